@@ -1,11 +1,58 @@
 // lyrorder-cli: the support and automation tool.
 
+#include "cli/clicommand.h"
+#include "base/exceptions.h"
+
 #include <QCoreApplication>
-#include <QTextStream>
+#include <algorithm>
+
+QList<CliCommand> &CliCommands()
+{
+    static QList<CliCommand> commands;
+    return commands;
+}
+
+static void printHelp(QTextStream &out)
+{
+    out << "lyrorder-cli, Werkzeug zum LYR Glasbestellprogramm\n\nBefehle:\n";
+    QList<CliCommand> sorted = CliCommands();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
+    for (const CliCommand &c : sorted)
+        out << "  " << QString(c.usage).replace(QLatin1String("\n"), QLatin1String("\n  ")) << '\n';
+}
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "lyrorder-cli\n";
-    return 0;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("help")
+        || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        printHelp(out);
+        return 0;
+    }
+    const QString name = args.takeFirst();
+    for (const CliCommand &c : CliCommands()) {
+        if (c.name != name)
+            continue;
+        try {
+            return c.run(args, out);
+        } catch (const CliUsageError &e) {
+            out.flush();
+            err << ExceptionMessage(e) << "\nAufruf: lyrorder-cli " << c.usage << '\n';
+            return 2;
+        } catch (const std::exception &e) {
+            out.flush();
+            err << "Fehler: " << ExceptionMessage(e) << '\n';
+            return 1;
+        }
+    }
+    err << "Unbekannter Befehl: " << name << '\n';
+    printHelp(err);
+    return 2;
 }
