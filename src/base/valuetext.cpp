@@ -1,0 +1,134 @@
+#include "base/valuetext.h"
+
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+bool IsZeroValue(double x)
+{
+    return std::isnan(x) || std::fabs(x) < 1e-11;
+}
+
+QString FormatFixed(double x, int decimals, bool signedForm, bool emptyWhenZero)
+{
+    if (emptyWhenZero && IsZeroValue(x))
+        return QString();
+    if (std::isnan(x) || std::isinf(x))
+        x = 0;
+    decimals = std::clamp(decimals, 0, 15);
+    // Round the decimal value the user sees: the shortest text that reads back as
+    // x (1.005 and 9.995 are stored slightly below the half), rounded as a text.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    const std::string s(buf, res.ptr);
+    // s: d[.ddd]e[+-]xx
+    const auto ePos = s.find('e');
+    std::string mant = s.substr(0, 1) + (ePos > 2 ? s.substr(2, ePos - 2) : std::string());
+    const int exp10 = std::stoi(s.substr(ePos + 1));
+    int intDigits = exp10 + 1;
+    int keep = intDigits + decimals; // significant digits to keep
+    std::string digits;
+    if (keep < 0) {
+        digits = "0";
+        intDigits = 1;
+    } else {
+        digits = mant.substr(0, std::min<size_t>(keep, mant.size()));
+        while (int(digits.size()) < keep)
+            digits += '0';
+        const bool roundUp = size_t(keep) < mant.size() && mant[keep] >= '5';
+        if (roundUp) {
+            int i = int(digits.size()) - 1;
+            while (i >= 0 && digits[i] == '9') {
+                digits[i] = '0';
+                --i;
+            }
+            if (i >= 0)
+                ++digits[i];
+            else {
+                digits.insert(digits.begin(), '1');
+                ++intDigits;
+            }
+        }
+        // pad leading zeros for values below 1
+        if (intDigits <= 0) {
+            digits.insert(0, std::string(1 - intDigits, '0'));
+            intDigits = 1;
+        }
+    }
+    std::string intPart = digits.substr(0, intDigits);
+    std::string fracPart = digits.substr(intDigits);
+    while (int(fracPart.size()) < decimals)
+        fracPart += '0';
+    std::string result = intPart;
+    if (decimals > 0)
+        result += '.' + fracPart;
+    const bool isZeroText = result.find_first_not_of("0.") == std::string::npos;
+    QString text = QString::fromLatin1(result.c_str());
+    if (x < 0 && !isZeroText)
+        text.prepend(QLatin1Char('-'));
+    else if (signedForm && !isZeroText)
+        text.prepend(QLatin1Char('+'));
+    return text;
+}
+
+QString FormatGeneral(double x)
+{
+    if (IsZeroValue(x) || std::isnan(x))
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", x);
+    QString s = QString::fromLatin1(buf);
+    // "%g" keeps an exponent for very large or small values; that is the general form too.
+    return s;
+}
+
+qint64 ParseInteger(const QString &text)
+{
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return 0;
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    t = t.trimmed();
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok, 10);
+    return ok ? v : 0;
+}
+
+double ParseDecimal(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    QString t;
+    t.reserve(text.size());
+    for (QChar c : text)
+        if (!c.isSpace())
+            t.append(c);
+    // The first "," and the first "." both count as the decimal point; a second
+    // separator makes the text unreadable.
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        t[comma] = QLatin1Char('.');
+    const QByteArray b = t.toLatin1();
+    double v = 0;
+    const char *begin = b.constData();
+    const char *end = begin + b.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
+    if (ec != std::errc() || ptr != end || b.contains("inf") || b.contains("nan"))
+        return 0;
+    return v;
+}
+
+QString PrefixIfNotEmpty(const QString &prefix, const QString &text)
+{
+    return text.isEmpty() ? QString() : prefix + text;
+}
+
+QString SuffixIfNotEmpty(const QString &text, const QString &suffix)
+{
+    return text.isEmpty() ? QString() : text + suffix;
+}

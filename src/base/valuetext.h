@@ -1,0 +1,19 @@
+#pragma once
+// Numbers as text for files, lists and the interchange: locale-free formatting
+// and forgiving parsing.
+
+#include <QString>
+
+// True when x is not a number or |x| < 1e-11; every "is zero" test means this.
+bool IsZeroValue(double x);
+// x with exactly `decimals` digits, halves rounded away from zero, "." as point;
+// `signedForm` puts "+" before a non-zero value; empty when emptyWhenZero and zero.
+QString FormatFixed(double x, int decimals, bool signedForm = false, bool emptyWhenZero = false);
+// Shortest form with at most 15 significant digits, "." as point, "0" for zero.
+QString FormatGeneral(double x);
+// Decimal integer with optional blanks and sign; anything else gives 0.
+qint64 ParseInteger(const QString &text);
+// Blanks removed, first "," and first "." taken as decimal point; unreadable gives 0.
+double ParseDecimal(const QString &text);
+QString PrefixIfNotEmpty(const QString &prefix, const QString &text);
+QString SuffixIfNotEmpty(const QString &text, const QString &suffix);

@@ -1,0 +1,119 @@
+#include "base/rounding.h"
+#include "base/valuetext.h"
+
+#include <QLocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+struct FixedCase
+{
+    double x;
+    int decimals;
+    bool signedForm;
+    bool emptyWhenZero;
+    const char *expected;
+};
+
+TEST(ValueText, FormatFixed)
+{
+    const FixedCase cases[] = {
+        {0.125, 2, false, false, "0.13"},
+        {-0.125, 2, false, false, "-0.13"},
+        {2.5, 0, false, false, "3"},
+        {-2.5, 0, false, false, "-3"},
+        {1.005, 2, false, false, "1.01"},
+        {0.004, 2, false, false, "0.00"},
+        {0.005, 2, false, false, "0.01"},
+        {-0.001, 2, false, false, "0.00"},
+        {9.995, 2, false, false, "10.00"},
+        {1234567.5, 1, false, false, "1234567.5"},
+        {-5.25, 2, true, false, "-5.25"},
+        {1.5, 2, true, false, "+1.50"},
+        {0, 2, true, false, "0.00"},
+        {0, 2, false, true, ""},
+        {1e-12, 2, false, true, ""},
+        {std::numeric_limits<double>::quiet_NaN(), 2, false, true, ""},
+        {180, 0, false, true, "180"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatFixed(c.x, c.decimals, c.signedForm, c.emptyWhenZero), QLatin1String(c.expected))
+            << c.x << " " << c.decimals;
+}
+
+TEST(ValueText, NeverThroughTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FormatFixed(1234.5, 2), QStringLiteral("1234.50"));
+    EXPECT_EQ(FormatGeneral(37.8), QStringLiteral("37.8"));
+    EXPECT_DOUBLE_EQ(ParseDecimal(QStringLiteral("37.8")), 37.8);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(ValueText, FormatGeneral)
+{
+    EXPECT_EQ(FormatGeneral(0), QStringLiteral("0"));
+    EXPECT_EQ(FormatGeneral(34.5), QStringLiteral("34.5"));
+    EXPECT_EQ(FormatGeneral(-2), QStringLiteral("-2"));
+    EXPECT_EQ(FormatGeneral(0.1 + 0.2), QStringLiteral("0.3"));
+    EXPECT_EQ(FormatGeneral(1.0 / 3), QStringLiteral("0.333333333333333"));
+}
+
+TEST(ValueText, ParseInteger)
+{
+    const std::pair<const char *, qint64> cases[] = {
+        {"", 0}, {"0", 0}, {"12", 12}, {"  12  ", 12}, {"-7", -7}, {"+7", 7},
+        {"1.5", 0}, {"abc", 0}, {"12a", 0},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(ParseInteger(QLatin1String(text)), expected) << text;
+}
+
+TEST(ValueText, ParseDecimal)
+{
+    const std::pair<const char *, double> cases[] = {
+        {"", 0}, {"37,8", 37.8}, {"37.8", 37.8}, {" - 1, 25 ", -1.25}, {"+2", 2},
+        {"1,2.5", 0}, {"x", 0}, {".5", 0.5}, {"-0,75", -0.75},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_DOUBLE_EQ(ParseDecimal(QLatin1String(text)), expected) << text;
+}
+
+TEST(ValueText, PrefixAndSuffix)
+{
+    EXPECT_EQ(PrefixIfNotEmpty("Add ", ""), QString());
+    EXPECT_EQ(PrefixIfNotEmpty("Add ", "2.00"), QStringLiteral("Add 2.00"));
+    EXPECT_EQ(SuffixIfNotEmpty("", " mm"), QString());
+    EXPECT_EQ(SuffixIfNotEmpty("5", " mm"), QStringLiteral("5 mm"));
+}
+
+TEST(ValueText, IsZeroValue)
+{
+    EXPECT_TRUE(IsZeroValue(0));
+    EXPECT_TRUE(IsZeroValue(-9e-12));
+    EXPECT_TRUE(IsZeroValue(std::nan("")));
+    EXPECT_FALSE(IsZeroValue(1e-10));
+}
+
+TEST(Rounding, HalfUpAndKinds)
+{
+    const std::pair<double, double> halfUp[] = {
+        {2.5, 3}, {3.5, 4}, {-2.5, -2}, {-0.5, 0}, {0.5, 1}, {1.4, 1}, {-1.6, -2}};
+    for (const auto &[x, expected] : halfUp)
+        EXPECT_DOUBLE_EQ(RoundHalfUp(x), expected) << x;
+
+    struct KindCase { int kind; double x; double expected; };
+    const KindCase kinds[] = {
+        {1, 1.25, 1.3}, {2, 1.25, 1.5}, {2, 1.2, 1.0}, {3, 2.5, 3}, {4, 3, 4},
+        {4, 2.9, 2}, {5, 12.5, 15}, {5, 12.4, 10}, {0, 1.234, 1.234}, {6, 1.234, 1.234}};
+    for (const auto &c : kinds)
+        EXPECT_NEAR(RoundToKind(c.kind, c.x), c.expected, 1e-9) << c.kind << " " << c.x;
+}
+
+TEST(Rounding, StrToBooleanExt)
+{
+    for (const char *t : {"1", "true", "TRUE", "yes", "JA", "Wahr"})
+        EXPECT_TRUE(StrToBooleanExt(QLatin1String(t))) << t;
+    for (const char *t : {"0", "2", "", "nein", "y", " ja"})
+        EXPECT_FALSE(StrToBooleanExt(QLatin1String(t))) << t;
+}
