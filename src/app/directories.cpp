@@ -1,0 +1,80 @@
+#include "app/directories.h"
+
+#include "app/processobjects.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString gBaseDirArgument;
+
+QString withoutTrailingSeparator(QString path)
+{
+    if (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
+        path.chop(1);
+    return path;
+}
+} // namespace
+
+void SetBaseDirArgument(const QString &aArgument)
+{
+    gBaseDirArgument = aArgument;
+}
+
+QString BaseDir()
+{
+    const QString dir = gBaseDirArgument.isEmpty() ? QDir::currentPath()
+                                                   : QFileInfo(gBaseDirArgument).absoluteFilePath();
+    return withoutTrailingSeparator(QDir::cleanPath(dir));
+}
+
+QString ResolveDir(const QString &aValue)
+{
+    if (aValue.isEmpty())
+        return BaseDir();
+    if (aValue.size() == 1)
+        return QDir::currentPath();
+    const QChar first = aValue.at(0);
+    if (first == u'.' || first == u'/' || first == u':' || first == u'\\' || aValue.at(1) == u':')
+        return aValue;
+    return BaseDir() + QLatin1Char('/') + aValue;
+}
+
+QString DataDir()
+{
+    return ResolveDir(IniL().Verzeichnis_Daten());
+}
+
+QString OrderDir()
+{
+    return ResolveDir(IniL().Verzeichnis_Order());
+}
+
+QString LogDir()
+{
+    return ResolveDir(IniL().Verzeichnis_Log());
+}
+
+QString TmpDir()
+{
+    return ResolveDir(QStringLiteral("tmp"));
+}
+
+QString SF6PackageFile()
+{
+    return IniPreset().VorgabeSF6File();
+}
+
+QString OrderFileName(qint64 n)
+{
+    return OrderDir() + QLatin1Char('/') + QString::number(n) + QStringLiteral(".nio");
+}
+
+qint64 NextOrderNumber()
+{
+    qint64 n = IniG().Vorgabe_LetzteAuftragsNr() + 1;
+    while (QFileInfo::exists(OrderFileName(n)))
+        ++n;
+    IniG().SetVorgabe_LetzteAuftragsNr(n);
+    return n;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Where the program finds its files: base, data, order, log and temporary
+// directories, the catalogue package, order file names and order numbers.
+
+#include <QString>
+
+// The first command-line argument; empty means the current directory.
+void SetBaseDirArgument(const QString &aArgument);
+
+QString BaseDir();
+QString DataDir();
+QString OrderDir();
+QString LogDir();
+QString TmpDir();
+QString SF6PackageFile();
+
+// Empty: BaseDir; one character: the current directory; absolute or starting
+// with ".": unchanged; otherwise below BaseDir.
+QString ResolveDir(const QString &aValue);
+
+QString OrderFileName(qint64 n);
+// The next order number: above every number handed out before and free in the
+// orders directory; recorded in the global settings.
+qint64 NextOrderNumber();

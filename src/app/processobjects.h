@@ -1,0 +1,35 @@
+#pragma once
+// The process-wide objects that exist before the first window and are released
+// after the last, in the program's fixed order.
+
+#include "app/lyrorderinig.h"
+#include "app/lyrorderinil.h"
+#include "app/lyrorderinipreset.h"
+
+#include <functional>
+#include <memory>
+
+class TProcessObjects
+{
+public:
+    // Higher layers (the catalogue) hook their own process-wide object in
+    // before the settings objects; it is released first, as at shutdown.
+    struct Hook
+    {
+        std::function<void()> create;
+        std::function<void()> release;
+    };
+
+    explicit TProcessObjects(Hook catalogue = {});
+    ~TProcessObjects();
+    TProcessObjects(const TProcessObjects &) = delete;
+    TProcessObjects &operator=(const TProcessObjects &) = delete;
+
+private:
+    Hook fCatalogue;
+};
+
+// The settings objects; raise when no TProcessObjects exists.
+TLYROrderIniL &IniL();
+TLYROrderIniG &IniG();
+TLYROrderIniPreset &IniPreset();

@@ -1,0 +1,15 @@
+#pragma once
+// The main window's stored placement "left/top/width/height" in the global settings.
+
+#include <QRect>
+#include <QString>
+
+// The rectangle a stored text gives: negative positions become 0; a sizeable
+// window is at least 800 x 600.
+QRect WindowPlacementFromText(const QString &aText, bool aSizeable);
+QString WindowPlacementToText(const QRect &aRect);
+
+// Reads [window] hf of the global settings.
+QRect RestoreWindowPlacement(bool aSizeable);
+// Writes it, unless the window is maximised (then the last normal placement stays).
+void SaveWindowPlacement(const QRect &aRect, bool aMaximized);

@@ -1,0 +1,42 @@
+#include "app/settingscipher.h"
+
+#include <gtest/gtest.h>
+
+// Vectors computed independently with the openssl command line:
+// key = sha256(passphrase), iv = aes-256-ecb(key, 16 zero bytes),
+// stored = base64(openssl enc -aes-256-cfb8 -K key -iv iv (cp1252 text)).
+TEST(SettingsCipher, KnownVectors)
+{
+    const std::pair<const char *, const char *> vectors[] = {
+        {"geheim", "Qf2MfXPW"},
+        {"Passw", "dov7lQI="},
+        {"1.3.0.1", "FxwEhEIW4w=="},
+        {"Kürzel€", "bQynU2FGjg=="},
+        {"", ""},
+    };
+    for (const auto &[plain, stored] : vectors) {
+        EXPECT_EQ(EncryptValue(QString::fromUtf8(plain)), QLatin1String(stored)) << plain;
+        EXPECT_EQ(DecryptValue(QLatin1String(stored)), QString::fromUtf8(plain)) << stored;
+    }
+    EXPECT_EQ(EncryptValueWith("geheim", "anderes"), QStringLiteral("KsXFbtGE"));
+}
+
+TEST(SettingsCipher, PassphraseIsASetting)
+{
+    EXPECT_EQ(SettingsPassphrase(), QStringLiteral("Tirkawel"));
+    qputenv("LYR_SETTINGS_PASSPHRASE", "anderes");
+    EXPECT_EQ(EncryptValue("geheim"), QStringLiteral("KsXFbtGE"));
+    qunsetenv("LYR_SETTINGS_PASSPHRASE");
+}
+
+TEST(SettingsCipher, LenientBase64)
+{
+    // Trailing characters after the last group are ignored; unknown characters count as 0.
+    EXPECT_EQ(DecodeStoredBase64("QUJD"), QByteArray("ABC"));
+    EXPECT_EQ(DecodeStoredBase64("QUJDRA"), QByteArray("ABC"));
+    EXPECT_EQ(DecodeStoredBase64("QQ=="), QByteArray("A"));
+    EXPECT_EQ(DecodeStoredBase64("QUI="), QByteArray("AB"));
+    EXPECT_EQ(DecodeStoredBase64("!!!!"), QByteArray(3, '\0'));
+    // Hand-edited values decrypt to something, without an error.
+    EXPECT_NO_THROW(DecryptValue("k@putt"));
+}
