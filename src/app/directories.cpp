@@ -18,13 +18,13 @@ QString withoutTrailingSeparator(QString path)
 
 void SetBaseDirArgument(const QString &aArgument)
 {
-    gBaseDirArgument = aArgument;
+    // A relative argument names a folder below the directory the program was started in.
+    gBaseDirArgument = aArgument.isEmpty() ? QString() : QFileInfo(aArgument).absoluteFilePath();
 }
 
 QString BaseDir()
 {
-    const QString dir = gBaseDirArgument.isEmpty() ? QDir::currentPath()
-                                                   : QFileInfo(gBaseDirArgument).absoluteFilePath();
+    const QString dir = gBaseDirArgument.isEmpty() ? QDir::currentPath() : gBaseDirArgument;
     return withoutTrailingSeparator(QDir::cleanPath(dir));
 }
 

@@ -1,0 +1,29 @@
+#include "cli/basedirsession.h"
+
+#include "app/directories.h"
+#include "cli/clicommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString &checkedDir(const QString &aBaseDir)
+{
+    if (!QFileInfo(aBaseDir).isDir())
+        throw CliUsageError(QStringLiteral("Basisverzeichnis nicht gefunden: %1").arg(aBaseDir));
+    return aBaseDir;
+}
+} // namespace
+
+TBaseDirSession::TBaseDirSession(const QString &aBaseDir)
+{
+    SetBaseDirArgument(checkedDir(aBaseDir));
+    // Relative directory settings starting with "." are relative to the base
+    // directory, which the program makes its current directory.
+    QDir::setCurrent(BaseDir());
+}
+
+TBaseDirSession::~TBaseDirSession()
+{
+    SetBaseDirArgument(QString());
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Opens a base directory for one command: sets it as the base directory and
+// creates the process-wide objects for the command's duration.
+
+#include "app/processobjects.h"
+
+#include <QString>
+
+class TBaseDirSession
+{
+public:
+    // Raises CliUsageError when the directory does not exist.
+    explicit TBaseDirSession(const QString &aBaseDir);
+    ~TBaseDirSession();
+
+private:
+    TProcessObjects fObjects;
+};
