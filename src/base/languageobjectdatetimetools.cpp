@@ -31,12 +31,12 @@ const TnxLanguageText kTextsDe[] = {
 // German has every text, so the other languages never show through; their tables stay empty.
 // The order of the available languages is the order in which alternative texts are written.
 const TnxLanguageType kAvailableLanguages[] = {nxLtXX, nxLtDe, nxLtEn, nxLtFr, nxLtHu, nxLtIt, nxLtGr};
-const TnxLanguageTextTable kTextTables[] = {
+constexpr TnxLanguageTextTable kTextTables[] = {
     {nxLtXX, {}}, {nxLtDe, kTextsDe}, {nxLtEn, {}}, {nxLtFr, {}},
     {nxLtIt, {}}, {nxLtHu, {}},       {nxLtGr, {}},
 };
 
-const TnxLanguageGroupData kGroup = {"TnxLanguageObjectDateTimeTools", "DateTimeTools", kItemNames,
+constexpr TnxLanguageGroupData kGroup = {"TnxLanguageObjectDateTimeTools", "DateTimeTools", kItemNames,
                                      kAvailableLanguages, kTextTables};
 
 } // namespace

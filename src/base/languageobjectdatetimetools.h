@@ -3,6 +3,7 @@
 
 #include "base/languagetableobject.h"
 
+// The items in ordinal order; an item's index is its ordinal.
 #define NX_LANGUAGE_ITEMS_DATETIMETOOLS(X) \
     X(nxLng_nxdtpNichtDefiniert) \
     X(nxLng_nxdtpDayThis) \

@@ -366,12 +366,12 @@ const TnxLanguageText kTextsEn[] = {
 
 const TnxLanguageType kAvailableLanguages[] = {nxLtXX, nxLtDe, nxLtEn, nxLtFr, nxLtIt,
                                                nxLtHu, nxLtEs, nxLtNl, nxLtCz, nxLtGr};
-const TnxLanguageTextTable kTextTables[] = {
+constexpr TnxLanguageTextTable kTextTables[] = {
     {nxLtXX, {}}, {nxLtDe, kTextsDe}, {nxLtEn, kTextsEn}, {nxLtFr, {}}, {nxLtIt, {}},
     {nxLtHu, {}}, {nxLtEs, {}},       {nxLtNl, {}},       {nxLtCz, {}}, {nxLtGr, {}},
 };
 
-const TnxLanguageGroupData kGroup = {"TnxLanguageObjectGpl6", "Gpl6Edit", kItemNames,
+constexpr TnxLanguageGroupData kGroup = {"TnxLanguageObjectGpl6", "Gpl6Edit", kItemNames,
                                      kAvailableLanguages, kTextTables};
 
 } // namespace

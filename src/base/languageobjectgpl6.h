@@ -3,6 +3,7 @@
 
 #include "base/languagetableobject.h"
 
+// The items in ordinal order; an item's index is its ordinal.
 #define NX_LANGUAGE_ITEMS_GPL6(X) \
     X(gpl6Lng999_998A_ErsterEintrag) \
     X(gpl6Lng000_abweichendeAddition) \

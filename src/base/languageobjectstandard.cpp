@@ -59,12 +59,12 @@ const TnxLanguageText kTextsXX[] = {{nxLng_BtnJa, u"Ja"}};
 // German has every text, so the other languages never show through; their tables stay empty.
 const TnxLanguageType kAvailableLanguages[] = {nxLtXX, nxLtDe, nxLtEn, nxLtFr, nxLtIt,
                                                nxLtHu, nxLtEs, nxLtNl, nxLtCz, nxLtGr};
-const TnxLanguageTextTable kTextTables[] = {
+constexpr TnxLanguageTextTable kTextTables[] = {
     {nxLtXX, kTextsXX}, {nxLtDe, kTextsDe}, {nxLtEn, {}}, {nxLtFr, {}}, {nxLtIt, {}},
     {nxLtHu, {}},       {nxLtEs, {}},       {nxLtNl, {}}, {nxLtCz, {}}, {nxLtGr, {}},
 };
 
-const TnxLanguageGroupData kGroup = {"TnxLanguageObjectStandard", "Standard", kItemNames,
+constexpr TnxLanguageGroupData kGroup = {"TnxLanguageObjectStandard", "Standard", kItemNames,
                                      kAvailableLanguages, kTextTables};
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "base/languagetableobject.h"
 
+// The items in ordinal order; an item's index is its ordinal.
 #define NX_LANGUAGE_ITEMS_STANDARD(X) \
     X(nxLng_BtnJa) \
     X(nxLng_BtnNein) \
