@@ -126,6 +126,9 @@ int RunShape(const QStringList &args, QTextStream &out)
     form.SetBestelldurchmesserRechts(numbers.value(QStringLiteral("--dm-right")));
     form.SetBestelldurchmesserLinks(numbers.value(QStringLiteral("--dm-left")));
 
+    // Checked before anything is printed: a drawing too large is a usage error.
+    const QSize imageSize = pngFile.isEmpty() ? QSize() : DrawingSize(form, scale);
+
     out << "Boxbreite=" << Fixed2(form.BoxbreiteMM()) << '\n'
         << "Boxhoehe=" << Fixed2(form.BoxHoeheMM()) << '\n'
         << "Abstand=" << Fixed2(form.AzgMM()) << '\n'
@@ -133,7 +136,7 @@ int RunShape(const QStringList &args, QTextStream &out)
         << "MinDmLinks=" << Fixed2(form.MinDmLinks()) << '\n';
 
     if (!pngFile.isEmpty()) {
-        QImage image(DrawingSize(form, scale), QImage::Format_RGB32);
+        QImage image(imageSize, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
