@@ -1,0 +1,433 @@
+#include "shape/nxlensform.h"
+
+#include "base/exceptions.h"
+#include "base/textcodec.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxReadLength = 30000;
+constexpr int kMo1Punkte = 36;
+constexpr int kVardoPunkte = 128;
+constexpr double kKreuzHalbeLaengeMM = 2.0;
+constexpr double kRandLinksMM = 8.0;
+constexpr double kRandObenMM = 10.0;
+
+// Tracer fields are forgiving: blanks are ignored, "," or "." separate the
+// decimals, and damaged text reads as 0 so a bad record still draws.
+double ParseFieldNumber(QString text)
+{
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    if (text.isEmpty())
+        return 0;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+QString BytesToHex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QByteArray HexToBytes(const QString &value, const QString &context)
+{
+    QByteArray text = EncodeAnsi(value);
+    while (text.endsWith('\r') || text.endsWith('\n'))
+        text.chop(1);
+    QByteArray bytes;
+    bytes.reserve(text.size() / 2);
+    for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
+        const int hi = HexDigit(text[i]);
+        const int lo = HexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0)
+            throw EConvertError(context + QStringLiteral(" -> '") + DecodeAnsi(text.mid(i, 2))
+                                + QStringLiteral("' ist kein gültiger Hexadezimalwert"));
+        bytes.append(char(hi * 16 + lo));
+    }
+    return bytes;
+}
+
+// Halves go to the even neighbour, as the drawing has always rounded.
+int RoundPixel(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+bool IsZero(double value)
+{
+    return std::isnan(value) || std::fabs(value) < 1e-11;
+}
+
+// Millimetres of the drawing to pixels, with the fixed left and top margin.
+class TMmToPixel
+{
+public:
+    TMmToPixel(double scaleX, double scaleY) : fScaleX(scaleX), fScaleY(scaleY) {}
+    QPoint operator()(double xMM, double yMM) const
+    {
+        return {RoundPixel((kRandLinksMM + xMM) * fScaleX / 10),
+                RoundPixel((kRandObenMM + yMM) * fScaleY / 10)};
+    }
+
+private:
+    double fScaleX;
+    double fScaleY;
+};
+
+void DrawBox(QPainter &canvas, const TMmToPixel &px, double x1, double y1, double x2, double y2)
+{
+    canvas.drawPolygon(QPolygon({px(x1, y1), px(x2, y1), px(x2, y2), px(x1, y2)}));
+}
+
+void DrawCross(QPainter &canvas, const TMmToPixel &px, double x, double y)
+{
+    canvas.drawLine(px(x - kKreuzHalbeLaengeMM, y), px(x + kKreuzHalbeLaengeMM, y));
+    canvas.drawLine(px(x, y - kKreuzHalbeLaengeMM), px(x, y + kKreuzHalbeLaengeMM));
+}
+
+void DrawCircle(QPainter &canvas, const TMmToPixel &px, double x, double y, double radius)
+{
+    const QPoint topLeft = px(x - radius, y - radius);
+    const QPoint bottomRight = px(x + radius, y + radius);
+    canvas.drawEllipse(QRectF(QPointF(topLeft), QPointF(bottomRight)));
+}
+
+} // namespace
+
+QString TnxLensForm::TracerdataString() const
+{
+    return DecodeAnsi(fTracerData);
+}
+
+QString TnxLensForm::TracerdataDetailString() const
+{
+    return DecodeAnsi(fTracerDataDetail);
+}
+
+QString TnxLensForm::TracerdataHexString() const
+{
+    return BytesToHex(fTracerData);
+}
+
+void TnxLensForm::SetTracerdataHexString(const QString &aValue)
+{
+    fTracerData = HexToBytes(aValue, QStringLiteral("TnxLensForm.TracerdataHexString"));
+}
+
+QString TnxLensForm::TracerdataDetailHexString() const
+{
+    return BytesToHex(fTracerDataDetail);
+}
+
+void TnxLensForm::SetTracerdataDetailHexString(const QString &aValue)
+{
+    fTracerDataDetail = HexToBytes(aValue, QStringLiteral("TnxLensForm.TracerdataDetailHexString"));
+}
+
+QString TnxLensForm::ReadStringFromStream(const QByteArray &aStream, int aPosition, int aLength)
+{
+    if (aLength > kMaxReadLength)
+        throw EGeneralException(QStringLiteral("TnxLensForm.ReadStringFromStream -> aLength > 30.000"));
+    const qsizetype start = qMax(aPosition, 1) - 1;
+    if (aLength <= 0 || start >= aStream.size())
+        return {};
+    return DecodeAnsi(aStream.mid(start, aLength));
+}
+
+double TnxLensForm::ReadField(int aPosition, int aLength, int aDecimals) const
+{
+    return ParseFieldNumber(ReadStringFromStream(fTracerData, aPosition, aLength))
+           / std::pow(10.0, aDecimals);
+}
+
+double TnxLensForm::BoxbreiteMM() const
+{
+    switch (FDataType) {
+    case nxlfdtMo1:
+        return ReadField(286, 4, 2);
+    case nxlfdtVardo128:
+        return ReadField(1, 4, 2);
+    case nxlfdtVCA:
+        return FVcaBoxbreite;
+    case nxlfdtnone:
+        break;
+    }
+    return 0;
+}
+
+double TnxLensForm::BoxHoeheMM() const
+{
+    switch (FDataType) {
+    case nxlfdtMo1:
+        return ReadField(290, 4, 2);
+    case nxlfdtVardo128:
+        return ReadField(5, 4, 2);
+    case nxlfdtVCA:
+        return FVcaBoxHoehe;
+    case nxlfdtnone:
+        break;
+    }
+    return 0;
+}
+
+double TnxLensForm::AzgMM() const
+{
+    if (FAltAzg > 0.001)
+        return FAltAzg;
+    switch (FDataType) {
+    case nxlfdtMo1:
+        return ReadField(282, 4, 2);
+    case nxlfdtVardo128:
+        return ReadField(9, 4, 2);
+    case nxlfdtVCA:
+        return FVcaAzg;
+    case nxlfdtnone:
+        break;
+    }
+    return 0;
+}
+
+QList<TnxLensForm::TShapePoint> TnxLensForm::ShapePoints() const
+{
+    QList<TShapePoint> points;
+    switch (FDataType) {
+    case nxlfdtMo1:
+        for (int i = 0; i < kMo1Punkte; ++i)
+            points.append({ReadField(7 * i + 1, 4, 1), ReadField(7 * i + 5, 3, 1)});
+        break;
+    case nxlfdtVardo128:
+        for (int i = 0; i < kVardoPunkte; ++i)
+            points.append({i * 360.0 / kVardoPunkte, ReadField(4 * i + 13, 4, 2)});
+        break;
+    case nxlfdtVCA:
+        for (qsizetype i = 0; i < FVcaRadien.size(); ++i)
+            points.append({i * 360.0 / FVcaRadien.size(), FVcaRadien[i]});
+        break;
+    case nxlfdtnone:
+        break;
+    }
+    return points;
+}
+
+// The left lens is the mirror image of the right one, so one formula serves both eyes.
+double TnxLensForm::MinDm(double aPd, double aHoehe) const
+{
+    const double versatzX = (BoxbreiteMM() + AzgMM()) / 2 - aPd;
+    const double versatzY = BoxHoeheMM() / 2 - aHoehe;
+    double maxAbstand = 0;
+    for (const TShapePoint &p : ShapePoints()) {
+        const double winkel = qDegreesToRadians(p.winkelGrad);
+        const double dx = p.radiusMM * std::cos(winkel) - versatzX;
+        const double dy = p.radiusMM * std::sin(winkel) + versatzY;
+        maxAbstand = qMax(maxAbstand, std::sqrt(dx * dx + dy * dy));
+    }
+    return 2 * maxAbstand;
+}
+
+double TnxLensForm::MinDmRechts() const
+{
+    return MinDm(FPdRechts, FHoeheRechts);
+}
+
+double TnxLensForm::MinDmLinks() const
+{
+    return MinDm(FPdLinks, FHoeheLinks);
+}
+
+void TnxLensForm::PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,
+                            TRechtsLinks aRechtsLinks) const
+{
+    if (FDataType == nxlfdtnone)
+        return;
+
+    const TMmToPixel px(aScaleX, aScaleY);
+    const double w = BoxbreiteMM();
+    const double h = BoxHoeheMM();
+    const double d = AzgMM();
+    const bool rechts = aRechtsLinks == RlRechts || aRechtsLinks == RlRechtsUndLinks;
+    const bool links = aRechtsLinks == RLLinks || aRechtsLinks == RlRechtsUndLinks;
+    const bool zentrierungRechts = FHoeheRechts > 0 && FPdRechts > 0;
+    const bool zentrierungLinks = FHoeheLinks > 0 && FPdLinks > 0;
+    // Seen from the front: the right lens is on the left of the picture.
+    const double zentrierXRechts = w + d / 2 - FPdRechts;
+    const double zentrierYRechts = h - FHoeheRechts;
+    const double zentrierXLinks = w + d / 2 + FPdLinks;
+    const double zentrierYLinks = h - FHoeheLinks;
+    const QList<TShapePoint> punkte = ShapePoints();
+
+    aCanvas.save();
+    QPen pen(Qt::black);
+    pen.setWidth(RoundPixel(aScaleX / 50));
+    auto usePen = [&](const QColor &color) {
+        pen.setColor(color);
+        aCanvas.setPen(pen);
+    };
+
+    usePen(Qt::black);
+    aCanvas.setBrush(Qt::white);
+    if (rechts) {
+        DrawBox(aCanvas, px, 0, 0, w, h);
+        DrawCross(aCanvas, px, w / 2, h / 2);
+    }
+    if (links) {
+        DrawBox(aCanvas, px, w + d, 0, 2 * w + d, h);
+        DrawCross(aCanvas, px, w + d + w / 2, h / 2);
+    }
+    // Circles and shape are outlines only: a fill would hide what lies inside them.
+    aCanvas.setBrush(Qt::NoBrush);
+
+    usePen(Qt::red);
+    if (zentrierungRechts)
+        DrawCross(aCanvas, px, zentrierXRechts, zentrierYRechts);
+    if (zentrierungLinks)
+        DrawCross(aCanvas, px, zentrierXLinks, zentrierYLinks);
+
+    auto drawShapeAndCircles = [&](double mitteX, double spiegel, bool zentrierung,
+                                   double zentrierX, double zentrierY, double minDm,
+                                   double bestellDm) {
+        usePen(Qt::black);
+        if (!punkte.isEmpty()) {
+            auto punktPx = [&](const TShapePoint &p) {
+                const double winkel = qDegreesToRadians(p.winkelGrad);
+                return px(mitteX + spiegel * p.radiusMM * std::cos(winkel),
+                          h / 2 - p.radiusMM * std::sin(winkel));
+            };
+            // A closed line that starts at the last point.
+            QPolygon linie;
+            linie.append(punktPx(punkte.last()));
+            for (const TShapePoint &p : punkte)
+                linie.append(punktPx(p));
+            aCanvas.drawPolyline(linie);
+        }
+        if (!zentrierung)
+            return;
+        usePen(Qt::red);
+        DrawCircle(aCanvas, px, zentrierX, zentrierY, minDm / 2);
+        if (!IsZero(FDMSicherheitsZuschlagMM)) {
+            usePen(QColor(0, 0, 128));
+            DrawCircle(aCanvas, px, zentrierX, zentrierY, minDm / 2 + FDMSicherheitsZuschlagMM);
+        }
+        usePen(QColor(0, 128, 0));
+        DrawCircle(aCanvas, px, zentrierX, zentrierY, bestellDm / 2 + 1);
+    };
+
+    if (rechts)
+        drawShapeAndCircles(w / 2, 1, zentrierungRechts, zentrierXRechts, zentrierYRechts,
+                            MinDmRechts(), fBestelldurchmesserRechts);
+    if (links)
+        drawShapeAndCircles(w + d + w / 2, -1, zentrierungLinks, zentrierXLinks, zentrierYLinks,
+                            MinDmLinks(), fBestelldurchmesserLinks);
+    aCanvas.restore();
+}
+
+bool TnxLensForm::LoadFromVCAFile(const QString &aFileName)
+{
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList lines = DecodeLines(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        return false;
+
+    struct TPaar
+    {
+        bool vorhanden = false;
+        double rechts = 0;
+        double links = 0;
+    };
+    auto readPaar = [](const QString &value) {
+        TPaar paar;
+        const QStringList teile = value.split(QLatin1Char(';'));
+        if (teile.size() < 2)
+            return paar;
+        bool okR = false;
+        bool okL = false;
+        paar.rechts = teile[0].trimmed().toDouble(&okR);
+        paar.links = teile[1].trimmed().toDouble(&okL);
+        paar.vorhanden = okR && okL;
+        return paar;
+    };
+
+    TPaar hbox;
+    TPaar vbox;
+    double dbl = 0;
+    QList<double> radienRechts;
+    QList<double> radienLinks;
+    QList<double> *seite = nullptr;
+    for (const QString &rawLine : lines) {
+        const QString line = rawLine.trimmed();
+        const qsizetype gleich = line.indexOf(QLatin1Char('='));
+        if (gleich < 0)
+            continue;
+        const QString label = line.left(gleich).trimmed().toUpper();
+        const QString value = line.mid(gleich + 1).trimmed();
+        if (label == QLatin1String("HBOX")) {
+            hbox = readPaar(value);
+        } else if (label == QLatin1String("VBOX")) {
+            vbox = readPaar(value);
+        } else if (label == QLatin1String("DBL")) {
+            bool ok = false;
+            dbl = value.toDouble(&ok);
+            if (!ok)
+                dbl = 0;
+        } else if (label == QLatin1String("TRCFMT")) {
+            const QStringList felder = value.split(QLatin1Char(';'));
+            seite = nullptr;
+            if (felder.size() > 3) {
+                const QString s = felder[3].trimmed().toUpper();
+                if (s == QLatin1String("R"))
+                    seite = &radienRechts;
+                else if (s == QLatin1String("L"))
+                    seite = &radienLinks;
+            }
+        } else if (label == QLatin1String("R")) {
+            // Radii before any side was announced belong to no lens.
+            if (!seite)
+                continue;
+            for (const QString &feld : value.split(QLatin1Char(';'))) {
+                const QString f = feld.trimmed();
+                if (!f.isEmpty())
+                    seite->append(f.toInt() / 100.0);
+            }
+        }
+    }
+
+    if (!hbox.vorhanden || !vbox.vorhanden || (radienRechts.isEmpty() && radienLinks.isEmpty()))
+        return false;
+    QList<double> radien;
+    if (radienLinks.isEmpty()) {
+        radien = radienRechts;
+    } else if (radienRechts.isEmpty()) {
+        radien = radienLinks;
+    } else {
+        if (radienRechts.size() != radienLinks.size())
+            return false;
+        for (qsizetype i = 0; i < radienRechts.size(); ++i)
+            radien.append((radienRechts[i] + radienLinks[i]) / 2);
+    }
+    FVcaRadien = radien;
+    FVcaBoxbreite = (hbox.rechts + hbox.links) / 2;
+    FVcaBoxHoehe = (vbox.rechts + vbox.links) / 2;
+    FVcaAzg = dbl;
+    FDataType = nxlfdtVCA;
+    return true;
+}
