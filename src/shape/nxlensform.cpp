@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "base/textcodec.h"
+#include "base/valuetext.h"
 
 #include <QFile>
 #include <QPainter>
@@ -18,19 +19,6 @@ constexpr int kVardoPunkte = 128;
 constexpr double kKreuzHalbeLaengeMM = 2.0;
 constexpr double kRandLinksMM = 8.0;
 constexpr double kRandObenMM = 10.0;
-
-// Tracer fields are forgiving: blanks are ignored, "," or "." separate the
-// decimals, and damaged text reads as 0 so a bad record still draws.
-double ParseFieldNumber(QString text)
-{
-    text.removeIf([](QChar c) { return c.isSpace(); });
-    if (text.isEmpty())
-        return 0;
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
-}
 
 QString BytesToHex(const QByteArray &bytes)
 {
@@ -155,7 +143,7 @@ QString TnxLensForm::ReadStringFromStream(const QByteArray &aStream, int aPositi
 
 double TnxLensForm::ReadField(int aPosition, int aLength, int aDecimals) const
 {
-    return ParseFieldNumber(ReadStringFromStream(fTracerData, aPosition, aLength))
+    return ParseDecimal(ReadStringFromStream(fTracerData, aPosition, aLength))
            / std::pow(10.0, aDecimals);
 }
 
