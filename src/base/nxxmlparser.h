@@ -1,0 +1,53 @@
+#pragma once
+// XML pull scanner that reports every part of a document together with its element path.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// The kinds of part a scan reports; the numbers are those of the scanner the
+// program's readers were written against (prolog, comments, PIs and DTD are skipped).
+enum TPartType : int {
+    ptStartTag = 5,
+    ptEmptyTag = 6,
+    ptEndTag = 7,
+    ptContent = 8,
+    ptCData = 9,
+};
+
+class TnxXMLParser;
+
+// Start and empty tags are reported once without an attribute and then once per
+// attribute; aValue is only set for content and CDATA.
+using TnxXMLScanLineEvent = std::function<void(
+    TnxXMLParser &Sender, TPartType PartType, const QString &aElementpath, const QString &aElement,
+    const QString &aValue, const QString &AttribName, const QString &AttribValue)>;
+
+// Holds one document in memory and turns its parts into path-carrying events.
+// The document is treated as 8-bit text like the program's files: literal
+// characters outside Windows-1252 read as "?", references to them as "¿".
+class TnxXMLParser
+{
+public:
+    // Reads the whole file (read-only, other processes may keep writing it).
+    // Encoding: byte-order mark, else the declaration's encoding (UTF-8),
+    // else Windows-1252. A file that cannot be opened leaves the parser empty.
+    bool LoadFromFile(const QString &fileName);
+    // Bytes are decoded like a file's content.
+    void LoadFromBuffer(const QByteArray &bytes);
+    void LoadFromBuffer(const QString &text);
+    void Clear();
+
+    void SetOnScanLine(TnxXMLScanLineEvent handler);
+
+    // Reports the whole document from its beginning; stops quietly where the
+    // document stops being well-formed.
+    void ScanAll();
+    // True when the document's first start tag (an empty tag is not one) has
+    // this name, compared without regard to case.
+    bool CompareFirstStartTag(const QString &aTagName) const;
+
+private:
+    QString fDocument;
+    TnxXMLScanLineEvent fOnScanLine;
+};
