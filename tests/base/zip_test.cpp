@@ -116,6 +116,15 @@ TEST_F(ZipTest, FileExistsComparesBareNamesInAnyCase)
     EXPECT_TRUE(zip.FileExists(QStringLiteral("TOP.txt")));
     EXPECT_FALSE(zip.FileExists(QStringLiteral("data")));
     EXPECT_FALSE(zip.FileExists(QStringLiteral("BaseCurve")));
+
+    // A missing archive reads as an empty one.
+    zip.SetZipName(tmp.filePath("missing.zip"));
+    EXPECT_FALSE(zip.FileExists(QStringLiteral("BaseCurve.Dat")));
+}
+
+TEST_F(ZipTest, EmptyStreamIsAnEmptyArchive)
+{
+    EXPECT_EQ(Extract(QByteArray(), {"*"}, nzPmResorePath, nzomOverwriteAllways), 0);
 }
 
 TEST_F(ZipTest, DamagedArchiveRaises)
