@@ -1,0 +1,28 @@
+#pragma once
+// ZIP reader for the catalogue import: text members into lines, member lookup.
+
+#include "base/nxzipengine.h"
+
+#include <QString>
+#include <QStringList>
+
+class TNXVCLZip
+{
+public:
+    TNXVCLZip() = default;
+
+    QString ZipName() const { return fZipName; }
+    // Reads the archive's directory; a missing file reads as an empty archive,
+    // a damaged one raises EnxException.
+    void SetZipName(const QString &aZipName);
+
+    // Replaces aStrings by the lines of the members whose full stored name matches
+    // Filename ("*", "?", any letter case); leaves aStrings alone when none matches.
+    void ExtractTextfileToStrings(const QString &Filename, QStringList &aStrings);
+    // True when a member's bare file name equals aFilename in any letter case.
+    bool FileExists(const QString &aFilename) const;
+
+private:
+    QString fZipName;
+    TnxZipEngine fEngine;
+};

@@ -1,0 +1,139 @@
+#include "base/nxzipengine.h"
+
+#include "base/exceptions.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+
+#include <zip.h>
+
+QString ZipErrorText(int zipError, int systemError)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, zipError);
+    if (systemError != 0)
+        zip_error_set(&error, zipError, systemError);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+static QString ArchiveErrorText(zip_t *za)
+{
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(za)));
+}
+
+TnxZipEngine::~TnxZipEngine()
+{
+    Close();
+}
+
+void TnxZipEngine::OpenFile(const QString &fileName, bool createWhenMissing, const QString &context)
+{
+    Close();
+    const int flags = QFile::exists(fileName) ? ZIP_RDONLY : (createWhenMissing ? ZIP_CREATE : 0);
+    int error = 0;
+    fZip = zip_open(QFile::encodeName(fileName).constData(), flags, &error);
+    if (!fZip)
+        RaiseError(context, ZipErrorText(error, errno) + QStringLiteral(": ") + fileName);
+}
+
+void TnxZipEngine::OpenBytes(const QByteArray &bytes, const QString &context)
+{
+    Close();
+    fBytes = bytes;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(fBytes.constData(), zip_uint64_t(fBytes.size()), 0, &error);
+    if (source) {
+        fZip = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (!fZip)
+            zip_source_free(source);
+    }
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    if (!fZip) {
+        fBytes.clear();
+        RaiseError(context, text);
+    }
+}
+
+void TnxZipEngine::Close()
+{
+    if (fZip)
+        zip_discard(fZip);
+    fZip = nullptr;
+    fBytes.clear();
+}
+
+int TnxZipEngine::Count() const
+{
+    return fZip ? int(zip_get_num_entries(fZip, 0)) : 0;
+}
+
+QString TnxZipEngine::Name(int index) const
+{
+    const char *name = zip_get_name(fZip, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+bool TnxZipEngine::IsDirectory(int index) const
+{
+    return Name(index).endsWith(QLatin1Char('/'));
+}
+
+QDateTime TnxZipEngine::ModificationTime(int index) const
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(fZip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_MTIME))
+        return {};
+    return QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
+}
+
+// Reads a member in blocks, handing each to sink.
+template<class Sink>
+static void ReadMember(zip_t *za, int index, const QString &context, Sink sink)
+{
+    zip_file_t *file = zip_fopen_index(za, zip_uint64_t(index), 0);
+    if (!file)
+        RaiseError(context, ArchiveErrorText(za));
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const zip_int64_t n = zip_fread(file, block.data(), zip_uint64_t(block.size()));
+        if (n < 0) {
+            const QString text = QString::fromUtf8(zip_file_strerror(file));
+            zip_fclose(file);
+            RaiseError(context, text);
+        }
+        if (n == 0)
+            break;
+        sink(block.constData(), qint64(n));
+    }
+    zip_fclose(file);
+}
+
+QByteArray TnxZipEngine::ReadAll(int index, const QString &context) const
+{
+    QByteArray data;
+    ReadMember(fZip, index, context, [&](const char *p, qint64 n) { data.append(p, n); });
+    return data;
+}
+
+void TnxZipEngine::ExtractTo(int index, const QString &path, const QString &context) const
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        RaiseError(context, out.errorString() + QStringLiteral(": ") + path);
+    ReadMember(fZip, index, context, [&](const char *p, qint64 n) { out.write(p, n); });
+    if (!out.commit())
+        RaiseError(context, out.errorString() + QStringLiteral(": ") + path);
+    const QDateTime time = ModificationTime(index);
+    if (time.isValid()) {
+        QFile written(path);
+        if (written.open(QIODevice::ReadWrite))
+            written.setFileTime(time, QFileDevice::FileModificationTime);
+    }
+}

@@ -1,0 +1,99 @@
+#include "base/nxzipwriter.h"
+
+#include "base/exceptions.h"
+#include "base/nxzipengine.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <zip.h>
+
+static QString ArchiveError(zip_t *za)
+{
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(za)));
+}
+
+TnxZipWriter::TnxZipWriter(const QString &aZipFileName) : fZipFileName(aZipFileName)
+{
+    int error = 0;
+    fZip = zip_open(QFile::encodeName(aZipFileName).constData(), ZIP_CREATE, &error);
+    if (!fZip)
+        RaiseError(QStringLiteral("TnxZipWriter.Open"),
+                   ZipErrorText(error, errno) + QStringLiteral(": ") + aZipFileName);
+}
+
+TnxZipWriter::~TnxZipWriter()
+{
+    if (fZip)
+        zip_discard(fZip);
+}
+
+QString TnxZipWriter::AddFile(const QString &aFileName, const QString &aEntryName)
+{
+    // Read now, so the entry holds the content of this moment, not of the commit.
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseError(QStringLiteral("TnxZipWriter.AddFile"), file.errorString() + QStringLiteral(": ") + aFileName);
+    const QByteArray data = file.readAll();
+    const QDateTime modified = QFileInfo(file).lastModified();
+    file.close();
+    return AddBytes(aEntryName.isEmpty() ? QFileInfo(aFileName).fileName() : aEntryName, data, modified);
+}
+
+QString TnxZipWriter::FreeEntryName(const QString &aEntryName) const
+{
+    const auto taken = [this](const QString &name) {
+        return zip_name_locate(fZip, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS) >= 0;
+    };
+    if (!taken(aEntryName))
+        return aEntryName;
+    const qsizetype dot = aEntryName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? aEntryName.left(dot) : aEntryName;
+    const QString extension = dot > 0 ? aEntryName.mid(dot) : QString();
+    for (int n = 2;; ++n) {
+        const QString candidate = stem + QLatin1Char('_') + QString::number(n) + extension;
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+QString TnxZipWriter::AddBytes(const QString &aEntryName, const QByteArray &aData, const QDateTime &aModified)
+{
+    const QString context = QStringLiteral("TnxZipWriter.AddBytes");
+    if (!fZip)
+        RaiseError(context, QStringLiteral("Archiv bereits geschrieben: ") + fZipFileName);
+    const QString name = FreeEntryName(aEntryName);
+    // libzip frees the copy once the archive is written or discarded.
+    void *copy = std::malloc(size_t(qMax<qsizetype>(aData.size(), 1)));
+    if (!copy)
+        RaiseError(context, QString::fromUtf8(std::strerror(ENOMEM)));
+    std::memcpy(copy, aData.constData(), size_t(aData.size()));
+    zip_source_t *source = zip_source_buffer(fZip, copy, zip_uint64_t(aData.size()), 1);
+    if (!source) {
+        std::free(copy);
+        RaiseError(context, ArchiveError(fZip));
+    }
+    const zip_int64_t index = zip_file_add(fZip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        RaiseError(context, ArchiveError(fZip));
+    }
+    if (zip_set_file_compression(fZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0
+        || zip_file_set_mtime(fZip, zip_uint64_t(index), time_t(aModified.toSecsSinceEpoch()), 0) != 0)
+        RaiseError(context, ArchiveError(fZip));
+    return name;
+}
+
+void TnxZipWriter::Commit()
+{
+    const QString context = QStringLiteral("TnxZipWriter.Commit");
+    if (!fZip)
+        RaiseError(context, QStringLiteral("Archiv bereits geschrieben: ") + fZipFileName);
+    if (zip_close(fZip) != 0)
+        RaiseError(context, ArchiveError(fZip) + QStringLiteral(": ") + fZipFileName);
+    fZip = nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Small list and text helpers.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// Replaces the lines of aDest by those of aSource; a missing list raises EnxException.
+void AssignStrings(QStringList *aDest, const QStringList *aSource);
+// Removes from aTarget, for each line of aRemove, the first line equal to it.
+void RemoveStrings(QStringList &aTarget, const QStringList &aRemove,
+                   Qt::CaseSensitivity aCaseSensitivity = Qt::CaseInsensitive);
+
+// A string list kept sorted (any letter case) that ignores duplicates.
+class TnxSortedStringList
+{
+public:
+    // Inserts at the sorted place and returns the index; a duplicate is not added
+    // and gives the index of the line already there.
+    qsizetype Add(const QString &aText);
+    // The index of aText, or -1.
+    qsizetype IndexOf(const QString &aText) const;
+    bool Contains(const QString &aText) const { return IndexOf(aText) >= 0; }
+    qsizetype Count() const { return fStrings.size(); }
+    const QString &operator[](qsizetype aIndex) const { return fStrings[aIndex]; }
+    void Clear() { fStrings.clear(); }
+    const QStringList &Strings() const { return fStrings; }
+
+private:
+    // The first position whose line is not less than aText.
+    qsizetype LowerBound(const QString &aText) const;
+
+    QStringList fStrings;
+};
+
+TnxSortedStringList NewSortedUniqueList();
+
+// Whether text is empty, with aTrim after removing blanks and control characters at both ends.
+bool IsEmptyText(const QString &aText, bool aTrim = true);
+bool IsNotEmptyText(const QString &aText, bool aTrim = true);
+// "1" for true, "0" for false.
+QChar BoolDigit(bool b);
+// The path without one trailing "/" or "\".
+QString StripTrailingBackslash(const QString &aPath);
