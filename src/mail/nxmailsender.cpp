@@ -7,7 +7,6 @@
 TNxMailSender::TNxMailSender(QObject *aParent) : QObject(aParent)
 {
     for (TSmtpClient *client : {&fSmtpClient, &fSslSmtpCli}) {
-        client->setParent(this);
         client->SetOnResponse([this](const QString &line) { Response(line); });
         client->SetOnRequestDone([this, client](TSmtpRequest request, int error) {
             RequestDone(*client, request, error);

@@ -375,12 +375,12 @@ void TSmtpClient::OnSocketError(QAbstractSocket::SocketError aError)
 {
     if (!fBusy)
         return;
-    QString text = aError == QAbstractSocket::RemoteHostClosedError
-                       ? QStringLiteral("Verbindung vom Server getrennt")
-                       : fSocket->errorString();
-    if (!fSslErrors.isEmpty())
-        text += QStringLiteral(" (") + fSslErrors.join(QStringLiteral("; ")) + QLatin1Char(')');
-    Finish(smtpErrLocal, text);
+    if (aError == QAbstractSocket::RemoteHostClosedError)
+        Finish(smtpErrLocal, QStringLiteral("Verbindung vom Server getrennt"));
+    else if (aError == QAbstractSocket::SslHandshakeFailedError && !fSslErrors.isEmpty())
+        Finish(smtpErrLocal, QStringLiteral("TLS-Verbindung abgelehnt: ") + fSslErrors.join(QStringLiteral("; ")));
+    else
+        Finish(smtpErrLocal, fSocket->errorString());
 }
 
 void TSmtpClient::OnDisconnected()

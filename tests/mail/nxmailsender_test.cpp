@@ -244,7 +244,7 @@ TEST_F(MailSender, UntrustedCertificateFails)
     a.port = server.Port();
     EXPECT_EQ(Send(true, a), 1);
     ASSERT_EQ(sender.Protokoll().size(), 2);
-    EXPECT_TRUE(sender.Protokoll()[0].startsWith(QStringLiteral("Fehler: ")));
+    EXPECT_TRUE(sender.Protokoll()[0].startsWith(QStringLiteral("Fehler: TLS-Verbindung abgelehnt: ")));
     EXPECT_TRUE(server.Commands().isEmpty());
 }
 
