@@ -1,6 +1,5 @@
 #pragma once
-// The MIME text of an order mail: headers, body text and Base64 attachments,
-// in CR LF lines and dot-stuffed, ready to follow the SMTP DATA command.
+// The MIME text of an order mail (CR LF lines, dot-stuffed), ready to follow SMTP DATA.
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,5 @@
 #pragma once
-// Sends one mail at a time through the SMTP dialogue, reporting every step and
-// server line; a window only supplies the handlers that show them.
+// Blocking mail sending with step and server-line reports; a window only supplies handlers.
 
 #include "mail/smtpclient.h"
 

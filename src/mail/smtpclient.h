@@ -1,6 +1,5 @@
 #pragma once
-// Asynchronous SMTP client, plain or with implicit TLS: one request at a time,
-// each reported through the request-done handler with its error code.
+// Asynchronous SMTP client, plain or implicit TLS, one request at a time.
 
 #include "mail/mailmessage.h"
 #include "mail/smtpauthtype.h"

@@ -1,6 +1,5 @@
 #pragma once
-// A real SMTP server (smtpserver.py on aiosmtpd) for one test, and the
-// throwaway certificate its TLS mode uses.
+// A real SMTP server (smtpserver.py on aiosmtpd) per test and its throwaway TLS certificate.
 
 #include <QJsonObject>
 #include <QProcess>
