@@ -1,0 +1,183 @@
+#include "mail/nxmailsender.h"
+
+#include "base/textcodec.h"
+
+#include <QEventLoop>
+
+TNxMailSender::TNxMailSender(QObject *aParent) : QObject(aParent)
+{
+    for (TSmtpClient *client : {&fSmtpClient, &fSslSmtpCli}) {
+        client->SetOnResponse([this](const QString &line) { Response(line); });
+        client->SetOnRequestDone([this, client](TSmtpRequest request, int error) {
+            RequestDone(*client, request, error);
+        });
+    }
+}
+
+int TNxMailSender::SendMail(const QString &aSmtpHost, const QString &aBenutzerName,
+                            const QString &aFromMailAdress, const QString &aEmpfaenger,
+                            const QString &aEmpfaengerCC, const QString &aSubject,
+                            const QString &aSmtpUser, const QString &aPasswort,
+                            const QString &aMessage, const QString &aEmailfiles, int aPort,
+                            TSmtpAuthType aAuthType)
+{
+    Q_UNUSED(aBenutzerName);
+    return Send(fSmtpClient, aSmtpHost, aFromMailAdress, aEmpfaenger, aEmpfaengerCC, aSubject,
+                aSmtpUser, aPasswort, aMessage, aEmailfiles, aPort, aAuthType);
+}
+
+int TNxMailSender::SSLSendMail(const QString &aSmtpHost, const QString &aBenutzerName,
+                               const QString &aFromMailAdress, const QString &aEmpfaenger,
+                               const QString &aEmpfaengerCC, const QString &aSubject,
+                               const QString &aSmtpUser, const QString &aPasswort,
+                               const QString &aMessage, const QString &aEmailfiles, int aPort,
+                               TSmtpAuthType aAuthType)
+{
+    Q_UNUSED(aBenutzerName);
+    return Send(fSslSmtpCli, aSmtpHost, aFromMailAdress, aEmpfaenger, aEmpfaengerCC, aSubject,
+                aSmtpUser, aPasswort, aMessage, aEmailfiles, aPort, aAuthType);
+}
+
+int TNxMailSender::Send(TSmtpClient &aClient, const QString &aSmtpHost,
+                        const QString &aFromMailAdress, const QString &aEmpfaenger,
+                        const QString &aEmpfaengerCC, const QString &aSubject,
+                        const QString &aSmtpUser, const QString &aPasswort,
+                        const QString &aMessage, const QString &aEmailfiles, int aPort,
+                        TSmtpAuthType aAuthType)
+{
+    // The wait below processes events, so a second send could be started from a
+    // handler; it must not disturb the one in progress.
+    if (isBusy)
+        return 1;
+    fProtokoll.clear();
+    IsSend = true;
+    isBusy = true;
+    fAuthType = aAuthType;
+    // A QUIT still pending from an earlier failed send must not report into this one.
+    fSmtpClient.Abort();
+    fSslSmtpCli.Abort();
+
+    const QStringList to = SplitMailAddresses(aEmpfaenger);
+    const QStringList cc = SplitMailAddresses(aEmpfaengerCC);
+    // Every address receives the mail once, also when it is named in To and Cc.
+    QStringList recipients;
+    for (const QString &address : to + cc)
+        if (!recipients.contains(address, Qt::CaseInsensitive))
+            recipients.append(address);
+
+    aClient.Host = aSmtpHost;
+    aClient.Port = aPort;
+    aClient.FromAddress = aFromMailAdress.trimmed();
+    aClient.Recipients = recipients;
+    aClient.UserName = aSmtpUser;
+    aClient.Password = aPasswort;
+    aClient.AuthType = aAuthType;
+    TMailMessage message;
+    message.From = aFromMailAdress.trimmed();
+    message.To = to;
+    message.Cc = cc;
+    message.Subject = aSubject;
+    message.Body = aMessage;
+    for (const QString &path : SplitLines(aEmailfiles))
+        if (!path.trimmed().isEmpty())
+            message.Attachments.append(path);
+    aClient.Message = message;
+
+    QEventLoop loop;
+    fLoop = &loop;
+    aClient.Connect();
+    while (isBusy)
+        loop.exec();
+    fLoop = nullptr;
+    aClient.Password.clear();
+
+    Report(QStringLiteral("-> weiter"));
+    return IsSend ? 0 : 1;
+}
+
+void TNxMailSender::RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int aError)
+{
+    if (aRequest == smtpRqQuit) {
+        // Once the server has taken the mail, a failing QUIT must not make the
+        // caller send it a second time.
+        if (aError == 0)
+            Report(QStringLiteral("Info: smtpQuit"));
+        EndWait();
+        return;
+    }
+    if (aError != 0) {
+        if (!aClient.ErrorText().isEmpty())
+            Report(QStringLiteral("Fehler: ") + aClient.ErrorText());
+        IsSend = false;
+        EndWait();
+        aClient.Quit();
+        return;
+    }
+    switch (aRequest) {
+    case smtpRqConnect:
+        if (aClient.ImplicitTls()) {
+            Report(QStringLiteral("Info: Ehlo"));
+            aClient.Ehlo();
+        } else {
+            Report(QStringLiteral("Info: Helo"));
+            aClient.Helo();
+        }
+        break;
+    case smtpRqHelo:
+        Report(QStringLiteral("Info: Ehlo"));
+        aClient.Ehlo();
+        break;
+    case smtpRqEhlo:
+        if (fAuthType != smtpAuthNone) {
+            Report(QStringLiteral("Info: Auth"));
+            aClient.Auth();
+        } else {
+            Report(QStringLiteral("Info: Keine Authentifizierung gesendet!"));
+            aClient.MailFrom();
+        }
+        break;
+    case smtpRqAuth:
+        Report(QStringLiteral("Info: MailFrom"));
+        aClient.MailFrom();
+        break;
+    case smtpRqMailFrom:
+        Report(QStringLiteral("Info: RcptTo"));
+        aClient.RcptTo();
+        break;
+    case smtpRqRcptTo:
+        Report(QStringLiteral("Info: Data"));
+        aClient.Data();
+        break;
+    case smtpRqData:
+        Report(QStringLiteral("Info: Quit"));
+        // A server that hung up after taking the mail has nothing left to answer.
+        if (!aClient.Quit())
+            EndWait();
+        break;
+    case smtpRqQuit:
+        break;
+    }
+}
+
+void TNxMailSender::EndWait()
+{
+    if (!isBusy)
+        return;
+    isBusy = false;
+    if (fLoop)
+        fLoop->quit();
+}
+
+void TNxMailSender::Report(const QString &aText)
+{
+    fProtokoll.append(aText);
+    if (FOnEmailRequest)
+        FOnEmailRequest(aText);
+}
+
+void TNxMailSender::Response(const QString &aLine)
+{
+    fProtokoll.append(aLine);
+    if (FOnEmailResponse)
+        FOnEmailResponse(aLine);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Blocking mail sending with step and server-line reports; a window only supplies handlers.
+
+#include "mail/smtpclient.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QEventLoop;
+
+class TNxMailSender : public QObject
+{
+    Q_OBJECT
+public:
+    using TTextHandler = std::function<void(const QString &aText)>;
+
+    explicit TNxMailSender(QObject *aParent = nullptr);
+
+    // Plain SMTP. 0 when the server accepted the mail, 1 when any step failed.
+    // Waits in an event loop until the dialogue has ended; aBenutzerName is not used.
+    // aEmailfiles holds one path per line.
+    int SendMail(const QString &aSmtpHost, const QString &aBenutzerName,
+                 const QString &aFromMailAdress, const QString &aEmpfaenger,
+                 const QString &aEmpfaengerCC, const QString &aSubject, const QString &aSmtpUser,
+                 const QString &aPasswort, const QString &aMessage, const QString &aEmailfiles,
+                 int aPort, TSmtpAuthType aAuthType);
+    // The same over implicit TLS, greeting with EHLO only.
+    int SSLSendMail(const QString &aSmtpHost, const QString &aBenutzerName,
+                    const QString &aFromMailAdress, const QString &aEmpfaenger,
+                    const QString &aEmpfaengerCC, const QString &aSubject, const QString &aSmtpUser,
+                    const QString &aPasswort, const QString &aMessage, const QString &aEmailfiles,
+                    int aPort, TSmtpAuthType aAuthType);
+
+    // Step texts and server lines of the last send.
+    const QStringList &Protokoll() const { return fProtokoll; }
+    bool IsBusy() const { return isBusy; }
+
+    // Called with every step text ("Info: ...", "-> weiter", "Fehler: ...").
+    void SetOnEmailRequest(TTextHandler aHandler) { FOnEmailRequest = std::move(aHandler); }
+    // Called with every server line while the clients' response handlers are ours.
+    void SetOnEmailResponse(TTextHandler aHandler) { FOnEmailResponse = std::move(aHandler); }
+
+    // The clients, for their timeout and trusted CA file, and for callers that
+    // take their server lines directly.
+    TSmtpClient *SmtpClient() { return &fSmtpClient; }
+    TSmtpClient *SslSmtpCli() { return &fSslSmtpCli; }
+
+private:
+    int Send(TSmtpClient &aClient, const QString &aSmtpHost, const QString &aFromMailAdress,
+             const QString &aEmpfaenger, const QString &aEmpfaengerCC, const QString &aSubject,
+             const QString &aSmtpUser, const QString &aPasswort, const QString &aMessage,
+             const QString &aEmailfiles, int aPort, TSmtpAuthType aAuthType);
+    void RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int aError);
+    void Report(const QString &aText);
+    void Response(const QString &aLine);
+    void EndWait();
+
+    TSmtpClient fSmtpClient{false};
+    TSmtpClient fSslSmtpCli{true};
+    QStringList fProtokoll;
+    bool IsSend = false;
+    bool isBusy = false;
+    TSmtpAuthType fAuthType = smtpAuthNone;
+    QEventLoop *fLoop = nullptr;
+    TTextHandler FOnEmailRequest;
+    TTextHandler FOnEmailResponse;
+};

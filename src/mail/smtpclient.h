@@ -1,0 +1,108 @@
+#pragma once
+// Asynchronous SMTP client, plain or implicit TLS, one request at a time.
+
+#include "mail/mailmessage.h"
+#include "mail/smtpauthtype.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSslSocket>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+enum TSmtpRequest {
+    smtpRqConnect,
+    smtpRqHelo,
+    smtpRqEhlo,
+    smtpRqAuth,
+    smtpRqMailFrom,
+    smtpRqRcptTo,
+    smtpRqData,
+    smtpRqQuit,
+};
+
+// Error code of a request that failed on this side (socket, TLS, timeout, input);
+// requests the server refused carry its reply code instead.
+constexpr int smtpErrLocal = -1;
+
+class TSmtpClient : public QObject
+{
+    Q_OBJECT
+public:
+    using TResponseHandler = std::function<void(const QString &aLine)>;
+    using TRequestDoneHandler = std::function<void(TSmtpRequest aRequest, int aError)>;
+
+    explicit TSmtpClient(bool aImplicitTls, QObject *aParent = nullptr);
+    ~TSmtpClient() override;
+
+    // What the next dialogue uses; set before Connect.
+    QString Host;
+    int Port = 25;
+    QString FromAddress;     // envelope sender
+    QStringList Recipients;  // envelope recipients
+    TMailMessage Message;    // Charset is filled in by Data
+    QString UserName;
+    QString Password;        // password, or the access token for XOAUTH2 and OAUTHBEARER
+    TSmtpAuthType AuthType = smtpAuthNone;
+    // No byte from the server for this long fails the request.
+    int TimeoutMs = 15000;
+    // A PEM or DER file of certificates trusted in addition to the system's CAs.
+    QString CaFile;
+
+    bool ImplicitTls() const { return fImplicitTls; }
+    // The character set of the body text.
+    QString Charset() const;
+
+    // Every line the server sends; never the lines the client sends.
+    void SetOnResponse(TResponseHandler aHandler) { fOnResponse = std::move(aHandler); }
+    void SetOnRequestDone(TRequestDoneHandler aHandler) { fOnRequestDone = std::move(aHandler); }
+
+    // Why the last request failed when the server did not say it; empty otherwise.
+    QString ErrorText() const { return fErrorText; }
+    // The AUTH mechanisms of the last EHLO reply, upper case.
+    QStringList ServerAuthMechanisms() const { return fServerMechanisms; }
+
+    void Connect();
+    void Helo();
+    void Ehlo();
+    void Auth();
+    void MailFrom();
+    void RcptTo();
+    void Data();
+    // False without a connection: there is nothing to end and no request starts.
+    bool Quit();
+    // Drops the connection without a word; no request-done follows.
+    void Abort();
+
+private:
+    void Start(TSmtpRequest aRequest);
+    void SendLine(const QByteArray &aLine);
+    void Finish(int aError, const QString &aErrorText = {});
+    void FailLater(const QString &aErrorText);
+    void OnReadyRead();
+    void OnReply(int aCode, const QStringList &aLines);
+    void OnAuthReply(int aCode, const QString &aLastLine);
+    void OnSocketError(QAbstractSocket::SocketError aError);
+    void OnDisconnected();
+    void OnTimeout();
+    bool IsConnected() const;
+    bool CheckAddress(const QString &aAddress);
+    QString ChooseMechanism();
+
+    const bool fImplicitTls;
+    QSslSocket *fSocket = nullptr;
+    QTimer fTimer;
+    TResponseHandler fOnResponse;
+    TRequestDoneHandler fOnRequestDone;
+    TSmtpRequest fRequest = smtpRqConnect;
+    bool fBusy = false;
+    int fStep = 0;
+    QString fMechanism;
+    QByteArray fBuffer;
+    QStringList fReplyLines;
+    QByteArray fData;
+    QString fErrorText;
+    QStringList fSslErrors;
+    QStringList fServerMechanisms;
+};

@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""SMTP server for the mail tests: listens on 127.0.0.1 at an ephemeral port
+(printed as "PORT <n>"), logs every command to <outdir>/commands.log and stores
+each accepted message raw and parsed by Python's email package."""
+
+import argparse
+import asyncio
+import base64
+import email
+import email.policy
+import hmac
+import json
+import os
+import secrets
+import ssl
+
+from aiosmtpd.smtp import MISSING, SMTP, AuthResult
+
+USER = b"kunde"
+SECRET = b"geheim"
+
+
+class Handler:
+    def __init__(self, args):
+        self.args = args
+        self.count = 0
+
+    def log(self, text):
+        with open(os.path.join(self.args.outdir, "commands.log"), "a") as f:
+            f.write(text + "\n")
+
+    async def handle_HELO(self, server, session, envelope, hostname):
+        self.log("HELO")
+        if self.args.refuse_helo:
+            return "550 5.7.1 HELO not accepted"
+        session.host_name = hostname
+        return "250 " + server.hostname
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        self.log("EHLO")
+        session.host_name = hostname
+        return responses
+
+    async def handle_AUTH(self, server, session, envelope, args):
+        self.log("AUTH " + args[0])
+        return MISSING
+
+    async def handle_MAIL(self, server, session, envelope, address, options):
+        self.log("MAIL " + address)
+        envelope.mail_from = address
+        envelope.mail_options.extend(options)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, address, options):
+        self.log("RCPT " + address)
+        if address in self.args.refuse_rcpt:
+            return "550 5.1.1 Mailbox unavailable"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        self.log("DATA")
+        self.count += 1
+        stem = os.path.join(self.args.outdir, "mail-%d" % self.count)
+        with open(stem + ".eml", "wb") as f:
+            f.write(envelope.original_content)
+        msg = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
+        parts = list(msg.iter_parts()) if msg.is_multipart() else []
+        result = {
+            "mail_from": envelope.mail_from,
+            "rcpt_tos": envelope.rcpt_tos,
+            "headers": {k: str(v) for k, v in msg.items()},
+            "content_type": msg.get_content_type(),
+            "date_valid": msg["Date"] is not None and msg["Date"].datetime is not None,
+            "defects": [str(d) for d in msg.defects],
+            "attachments": [],
+        }
+        for i, part in enumerate(parts):
+            if part.get_content_disposition() == "attachment":
+                path = "%s.att%d" % (stem, i)
+                with open(path, "wb") as f:
+                    f.write(part.get_payload(decode=True))
+                result["attachments"].append({"filename": part.get_filename(), "file": path})
+            elif part.get_content_type() == "text/plain":
+                result["body"] = part.get_content()
+                result["charset"] = part.get_content_charset()
+        with open(stem + ".json", "w") as f:
+            json.dump(result, f)
+        return "250 OK"
+
+    async def handle_QUIT(self, server, session, envelope):
+        self.log("QUIT")
+        return "554 5.0.0 QUIT refused" if self.args.refuse_quit else MISSING
+
+    async def _cram(self, server, digestmod):
+        challenge = ("<%s@lyr.test>" % secrets.token_hex(8)).encode()
+        answer = await server.challenge_auth(challenge)
+        if answer is MISSING:
+            return AuthResult(success=False, handled=True)
+        user, _, digest = answer.partition(b" ")
+        expected = hmac.new(SECRET, challenge, digestmod).hexdigest().encode()
+        return AuthResult(success=user == USER and hmac.compare_digest(digest, expected), handled=False)
+
+    async def auth_CRAM__MD5(self, server, args):
+        return await self._cram(server, "md5")
+
+    async def auth_CRAM__SHA1(self, server, args):
+        return await self._cram(server, "sha1")
+
+    async def _token(self, server, args, expected):
+        try:
+            given = base64.b64decode(args[1], validate=True) if len(args) > 1 else b""
+        except ValueError:
+            given = b""
+        if given == expected:
+            return AuthResult(success=True)
+        # Token methods explain the refusal in a challenge and wait for the client's answer.
+        await server.challenge_auth(b'{"status":"401"}')
+        return AuthResult(success=False, handled=False)
+
+    async def auth_XOAUTH2(self, server, args):
+        return await self._token(server, args, b"user=" + USER + b"\x01auth=Bearer " + SECRET + b"\x01\x01")
+
+    async def auth_OAUTHBEARER(self, server, args):
+        port = str(server.transport.get_extra_info("sockname")[1]).encode()
+        return await self._token(server, args, b"n,a=" + USER + b",\x01host=127.0.0.1\x01port=" + port
+                                 + b"\x01auth=Bearer " + SECRET + b"\x01\x01")
+
+
+def authenticator(server, session, envelope, mechanism, auth_data):
+    return AuthResult(success=auth_data.login == USER and auth_data.password == SECRET, handled=False)
+
+
+async def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--outdir", required=True)
+    parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
+    parser.add_argument("--auth", action="store_true", help="require authentication")
+    parser.add_argument("--refuse-rcpt", action="append", default=[])
+    parser.add_argument("--refuse-helo", action="store_true")
+    parser.add_argument("--refuse-quit", action="store_true")
+    args = parser.parse_args()
+
+    context = None
+    if args.tls:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(*args.tls)
+    handler = Handler(args)
+    loop = asyncio.get_running_loop()
+    server = await loop.create_server(
+        lambda: SMTP(handler, hostname="lyr.test", authenticator=authenticator,
+                     auth_required=args.auth, auth_require_tls=False),
+        "127.0.0.1", 0, ssl=context)
+    print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
+    await asyncio.Event().wait()
+
+
+asyncio.run(main())
