@@ -1,6 +1,8 @@
 #include "app/processobjects.h"
 
+#include "base/debuglog.h"
 #include "base/exceptions.h"
+#include "base/languages.h"
 
 namespace {
 std::unique_ptr<TLYROrderIniL> gIniL;
@@ -22,6 +24,9 @@ TProcessObjects::TProcessObjects(Hook catalogue) : fCatalogue(std::move(catalogu
     if (gCreated)
         RaiseError(QStringLiteral("TProcessObjects.Create"), QStringLiteral("bereits erzeugt"));
     gCreated = true;
+    // The debug log is created on first use; its slot starts empty.
+    FreeDebugLog();
+    CreateLanguageObjects();
     if (fCatalogue.create)
         fCatalogue.create();
     gIniL = std::make_unique<TLYROrderIniL>();
@@ -36,6 +41,8 @@ TProcessObjects::~TProcessObjects()
     gIniL.reset();
     gIniG.reset();
     gIniPreset.reset();
+    ReleaseLanguageObjects();
+    FreeDebugLog();
     gCreated = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide objects that exist before the first window and are released
-// after the last, in the program's fixed order.
+// after the last, in the program's fixed order: debug log slot, language
+// objects, catalogue root, then the three settings objects.
 
 #include "app/lyrorderinig.h"
 #include "app/lyrorderinil.h"
