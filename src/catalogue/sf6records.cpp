@@ -115,7 +115,7 @@ double TSf6DataHead::PriceDivisor() const
     return PriceFieldDecimals == pfdNoDeceimals ? 1.0 : 100.0;
 }
 
-TSf6DataLensType TSf6DataLensType::FromLine(QStringView aLine)
+TSf6DataLensType TSf6DataLensType::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataLensType r;
@@ -166,7 +166,7 @@ TSf6DataLensType TSf6DataLensType::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataLensRange TSf6DataLensRange::FromLine(QStringView aLine)
+TSf6DataLensRange TSf6DataLensRange::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataLensRange r;
@@ -204,7 +204,7 @@ TSf6DataLensRange TSf6DataLensRange::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataBaseCurve TSf6DataBaseCurve::FromLine(QStringView aLine)
+TSf6DataBaseCurve TSf6DataBaseCurve::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataBaseCurve r;
@@ -223,7 +223,7 @@ TSf6DataBaseCurve TSf6DataBaseCurve::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataLensGeo TSf6DataLensGeo::FromLine(QStringView aLine)
+TSf6DataLensGeo TSf6DataLensGeo::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataLensGeo r;
@@ -268,7 +268,7 @@ TSf6DataLensGeo TSf6DataLensGeo::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataLensPrice TSf6DataLensPrice::FromLine(QStringView aLine, qint64 aVersionNumber, double aPriceDivisor)
+TSf6DataLensPrice TSf6DataLensPrice::FromLine(const QString &aLine, qint64 aVersionNumber, double aPriceDivisor)
 {
     const TSf6Columns c(aLine);
     // The older layout has a four-column diameter, so every later field sits one column earlier.
@@ -286,7 +286,7 @@ TSf6DataLensPrice TSf6DataLensPrice::FromLine(QStringView aLine, qint64 aVersion
     return r;
 }
 
-TSf6DataOptions TSf6DataOptions::FromLine(QStringView aLine)
+TSf6DataOptions TSf6DataOptions::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataOptions r;
@@ -350,7 +350,7 @@ bool TSf6DataOptions::IsPriceCarrierCode(const QString &aEdvCode)
     return carriers.contains(aEdvCode.toUpper());
 }
 
-TSf6DataoptionsColor TSf6DataoptionsColor::FromLine(QStringView aLine)
+TSf6DataoptionsColor TSf6DataoptionsColor::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataoptionsColor r;
@@ -370,7 +370,7 @@ TSf6DataoptionsColor TSf6DataoptionsColor::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataoptionsPrice TSf6DataoptionsPrice::FromLine(QStringView aLine, double aPriceDivisor)
+TSf6DataoptionsPrice TSf6DataoptionsPrice::FromLine(const QString &aLine, double aPriceDivisor)
 {
     const TSf6Columns c(aLine);
     TSf6DataoptionsPrice r;
@@ -386,7 +386,7 @@ TSf6DataoptionsPrice TSf6DataoptionsPrice::FromLine(QStringView aLine, double aP
     return r;
 }
 
-TSf6DataCombination TSf6DataCombination::FromLine(QStringView aLine)
+TSf6DataCombination TSf6DataCombination::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataCombination r;
@@ -400,7 +400,7 @@ TSf6DataCombination TSf6DataCombination::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataInformation TSf6DataInformation::FromLine(QStringView aLine)
+TSf6DataInformation TSf6DataInformation::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataInformation r;
@@ -412,7 +412,7 @@ TSf6DataInformation TSf6DataInformation::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataOrderOptions TSf6DataOrderOptions::FromLine(QStringView aLine)
+TSf6DataOrderOptions TSf6DataOrderOptions::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataOrderOptions r;
@@ -423,7 +423,7 @@ TSf6DataOrderOptions TSf6DataOrderOptions::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataOrderOptionsNames TSf6DataOrderOptionsNames::FromLine(QStringView aLine)
+TSf6DataOrderOptionsNames TSf6DataOrderOptionsNames::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataOrderOptionsNames r;
@@ -433,7 +433,7 @@ TSf6DataOrderOptionsNames TSf6DataOrderOptionsNames::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataOrderOptionsRange TSf6DataOrderOptionsRange::FromLine(QStringView aLine)
+TSf6DataOrderOptionsRange TSf6DataOrderOptionsRange::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataOrderOptionsRange r;
@@ -446,7 +446,7 @@ TSf6DataOrderOptionsRange TSf6DataOrderOptionsRange::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataProductgroup TSf6DataProductgroup::FromLine(QStringView aLine)
+TSf6DataProductgroup TSf6DataProductgroup::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataProductgroup r;
@@ -456,7 +456,7 @@ TSf6DataProductgroup TSf6DataProductgroup::FromLine(QStringView aLine)
     return r;
 }
 
-TSf6DataCodeSubst TSf6DataCodeSubst::FromLine(QStringView aLine)
+TSf6DataCodeSubst TSf6DataCodeSubst::FromLine(const QString &aLine)
 {
     const TSf6Columns c(aLine);
     TSf6DataCodeSubst r;

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 #include <array>
 
@@ -138,7 +137,7 @@ struct TSf6DataLensType
     bool WellenfrontOptimierungInkl = false;
     bool BlaulichtfilterInkl = false;
 
-    static TSf6DataLensType FromLine(QStringView aLine);
+    static TSf6DataLensType FromLine(const QString &aLine);
 };
 
 // "LensRange.Dat": one power range of a lens.
@@ -176,7 +175,7 @@ struct TSf6DataLensRange
     Tgpl6WirkAddStufe CylStufe = as100;
     int KleinsteDezentration = 0;
 
-    static TSf6DataLensRange FromLine(QStringView aLine);
+    static TSf6DataLensRange FromLine(const QString &aLine);
 };
 
 // "BaseCurve.Dat" / "LensBaseCurves.Dat": one base-curve range of a lens.
@@ -194,7 +193,7 @@ struct TSf6DataBaseCurve
     Tgpl6Durchmesser KleinsterDM;
     int AbstufungZumKleinstenDM = 0;
 
-    static TSf6DataBaseCurve FromLine(QStringView aLine);
+    static TSf6DataBaseCurve FromLine(const QString &aLine);
 };
 
 // "LensGeo.Dat": one geometry entry of a lens.
@@ -229,7 +228,7 @@ struct TSf6DataLensGeo
     double MinHoriAbstFernbezugspunkt = 0;
     double MinVertAbstZentrierKreuzFerne = 0;
 
-    static TSf6DataLensGeo FromLine(QStringView aLine);
+    static TSf6DataLensGeo FromLine(const QString &aLine);
 };
 
 // "LensPrice.Dat": the five prices of one lens price cell.
@@ -247,7 +246,7 @@ struct TSf6DataLensPrice
 
     // The layout follows aVersionNumber (TSf6DataHead::VersionNumber); the prices
     // are divided by aPriceDivisor (TSf6DataHead::PriceDivisor).
-    static TSf6DataLensPrice FromLine(QStringView aLine, qint64 aVersionNumber, double aPriceDivisor);
+    static TSf6DataLensPrice FromLine(const QString &aLine, qint64 aVersionNumber, double aPriceDivisor);
 };
 
 // "Options.Dat": one coating or option.
@@ -302,7 +301,7 @@ struct TSf6DataOptions
     bool Branding = false;
     bool Blaulichtfilter = false;
 
-    static TSf6DataOptions FromLine(QStringView aLine);
+    static TSf6DataOptions FromLine(const QString &aLine);
     // "Z1" ... "Z3" and "P1" ... "P6" carry cylinder and prism surcharges; they are
     // no coatings. Any letter case.
     static bool IsPriceCarrierCode(const QString &aEdvCode);
@@ -325,7 +324,7 @@ struct TSf6DataoptionsColor
     double UVA = 0;
     double UVB = 0;
 
-    static TSf6DataoptionsColor FromLine(QStringView aLine);
+    static TSf6DataoptionsColor FromLine(const QString &aLine);
 };
 
 // "OptionsPrice.Dat": the five prices of one option price cell.
@@ -338,7 +337,7 @@ struct TSf6DataoptionsPrice
     Tgpl6MaterialSet MaterialSet{emegal};
     TSf6Fields5<double> Preis;
 
-    static TSf6DataoptionsPrice FromLine(QStringView aLine, double aPriceDivisor);
+    static TSf6DataoptionsPrice FromLine(const QString &aLine, double aPriceDivisor);
 };
 
 // "Combination.Dat": one lens/coating/colour combination.
@@ -351,7 +350,7 @@ struct TSf6DataCombination
     QString EdvCodeSchicht3;
     QString EdvCodeFarbe; // "***" (all colours) when the line ends before the colour
 
-    static TSf6DataCombination FromLine(QStringView aLine);
+    static TSf6DataCombination FromLine(const QString &aLine);
 };
 
 // "Information.Dat": one line of an information text.
@@ -363,7 +362,7 @@ struct TSf6DataInformation
     int ZeilenNr = 0;
     QString InfoZeile;
 
-    static TSf6DataInformation FromLine(QStringView aLine);
+    static TSf6DataInformation FromLine(const QString &aLine);
 };
 
 // "OrderOptions.Dat": one order field requirement of a lens or option.
@@ -374,7 +373,7 @@ struct TSf6DataOrderOptions
     Tgpl6OrderOptionsFeldTyp FeldTyp = ooftNichtgefuellt;
     int Prioritaet = 0;
 
-    static TSf6DataOrderOptions FromLine(QStringView aLine);
+    static TSf6DataOrderOptions FromLine(const QString &aLine);
 };
 
 // "OrderOptionsNames.Dat": the maker's names of one order field.
@@ -384,7 +383,7 @@ struct TSf6DataOrderOptionsNames
     QString HerstellerBezeichnungKurz;
     QString HerstellerBezeichnungLang;
 
-    static TSf6DataOrderOptionsNames FromLine(QStringView aLine);
+    static TSf6DataOrderOptionsNames FromLine(const QString &aLine);
 };
 
 // "OrderOptionsRange.Dat": the value range of one order field.
@@ -397,7 +396,7 @@ struct TSf6DataOrderOptionsRange
     double Max = 0;
     double Stufe = 0;
 
-    static TSf6DataOrderOptionsRange FromLine(QStringView aLine);
+    static TSf6DataOrderOptionsRange FromLine(const QString &aLine);
 };
 
 // "Productgroup.Dat": one product group membership.
@@ -407,7 +406,7 @@ struct TSf6DataProductgroup
     QString EDVCode;
     QString ProduktgruppenName; // empty: in every product group
 
-    static TSf6DataProductgroup FromLine(QStringView aLine);
+    static TSf6DataProductgroup FromLine(const QString &aLine);
 };
 
 // "CodeSubstitution.Dat": one code substitution.
@@ -420,5 +419,5 @@ struct TSf6DataCodeSubst
     QString EdvNeu2;
     QString EdvNeu3;
 
-    static TSf6DataCodeSubst FromLine(QStringView aLine);
+    static TSf6DataCodeSubst FromLine(const QString &aLine);
 };
