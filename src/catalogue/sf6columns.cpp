@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <array>
+
 namespace {
 
 bool IsAsciiDigit(QChar c)
@@ -130,7 +132,26 @@ TDateTime Sf6Date(QStringView aText)
 
 Tgpl6Durchmesser TSf6Columns::Diameter(int aFrom, int aTo) const
 {
-    return Tgpl6Durchmesser::FromSf6Column(Slice(aFrom, aTo).toString());
+    // A package repeats a handful of diameters on hundreds of thousands of lines;
+    // remembering the last few spares the conversion's allocations.
+    struct TSeen
+    {
+        bool used = false;
+        QString column;
+        Tgpl6Durchmesser diameter;
+    };
+    thread_local std::array<TSeen, 4> seen;
+    thread_local std::size_t next = 0;
+    const QStringView column = Slice(aFrom, aTo);
+    for (const TSeen &s : seen)
+        if (s.used && column == s.column)
+            return s.diameter;
+    TSeen &slot = seen[next];
+    next = (next + 1) % seen.size();
+    slot.used = true;
+    slot.column = column.toString();
+    slot.diameter = Tgpl6Durchmesser::FromSf6Column(slot.column);
+    return slot.diameter;
 }
 
 Tgpl6MaterialSet TSf6Columns::Materials(int aFrom) const

@@ -84,6 +84,21 @@ TEST(Sf6Columns, Dates)
         EXPECT_DOUBLE_EQ(Sf6Date(QString::fromLatin1(t.text)), t.value) << t.text;
 }
 
+TEST(Sf6Columns, DiametersInAnyOrder)
+{
+    // More distinct diameters than the reader remembers, read twice in turn.
+    const struct {
+        const char *text;
+        Tgpl6Durchmesser dm;
+    } cases[] = {
+        {"65   ", {65, 0, false}}, {"6065E", {60, 65, true}}, {"70  e", {70, 0, true}}, {"", {}},
+        {"6065 ", {60, 65, false}}, {"55", {55, 0, false}}, {"6065", {60, 65, false}},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto &t : cases)
+            EXPECT_EQ(TSf6Columns(QString::fromLatin1(t.text)).Diameter(1, 5), t.dm) << t.text;
+}
+
 TEST(Sf6Columns, MaterialsAndColour)
 {
     const struct {
