@@ -12,8 +12,8 @@ QString EdifactText(const QString &aValue);
 QString EdifactFreeText(const QString &aValue);
 
 // x times aFactor rounded to the nearest integer, ties to the even neighbour
-// (0 when not finite). The product is taken exactly, as the extended precision
-// of the original did: 2.3 times 10 lies below 23.
+// (0 when not finite). The product is taken exactly, not rounded to a double
+// first, as the receiving system expects: 2.3 times 10 lies below 23.
 qint64 EdifactRoundInt(double x, int aFactor = 1);
 // The same as decimal text.
 QString EdifactRound(double x, int aFactor = 1);
