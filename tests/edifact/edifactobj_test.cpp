@@ -1,0 +1,254 @@
+#include "edifact/edifactfixture.h"
+#include "edifact/edifactobj.h"
+#include "edifact/edifacttext.h"
+
+#include "base/exceptions.h"
+#include "support/testfiles.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The lines between the NAD segment and UNS: the line groups of the lenses.
+QStringList LensLines(const TEdifactObj &aEdifact)
+{
+    QStringList lines;
+    aEdifact.CreateEdifactData(lines);
+    return lines.mid(6, lines.size() - 6 - 3);
+}
+
+} // namespace
+
+TEST(EdifactObj, WritesTheReferenceInterchangeWithCrLfAfterEveryLine)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("LYROrder.dat"));
+    NewTestEdifact({TTestAuftrag()})->CreateEdifactFile(file);
+
+    EXPECT_EQ(ReadFileBytes(file), (ReferenceLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+}
+
+TEST(EdifactObj, NewBuilderLeavesTheIltComponentOut)
+{
+    TEdifactObj edifact(ReferenceTime());
+    AddTestAuftrag(edifact, TTestAuftrag());
+    const QStringList lines = LensLines(edifact);
+
+    EXPECT_EQ(lines.mid(1, 4), QStringList({"FTX+AAA+1++GLA*ABC123*R*65*125*50*90*200*X1****<",
+                                            ":DEZ*0000*0*0000*0*****<", ":RED*1*320*0**0**0*0*0*0*220*0*<'",
+                                            "FTX+AAA+1++IDVLYR*0*0**0**'"}));
+}
+
+struct TLensCase
+{
+    const char *name;
+    std::function<void(TTestAuftrag &)> change;
+    QStringList expected;
+};
+
+void PrintTo(const TLensCase &aCase, std::ostream *aOut)
+{
+    *aOut << aCase.name;
+}
+
+class EdifactLensGroup : public ::testing::TestWithParam<TLensCase>
+{
+};
+
+// Right lens only, without PD, heights, frame or edging data: the bare group.
+TTestAuftrag BareRight()
+{
+    TTestAuftrag a;
+    a.LVorhanden = false;
+    a.Rcyl = 0;
+    a.Radd = 0;
+    a.ET1EDV.clear();
+    a.RPD = 0;
+    a.RHoehe = 0;
+    a.Red = TedifactRedData();
+    a.AuftragsNummer = 7;
+    return a;
+}
+
+TEST_P(EdifactLensGroup, Lines)
+{
+    TTestAuftrag auftrag = BareRight();
+    GetParam().change(auftrag);
+    EXPECT_EQ(LensLines(*NewTestEdifact({auftrag})), GetParam().expected);
+}
+
+const QString kGla = QStringLiteral("FTX+AAA+1++GLA*ABC123*R*65*125********<");
+const QString kIdv = QStringLiteral("FTX+AAA+1++IDVLYR*0*0**0**'");
+const QString kDiv = QStringLiteral("FTX+AAA+1++DIV***0**0*****<'");
+const QString kRff = QStringLiteral("RFF+CR:Meier*7*'");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdifactLensGroup,
+    ::testing::Values(
+        TLensCase{"OnlyGla", [](TTestAuftrag &) {},
+                  {"LIN+1'", kGla + "'", kIdv, "", kDiv, kRff}},
+        TLensCase{"RemoteEdgingRimlessPolished",
+                  [](TTestAuftrag &a) {
+                      a.Red = {ediRedAusFormrandung};
+                      a.Red.AZG = 18;
+                      a.Red.FormScheibenHoehe = 40;
+                      a.Red.FormScheibenBreite = 50.25;
+                      a.RPD = 32;
+                      a.RHoehe = 22;
+                      a.Fassung = ediFasFacRandlos;
+                      a.Facette = ediFasFcFlachfacettePoliert;
+                  },
+                  {"LIN+1'", kGla, ":DEZ*0000*0*0000*0*****<", ":RED*2*320*0**0**180*0*400*502*220*0*<",
+                   ":FAS*F    P    *R***0*<", ":ILT*320*0*0*GRAD*0*0*220*0*****<'", kIdv, "", kDiv, kRff}},
+        TLensCase{"NylorNotPolishedEndsWithFas",
+                  [](TTestAuftrag &a) {
+                      a.Fassung = ediFasFacRandlos;
+                      a.Facette = ediFasFcFlachfacetteGerillt;
+                  },
+                  {"LIN+1'", kGla, ":FAS*G         *R***0*<'", kIdv, "", kDiv, kRff}},
+        TLensCase{"PrismAndIltValues",
+                  [](TTestAuftrag &a) {
+                      a.Rprisma = 1.5;
+                      a.Rbasis = 270;
+                      a.HSA = 13.5;
+                      a.Vorneigung = 8;
+                      a.Scheibenwinkel = 5.25;
+                      a.Durchbiegung = 0.125;
+                  },
+                  {"LIN+1'", kGla, ":DEZ*0150*270*0000*0*****<", ":ILT*0*0*135*GRAD*80*52*0*12*****<'", kIdv,
+                   "", kDiv, kRff}},
+        TLensCase{"NegativeSphereAndIndividualData",
+                  [](TTestAuftrag &a) {
+                      a.RSph = -0.25;
+                      a.Idv = {14, 2.3, "DSGN", 40, "AB"};
+                  },
+                  {"LIN+1'", "FTX+AAA+1++GLA*ABC123*R*65*-25********<'",
+                   "FTX+AAA+1++IDVLYR*14*22*DSGN*400*AB*'", "", kDiv, kRff}},
+        TLensCase{"ZeroSphereWithCylinder",
+                  [](TTestAuftrag &a) {
+                      a.RSph = 0;
+                      a.Rcyl = 0.75;
+                      a.Rachse = 180;
+                      a.Radd = 2.5;
+                  },
+                  {"LIN+1'", "FTX+AAA+1++GLA*ABC123*R*65**75*180*250*****<'", kIdv, "", kDiv, kRff}},
+        TLensCase{"DateOptionsCommentAndShape",
+                  [](TTestAuftrag &a) {
+                      a.Termin = DaysFromDate(QDate(2024, 3, 20));
+                      a.Option3Edv = "02";
+                      a.Produktionshinweis3R = "03";
+                      a.Kommentar = "Bitte eilig";
+                      a.Tracerdaten = "0A1B";
+                  },
+                  {"LIN+1'", kGla + "'", kIdv, "FRM+NDK3D+0A1B<'", "FTX+AAA+1++DIV*20240320**0**0***02*03*<'",
+                   "FTX+AAA+1++KOM*Bitte eilig<'", kRff}},
+        // Service characters are released; the free-text separators become blanks.
+        TLensCase{"ServiceCharactersInValues",
+                  [](TTestAuftrag &a) {
+                      a.Kommission = "O'Neil+1:2?*<";
+                      a.Kommentar = "a'b*c\r\nd<e:f";
+                      a.ET1EDV = "X+";
+                  },
+                  {"LIN+1'", "FTX+AAA+1++GLA*ABC123*R*65*125****X?+****<'", kIdv, "", kDiv,
+                   "FTX+AAA+1++KOM*a?'b c", "d e?:f<'", "RFF+CR:O?'Neil?+1?:2??  *7*'"}}),
+    [](const ::testing::TestParamInfo<TLensCase> &info) { return std::string(info.param.name); });
+
+TEST(EdifactObj, LensesAreCountedAcrossOrdersAndTheLeftLensHasNoThirdOption)
+{
+    TTestAuftrag first;
+    first.Option3Edv = "02";
+    first.Produktionshinweis3R = "03";
+    TTestAuftrag second;
+    second.AuftragsNummer = 1002;
+    QStringList lines;
+    NewTestEdifact({first, second})->CreateEdifactData(lines);
+
+    EXPECT_EQ(lines.filter(QStringLiteral("LIN+")),
+              QStringList({"LIN+1'", "LIN+2'", "LIN+3'", "LIN+4'"}));
+    EXPECT_EQ(lines.filter(QStringLiteral("++DIV*")).mid(0, 2),
+              QStringList({"FTX+AAA+1++DIV***0**0***02*03*<'", "FTX+AAA+1++DIV***0**0***02**<'"}));
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("UNT+26+202403051407'"));
+}
+
+TEST(EdifactObj, ReleasedApostrophesDoNotCountAsSegments)
+{
+    TTestAuftrag auftrag;
+    auftrag.LVorhanden = false;
+    auftrag.Kommission = "d'Arc";
+    auftrag.Kommentar = "it's\nok";
+    auto edifact = NewTestEdifact({auftrag});
+    edifact->SetBestellPasswort(QStringLiteral("p'w"));
+    QStringList lines;
+    edifact->CreateEdifactData(lines);
+
+    // UNH, BGM, DTM, NAD, LIN, FTX, IDV, DIV, KOM, RFF, UNS, UNT
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("UNT+12+202403051407'"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("UNB+UNOB:3+04++240305:1407+EYE001+p?'w:BB'"));
+}
+
+TEST(EdifactObj, OrderWithoutLensesLeavesACompleteInterchange)
+{
+    TTestAuftrag neither;
+    neither.RVorhanden = false;
+    neither.LVorhanden = false;
+    TTestAuftrag noProduct;
+    noProduct.GlasEDV.clear();
+    auto edifact = NewTestEdifact({neither, noProduct});
+    QStringList lines;
+    edifact->CreateEdifactData(lines);
+
+    EXPECT_EQ(edifact->Count(), 1);
+    EXPECT_EQ(edifact->EdifaktauftragFromIndex(1), nullptr);
+    EXPECT_EQ(lines.mid(6), QStringList({"UNS+S'", "UNT+6+202403051407'", "UNZ+1+EYE001'"}));
+}
+
+TEST(EdifactObj, OnlyTheOrderedSideIsFilled)
+{
+    TTestAuftrag auftrag;
+    auftrag.RVorhanden = false;
+    auto edifact = NewTestEdifact({auftrag});
+    const TEdifactAuftragObj *obj = edifact->EdifaktauftragFromIndex(0);
+
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(obj->R.GlasEDV.isEmpty());
+    EXPECT_EQ(obj->R.BestellMenge, 1);
+    EXPECT_EQ(obj->L.GlasEDV, QStringLiteral("ABC123"));
+    EXPECT_EQ(obj->L.PD, 31.5);
+    EXPECT_EQ(LensLines(*edifact).first(), QStringLiteral("LIN+1'"));
+}
+
+TEST(EdifactObj, WriteFailureRaisesAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("missing/LYROrder.dat"));
+    EXPECT_THROW(NewTestEdifact({TTestAuftrag()})->CreateEdifactFile(file), EInOutError);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(EdifactText, RoundsTheExactProductHalvesToEven)
+{
+    struct
+    {
+        double x;
+        int factor;
+        const char *expected;
+    } const cases[] = {{0.5, 1, "0"},     {1.5, 1, "2"},     {-2.5, 1, "-2"},  {0.125, 100, "12"},
+                       {0.375, 100, "38"}, {-0.25, 100, "-25"}, {31.25, 10, "312"},
+                       // 32.15 is stored a little below; a product rounded to double would be 321.5.
+                       {32.15, 10, "321"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(EdifactRound(c.x, c.factor), QLatin1String(c.expected)) << c.x << " x " << c.factor;
+    EXPECT_EQ(EdifactTrunc(2.3, 10), QStringLiteral("22"));
+    EXPECT_EQ(EdifactTrunc(-2.35, 10), QStringLiteral("-23"));
+}
+
+TEST(EdifactText, ReleasesServiceCharactersAndCharactersOutsideTheCodePage)
+{
+    EXPECT_EQ(EdifactText(QStringLiteral("a?b'c+d:e*f<g")), QStringLiteral("a??b?'c?+d?:e*f<g"));
+    EXPECT_EQ(EdifactFreeText(QStringLiteral("a?b'c+d:e*f<g")), QStringLiteral("a??b?'c?+d?:e f g"));
+    // "Ł" has no Windows-1252 byte: sent as a released "?", not as a release of the next character.
+    EXPECT_EQ(EdifactText(QStringLiteral("\u0141'\U0001F600")), QStringLiteral("??" "?'??"));
+    EXPECT_EQ(EdifactText(QStringLiteral("Müller 12.5")), QStringLiteral("Müller 12.5"));
+}
