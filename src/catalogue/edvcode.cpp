@@ -45,3 +45,17 @@ qsizetype IndexOfEdvCode(const QStringList &aList, const QString &aCode)
             return i;
     return -1;
 }
+
+int EdvPatternMismatch(const QString &aPattern, const QString &aCode)
+{
+    const QString blanks(6, u' ');
+    const QString pattern = aPattern + blanks;
+    const QString code = aCode + blanks;
+    for (int i = 0; i < 6; ++i) {
+        const QChar p = AsciiUpper(pattern.at(i));
+        const QChar c = AsciiUpper(code.at(i));
+        if (p != c && p != u'*' && c != u'*')
+            return i + 1;
+    }
+    return 0;
+}

@@ -19,3 +19,11 @@ inline bool ContainsEdvCode(const QStringList &aList, const QString &aCode)
 {
     return IndexOfEdvCode(aList, aCode) >= 0;
 }
+
+// Pattern comparison of the combination rules on the first six characters, "*" matching
+// any one character: 0 when all agree, otherwise the first position (1-6) that does not.
+int EdvPatternMismatch(const QString &aPattern, const QString &aCode);
+inline bool EdvPatternMatches(const QString &aPattern, const QString &aCode)
+{
+    return EdvPatternMismatch(aPattern, aCode) == 0;
+}

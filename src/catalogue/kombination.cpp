@@ -5,6 +5,7 @@
 #include "catalogue/edvcode.h"
 
 #include <QHash>
+#include <algorithm>
 
 static const QString kBeschWildcard = QStringLiteral("******");
 static const QString kFarbWildcard = QStringLiteral("***");
@@ -80,6 +81,78 @@ void Tgpl6DataKombination::SetFarbeEdvCode(const QString &aValue)
 {
     fFarbeEdvCode = aValue;
     Changed();
+}
+
+static QString WithoutTrailingBlanks(const QString &aText)
+{
+    qsizetype n = aText.size();
+    while (n > 0 && aText.at(n - 1) == u' ')
+        --n;
+    return aText.left(n);
+}
+
+int Tgpl6DataKombination::LeerEdvCount() const
+{
+    int n = 0;
+    for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
+        n += WithoutTrailingBlanks(*slot).isEmpty() ? 1 : 0;
+    return n;
+}
+
+int Tgpl6DataKombination::BeschFullWildCardMenge() const
+{
+    int n = 0;
+    for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
+        n += *slot == kBeschWildcard ? 1 : 0;
+    return n;
+}
+
+QString Tgpl6DataKombination::FirstBeschEdvOhneFullWildcard() const
+{
+    for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
+        if (*slot != kBeschWildcard)
+            return *slot;
+    return QString();
+}
+
+bool Tgpl6DataKombination::MatchOK(const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const
+{
+    const int leer = LeerEdvCount();
+    const qsizetype anzahl = aBeschEdvCodes.size();
+    if ((leer == 1 && anzahl > 2) || (leer == 2 && anzahl > 1) || (leer == 3 && anzahl > 0))
+        return false;
+    const QString *slotCodes[] = {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode};
+    for (int i = 0; i < 3; ++i) {
+        // The last `leer` slots are the empty ones and need no code.
+        if (i >= 3 - leer)
+            continue;
+        bool satisfied = false;
+        for (const QString &code : aBeschEdvCodes)
+            satisfied = satisfied || EdvPatternMatches(*slotCodes[i], code);
+        if (!satisfied)
+            return false;
+    }
+    return EdvPatternMatches(fFarbeEdvCode, aFarbEdv);
+}
+
+QString Tgpl6DataKombination::BeschEdvCodeToTabString() const
+{
+    QStringList codes;
+    for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
+        if (!slot->isEmpty() && !slot->contains(u'*') && !ContainsEdvCode(codes, *slot))
+            codes.append(*slot);
+    std::sort(codes.begin(), codes.end(),
+              [](const QString &a, const QString &b) { return CompareEdvCode(a, b) < 0; });
+    while (codes.size() < 3)
+        codes.append(QString());
+    QString text;
+    for (const QString &code : codes)
+        text += code + QLatin1Char('\t');
+    if (!fFarbeEdvCode.contains(u'*'))
+        text += fFarbeEdvCode;
+    while (text.endsWith(u'\t'))
+        text.chop(1);
+    return text;
 }
 
 static QString Fixed(const QString &aText, int aWidth)

@@ -36,6 +36,20 @@ public:
     void SetBeschEdvCode(int aIndex, const QString &aValue);
     void SetFarbeEdvCode(const QString &aValue);
 
+    // Number of coating slots that are empty (trailing blanks ignored).
+    int LeerEdvCount() const;
+    // Number of coating slots that are the full wildcard "******".
+    int BeschFullWildCardMenge() const;
+    // The first coating slot that is not the full wildcard; empty when none.
+    QString FirstBeschEdvOhneFullWildcard() const;
+    bool FarbeIsWildCard() const { return fFarbeEdvCode == u"***"; }
+    // Whether the rule describes exactly this set of coating codes and this colour;
+    // empty slots are taken to be the last ones.
+    bool MatchOK(const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const;
+    // The plain coating codes sorted without duplicates, padded to three, each followed
+    // by a TAB, then a plain colour; TABs at the end removed.
+    QString BeschEdvCodeToTabString() const;
+
     // Lens code (6), availability digit, the three coating codes (6 each) and the colour (3),
     // each padded with blanks and cut to its width.
     QString SortString() const;

@@ -1,6 +1,7 @@
 // Combination rules: sort key, resorting and code renames.
 
 #include "base/exceptions.h"
+#include "catalogue/edvcode.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/kombination.h"
 
@@ -116,6 +117,45 @@ TEST_F(KombinationTest, DelKombiBeschDeletesRulesNamingAPlainCode)
     regeln().DelKombiBesch("A01");
     ASSERT_EQ(regeln().Count(), 1);
     EXPECT_EQ(regeln().Item(0)->GlasEDVCode(), "GL3");
+}
+
+TEST(EdvPattern, ComparesTheFirstSixCharactersWithWildcards)
+{
+    for (const char *pattern : {"A01", "a01", "A0*", "A**", "******"})
+        EXPECT_TRUE(EdvPatternMatches(pattern, "A01")) << pattern;
+    EXPECT_EQ(EdvPatternMismatch("A01X", "A01"), 4);
+    EXPECT_EQ(EdvPatternMismatch("B01", "A01"), 1);
+    EXPECT_TRUE(EdvPatternMatches("***", ""));
+    EXPECT_TRUE(EdvPatternMatches("ABCDEF", "abcdefXYZ"));
+}
+
+TEST_F(KombinationTest, MatchOKNeedsExactlyTheNamedCodes)
+{
+    const Tgpl6DataKombination *zwei = regeln().SetKombi("GL1", "A01", koLieferbar, "***", "", "B02");
+    EXPECT_FALSE(zwei->MatchOK({"A01"}, ""));
+    EXPECT_TRUE(zwei->MatchOK({"B02", "a01"}, ""));
+    EXPECT_FALSE(zwei->MatchOK({"A01", "B02", "C03"}, ""));
+    const Tgpl6DataKombination *leer = regeln().SetKombi("GL1", "", koLieferbar, "***", "", "");
+    EXPECT_TRUE(leer->MatchOK({}, "F10"));
+    EXPECT_FALSE(leer->MatchOK({"A01"}, ""));
+    const Tgpl6DataKombination *farbe = regeln().SetKombi("GL1", "A0*", koLieferbar, "F1*", "", "");
+    EXPECT_TRUE(farbe->MatchOK({"A05"}, "f12"));
+    EXPECT_FALSE(farbe->MatchOK({"A05"}, "G12"));
+    // An empty slot before a filled one only matches an empty code.
+    const Tgpl6DataKombination *luecke = regeln().SetKombi("GL1", "", koLieferbar, "***", "", "B02");
+    EXPECT_FALSE(luecke->MatchOK({"B02"}, ""));
+}
+
+TEST_F(KombinationTest, RuleTextAndSlotHelpers)
+{
+    const Tgpl6DataKombination *k = regeln().SetKombi("GL1", "B02", koNichtLieferbar, "F10", "", "A01");
+    EXPECT_EQ(k->BeschEdvCodeToTabString(), "A01\tB02\t\tF10");
+    const Tgpl6DataKombination *w = regeln().SetKombi("GL1", "******", koNichtLieferbar, "***", "******", "A0*");
+    EXPECT_EQ(w->BeschEdvCodeToTabString(), "");
+    EXPECT_EQ(w->BeschFullWildCardMenge(), 2);
+    EXPECT_EQ(w->FirstBeschEdvOhneFullWildcard(), "A0*");
+    EXPECT_TRUE(w->FarbeIsWildCard());
+    EXPECT_EQ(k->LeerEdvCount(), 1);
 }
 
 } // namespace
