@@ -9,6 +9,7 @@ Tgpl6DataFormelZuweisung::Tgpl6DataFormelZuweisung(Tgpl6Dataobject *aRootgpl6Dat
 void Tgpl6DataFormelZuweisung::ClearData(bool InitData)
 {
     TCustomgpl6Object::ClearData(InitData);
+    fZuweisungsliste.clear();
 }
 
 Tgpl6DataFormelLokalGlas::Tgpl6DataFormelLokalGlas(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
@@ -20,6 +21,7 @@ Tgpl6DataFormelLokalGlas::Tgpl6DataFormelLokalGlas(Tgpl6Dataobject *aRootgpl6Dat
 void Tgpl6DataFormelLokalGlas::ClearData(bool InitData)
 {
     TCustomgpl6Object::ClearData(InitData);
+    fFormel.clear();
 }
 
 Tgpl6DataFormelLokalBeschichtung::Tgpl6DataFormelLokalBeschichtung(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
@@ -31,6 +33,7 @@ Tgpl6DataFormelLokalBeschichtung::Tgpl6DataFormelLokalBeschichtung(Tgpl6Dataobje
 void Tgpl6DataFormelLokalBeschichtung::ClearData(bool InitData)
 {
     TCustomgpl6Object::ClearData(InitData);
+    fFormel.clear();
 }
 
 Tgpl6DataFormelHKKB::Tgpl6DataFormelHKKB(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)

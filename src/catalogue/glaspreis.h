@@ -2,16 +2,96 @@
 // A lens price cell and a lens's price list.
 
 #include "catalogue/customgpl6object.h"
+#include "catalogue/durchmesser.h"
+#include "catalogue/gpl6enums.h"
 
+#include <QHash>
+#include <memory>
+
+class Tgpl6DataFormelLokalGlas;
+class Tgpl6DataGlasPreisListe;
+class Tgpl6DataPreisgruppen;
+
+// Keyed by sphere group, cylinder group, diameter, delivery range and price column;
+// the keys are fixed when the list creates the cell.
 class Tgpl6DataGlasPreis : public TCustomgpl6Object
 {
 public:
     Tgpl6DataGlasPreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
+    ~Tgpl6DataGlasPreis() override;
     void ClearData(bool InitData) override;
+
+    qint32 CylGruppe() const { return fCylGruppe; }
+    qint32 SphGruppe() const { return fSphGruppe; }
+    qint32 PreisBezeichnungsID() const { return fPreisBezeichnungsID; }
+    qint32 Lieferbereichsindex() const { return FLieferbereichsindex; }
+    const Tgpl6Durchmesser &Durchmesser() const { return FDurchmesser; }
+
+    TGpl6PreisquelleTyp Preisquelle() const { return FPreisquelle; }
+    void SetPreisquelle(TGpl6PreisquelleTyp aValue) { FPreisquelle = aValue; }
+    double Preis() const { return fPreis; }
+    // Stores the price and makes it the price source.
+    void SetPreis(double aValue);
+    // Status 0 = ok, 1 = no formula, 2 = a formula refers back to itself.
+    int GetPreis(double &aPreis, bool clearRekursionsliste) const;
+    // The price, 0 when there is none.
+    double GetPreis_2() const;
+
+    Tgpl6DataFormelLokalGlas &LokaleFormel() const { return *fLokaleFormel; }
+
+private:
+    friend class Tgpl6DataGlasPreisListe;
+
+    double fPreis = 0;
+    qint32 fCylGruppe = 0;
+    qint32 fSphGruppe = 0;
+    qint32 fPreisBezeichnungsID = 0;
+    std::unique_ptr<Tgpl6DataFormelLokalGlas> fLokaleFormel;
+    qint32 FLieferbereichsindex = 0;
+    Tgpl6Durchmesser FDurchmesser;
+    TGpl6PreisquelleTyp FPreisquelle = pqtGlobaleFormel;
 };
 
+// Finds cells through a hash index of their keys, since the import asks for one per
+// price line (hundreds of thousands per package).
 class Tgpl6DataGlasPreisListe : public Tgpl6ObjectList<Tgpl6DataGlasPreis>
 {
 public:
     using Tgpl6ObjectList<Tgpl6DataGlasPreis>::Tgpl6ObjectList;
+
+    // The owning lens hands over its price groups; without them no cell is created.
+    void SetPreisgruppen(const Tgpl6DataPreisgruppen *aPreisgruppen) { fPreisgruppen = aPreisgruppen; }
+    const Tgpl6DataPreisgruppen *Preisgruppen() const { return fPreisgruppen; }
+
+    void ClearData(bool InitData) override;
+    // Frees the cell at a position and keeps the index right.
+    void Delete(qsizetype aIndex);
+    bool Remove(Tgpl6DataGlasPreis *aObject);
+
+    // The last cell with these keys. With aCreate a missing cell is created when the lens
+    // has both groups, the delivery range name and the price column exist.
+    Tgpl6DataGlasPreis *GetGlaspreis(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich,
+                                     qint32 aId, const Tgpl6Durchmesser &aDurchmesser);
+    // Every stored price of that column goes back to the formula source.
+    void ClearFixPreise(qint32 aId);
+    // Deletes the cells of that column.
+    void DeletePreisBezeichnung(qint32 aId);
+
+private:
+    struct TKey
+    {
+        qint32 sph, cyl, lieferbereich, id, dm1, dm2;
+        bool elliptisch;
+        bool operator==(const TKey &) const = default;
+    };
+    friend size_t qHash(const TKey &aKey, size_t aSeed) noexcept
+    {
+        return qHashMulti(aSeed, aKey.sph, aKey.cyl, aKey.lieferbereich, aKey.id, aKey.dm1, aKey.dm2,
+                          aKey.elliptisch);
+    }
+    static TKey KeyOf(const Tgpl6DataGlasPreis *aPreis);
+    void RebuildIndex();
+
+    const Tgpl6DataPreisgruppen *fPreisgruppen = nullptr;
+    QHash<TKey, Tgpl6DataGlasPreis *> fIndex;
 };

@@ -1,12 +1,259 @@
 #include "catalogue/kombination.h"
 
+#include "base/exceptions.h"
+#include "catalogue/adresse.h"
+#include "catalogue/edvcode.h"
+
+#include <QHash>
+#include <algorithm>
+
+static const QString kBeschWildcard = QStringLiteral("******");
+static const QString kFarbWildcard = QStringLiteral("***");
+
 Tgpl6DataKombination::Tgpl6DataKombination(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
+    : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
+      fAdressGueltigkeit(std::make_unique<Tgpl6DataAdressGueltigkeit>(aRootgpl6Dataobject, this))
 {
     ClearData(false);
 }
 
+Tgpl6DataKombination::~Tgpl6DataKombination() = default;
+
 void Tgpl6DataKombination::ClearData(bool InitData)
 {
     TCustomgpl6Object::ClearData(InitData);
+    fLieferbarkeit = koNichtLieferbar;
+    fGlasEDVCode = kBeschWildcard;
+    fBesch1EDVCode = kBeschWildcard;
+    fBesch2EDVCode = kBeschWildcard;
+    fBesch3EDVCode = kBeschWildcard;
+    fFarbeEdvCode = kFarbWildcard;
+    fMarkiert = false;
+    fUngueltigeAdressenEdvCodes.clear();
+    fAdressGueltigkeit->ClearData(InitData);
+}
+
+QString &Tgpl6DataKombination::BeschSlot(int aIndex, const QString &aContext)
+{
+    switch (aIndex) {
+    case 1: return fBesch1EDVCode;
+    case 2: return fBesch2EDVCode;
+    case 3: return fBesch3EDVCode;
+    default: RaiseIndexError(aIndex, aContext, QStringLiteral("aIndex"));
+    }
+}
+
+QString Tgpl6DataKombination::GetBeschEdvCode(int aIndex) const
+{
+    return const_cast<Tgpl6DataKombination *>(this)->BeschSlot(
+        aIndex, QStringLiteral("Tgpl6DataKombination.GetBeschEdvCode"));
+}
+
+void Tgpl6DataKombination::Changed()
+{
+    if (auto *liste = dynamic_cast<Tgpl6DataKombinationsListe *>(Parent()))
+        liste->Resort();
+}
+
+void Tgpl6DataKombination::SetLieferbarkeit(Tgpl6Kombination aValue)
+{
+    fLieferbarkeit = aValue;
+    Changed();
+}
+
+void Tgpl6DataKombination::SetGlasEDVCode(const QString &aValue)
+{
+    fGlasEDVCode = aValue;
+    Changed();
+}
+
+void Tgpl6DataKombination::SetBesch1EDVCode(const QString &aValue) { SetBeschEdvCode(1, aValue); }
+void Tgpl6DataKombination::SetBesch2EDVCode(const QString &aValue) { SetBeschEdvCode(2, aValue); }
+void Tgpl6DataKombination::SetBesch3EDVCode(const QString &aValue) { SetBeschEdvCode(3, aValue); }
+
+void Tgpl6DataKombination::SetBeschEdvCode(int aIndex, const QString &aValue)
+{
+    BeschSlot(aIndex, QStringLiteral("Tgpl6DataKombination.SetBeschEdvCode")) = aValue;
+    Changed();
+}
+
+void Tgpl6DataKombination::SetFarbeEdvCode(const QString &aValue)
+{
+    fFarbeEdvCode = aValue;
+    Changed();
+}
+
+static QString WithoutTrailingBlanks(const QString &aText)
+{
+    qsizetype n = aText.size();
+    while (n > 0 && aText.at(n - 1) == u' ')
+        --n;
+    return aText.left(n);
+}
+
+int Tgpl6DataKombination::LeerEdvCount() const
+{
+    int n = 0;
+    for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
+        n += WithoutTrailingBlanks(*slot).isEmpty() ? 1 : 0;
+    return n;
+}
+
+int Tgpl6DataKombination::BeschFullWildCardMenge() const
+{
+    int n = 0;
+    for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
+        n += *slot == kBeschWildcard ? 1 : 0;
+    return n;
+}
+
+QString Tgpl6DataKombination::FirstBeschEdvOhneFullWildcard() const
+{
+    for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
+        if (*slot != kBeschWildcard)
+            return *slot;
+    return QString();
+}
+
+bool Tgpl6DataKombination::MatchOK(const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const
+{
+    const int leer = LeerEdvCount();
+    const qsizetype anzahl = aBeschEdvCodes.size();
+    if ((leer == 1 && anzahl > 2) || (leer == 2 && anzahl > 1) || (leer == 3 && anzahl > 0))
+        return false;
+    const QString *slotCodes[] = {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode};
+    for (int i = 0; i < 3; ++i) {
+        // The last `leer` slots are the empty ones and need no code.
+        if (i >= 3 - leer)
+            continue;
+        bool satisfied = false;
+        for (const QString &code : aBeschEdvCodes)
+            satisfied = satisfied || EdvPatternMatches(*slotCodes[i], code);
+        if (!satisfied)
+            return false;
+    }
+    return EdvPatternMatches(fFarbeEdvCode, aFarbEdv);
+}
+
+QString Tgpl6DataKombination::BeschEdvCodeToTabString() const
+{
+    QStringList codes;
+    for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
+        if (!slot->isEmpty() && !slot->contains(u'*') && !ContainsEdvCode(codes, *slot))
+            codes.append(*slot);
+    std::sort(codes.begin(), codes.end(),
+              [](const QString &a, const QString &b) { return CompareEdvCode(a, b) < 0; });
+    while (codes.size() < 3)
+        codes.append(QString());
+    QString text;
+    for (const QString &code : codes)
+        text += code + QLatin1Char('\t');
+    if (!fFarbeEdvCode.contains(u'*'))
+        text += fFarbeEdvCode;
+    while (text.endsWith(u'\t'))
+        text.chop(1);
+    return text;
+}
+
+static QString Fixed(const QString &aText, int aWidth)
+{
+    return aText.leftJustified(aWidth, u' ', true);
+}
+
+QString Tgpl6DataKombination::SortString() const
+{
+    return Fixed(fGlasEDVCode, 6) + QString::number(int(fLieferbarkeit)) + Fixed(fBesch1EDVCode, 6)
+           + Fixed(fBesch2EDVCode, 6) + Fixed(fBesch3EDVCode, 6) + Fixed(fFarbeEdvCode, 3);
+}
+
+Tgpl6DataKombinationsListe::Tgpl6DataKombinationsListe(Tgpl6Dataobject *aRootgpl6Dataobject,
+                                                       TCustomgpl6Node *aParent)
+    : Tgpl6ObjectList(aRootgpl6Dataobject, aParent)
+{
+}
+
+Tgpl6DataKombination *Tgpl6DataKombinationsListe::SetKombi(const QString &aGlasEdv, const QString &aBesch1Edv,
+                                                           Tgpl6Kombination aLieferbarkeit,
+                                                           const QString &aFarbEdv, const QString &aBesch3Edv,
+                                                           const QString &aBesch2Edv)
+{
+    Tgpl6DataKombination *kombi = AddKombination();
+    kombi->fGlasEDVCode = aGlasEdv;
+    kombi->fBesch1EDVCode = aBesch1Edv;
+    kombi->fBesch2EDVCode = aBesch2Edv;
+    kombi->fBesch3EDVCode = aBesch3Edv;
+    kombi->fFarbeEdvCode = aFarbEdv;
+    kombi->fLieferbarkeit = aLieferbarkeit;
+    Resort();
+    return kombi;
+}
+
+void Tgpl6DataKombinationsListe::SetEnableResort(bool aValue)
+{
+    FEnableResort = aValue;
+    if (aValue)
+        Resort();
+}
+
+void Tgpl6DataKombinationsListe::Resort(bool doTempEnableResort)
+{
+    if ((!FEnableResort && !doTempEnableResort) || Count() == 0)
+        return;
+    // Keys computed once, upper-cased, so the comparison is a plain one.
+    QHash<const TCustomgpl6Object *, QString> keys;
+    keys.reserve(Count());
+    for (const Tgpl6DataKombination *kombi : *this)
+        keys.insert(kombi, EdvUpper(kombi->SortString()));
+    Sort([&keys](const TCustomgpl6Object *a, const TCustomgpl6Object *b) {
+        return keys.value(a) < keys.value(b);
+    });
+}
+
+template<class Change>
+void Tgpl6DataKombinationsListe::ChangeCode(const QString &aAlt, const QString &aNeu, Change change)
+{
+    if (SameEdvCode(aAlt, aNeu))
+        return;
+    const bool enableResort = FEnableResort;
+    FEnableResort = false;
+    for (Tgpl6DataKombination *kombi : *this)
+        change(kombi);
+    SetEnableResort(enableResort);
+}
+
+void Tgpl6DataKombinationsListe::ChangeGlasEDVCode(const QString &aAlt, const QString &aNeu)
+{
+    ChangeCode(aAlt, aNeu, [&](Tgpl6DataKombination *kombi) {
+        if (SameEdvCode(kombi->fGlasEDVCode, aAlt))
+            kombi->fGlasEDVCode = aNeu;
+    });
+}
+
+void Tgpl6DataKombinationsListe::ChangeBeschEDVCode(const QString &aAlt, const QString &aNeu)
+{
+    ChangeCode(aAlt, aNeu, [&](Tgpl6DataKombination *kombi) {
+        for (QString *slot : {&kombi->fBesch1EDVCode, &kombi->fBesch2EDVCode, &kombi->fBesch3EDVCode})
+            if (SameEdvCode(*slot, aAlt))
+                *slot = aNeu;
+    });
+}
+
+void Tgpl6DataKombinationsListe::ChangeFarbEDVCode(const QString &aAlt, const QString &aNeu)
+{
+    ChangeCode(aAlt, aNeu, [&](Tgpl6DataKombination *kombi) {
+        if (SameEdvCode(kombi->fFarbeEdvCode, aAlt))
+            kombi->fFarbeEdvCode = aNeu;
+    });
+}
+
+void Tgpl6DataKombinationsListe::DelKombiBesch(const QString &aBeschEdv)
+{
+    if (aBeschEdv.isEmpty() || aBeschEdv.contains(u'*'))
+        return;
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        const Tgpl6DataKombination *kombi = Item(i);
+        if (SameEdvCode(kombi->Besch1EDVCode(), aBeschEdv) || SameEdvCode(kombi->Besch2EDVCode(), aBeschEdv)
+            || SameEdvCode(kombi->Besch3EDVCode(), aBeschEdv))
+            Delete(i);
+    }
 }

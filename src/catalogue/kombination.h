@@ -2,16 +2,107 @@
 // A lens/coating/colour combination rule and the sorted rule list.
 
 #include "catalogue/customgpl6object.h"
+#include "catalogue/gpl6enums.h"
 
+#include <QStringList>
+#include <memory>
+
+class Tgpl6DataAdressGueltigkeit;
+class Tgpl6DataKombinationsListe;
+
+// Codes are patterns: "*" stands for any one character.
 class Tgpl6DataKombination : public TCustomgpl6Object
 {
 public:
     Tgpl6DataKombination(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
+    ~Tgpl6DataKombination() override;
     void ClearData(bool InitData) override;
+
+    Tgpl6Kombination Lieferbarkeit() const { return fLieferbarkeit; }
+    const QString &GlasEDVCode() const { return fGlasEDVCode; }
+    const QString &Besch1EDVCode() const { return fBesch1EDVCode; }
+    const QString &Besch2EDVCode() const { return fBesch2EDVCode; }
+    const QString &Besch3EDVCode() const { return fBesch3EDVCode; }
+    const QString &FarbeEdvCode() const { return fFarbeEdvCode; }
+    // Slots 1-3; any other index raises EnxArgumentOutOfRangeException.
+    QString GetBeschEdvCode(int aIndex) const;
+
+    // Every setter stores the value and then lets the owning list resort.
+    void SetLieferbarkeit(Tgpl6Kombination aValue);
+    void SetGlasEDVCode(const QString &aValue);
+    void SetBesch1EDVCode(const QString &aValue);
+    void SetBesch2EDVCode(const QString &aValue);
+    void SetBesch3EDVCode(const QString &aValue);
+    void SetBeschEdvCode(int aIndex, const QString &aValue);
+    void SetFarbeEdvCode(const QString &aValue);
+
+    // Number of coating slots that are empty (trailing blanks ignored).
+    int LeerEdvCount() const;
+    // Number of coating slots that are the full wildcard "******".
+    int BeschFullWildCardMenge() const;
+    // The first coating slot that is not the full wildcard; empty when none.
+    QString FirstBeschEdvOhneFullWildcard() const;
+    bool FarbeIsWildCard() const { return fFarbeEdvCode == u"***"; }
+    // Whether the rule describes exactly this set of coating codes and this colour;
+    // empty slots are taken to be the last ones.
+    bool MatchOK(const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const;
+    // The plain coating codes sorted without duplicates, padded to three, each followed
+    // by a TAB, then a plain colour; TABs at the end removed.
+    QString BeschEdvCodeToTabString() const;
+
+    // Lens code (6), availability digit, the three coating codes (6 each) and the colour (3),
+    // each padded with blanks and cut to its width.
+    QString SortString() const;
+
+    bool fMarkiert = false;
+    // Maker addresses (code/subcode/country texts) the rule does not apply to.
+    QStringList fUngueltigeAdressenEdvCodes;
+    Tgpl6DataAdressGueltigkeit &AdressGueltigkeit() const { return *fAdressGueltigkeit; }
+
+private:
+    friend class Tgpl6DataKombinationsListe;
+    void Changed();
+    QString &BeschSlot(int aIndex, const QString &aContext);
+
+    Tgpl6Kombination fLieferbarkeit = koNichtLieferbar;
+    QString fGlasEDVCode;
+    QString fBesch1EDVCode;
+    QString fBesch2EDVCode;
+    QString fBesch3EDVCode;
+    QString fFarbeEdvCode;
+    std::unique_ptr<Tgpl6DataAdressGueltigkeit> fAdressGueltigkeit;
 };
 
+// Kept sorted by the rules' sort keys whenever resorting is enabled, so that for a
+// lens the wildcard rules come first and, per lens code, "not deliverable" before
+// "deliverable" before "only deliverable with".
 class Tgpl6DataKombinationsListe : public Tgpl6ObjectList<Tgpl6DataKombination>
 {
 public:
-    using Tgpl6ObjectList<Tgpl6DataKombination>::Tgpl6ObjectList;
+    Tgpl6DataKombinationsListe(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
+
+    Tgpl6DataKombination *AddKombination() { return NewItem(); }
+    // Adds a rule with these values, then resorts.
+    Tgpl6DataKombination *SetKombi(const QString &aGlasEdv, const QString &aBesch1Edv,
+                                   Tgpl6Kombination aLieferbarkeit, const QString &aFarbEdv,
+                                   const QString &aBesch3Edv, const QString &aBesch2Edv);
+
+    bool EnableResort() const { return FEnableResort; }
+    // Switching on resorts at once.
+    void SetEnableResort(bool aValue);
+    // Resorts when resorting is enabled or doTempEnableResort is set.
+    void Resort(bool doTempEnableResort = false);
+
+    // Every rule slot equal to the old code gets the new one.
+    void ChangeGlasEDVCode(const QString &aAlt, const QString &aNeu);
+    void ChangeBeschEDVCode(const QString &aAlt, const QString &aNeu);
+    void ChangeFarbEDVCode(const QString &aAlt, const QString &aNeu);
+    // Deletes every rule that names the plain code in a coating slot.
+    void DelKombiBesch(const QString &aBeschEdv);
+
+private:
+    template<class Change>
+    void ChangeCode(const QString &aAlt, const QString &aNeu, Change change);
+
+    bool FEnableResort = true;
 };
