@@ -4,6 +4,7 @@
 #include "base/languages.h"
 #include "catalogue/beschichtungspreis.h"
 #include "catalogue/edvcode.h"
+#include "catalogue/exportgruppe.h"
 #include "catalogue/farbe.h"
 #include "catalogue/formel.h"
 #include "catalogue/gpl6dataobject.h"
@@ -12,6 +13,7 @@
 #include "catalogue/kombination.h"
 #include "catalogue/orderoptions.h"
 #include "catalogue/prismencylinder.h"
+#include "catalogue/produktgruppe.h"
 
 Tgpl6DataBeschichtung::Tgpl6DataBeschichtung(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
@@ -146,8 +148,11 @@ QString Tgpl6DataBeschichtung::GetBezeichnung(int aNr) const
 void Tgpl6DataBeschichtung::SetEdvCode(int aNr, const QString &aValue)
 {
     QString &code = Slot(fEDVCode, aNr, "SetEdvCode");
-    if (aNr == 1 && !code.isEmpty() && !SameEdvCode(code, aValue) && Rootgpl6Dataobject())
+    if (aNr == 1 && !code.isEmpty() && !SameEdvCode(code, aValue) && Rootgpl6Dataobject()) {
         Rootgpl6Dataobject()->KombinationsListe().ChangeBeschEDVCode(code, aValue);
+        Rootgpl6Dataobject()->ProduktgruppenListe().ChangeBeschEDVCode(code, aValue);
+        Rootgpl6Dataobject()->ExportgruppenListe().ChangeBeschEDVCode(code, aValue);
+    }
     code = aValue;
 }
 

@@ -11,6 +11,7 @@
 #include "catalogue/glaspreis.h"
 #include "catalogue/glaswirkung.h"
 #include "catalogue/gpl6dataobject.h"
+#include "catalogue/edvcode.h"
 #include "catalogue/gpl6text.h"
 #include "catalogue/info.h"
 #include "catalogue/lieferbare.h"
@@ -40,6 +41,8 @@ Tgpl6DataGlas::Tgpl6DataGlas(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6No
     fGlasBasiskurvenListe = std::make_unique<Tgpl6DataGlasBasiskurvenListe>(aRootgpl6Dataobject, this);
     fGlasPreisListe = std::make_unique<Tgpl6DataGlasPreisListe>(aRootgpl6Dataobject, this);
     FPreisgruppen = std::make_unique<Tgpl6DataPreisgruppen>(aRootgpl6Dataobject, this);
+    // The price cells are created for the groups the lens's price table uses.
+    fGlasPreisListe->SetPreisgruppen(FPreisgruppen.get());
     fInfo = std::make_unique<Tgpl6DataInfo>(aRootgpl6Dataobject, this);
     fFormelZuweisung = std::make_unique<Tgpl6DataFormelZuweisung>(aRootgpl6Dataobject, this);
     fOrderOptions = std::make_unique<Tgpl6DataOrderOptions>(aRootgpl6Dataobject, this);
@@ -121,9 +124,10 @@ void Tgpl6DataGlas::SetEdvCode(int aNr, const QString &aEdv)
         return;
     if (aNr == 1) {
         const QString &alt = fEDVCode[0];
-        if (Rootgpl6Dataobject() && !alt.isEmpty() && alt.compare(aEdv, Qt::CaseInsensitive) != 0) {
+        if (Rootgpl6Dataobject() && !alt.isEmpty() && !SameEdvCode(alt, aEdv)) {
             Rootgpl6Dataobject()->ProduktgruppenListe().ChangeGlasEDVCode(alt, aEdv);
             Rootgpl6Dataobject()->ExportgruppenListe().ChangeGlasEDVCode(alt, aEdv);
+            Rootgpl6Dataobject()->KombinationsListe().ChangeGlasEDVCode(alt, aEdv);
         }
         if (auto *liste = dynamic_cast<Tgpl6DataGlasliste *>(Parent()))
             liste->EdvCodeChanged();
@@ -235,7 +239,7 @@ void Tgpl6DataGlasliste::RebuildGlasEdvCache() const
 {
     fGlasEdvCache.clear();
     for (qsizetype i = 0; i < Count(); ++i) {
-        const QString key = CodeKey(ItemOrNull(i)->GetEDVCode(1));
+        const QString key = EdvCodeKey(ItemOrNull(i)->GetEDVCode(1));
         if (!key.isEmpty() && !fGlasEdvCache.contains(key))
             fGlasEdvCache.insert(key, i);
     }
@@ -244,13 +248,13 @@ void Tgpl6DataGlasliste::RebuildGlasEdvCache() const
 
 Tgpl6DataGlas *Tgpl6DataGlasliste::GlasObjectByEdvCode(const QString &aEdv, int aNr) const
 {
-    const QString key = CodeKey(aEdv);
+    const QString key = EdvCodeKey(aEdv);
     if (key.isEmpty() || !ValidNr(aNr))
         return nullptr;
     if (aNr != 1) {
         // Only number 1 is in use; the others are searched without the cache.
         for (Tgpl6DataGlas *glas : *this)
-            if (SameCode(glas->GetEDVCode(aNr), key))
+            if (EdvCodeKey(glas->GetEDVCode(aNr)) == key)
                 return glas;
         return nullptr;
     }
@@ -259,7 +263,7 @@ Tgpl6DataGlas *Tgpl6DataGlasliste::GlasObjectByEdvCode(const QString &aEdv, int 
         if (it == fGlasEdvCache.constEnd())
             return nullptr;
         Tgpl6DataGlas *glas = ItemOrNull(*it);
-        return glas && SameCode(glas->GetEDVCode(1), key) ? glas : nullptr;
+        return glas && EdvCodeKey(glas->GetEDVCode(1)) == key ? glas : nullptr;
     };
     if (Tgpl6DataGlas *glas = cached())
         return glas;
@@ -315,7 +319,7 @@ void Tgpl6DataGlasliste::AlleGlasnamenToStrings(QStringList &aStrings, bool MitL
 {
     QSet<QString> ohne;
     for (const QString &zeile : OhneGlasEDV.split(QLatin1Char('\n')))
-        if (const QString key = CodeKey(zeile.trimmed()); !key.isEmpty())
+        if (const QString key = EdvCodeKey(zeile.trimmed()); !key.isEmpty())
             ohne.insert(key);
     const QString suche = aSuchbegriff.toUpper();
 
@@ -329,7 +333,7 @@ void Tgpl6DataGlasliste::AlleGlasnamenToStrings(QStringList &aStrings, bool MitL
         if (!glas->ContainsMaterialAndEinMehrStaerken(aMaterial, aEinMehrstaerken) || !glas->Lieferbar(aLieferdatum))
             continue;
         const QString edv = glas->GetEDVCode(1);
-        if (ohne.contains(CodeKey(edv)))
+        if (ohne.contains(EdvCodeKey(edv)))
             continue;
         if ((aLagerglasFilter == lgfNurLagerGlaeser && !glas->IsLagerGlas())
             || (aLagerglasFilter == lgfKeineLagerGlaeser && glas->IsLagerGlas()))
