@@ -13,6 +13,7 @@
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/edvcode.h"
 #include "catalogue/gpl6text.h"
+#include "catalogue/kombination.h"
 #include "catalogue/info.h"
 #include "catalogue/lieferbare.h"
 #include "catalogue/materialeigenschaft.h"
