@@ -1,12 +1,83 @@
 #include "catalogue/produktgruppe.h"
 
+#include "catalogue/lieferbare.h"
+
+#include <set>
+
 Tgpl6DataProduktgruppe::Tgpl6DataProduktgruppe(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
 {
+    fLieferbareBeschichtungen = std::make_unique<Tgpl6DataLieferbareBeschichtungen>(aRootgpl6Dataobject, this);
+    fLieferbareGlaeser = std::make_unique<Tgpl6DataLieferbareGlaeser>(aRootgpl6Dataobject, this);
     ClearData(false);
 }
+
+Tgpl6DataProduktgruppe::~Tgpl6DataProduktgruppe() = default;
 
 void Tgpl6DataProduktgruppe::ClearData(bool InitData)
 {
     TCustomgpl6Object::ClearData(InitData);
+    fBezeichnung.clear();
+    FBeschreibung.clear();
+    fId = 0;
+    fLieferbareBeschichtungen->ClearData(InitData);
+    fLieferbareGlaeser->ClearData(InitData);
+}
+
+Tgpl6DataProduktgruppe *Tgpl6DataProduktgruppenliste::AddProduktgruppe()
+{
+    std::set<qint32> used;
+    for (const Tgpl6DataProduktgruppe *gruppe : *this)
+        used.insert(gruppe->fId);
+    qint32 id = 1;
+    while (used.contains(id))
+        ++id;
+    Tgpl6DataProduktgruppe *gruppe = NewItem();
+    gruppe->fId = id;
+    return gruppe;
+}
+
+Tgpl6DataProduktgruppe *Tgpl6DataProduktgruppenliste::ProduktgruppeObjectByName(const QString &aName) const
+{
+    Tgpl6DataProduktgruppe *found = nullptr;
+    for (Tgpl6DataProduktgruppe *gruppe : *this)
+        if (gruppe->fBezeichnung.compare(aName, Qt::CaseInsensitive) == 0)
+            found = gruppe;
+    return found;
+}
+
+Tgpl6DataProduktgruppe *Tgpl6DataProduktgruppenliste::ProduktgruppeObjectById(qint32 aId) const
+{
+    Tgpl6DataProduktgruppe *found = nullptr;
+    for (Tgpl6DataProduktgruppe *gruppe : *this)
+        if (gruppe->fId == aId)
+            found = gruppe;
+    return found;
+}
+
+void Tgpl6DataProduktgruppenliste::LieferbarBeschichtungsEdvCodesInProduktgruppenToStrings(
+    const QStringList &aProduktgruppen, const QStringList &aAlleBeschichtungsEdvCodes, QStringList &aEdvCodes) const
+{
+    TCodeSetNoCase result;
+    for (const QString &name : aProduktgruppen) {
+        const Tgpl6DataProduktgruppe *gruppe = ProduktgruppeObjectByName(name);
+        if (!gruppe)
+            continue;
+        for (const QString &edv : aAlleBeschichtungsEdvCodes)
+            if (gruppe->LieferbareBeschichtungen().IsBeschichtungsEdvCodeLieferbar(edv))
+                result.insert(edv);
+    }
+    aEdvCodes = QStringList(result.begin(), result.end());
+}
+
+void Tgpl6DataProduktgruppenliste::ChangeGlasEDVCode(const QString &aAlt, const QString &aNeu)
+{
+    for (Tgpl6DataProduktgruppe *gruppe : *this)
+        gruppe->LieferbareGlaeser().ChangeGlasEDVCode(aAlt, aNeu);
+}
+
+void Tgpl6DataProduktgruppenliste::ChangeBeschEDVCode(const QString &aAlt, const QString &aNeu)
+{
+    for (Tgpl6DataProduktgruppe *gruppe : *this)
+        gruppe->LieferbareBeschichtungen().ChangeBeschEDVCode(aAlt, aNeu);
 }

@@ -1,0 +1,173 @@
+#include "catalogue/sf6columns.h"
+
+#include "base/rounding.h"
+#include "base/valuetext.h"
+
+#include <QDate>
+
+#include <array>
+
+namespace {
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// The package holds hundreds of thousands of plain digit fields; reading those
+// directly spares two allocations per field. Returns false for anything else,
+// which then takes the general readers.
+bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
+{
+    qsizetype i = 0;
+    const qsizetype n = aText.size();
+    while (i < n && aText[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (aText[i] == u'-' || aText[i] == u'+')) {
+        negative = aText[i] == u'-';
+        ++i;
+    }
+    qint64 value = 0;
+    int digits = 0;
+    bool trailing = false;
+    for (; i < n; ++i) {
+        const QChar c = aText[i];
+        if (c == u' ') {
+            if (!aSkipInnerBlanks)
+                trailing = true;
+            continue;
+        }
+        if (trailing || !IsAsciiDigit(c) || ++digits > 15)
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (digits == 0)
+        return false;
+    aValue = negative ? -value : value;
+    return true;
+}
+
+bool IsValidTime(qint64 h, qint64 n, qint64 s)
+{
+    return h >= 0 && h < 24 && n >= 0 && n < 60 && s >= 0 && s < 60;
+}
+
+} // namespace
+
+QStringView TSf6Columns::Slice(int aFrom, int aTo) const
+{
+    const qsizetype from = qMax(aFrom, 1) - 1;
+    if (from >= fLine.size() || aTo < aFrom)
+        return {};
+    return fLine.mid(from, qMin<qsizetype>(aTo - from, fLine.size() - from));
+}
+
+QString TSf6Columns::Code(int aFrom, int aTo) const
+{
+    QStringView s = Slice(aFrom, aTo);
+    while (!s.isEmpty() && s.back().unicode() <= u' ')
+        s.chop(1);
+    return s.toString();
+}
+
+QString TSf6Columns::Trimmed(int aFrom, int aTo) const
+{
+    QStringView s = Slice(aFrom, aTo);
+    while (!s.isEmpty() && s.back().unicode() <= u' ')
+        s.chop(1);
+    while (!s.isEmpty() && s.front().unicode() <= u' ')
+        s = s.mid(1);
+    return s.toString();
+}
+
+QString TSf6Columns::Raw(int aFrom, int aTo) const
+{
+    return Slice(aFrom, aTo).toString();
+}
+
+qint64 TSf6Columns::Integer(int aFrom, int aTo) const
+{
+    const QStringView s = Slice(aFrom, aTo);
+    qint64 value = 0;
+    if (ReadPlainDigits(s, false, value))
+        return value;
+    return ParseInteger(s.toString());
+}
+
+double TSf6Columns::Decimal(int aFrom, int aTo, double aDivisor) const
+{
+    const QStringView s = Slice(aFrom, aTo);
+    qint64 digits = 0;
+    if (ReadPlainDigits(s, true, digits))
+        return double(digits) / aDivisor;
+    const double value = ParseDecimal(s.toString());
+    const bool ownPoint = s.contains(u',') || s.contains(u'.');
+    return ownPoint ? value : value / aDivisor;
+}
+
+TDateTime TSf6Columns::Date(int aFrom, int aTo) const
+{
+    return Sf6Date(Slice(aFrom, aTo));
+}
+
+TDateTime Sf6Date(QStringView aText)
+{
+    const TSf6Columns c(aText);
+    const qint64 year = c.Integer(1, 4);
+    const qint64 month = c.Integer(5, 6);
+    const qint64 day = c.Integer(7, 8);
+    if (year == 0 && month == 0 && day == 0)
+        return 0;
+    if (year < 1 || year > 9999 || !QDate::isValid(int(year), int(month), int(day)))
+        return 0;
+    const qint64 hour = c.Integer(9, 10);
+    const qint64 minute = c.Integer(11, 12);
+    const qint64 second = c.Integer(13, 14);
+    if (!IsValidTime(hour, minute, second))
+        return 0;
+    return DaysFromDate(QDate(int(year), int(month), int(day)))
+           + double(hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+Tgpl6Durchmesser TSf6Columns::Diameter(int aFrom, int aTo) const
+{
+    // A package repeats a handful of diameters on hundreds of thousands of lines;
+    // remembering the last few spares the conversion's allocations.
+    struct TSeen
+    {
+        bool used = false;
+        QString column;
+        Tgpl6Durchmesser diameter;
+    };
+    thread_local std::array<TSeen, 4> seen;
+    thread_local std::size_t next = 0;
+    const QStringView column = Slice(aFrom, aTo);
+    for (const TSeen &s : seen)
+        if (s.used && column == s.column)
+            return s.diameter;
+    TSeen &slot = seen[next];
+    next = (next + 1) % seen.size();
+    slot.used = true;
+    slot.column = column.toString();
+    slot.diameter = Tgpl6Durchmesser::FromSf6Column(slot.column);
+    return slot.diameter;
+}
+
+Tgpl6MaterialSet TSf6Columns::Materials(int aFrom) const
+{
+    static constexpr Tgpl6Material kOrder[] = {emSilikat, emKunststoff, emPolycarbonat, emTrivex};
+    Tgpl6MaterialSet set;
+    for (int i = 0; i < 4; ++i)
+        if (StrToBooleanExt(Slice(aFrom + i, aFrom + i).toString()))
+            set.Include(kOrder[i]);
+    if (set.IsEmpty())
+        set.Include(emegal);
+    return set;
+}
+
+qint32 TSf6Columns::Colour(int aFrom) const
+{
+    const auto component = [this](int from) { return qint32(Integer(from, from + 2) & 0xFF); };
+    return component(aFrom) + 256 * component(aFrom + 3) + 65536 * component(aFrom + 6);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Reads the fixed character columns of one SF6 package line and converts them.
+
+#include "base/datetime.h"
+#include "catalogue/durchmesser.h"
+#include "catalogue/gpl6enums.h"
+
+#include <QString>
+#include <QStringView>
+
+// Columns are 1-based and inclusive. A field that lies (partly) beyond the end of the
+// line gets the characters that exist, so a short line reads as blanks and zeros.
+// The line is only viewed: it must outlive the reader.
+class TSf6Columns
+{
+public:
+    explicit TSf6Columns(QStringView aLine) : fLine(aLine) {}
+
+    int Length() const { return int(fLine.size()); }
+    // The characters of columns aFrom ... aTo that exist.
+    QStringView Slice(int aFrom, int aTo) const;
+
+    // Trailing blanks removed, leading ones kept.
+    QString Code(int aFrom, int aTo) const;
+    // Leading and trailing characters below code 33 removed.
+    QString Trimmed(int aFrom, int aTo) const;
+    // Exactly as it stands, trailing blanks included.
+    QString Raw(int aFrom, int aTo) const;
+    // Signed decimal integer; empty or unreadable gives 0.
+    qint64 Integer(int aFrom, int aTo) const;
+    // Set when the integer reading is above 0.
+    bool Flag(int aFrom, int aTo) const { return Integer(aFrom, aTo) > 0; }
+    // The number in units of 1/aDivisor; a text that carries its own decimal point
+    // ("-4,00", "12.50") already is in whole units and is not divided.
+    double Decimal(int aFrom, int aTo, double aDivisor) const;
+    // yyyymmdd[hh[nn[ss]]] as a day count; no date or an impossible one gives 0.
+    TDateTime Date(int aFrom, int aTo) const;
+    // The SF6 column form of a diameter (four columns: never elliptical).
+    Tgpl6Durchmesser Diameter(int aFrom, int aTo) const;
+    // The enumeration value of the integer code, the default for unknown codes.
+    template<class E>
+    E Enum(int aFrom, int aTo) const
+    {
+        return FromSf6Code<E>(int(Integer(aFrom, aTo)));
+    }
+    // Four single-column flags Silikat, Kunststoff, Polycarbonat, Trivex from aFrom on;
+    // {emegal} when none is set.
+    Tgpl6MaterialSet Materials(int aFrom) const;
+    // Three 3-column components red, green, blue from aFrom on as red + 256 green + 65536 blue.
+    qint32 Colour(int aFrom) const;
+
+private:
+    QStringView fLine;
+};
+
+// The day count of a yyyymmdd[hhnnss] text (see TSf6Columns::Date).
+TDateTime Sf6Date(QStringView aText);
