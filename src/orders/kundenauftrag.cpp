@@ -7,6 +7,9 @@
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "base/xmlwrite.h"
+#include "catalogue/glas.h"
+#include "catalogue/gpl6data.h"
+#include "catalogue/gpl6dataobject.h"
 #include "orders/orderfilelock.h"
 
 #include <QDir>
@@ -260,6 +263,17 @@ const QHash<QString, TContentReader> &ContentReaders()
     return readers;
 }
 
+// The lens list of the process's catalogue; null where no catalogue exists (tools
+// and tests without one), so that the lookups stay free of exceptions.
+const Tgpl6DataGlasliste *Glasliste()
+{
+    try {
+        return &Gpl6Data().Glasliste();
+    } catch (const EnxException &) {
+        return nullptr;
+    }
+}
+
 [[noreturn]] void RaiseInOut(const QString &context, const QString &text)
 {
     throw EInOutError(QStringLiteral("TLYROrderKundenAuftrag.") + context + QStringLiteral(" -> ") + text);
@@ -291,7 +305,27 @@ void TLYROrderKundenAuftrag::SetAuftragsNr(qint32 aValue)
 
 QString TLYROrderKundenAuftrag::GetGlasName()
 {
+    if (fGlasName.isEmpty() && !fGlasEDV.isEmpty())
+        if (const Tgpl6DataGlasliste *glasliste = Glasliste())
+            fGlasName = glasliste->GlasnameByEdvCode(fGlasEDV);
     return fGlasName;
+}
+
+QString TLYROrderKundenAuftrag::GlasTypName() const
+{
+    return GlastypName(GlasEinMehrstaerken(), GlasMaterial(), gtnrMaterialEinMehr, 1);
+}
+
+Tgpl6Einmehrstaerken TLYROrderKundenAuftrag::GlasEinMehrstaerken() const
+{
+    const Tgpl6DataGlasliste *glasliste = Glasliste();
+    return glasliste ? glasliste->EinMehrstaerkenFromGlasEdv(fGlasEDV) : emEinstaerken;
+}
+
+Tgpl6Material TLYROrderKundenAuftrag::GlasMaterial() const
+{
+    const Tgpl6DataGlasliste *glasliste = Glasliste();
+    return glasliste ? glasliste->MaterialFromGlasEdv(fGlasEDV) : emSilikat;
 }
 
 QString TLYROrderKundenAuftrag::LYRXmlGetAuftragsFileName() const

@@ -3,6 +3,7 @@
 
 #include "base/datetime.h"
 #include "catalogue/durchmesser.h"
+#include "catalogue/gpl6enums.h"
 #include "orders/orderenums.h"
 
 #include <QString>
@@ -163,6 +164,11 @@ public:
     QString RefraLinksString() const;
     QString GlasKomplettString();
     QString Bestellstatusstring() const { return BestellstatusText(fBestellStatus, 0); }
+    // Material and lens type of the lens in words ("Kunststoff Gleitsicht").
+    QString GlasTypName() const;
+    // The catalogue's lens type and material of GlasEDV.
+    Tgpl6Einmehrstaerken GlasEinMehrstaerken() const;
+    Tgpl6Material GlasMaterial() const;
     QString Lo2Str() const;
     QString Lo2Edv() const;
     double DurchbiegungWert() const;

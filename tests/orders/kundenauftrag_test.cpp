@@ -3,6 +3,9 @@
 #include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/textcodec.h"
+#include "catalogue/glas.h"
+#include "catalogue/gpl6data.h"
+#include "catalogue/gpl6dataobject.h"
 #include "orders/kundenauftrag.h"
 #include "support/tempbasedir.h"
 
@@ -450,4 +453,47 @@ TEST_F(OrderTest, DeletionMovesTheFileIntoTheArchiveOfDeletedOrders)
     ASSERT_TRUE(QDir(Path(QStringLiteral("LOG"))).removeRecursively());
     EXPECT_THROW(a.LYRXmlDoDeleteFile(), EInOutError);
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("order/1001.nio"))));
+}
+
+namespace {
+
+// With the catalogue root, holding one lens.
+class OrderCatalogueTest : public TempBaseDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempBaseDirTest::SetUp();
+        fObjects.reset();
+        fObjects = std::make_unique<TProcessObjects>(Gpl6DataHook());
+        Tgpl6DataGlas *glas = Gpl6Data().Glasliste().AddGlas();
+        glas->SetEdvCode(1, QStringLiteral("GL16"));
+        glas->SetBezeichnung(1, QStringLiteral("Gleitsicht 1.6"));
+        glas->fSf6Material = emKunststoff;
+        glas->fEinMehrstaerken = emGleitsicht;
+        Gpl6Data().Glasliste().ReorgMaterialEigenschaften();
+    }
+};
+
+} // namespace
+
+TEST_F(OrderCatalogueTest, LensNameTypeAndMaterialComeFromTheCatalogue)
+{
+    TLYROrderKundenAuftrag a;
+    a.SetGlasEDV(QStringLiteral("gl16"));
+    EXPECT_EQ(a.GlasEinMehrstaerken(), emGleitsicht);
+    EXPECT_EQ(a.GlasMaterial(), emKunststoff);
+    EXPECT_EQ(a.GlasTypName(), QStringLiteral("Kunststoff Gleitsicht"));
+    EXPECT_EQ(a.GlasKomplettString(), QStringLiteral("Gleitsicht 1.6(gl16) "));
+    EXPECT_TRUE(a.GetXmlString().contains(QStringLiteral("<name>Gleitsicht 1.6</name>")));
+
+    // A name of its own is kept; an unknown code is named as silicate single vision.
+    TLYROrderKundenAuftrag b;
+    b.SetGlasEDV(QStringLiteral("GL16"));
+    b.SetGlasName(QStringLiteral("Eigener Name"));
+    EXPECT_EQ(b.GetGlasName(), QStringLiteral("Eigener Name"));
+    TLYROrderKundenAuftrag c;
+    c.SetGlasEDV(QStringLiteral("XX"));
+    EXPECT_EQ(c.GetGlasName(), QString());
+    EXPECT_EQ(c.GlasTypName(), QStringLiteral("Silikat Einstärken"));
 }
