@@ -48,14 +48,20 @@ qsizetype IndexOfEdvCode(const QStringList &aList, const QString &aCode)
 
 int EdvPatternMismatch(const QString &aPattern, const QString &aCode)
 {
-    const QString blanks(6, u' ');
-    const QString pattern = aPattern + blanks;
-    const QString code = aCode + blanks;
-    for (int i = 0; i < 6; ++i) {
-        const QChar p = AsciiUpper(pattern.at(i));
-        const QChar c = AsciiUpper(code.at(i));
+    // Both texts are taken as padded with blanks to six characters; no copies, since
+    // this runs for every rule and code of a dialog refresh.
+    for (qsizetype i = 0; i < 6; ++i) {
+        const QChar p = i < aPattern.size() ? AsciiUpper(aPattern.at(i)) : QChar(u' ');
+        const QChar c = i < aCode.size() ? AsciiUpper(aCode.at(i)) : QChar(u' ');
         if (p != c && p != u'*' && c != u'*')
-            return i + 1;
+            return int(i) + 1;
     }
     return 0;
+}
+
+TEdvCodeSet::TEdvCodeSet(const QStringList &aCodes)
+{
+    fKeys.reserve(aCodes.size());
+    for (const QString &code : aCodes)
+        Insert(code);
 }

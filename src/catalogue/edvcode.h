@@ -2,6 +2,7 @@
 // How the catalogue compares EDV codes: ASCII letters without regard to case,
 // other characters exactly; lookups ignore trailing blanks.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,3 +28,18 @@ inline bool EdvPatternMatches(const QString &aPattern, const QString &aCode)
 {
     return EdvPatternMismatch(aPattern, aCode) == 0;
 }
+
+// Codes for membership tests, compared as above (trailing blanks count).
+class TEdvCodeSet
+{
+public:
+    TEdvCodeSet() = default;
+    explicit TEdvCodeSet(const QStringList &aCodes);
+    void Insert(const QString &aCode) { fKeys.insert(EdvUpper(aCode)); }
+    void Remove(const QString &aCode) { fKeys.remove(EdvUpper(aCode)); }
+    bool Contains(const QString &aCode) const { return fKeys.contains(EdvUpper(aCode)); }
+    qsizetype Count() const { return fKeys.size(); }
+
+private:
+    QSet<QString> fKeys;
+};

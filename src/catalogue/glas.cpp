@@ -4,6 +4,7 @@
 #include "base/valuetext.h"
 #include "catalogue/adresse.h"
 #include "catalogue/combinationtree.h"
+#include "catalogue/beschichtung.h"
 #include "catalogue/exportgruppe.h"
 #include "catalogue/formel.h"
 #include "catalogue/glasbasiskurve.h"
@@ -220,6 +221,26 @@ void Tgpl6DataGlas::BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(
     for (const QString &edv : aAlleBeschichtungsEdvCodes)
         if (!moeglichSet.contains(edv))
             aStrings.append(edv);
+}
+
+void Tgpl6DataGlas::BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const
+{
+    BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(aStrings, AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()));
+}
+
+void Tgpl6DataGlas::BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const
+{
+    BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(aStrings,
+                                                                AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()));
+}
+
+void Tgpl6DataGlas::FarbenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const
+{
+    QStringList beschichtungen;
+    BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(beschichtungen);
+    aStrings.clear();
+    if (Rootgpl6Dataobject())
+        Rootgpl6Dataobject()->Beschichtungsliste().FarbEDVCodesFromBeschichtungsEDVCodes(beschichtungen, aStrings);
 }
 
 void Tgpl6DataGlasliste::ClearData(bool InitData)

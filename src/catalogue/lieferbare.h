@@ -33,6 +33,9 @@ public:
     // the not-deliverable list. Sorted either way.
     void LieferbarBeschichtungsEdvCodesToStrings(QStringList &aStrings, bool aLieferbar,
                                                  const QStringList &aAlleBeschichtungsEdvCodes) const;
+    // As above, with all option codes of the catalogue's option list.
+    void SetAlleBeschichtungenLieferbar(bool aLieferbar);
+    void LieferbarBeschichtungsEdvCodesToStrings(QStringList &aStrings, bool aLieferbar) const;
 
 private:
     TCodeSetNoCase fNichtLieferbarBeschichtungEDVListe;
