@@ -1,0 +1,70 @@
+// Commands on the order store: list, show one order, clean up old orders.
+
+#include "cli/basedirsession.h"
+#include "cli/clicommand.h"
+#include "orders/auftragsspeicher.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// One field of a TAB-separated line: line breaks and TABs in free texts become blanks.
+QString Field(QString text)
+{
+    for (QChar &c : text)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return text;
+}
+
+qint32 OrderNumber(const QString &text)
+{
+    bool ok = false;
+    const qint32 n = text.toInt(&ok, 10);
+    if (!ok || n <= 0)
+        throw CliUsageError(QStringLiteral("Ungültige Auftragsnummer: %1").arg(text));
+    return n;
+}
+
+const CliCommandRegistrar orders({
+    QStringLiteral("orders"),
+    QStringLiteral("orders BASEDIR list\n"
+                   "orders BASEDIR show NUMBER\n"
+                   "orders BASEDIR cleanup"),
+    [](const QStringList &args, QTextStream &out) {
+        if (args.size() < 2)
+            throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+        const QString action = args[1];
+        const qsizetype expected = action == QLatin1String("show") ? 3 : 2;
+        if (action != QLatin1String("list") && action != QLatin1String("show") && action != QLatin1String("cleanup"))
+            throw CliUsageError(QStringLiteral("Unbekannte Aktion: %1").arg(action));
+        if (args.size() != expected)
+            throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+        TBaseDirSession session(args[0]);
+
+        if (action == QLatin1String("show")) {
+            TLYROrderKundenAuftrag auftrag;
+            auftrag.SetAuftragsNr(OrderNumber(args[2]));
+            if (!QFileInfo::exists(auftrag.LYRXmlGetAuftragsFileName()))
+                throw std::runtime_error(QStringLiteral("Auftrag %1 nicht gefunden").arg(args[2]).toStdString());
+            auftrag.LYRXmlRefresh();
+            out << auftrag.GetXmlString() << '\n';
+            return 0;
+        }
+
+        TLYROrderAuftragsspeicher store;
+        store.LoadAlleAuftraege();
+        if (action == QLatin1String("cleanup")) {
+            for (qint32 n : store.AlteAuftraegeLoeschen())
+                out << n << '\n';
+            return 0;
+        }
+        for (TLYROrderKundenAuftrag *a : store.AuftragListeAlleAuftraege)
+            out << a->AuftragsNr() << '\t' << a->Bestellstatusstring() << '\t' << Field(a->Kommission()) << '\t'
+                << Field(a->GlasKomplettString()) << '\t' << "R: " << a->RefraRechtsString() << '\t'
+                << "L: " << a->RefraLinksString() << '\n';
+        out << store.OffenCaption() << ", " << store.BestelltCaption() << ", " << store.VorhandenCaption() << '\n';
+        return 0;
+    }});
+
+} // namespace

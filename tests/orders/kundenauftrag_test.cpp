@@ -1,0 +1,499 @@
+#include "ordertestfiles.h"
+
+#include "app/processobjects.h"
+#include "base/exceptions.h"
+#include "base/textcodec.h"
+#include "catalogue/glas.h"
+#include "catalogue/gpl6data.h"
+#include "catalogue/gpl6dataobject.h"
+#include "orders/kundenauftrag.h"
+#include "support/tempbasedir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OrderTest : public TempBaseDirTest
+{
+protected:
+    QList<std::pair<QString, QByteArray>> MonthBackups() const
+    {
+        return ZipEntries(Path(QStringLiteral("LOG/LYROrderBak_%1.zip")
+                                   .arg(QDate::currentDate().toString(QStringLiteral("yyyyMM")))));
+    }
+};
+
+// Everything set to a value that differs from the default, both sides.
+void FillCompletely(TLYROrderKundenAuftrag &a)
+{
+    a.SetAuftragsNr(4711);
+    a.SetErstelltAm(DaysFromDateTime(QDateTime(QDate(2024, 2, 29), QTime(8, 5))));
+    a.SetGeaendertAm(DaysFromDateTime(QDateTime(QDate(2024, 3, 1), QTime(17, 45))));
+    a.SetBestelltAm(DaysFromDateTime(QDateTime(QDate(2024, 3, 2), QTime(0, 1))));
+    a.SetBestellStatus(LYROrderKaBsIstBestelltFax);
+    a.SetNotiz(QStringLiteral("Kunde ruft an <bitte> 'sofort'"));
+    a.SetProtokoll(QStringLiteral("01.03.2024 17:45   Auftrag neu angelegt\r\n"));
+    a.SetKommission(QStringLiteral("Müller-Lüdenscheidt & Söhne €"));
+    a.SetRVorhanden(true);
+    a.SetLVorhanden(true);
+    a.SetRSph(-2.25);
+    a.SetLSph(1.5);
+    a.SetRCyl(0.75);
+    a.SetLCyl(1.25);
+    a.SetRAchse(175);
+    a.SetLAchse(5);
+    a.SetRAdd(2.5);
+    a.SetLAdd(2.75);
+    a.SetRPrisma(1.5);
+    a.SetLPrisma(0.5);
+    a.SetRBasis(270);
+    a.SetLBasis(90);
+    a.SetRPd(31.5);
+    a.SetLPd(32);
+    a.SetRHoehe(22.5);
+    a.SetLHoehe(23);
+    a.SetRDMSlash(QStringLiteral("60/65E"));
+    a.SetLDMSlash(QStringLiteral("70"));
+    a.SetGlasName(QStringLiteral("Gleitsicht 1.6"));
+    a.SetGlasEDV(QStringLiteral("GL16"));
+    a.SetFarbName(QStringLiteral("Braun 85%"));
+    a.SetFarbEDV(QStringLiteral("F85"));
+    a.SetLo2(true);
+    a.SetVergName(QStringLiteral("Super|ET"));
+    a.SetVergEDV(QStringLiteral("SET"));
+    a.SetOption1Name(QStringLiteral("Durchbiegung"));
+    a.SetOption1Edv(QStringLiteral("A03"));
+    a.SetOption1Wert(3.5);
+    a.SetOption2Name(QStringLiteral("Dicke~"));
+    a.SetOption2Edv(QStringLiteral("D01"));
+    a.SetOption2Wert(1.2);
+    a.SetOption3Name(QStringLiteral("Prisma"));
+    a.SetOption3Edv(QStringLiteral("P}1"));
+    a.SetOption3Wert(-0.5);
+    const double prices[] = {10.1, 10.2, 20.3, 20.4, 30.55, 30.65, 1, 2, 3, 4, 5, 6.01};
+    a.SetEKPreisGlasR(prices[0]);
+    a.SetEKPreisGlasL(prices[1]);
+    a.SetEKPreisVergR(prices[2]);
+    a.SetEKPreisVergL(prices[3]);
+    a.SetEKPreisFarbR(prices[4]);
+    a.SetEKPreisFarbL(prices[5]);
+    a.SetEKPreisOpt1R(prices[6]);
+    a.SetEKPreisOpt1L(prices[7]);
+    a.SetEKPreisOpt2R(prices[8]);
+    a.SetEKPreisOpt2L(prices[9]);
+    a.SetEKPreisOpt3R(prices[10]);
+    a.SetEKPreisOpt3L(prices[11]);
+    a.SetFassungsscheibenwinkel(5.5);
+    a.SetFassungsvorneigung(8.5);
+    a.SetHSA(12.5);
+    a.SetFertigrandung(true);
+    a.SetScheibenBreite(52.25);
+    a.SetScheibenHoehe(38.5);
+    a.SetAZG(18.75);
+    a.SetFassungstyp(LYRoFtNylor);
+    a.SetGlasPoliert(true);
+    a.SetMindestranddicke(1.8);
+    a.SetTracerdata128(QStringLiteral("00FF10A0"));
+    a.SetTracerdataNidek(QStringLiteral("0A0B0C0D0E0F"));
+    a.SetProgression(17);
+    a.SetInset(2.5);
+    a.SetDesigntyp(QStringLiteral("Balance"));
+    a.SetReadDistance(40);
+    a.SetGravur(QStringLiteral("AB"));
+    a.SetKommentar(QStringLiteral("Zeile eins & mehr\r\nZeile zwei"));
+}
+
+} // namespace
+
+TEST_F(OrderTest, EmptyOrderSavedAs1001IsByteForByteTheKnownDocument)
+{
+    TLYROrderKundenAuftrag auftrag;
+    auftrag.SetAuftragsNr(1001);
+    ASSERT_TRUE(auftrag.LYRXmlSaveToFile());
+
+    const QByteArray expected =
+        "<?xml version=\"1.0\"?><LYROrder><order-id>1001</order-id>"
+        "<orderdetails><Bestellstatus>0</Bestellstatus></orderdetails>"
+        "<lens><diameter><right><elliptic>0</elliptic></right><left><elliptic>0</elliptic></left></diameter>"
+        "<LO2>0</LO2><options1><value>0.0</value></options1><options2><value>0.0</value></options2>"
+        "<options3><value>0.0</value></options3></lens>"
+        "<Frame><RHoehe>0.0</RHoehe><LHoehe>0.0</LHoehe><FSW>0.0</FSW><FVN>0.0</FVN><HSA>0.0</HSA></Frame>"
+        "<EKPreise><EKGlasR>0.00</EKGlasR><EKGlasL>0.00</EKGlasL><EKVergR>0.00</EKVergR><EKVergL>0.00</EKVergL>"
+        "<EKFarbR>0.00</EKFarbR><EKFarbL>0.00</EKFarbL><EKOpt1R>0.00</EKOpt1R><EKOpt1L>0.00</EKOpt1L>"
+        "<EKOpt2R>0.00</EKOpt2R><EKOpt2L>0.00</EKOpt2L><EKOpt3R>0.00</EKOpt3R><EKOpt3L>0.00</EKOpt3L></EKPreise>"
+        "<Tracer><Fertigrandung>0</Fertigrandung><PdR>0</PdR><PdL>0</PdL><HoeheR>0</HoeheR><HoeheL>0</HoeheL>"
+        "<ScheibenBreite>0</ScheibenBreite><ScheibenHoehe>0</ScheibenHoehe><AZG>0</AZG>"
+        "<FassungsTyp>0</FassungsTyp><Poliert>0</Poliert><Mindestranddicke>0</Mindestranddicke></Tracer>"
+        "<Individual><Progression>0</Progression><Inset>0.0</Inset><ReadDistance>0.0</ReadDistance></Individual>"
+        "</LYROrder>\r\n";
+    EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), expected);
+
+    // The backup holds what was saved.
+    const auto backups = MonthBackups();
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(backups[0].first.startsWith(QStringLiteral("1001-")));
+    EXPECT_TRUE(backups[0].first.endsWith(QStringLiteral(".niobak")));
+    EXPECT_EQ(backups[0].second, expected);
+    // No lock file or temporary file is left behind.
+    EXPECT_EQ(QDir(Path(QStringLiteral("order"))).entryList(QDir::Files), QStringList{QStringLiteral("1001.nio")});
+}
+
+TEST_F(OrderTest, FullyFilledOrderSurvivesSaveAndLoad)
+{
+    TLYROrderKundenAuftrag original;
+    FillCompletely(original);
+    ASSERT_TRUE(original.LYRXmlSaveToFile());
+    const QByteArray bytes = ReadFile(QStringLiteral("order/4711.nio"));
+
+    // Plain ASCII, one line, CR LF at the end; texts escaped as references.
+    EXPECT_TRUE(bytes.endsWith("</LYROrder>\r\n"));
+    EXPECT_EQ(bytes.count('\n'), 1);
+    for (char c : bytes)
+        EXPECT_LT(static_cast<unsigned char>(c), 128);
+    EXPECT_TRUE(bytes.contains("<comment>Zeile eins &amp; mehr&#13;&#10;Zeile zwei</comment>"));
+    EXPECT_TRUE(bytes.contains("<kommision>M&#252;ller-L&#252;denscheidt &amp; S&#246;hne &#8364;</kommision>"));
+    EXPECT_TRUE(bytes.contains("<name>Super&#124;ET</name>"));
+    EXPECT_TRUE(bytes.contains("<ErstelltAm>202402290805</ErstelltAm>"));
+    EXPECT_TRUE(bytes.contains("<right><value1>60</value1><value2>65</value2><elliptic>1</elliptic></right>"));
+    EXPECT_TRUE(bytes.contains("<lens side=\"both\">"));
+
+    TLYROrderKundenAuftrag read;
+    read.LYRXmlLoadFromFile(4711);
+    EXPECT_EQ(read.GetXmlString(), original.GetXmlString());
+    // Fields the document does not show twice are compared directly.
+    EXPECT_EQ(read.Kommission(), original.Kommission());
+    EXPECT_EQ(read.Kommentar(), original.Kommentar());
+    EXPECT_EQ(read.Notiz(), original.Notiz());
+    EXPECT_EQ(read.Protokoll(), original.Protokoll());
+    EXPECT_EQ(read.BestellStatus(), LYROrderKaBsIstBestelltFax);
+    EXPECT_EQ(read.Fassungstyp(), LYRoFtNylor);
+    EXPECT_EQ(read.RDMSlash(), QStringLiteral("60/65E"));
+    EXPECT_EQ(read.LDMSlash(), QStringLiteral("70"));
+    EXPECT_DOUBLE_EQ(read.RPd(), 31.5);
+    EXPECT_DOUBLE_EQ(read.LHoehe(), 23);
+    EXPECT_DOUBLE_EQ(read.Option3Wert(), -0.5);
+    EXPECT_DOUBLE_EQ(read.EKPreisOpt3L(), 6.01);
+    EXPECT_DOUBLE_EQ(read.ErstelltAm(), original.ErstelltAm());
+    EXPECT_DOUBLE_EQ(read.BestelltAm(), original.BestelltAm());
+    EXPECT_EQ(read.RAchse(), 175);
+    EXPECT_EQ(read.LBasis(), 90);
+}
+
+TEST_F(OrderTest, CharactersOutsideTheCodePageComeBackAsInvertedQuestionMark)
+{
+    TLYROrderKundenAuftrag original;
+    original.SetAuftragsNr(5);
+    original.SetKommission(QStringLiteral("Ωmega €"));
+    original.LYRXmlSaveToFile();
+    TLYROrderKundenAuftrag read;
+    read.LYRXmlLoadFromFile(5);
+    EXPECT_EQ(read.Kommission(), QStringLiteral("¿mega €"));
+}
+
+TEST_F(OrderTest, HandWrittenFilesAreRead)
+{
+    struct Case
+    {
+        const char *document;
+        const char *check;
+    };
+    // Other letter case, commas, whitespace between elements, unknown codes.
+    WriteFile(QStringLiteral("order/1.nio"),
+              "<?xml version=\"1.0\"?>\r\n<lyrorder>\r\n  <ORDER-ID> 12 </ORDER-ID>\r\n"
+              "  <OrderDetails><BESTELLSTATUS>7</BESTELLSTATUS><kommision>M\xfcller</kommision></OrderDetails>\r\n"
+              "  <Lens SIDE=\"LEFT\"><Code>gl16</Code><LO2>1</LO2></Lens>\r\n"
+              "  <Refraction><Left><Sphere>-1,25</Sphere><Cylinder><Power>0,5</Power><Axis>90</Axis></Cylinder>"
+              "</Left></Refraction>\r\n"
+              "  <tracer><fassungstyp>9</fassungstyp><SCHEIBENBREITE>51,5</SCHEIBENBREITE></tracer>\r\n"
+              "  <individual><designtyp>Nah</designtyp></individual>\r\n"
+              "</lyrorder>\r\n");
+    TLYROrderKundenAuftrag a;
+    a.SetKommentar(QStringLiteral("bleibt"));
+    a.LYRXmlLoadFromFile(Path(QStringLiteral("order/1.nio")));
+    EXPECT_EQ(a.AuftragsNr(), 12);
+    EXPECT_EQ(a.BestellStatus(), LYROrderKaBsDFUEFehler);
+    EXPECT_EQ(a.Kommission(), QStringLiteral("Müller"));
+    EXPECT_FALSE(a.RVorhanden());
+    EXPECT_TRUE(a.LVorhanden());
+    EXPECT_EQ(a.GlasEDV(), QStringLiteral("gl16"));
+    EXPECT_TRUE(a.Lo2());
+    EXPECT_DOUBLE_EQ(a.LSph(), -1.25);
+    EXPECT_DOUBLE_EQ(a.LCyl(), 0.5);
+    EXPECT_EQ(a.LAchse(), 90);
+    EXPECT_EQ(a.Fassungstyp(), LYRoFtNichtDefiniert);
+    EXPECT_DOUBLE_EQ(a.ScheibenBreite(), 51.5);
+    EXPECT_EQ(a.Designtyp(), QStringLiteral("Nah"));
+    // No comment element: the value in memory stays.
+    EXPECT_EQ(a.Kommentar(), QStringLiteral("bleibt"));
+
+    const struct
+    {
+        const char *code;
+        TLYROrderKundenAuftragBestellstatus status;
+    } statusCases[] = {
+        {"0", LYROrderKaBsWirdBestellt}, {"4", LYROrderKaBsNichtBestellen}, {"10", LYROrderKaBsIstBestelltDFUE},
+        {"12", LYROrderKaBsIstBestelltFax}, {"14", LYROrderKaBsIstBestelltTel}, {"18", LYROrderKaBsVorhanden},
+        {"20", LYROrderKaBsDFUEFehler}, {"7", LYROrderKaBsDFUEFehler}, {"abc", LYROrderKaBsWirdBestellt},
+    };
+    for (const auto &c : statusCases) {
+        TLYROrderKundenAuftrag s;
+        s.SetBestellStatus(LYROrderKaBsVorhanden);
+        s.LYRXmlLoadFromBytes(QByteArray("<LYROrder><orderdetails><Bestellstatus>") + c.code
+                              + "</Bestellstatus></orderdetails></LYROrder>");
+        EXPECT_EQ(s.BestellStatus(), c.status) << c.code;
+    }
+}
+
+TEST_F(OrderTest, DamagedOrMissingFilesKeepWhatWasRead)
+{
+    TLYROrderKundenAuftrag a;
+    a.SetKommission(QStringLiteral("vorher"));
+    EXPECT_TRUE(a.LYRXmlLoadFromFile(Path(QStringLiteral("order/fehlt.nio"))));
+    EXPECT_EQ(a.Kommission(), QStringLiteral("vorher"));
+
+    a.LYRXmlLoadFromBytes("<LYROrder><order-id>3</order-id><lens><code>X1</code></lens><comment>abc</comm");
+    EXPECT_EQ(a.AuftragsNr(), 3);
+    EXPECT_EQ(a.GlasEDV(), QStringLiteral("X1"));
+    EXPECT_EQ(a.Kommission(), QStringLiteral("vorher"));
+}
+
+TEST_F(OrderTest, EmptyRefractionValuesAreLeftOut)
+{
+    TLYROrderKundenAuftrag a;
+    a.SetLVorhanden(true);
+    a.SetRAchse(90);
+    a.SetLSph(-0.5);
+    a.SetLPd(31);
+    QString xml = a.GetXmlString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<lens side=\"left\">")));
+    // Right: only the axis is set, so a sphere 0.00 and a cylinder with power and no axis.
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<refraction><right><sphere>0.00</sphere><cylinder><power>0.00</power></cylinder></right>"
+        "<left><sphere>-0.50</sphere><PD>31.0</PD></left></refraction>")))
+        << xml.toStdString();
+
+    TLYROrderKundenAuftrag b;
+    b.SetRVorhanden(true);
+    b.SetRSph(1.25);
+    b.SetRCyl(0.5);
+    b.SetRAchse(90);
+    b.SetRPd(32);
+    xml = b.GetXmlString();
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<refraction><right><sphere>+1.25</sphere><cylinder><power>+0.50</power><axis>90</axis></cylinder>"
+        "<PD>32.0</PD></right></refraction>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<lens side=\"right\">")));
+}
+
+TEST(OrderTexts, RefractionAndProductLines)
+{
+    TLYROrderKundenAuftrag a;
+    EXPECT_EQ(a.RefraRechtsString(), QString());
+    a.SetRVorhanden(true);
+    a.SetRSph(1.25);
+    a.SetRCyl(0.5);
+    a.SetRAchse(90);
+    a.SetRPd(32);
+    EXPECT_EQ(a.RefraRechtsString(), QStringLiteral("Sph:+1.25 Cyl:+0.50 A:+90 Bas: PD:+32.0"));
+    a.SetLVorhanden(true);
+    a.SetLSph(-2);
+    a.SetLAdd(2.25);
+    a.SetLPrisma(1.5);
+    a.SetLBasis(270);
+    a.SetLPd(31.5);
+    EXPECT_EQ(a.RefraLinksString(), QStringLiteral("Sph:-2.00 Add:2.25 Pri:+1.50 Bas:+270 PD:+31.5"));
+
+    a.SetGlasEDV(QStringLiteral("GL16"));
+    EXPECT_EQ(a.GlasKomplettString(), QStringLiteral("(GL16) "));
+    a.SetGlasName(QStringLiteral("Gleitsicht 1.6"));
+    a.SetVergName(QStringLiteral("Super ET"));
+    a.SetVergEDV(QStringLiteral("SET"));
+    a.SetLo2(true);
+    a.SetFarbName(QStringLiteral("Braun"));
+    a.SetFarbEDV(QStringLiteral("F85"));
+    a.SetOption2Name(QStringLiteral("Dünn"));
+    a.SetOption2Edv(QStringLiteral("D01"));
+    EXPECT_EQ(a.GlasKomplettString(), QStringLiteral("Gleitsicht 1.6(GL16) Super ET(SET) Lo2 Braun(F85) Dünn(D01) "));
+    EXPECT_EQ(a.Lo2Edv(), QStringLiteral("B04"));
+}
+
+TEST(OrderTexts, StatusAndFrameTypeTexts)
+{
+    const QString texts[] = {"wird bestellt", "zurückgestellt", "ist bestellt (DFÜ)", "ist bestellt (Fax)",
+                             "ist bestellt (Tel)", "vorhanden", ""};
+    for (int i = 0; i <= LYROrderKaBsDFUEFehler; ++i)
+        EXPECT_EQ(BestellstatusText(TLYROrderKundenAuftragBestellstatus(i), 0), texts[i]);
+    EXPECT_EQ(BestellstatusText(LYROrderKaBsIstBestelltTel, DaysFromDate(QDate(2024, 3, 5))),
+              QStringLiteral("Bestellt am 05.03.2024 (Tel)"));
+
+    QStringList frameTexts;
+    FassungstypTexteToStrings(frameTexts);
+    EXPECT_EQ(frameTexts, (QStringList{"", "Metall", "Kunststoff", "Nylor", "Randlos"}));
+    EXPECT_EQ(FassungstypFromText(QStringLiteral("kunststoff")), LYRoFtCell);
+    EXPECT_EQ(FassungstypFromText(QStringLiteral("Holz")), LYRoFtNichtDefiniert);
+    EXPECT_EQ(FassungstypFromCode(4), LYRoFtRandlos);
+    EXPECT_EQ(FassungstypFromCode(5), LYRoFtNichtDefiniert);
+}
+
+TEST(OrderValues, CylinderConversionToPlusForm)
+{
+    const struct
+    {
+        double sph, cyl;
+        int achse;
+        double expSph, expCyl;
+        int expAchse;
+        bool converted;
+    } cases[] = {
+        {-1.0, -0.5, 10, -1.5, 0.5, 100, true},
+        {2.0, -1.25, 90, 0.75, 1.25, 0, true},
+        {0.0, -2.0, 135, -2.0, 2.0, 45, true},
+        {-1.0, 0.75, 170, -1.0, 0.75, 170, false},
+        {1.0, 0.0, 0, 1.0, 0.0, 0, false},
+    };
+    for (const auto &c : cases) {
+        TLYROrderKundenAuftrag a;
+        a.SetLSph(c.sph);
+        a.SetLCyl(c.cyl);
+        a.SetLAchse(c.achse);
+        EXPECT_EQ(a.CheckPlusMinusCylinder(), c.converted);
+        EXPECT_DOUBLE_EQ(a.LSph(), c.expSph);
+        EXPECT_DOUBLE_EQ(a.LCyl(), c.expCyl);
+        EXPECT_EQ(a.LAchse(), c.expAchse);
+        EXPECT_DOUBLE_EQ(a.RCyl(), 0);
+    }
+}
+
+TEST(OrderValues, BendingValueNumberZeroAndProtocol)
+{
+    TLYROrderKundenAuftrag a;
+    a.SetOption1Edv(QStringLiteral("a03"));
+    a.SetOption1Wert(3.5);
+    a.SetOption2Edv(QStringLiteral("A03"));
+    a.SetOption2Wert(2);
+    EXPECT_DOUBLE_EQ(a.DurchbiegungWert(), 3.5);
+    TLYROrderKundenAuftrag b;
+    b.SetOption3Edv(QStringLiteral("A03"));
+    b.SetOption3Wert(2);
+    EXPECT_DOUBLE_EQ(b.DurchbiegungWert(), 0);
+
+    a.SetKommission(QStringLiteral("Meier"));
+    a.SetAuftragsNr(5);
+    EXPECT_EQ(a.Kommission(), QStringLiteral("Meier"));
+    a.SetAuftragsNr(0);
+    EXPECT_EQ(a.Kommission(), QString());
+
+    a.AddToProtokoll(QStringLiteral("Auftrag neu angelegt"), DaysFromDateTime(QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
+    a.AddToProtokoll(QStringLiteral("Auftrag bearbeitet"), DaysFromDateTime(QDateTime(QDate(2024, 3, 6), QTime(14, 30))));
+    EXPECT_EQ(a.Protokoll(), QStringLiteral("05.03.2024 09:07   Auftrag neu angelegt\r\n"
+                                            "06.03.2024 14:30   Auftrag bearbeitet\r\n"));
+}
+
+TEST_F(OrderTest, TwoSavesInOneSecondKeepBothBackups)
+{
+    TLYROrderKundenAuftrag a;
+    a.SetAuftragsNr(1001);
+    a.SetKommission(QStringLiteral("erste"));
+    a.LYRXmlSaveToBackupfile(QStringLiteral("1001-20240305120000.niobak"));
+    a.SetKommission(QStringLiteral("zweite"));
+    a.LYRXmlSaveToBackupfile(QStringLiteral("1001-20240305120000.niobak"));
+    const auto backups = MonthBackups();
+    ASSERT_EQ(backups.size(), 2);
+    EXPECT_TRUE(backups[0].second.contains("erste"));
+    EXPECT_TRUE(backups[1].second.contains("zweite"));
+    EXPECT_NE(backups[0].first, backups[1].first);
+    // Nothing loose stays in the log directory.
+    EXPECT_EQ(QDir(Path(QStringLiteral("LOG"))).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(OrderTest, MissingLogDirectoryStopsTheSaveAndKeepsTheFile)
+{
+    TLYROrderKundenAuftrag a;
+    a.SetAuftragsNr(1001);
+    a.SetKommission(QStringLiteral("alt"));
+    ASSERT_TRUE(a.LYRXmlSaveToFile());
+    const QByteArray before = ReadFile(QStringLiteral("order/1001.nio"));
+    ASSERT_TRUE(QDir(Path(QStringLiteral("LOG"))).removeRecursively());
+
+    a.SetKommission(QStringLiteral("neu"));
+    try {
+        a.LYRXmlSaveToFile();
+        FAIL() << "save without log directory succeeded";
+    } catch (const EInOutError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("TLYROrderKundenAuftrag.LYRXmlSaveToBackupfile -> "
+                                                          "Das Protokollverzeichnis")))
+            << e.what();
+    }
+    EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), before);
+}
+
+TEST_F(OrderTest, DeletionMovesTheFileIntoTheArchiveOfDeletedOrders)
+{
+    TLYROrderKundenAuftrag a;
+    a.SetAuftragsNr(1001);
+    ASSERT_TRUE(a.LYRXmlSaveToFile());
+    const QByteArray onDisk = ReadFile(QStringLiteral("order/1001.nio"));
+
+    EXPECT_TRUE(a.LYRXmlDoDeleteFile());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("order/1001.nio"))));
+    EXPECT_TRUE(a.Protokoll().contains(QStringLiteral("Gelöscht")));
+    const auto archived = ZipEntries(Path(QStringLiteral("LOG/LYROrderDelfiles.zip")));
+    ASSERT_EQ(archived.size(), 1);
+    EXPECT_EQ(archived[0].first, QStringLiteral("1001.nio"));
+    EXPECT_EQ(archived[0].second, onDisk);
+
+    EXPECT_FALSE(a.LYRXmlDoDeleteFile());
+    EXPECT_EQ(ZipEntries(Path(QStringLiteral("LOG/LYROrderDelfiles.zip"))).size(), 1);
+
+    // Without the log directory nothing is deleted.
+    ASSERT_TRUE(a.LYRXmlSaveToFile());
+    ASSERT_TRUE(QDir(Path(QStringLiteral("LOG"))).removeRecursively());
+    EXPECT_THROW(a.LYRXmlDoDeleteFile(), EInOutError);
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("order/1001.nio"))));
+}
+
+namespace {
+
+// With the catalogue root, holding one lens.
+class OrderCatalogueTest : public TempBaseDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempBaseDirTest::SetUp();
+        fObjects.reset();
+        fObjects = std::make_unique<TProcessObjects>(Gpl6DataHook());
+        Tgpl6DataGlas *glas = Gpl6Data().Glasliste().AddGlas();
+        glas->SetEdvCode(1, QStringLiteral("GL16"));
+        glas->SetBezeichnung(1, QStringLiteral("Gleitsicht 1.6"));
+        glas->fSf6Material = emKunststoff;
+        glas->fEinMehrstaerken = emGleitsicht;
+        Gpl6Data().Glasliste().ReorgMaterialEigenschaften();
+    }
+};
+
+} // namespace
+
+TEST_F(OrderCatalogueTest, LensNameTypeAndMaterialComeFromTheCatalogue)
+{
+    TLYROrderKundenAuftrag a;
+    a.SetGlasEDV(QStringLiteral("gl16"));
+    EXPECT_EQ(a.GlasEinMehrstaerken(), emGleitsicht);
+    EXPECT_EQ(a.GlasMaterial(), emKunststoff);
+    EXPECT_EQ(a.GlasTypName(), QStringLiteral("Kunststoff Gleitsicht"));
+    EXPECT_EQ(a.GlasKomplettString(), QStringLiteral("Gleitsicht 1.6(gl16) "));
+    EXPECT_TRUE(a.GetXmlString().contains(QStringLiteral("<name>Gleitsicht 1.6</name>")));
+
+    // A name of its own is kept; an unknown code is named as silicate single vision.
+    TLYROrderKundenAuftrag b;
+    b.SetGlasEDV(QStringLiteral("GL16"));
+    b.SetGlasName(QStringLiteral("Eigener Name"));
+    EXPECT_EQ(b.GetGlasName(), QStringLiteral("Eigener Name"));
+    TLYROrderKundenAuftrag c;
+    c.SetGlasEDV(QStringLiteral("XX"));
+    EXPECT_EQ(c.GetGlasName(), QString());
+    EXPECT_EQ(c.GlasTypName(), QStringLiteral("Silikat Einstärken"));
+}

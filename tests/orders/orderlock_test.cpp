@@ -1,0 +1,118 @@
+#include "ordertestfiles.h"
+
+#include "app/processobjects.h"
+#include "orders/kundenauftrag.h"
+#include "orders/orderfilelock.h"
+#include "support/tempbasedir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OrderLockTest : public TempBaseDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempBaseDirTest::SetUp();
+        TLYROrderKundenAuftrag a;
+        a.SetAuftragsNr(1001);
+        a.SetKommission(QStringLiteral("Original"));
+        ASSERT_TRUE(a.LYRXmlSaveToFile());
+    }
+
+    QString LockFile() const { return Path(QStringLiteral("order/1001.nio.lck")); }
+
+    // A lock file as another workstation leaves it, last refreshed ageMs ago.
+    void WriteForeignLock(qint64 ageMs) const
+    {
+        QFile file(LockFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("4242\nlyrorder\nandere-station\n");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addMSecs(-ageMs),
+                                     QFileDevice::FileModificationTime));
+    }
+};
+
+} // namespace
+
+TEST_F(OrderLockTest, AnotherProcessKeepsWritersOutButNotReaders)
+{
+    TLockHolderProcess other(fDir.path(), 1001);
+    ASSERT_TRUE(other.Locked());
+    const QByteArray before = ReadFile(QStringLiteral("order/1001.nio"));
+
+    TLYROrderKundenAuftrag a;
+    a.LYRXmlLoadFromFile(1001);
+    EXPECT_EQ(a.Kommission(), QStringLiteral("Original"));
+    EXPECT_FALSE(a.LYRXmlLockFile());
+    EXPECT_FALSE(a.LYRXmlSelfLocked());
+
+    a.SetKommission(QStringLiteral("Überschrieben"));
+    EXPECT_FALSE(a.LYRXmlSaveToFile());
+    EXPECT_FALSE(a.LYRXmlDoDeleteFile());
+    EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), before);
+
+    other.Release();
+    EXPECT_FALSE(QFile::exists(LockFile()));
+    EXPECT_TRUE(a.LYRXmlLockFile());
+    EXPECT_TRUE(a.LYRXmlSaveToFile());
+    a.LYRXmlUnlockfile();
+    EXPECT_FALSE(QFile::exists(LockFile()));
+}
+
+TEST_F(OrderLockTest, OwnLockLetsOwnSavesThroughAndKeepsTheOtherProcessOut)
+{
+    TLYROrderKundenAuftrag a;
+    a.LYRXmlLoadFromFile(1001);
+    ASSERT_TRUE(a.LYRXmlLockFile());
+    a.SetKommission(QStringLiteral("Geändert"));
+    EXPECT_TRUE(a.LYRXmlSaveToFile());
+    EXPECT_TRUE(a.LYRXmlSelfLocked());
+
+    TLockHolderProcess other(fDir.path(), 1001);
+    EXPECT_FALSE(other.Locked());
+    // A second object in this process is a second writer too.
+    TLYROrderKundenAuftrag b;
+    b.LYRXmlLoadFromFile(1001);
+    EXPECT_EQ(b.Kommission(), QStringLiteral("Geändert"));
+    EXPECT_FALSE(b.LYRXmlLockFile());
+    a.LYRXmlUnlockfile();
+}
+
+TEST_F(OrderLockTest, LockOfACrashedProgramIsTakenOver)
+{
+    TLockHolderProcess crashed(fDir.path(), 1001);
+    ASSERT_TRUE(crashed.Locked());
+    crashed.Kill();
+    ASSERT_TRUE(QFile::exists(LockFile()));
+
+    TLYROrderKundenAuftrag a;
+    a.LYRXmlLoadFromFile(1001);
+    EXPECT_TRUE(a.LYRXmlLockFile());
+    a.LYRXmlUnlockfile();
+}
+
+TEST_F(OrderLockTest, LockOfAnotherWorkstationHoldsUntilItIsNoLongerRefreshed)
+{
+    TLYROrderKundenAuftrag a;
+    a.LYRXmlLoadFromFile(1001);
+    WriteForeignLock(10 * 1000);
+    EXPECT_FALSE(a.LYRXmlLockFile());
+    WriteForeignLock(TLYROrderFileLock::StaleAfterMs + 60 * 1000);
+    EXPECT_TRUE(a.LYRXmlLockFile());
+    a.LYRXmlUnlockfile();
+}
+
+TEST_F(OrderLockTest, UnsavedAndMissingOrders)
+{
+    TLYROrderKundenAuftrag neu;
+    EXPECT_TRUE(neu.LYRXmlLockFile());
+    EXPECT_FALSE(neu.LYRXmlSelfLocked());
+    TLYROrderKundenAuftrag fehlt;
+    fehlt.SetAuftragsNr(999);
+    EXPECT_FALSE(fehlt.LYRXmlLockFile());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("order/999.nio.lck"))));
+}
