@@ -319,9 +319,9 @@ void Tgpl6DataBeschichtungsliste::RebuildBeschEdvCache() const
 {
     fBeschEdvCache.clear();
     for (qsizetype i = 0; i < Count(); ++i) {
-        const QString key = EdvCodeKey(Item(i)->GetEDVCode(1));
-        if (!key.isEmpty() && !fBeschEdvCache.contains(key))
-            fBeschEdvCache.insert(key, i);
+        const QString code = Item(i)->GetEDVCode(1);
+        if (!EdvCodeIsEmpty(code))
+            fBeschEdvCache.try_emplace(code, i);
     }
     fBeschEdvCacheVollstaendig = true;
 }
@@ -329,26 +329,26 @@ void Tgpl6DataBeschichtungsliste::RebuildBeschEdvCache() const
 Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByEdvCode(const QString &aEdvCode,
                                                                                   int aNr) const
 {
-    const QString key = EdvCodeKey(aEdvCode);
-    if (key.isEmpty())
+    if (EdvCodeIsEmpty(aEdvCode))
         return nullptr;
+    const TEdvCodeEqual gleich;
     if (aNr != 1) {
         // Only number 1 is in use; the others are searched without the cache.
         for (Tgpl6DataBeschichtung *eintrag : *this)
-            if (EdvCodeKey(eintrag->GetEDVCode(aNr)) == key)
+            if (gleich(eintrag->GetEDVCode(aNr), aEdvCode))
                 return eintrag;
         return nullptr;
     }
     const auto cached = [&]() -> Tgpl6DataBeschichtung * {
-        const auto it = fBeschEdvCache.constFind(key);
-        if (it == fBeschEdvCache.constEnd())
+        const auto it = fBeschEdvCache.find(aEdvCode);
+        if (it == fBeschEdvCache.end())
             return nullptr;
-        Tgpl6DataBeschichtung *eintrag = ItemOrNull(*it);
-        return eintrag && EdvCodeKey(eintrag->GetEDVCode(1)) == key ? eintrag : nullptr;
+        Tgpl6DataBeschichtung *eintrag = ItemOrNull(it->second);
+        return eintrag && gleich(eintrag->GetEDVCode(1), aEdvCode) ? eintrag : nullptr;
     };
     if (Tgpl6DataBeschichtung *eintrag = cached())
         return eintrag;
-    if (fBeschEdvCacheVollstaendig && !fBeschEdvCache.contains(key))
+    if (fBeschEdvCacheVollstaendig && !fBeschEdvCache.contains(aEdvCode))
         return nullptr;
     // A stale or missing entry: entries were removed or codes changed since the cache was filled.
     RebuildBeschEdvCache();

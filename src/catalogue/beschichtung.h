@@ -2,12 +2,14 @@
 // A coating, tint or option entry and the coating list.
 
 #include "catalogue/customgpl6object.h"
+#include "catalogue/edvcode.h"
 #include "catalogue/gpl6enums.h"
 
 #include <QHash>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 class Tgpl6DataBeschichtungspreisListe;
 class Tgpl6DataFarbe;
@@ -207,8 +209,8 @@ private:
     void RebuildBeschEdvCache() const;
 
     bool fCustomSortOrderIdCanResort = true;
-    // Code key -> position (number 1); every hit is verified against the entry there.
-    mutable QHash<QString, qsizetype> fBeschEdvCache;
+    // Code (number 1) -> position; every hit is verified against the entry there.
+    mutable std::unordered_map<QString, qsizetype, TEdvCodeHash, TEdvCodeEqual> fBeschEdvCache;
     // The cache holds every code of number 1, so a code absent from it has no entry.
     mutable bool fBeschEdvCacheVollstaendig = false;
 };

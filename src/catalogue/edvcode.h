@@ -2,14 +2,17 @@
 // How the catalogue compares EDV codes: ASCII letters without regard to case,
 // other characters exactly; lookups ignore trailing blanks.
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <unordered_set>
 
 // The code with ASCII letters upper-cased.
 QString EdvUpper(const QString &aCode);
 // The code without trailing blanks, ASCII letters upper-cased: the key of code caches.
 QString EdvCodeKey(const QString &aCode);
+// Empty or blank.
+bool EdvCodeIsEmpty(const QString &aCode);
 // Equal after upper-casing ASCII letters (the toolkit's CompareText).
 bool SameEdvCode(const QString &a, const QString &b);
 // Ordering with ASCII letters upper-cased; <0, 0 or >0.
@@ -29,17 +32,28 @@ inline bool EdvPatternMatches(const QString &aPattern, const QString &aCode)
     return EdvPatternMismatch(aPattern, aCode) == 0;
 }
 
-// Codes for membership tests, compared as above (trailing blanks count).
+// Hash and equality of codes as lookups compare them: ASCII letters without regard to
+// case, trailing blanks ignored; no copies are made.
+struct TEdvCodeHash
+{
+    size_t operator()(const QString &aCode) const noexcept;
+};
+struct TEdvCodeEqual
+{
+    bool operator()(const QString &a, const QString &b) const noexcept;
+};
+
+// Codes for membership tests, compared as TEdvCodeEqual does.
 class TEdvCodeSet
 {
 public:
     TEdvCodeSet() = default;
     explicit TEdvCodeSet(const QStringList &aCodes);
-    void Insert(const QString &aCode) { fKeys.insert(EdvUpper(aCode)); }
-    void Remove(const QString &aCode) { fKeys.remove(EdvUpper(aCode)); }
-    bool Contains(const QString &aCode) const { return fKeys.contains(EdvUpper(aCode)); }
-    qsizetype Count() const { return fKeys.size(); }
+    void Insert(const QString &aCode) { fCodes.insert(aCode); }
+    void Remove(const QString &aCode) { fCodes.erase(aCode); }
+    bool Contains(const QString &aCode) const { return fCodes.contains(aCode); }
+    qsizetype Count() const { return qsizetype(fCodes.size()); }
 
 private:
-    QSet<QString> fKeys;
+    std::unordered_set<QString, TEdvCodeHash, TEdvCodeEqual> fCodes;
 };

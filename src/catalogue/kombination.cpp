@@ -335,8 +335,13 @@ public:
     }
     void Remove(const QString &aCode)
     {
-        if (Contains(aCode))
-            RemoveIf([&aCode](const QString &code) { return SameEdvCode(code, aCode); });
+        if (!Contains(aCode))
+            return;
+        // Each code is held once.
+        fCodes.removeAt(std::find_if(fCodes.cbegin(), fCodes.cend(), [&aCode](const QString &code) {
+                            return TEdvCodeEqual()(code, aCode);
+                        }) - fCodes.cbegin());
+        fKeys.Remove(aCode);
     }
     void Clear() { *this = TCodeListe(); }
     const QStringList &Codes() const { return fCodes; }
@@ -368,7 +373,7 @@ void Tgpl6DataKombinationsListe::FillKombiListFilterGlas(const QString &aGlasEdv
 {
     aListe.clear();
     for (Tgpl6DataKombination *kombi : *this)
-        if (kombi->IsAdresseCodeSubcodeGueltig(aAdresse) && EdvPatternMatches(kombi->fGlasEDVCode, aGlasEdv))
+        if (EdvPatternMatches(kombi->fGlasEDVCode, aGlasEdv) && kombi->IsAdresseCodeSubcodeGueltig(aAdresse))
             aListe.append(kombi);
 }
 
@@ -419,7 +424,7 @@ void Tgpl6DataKombinationsListe::LieferbareBeschichtungsEDV(const QString &aGlas
     const QStringList inkompatibel = Ohne(alle, {&kandidatenSet});
     const TEdvCodeSet inkompatibelSet(inkompatibel);
     QStringList ausserhalb;
-    glas->BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(ausserhalb);
+    glas->BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(ausserhalb, alle);
     ausserhalb = Ohne(ausserhalb, {&inkompatibelSet});
     const TEdvCodeSet ausserhalbSet(ausserhalb);
 
