@@ -78,8 +78,8 @@ void BuildCatalogue(Tgpl6Dataobject &aRoot)
             for (int s = 2; s <= 20; s += 2)
                 for (int c : {1, 2, 3, 4, 6})
                     for (int bereich : {0, 1})
-                        if (Tgpl6DataGlasPreis *preis = glas->GlasPreisListe().GetGlaspreis(s, c, true, bereich, ek, dm))
-                            preis->SetPreis(basis + s * 2 + c * 3 + bereich * 10);
+                        if (Tgpl6DataGlasPreis *p = glas->GlasPreisListe().GetGlaspreis(s, c, true, bereich, ek, dm))
+                            p->SetPreis(basis + s * 2 + c * 3 + bereich * 10);
     }
     aRoot.Glasliste().ReorgMaterialEigenschaften();
 
@@ -94,10 +94,11 @@ void BuildCatalogue(Tgpl6Dataobject &aRoot)
         b->fEntspiegelung = Tgpl6Entspiegelung((n % 4) == 0 ? 0 : (n % 4) + 1);
         b->SetSpHTorEgal(false);
         b->SetEinMehrEgal(false);
+        Tgpl6DataBeschichtungspreisListe &preise = b->BeschichtungsPreisListe();
         for (Tgpl6Material m : materialien)
-            b->BeschichtungsPreisListe().GetBeschichtungspreis(bstEgal, bemEgal, true, QString(), ek, m)->SetPreis(5 + zufall(75));
+            preise.GetBeschichtungspreis(bstEgal, bemEgal, true, QString(), ek, m)->SetPreis(5 + zufall(75));
         for (Tgpl6Material m : {emKunststoff, emTrivex})
-            b->BeschichtungsPreisListe().GetBeschichtungspreis(bstTorisch, bemMehrstaerken, true, QString(), ek, m)->SetPreis(5 + zufall(75));
+            preise.GetBeschichtungspreis(bstTorisch, bemMehrstaerken, true, QString(), ek, m)->SetPreis(5 + zufall(75));
         if (n % 20 == 0) {
             b->fFarbe = faFarbe;
             for (int c = 0; c < 5; ++c) {
@@ -184,7 +185,8 @@ void BM_OrderEntryEvaluation(benchmark::State &state)
         const int anzahl = regeln.TestKombi_2(f.glasEdv, f.adresse, &pflichtFarben, farbFehler, f.farbe, &pflicht,
                                               fehler, f.gewaehlt);
         double preis = glas->GlasPreisListe().GetGlaspreisByRefra(dm, f.ek, 0, -3.25, -1.5, 0, 2);
-        for (const QString &code : {f.gewaehlt.value(0), f.gewaehlt.value(1), f.gewaehlt.value(2), QStringLiteral("P1")})
+        for (const QString &code :
+             {f.gewaehlt.value(0), f.gewaehlt.value(1), f.gewaehlt.value(2), QStringLiteral("P1")})
             preis += beschichtungen.GetBeschichtungspreisMitGlasEdvValue(code, bstTorisch, f.glasEdv, f.ek);
         benchmark::DoNotOptimize(anzahl);
         benchmark::DoNotOptimize(preis);

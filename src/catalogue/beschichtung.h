@@ -5,7 +5,6 @@
 #include "catalogue/edvcode.h"
 #include "catalogue/gpl6enums.h"
 
-#include <QHash>
 #include <QStringList>
 #include <array>
 #include <memory>

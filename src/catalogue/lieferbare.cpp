@@ -88,7 +88,8 @@ void Tgpl6DataLieferbareBeschichtungen::SetAlleBeschichtungenLieferbar(bool aLie
 void Tgpl6DataLieferbareBeschichtungen::LieferbarBeschichtungsEdvCodesToStrings(QStringList &aStrings,
                                                                                 bool aLieferbar) const
 {
-    LieferbarBeschichtungsEdvCodesToStrings(aStrings, aLieferbar, aLieferbar ? AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()) : QStringList());
+    const QStringList alle = aLieferbar ? AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()) : QStringList();
+    LieferbarBeschichtungsEdvCodesToStrings(aStrings, aLieferbar, alle);
 }
 
 Tgpl6DataLieferbareGlaeser::Tgpl6DataLieferbareGlaeser(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)

@@ -50,7 +50,8 @@ protected:
     {
         Tgpl6DataBeschichtung *eintrag = k.Beschichtungen().BeschichtungsObjectByEdvCode(aCode);
         eintrag->SetSpHTorEgal(aSt == bstEgal);
-        eintrag->BeschichtungsPreisListe().GetBeschichtungspreis(aSt, bemEgal, true, "", fEk, emKunststoff)->SetPreis(aPreis);
+        Tgpl6DataBeschichtungspreisListe &preise = eintrag->BeschichtungsPreisListe();
+        preise.GetBeschichtungspreis(aSt, bemEgal, true, "", fEk, emKunststoff)->SetPreis(aPreis);
     }
     void MinusZylinder() { k.root.Adressliste().FirstAdresseObject()->fPreisdefinitionCylinderPlus = false; }
     Tgpl6DataGlasPreisListe &Preise() { return fGlas->GlasPreisListe(); }
