@@ -2,19 +2,26 @@
 // A coating, tint or option entry and the coating list.
 
 #include "catalogue/customgpl6object.h"
+#include "catalogue/edvcode.h"
 #include "catalogue/gpl6enums.h"
 
-#include <QHash>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 class Tgpl6DataBeschichtungspreisListe;
+class Tgpl6DataFarbe;
 class Tgpl6DataFarbListe;
+class Tgpl6DataGlas;
 class Tgpl6DataFormelZuweisung;
 class Tgpl6DataInfo;
 class Tgpl6DataOrderOptions;
 class Tgpl6DataStrings;
+
+// Every kind of entry, and the lens materials an ordinary query covers.
+inline const Tgpl6FormelBeschichtungsTypSet AlleBeschichtungsTypen{btEt, btFarbe, BtSonstiges, btPrismaCylinder};
+inline const Tgpl6MaterialSet AlleGlasMaterialien{emSilikat, emKunststoff, emPolycarbonat, emTrivex};
 
 // Catalogue formats an entry is meant for (carried, not used by this program).
 enum Tgpl6KatalogFormat : std::uint8_t { kfLc7Sf6, kfSf6, kfLc7 };
@@ -61,6 +68,10 @@ public:
     Tgpl6FormelBeschichtungsTyp BeschichtungsTyp() const;
     // For the prism/cylinder entries taken from the root's limits.
     Tgpl6OptionBonusfaehig GetBonusfaehig() const;
+    // Deliverable on the date; a date of 0 and open bounds always are.
+    bool Lieferbar(TDateTime aDatum) const;
+    // False when both entries have one of the properties of which a lens can carry only one.
+    bool ZusammenLieferbar(const Tgpl6DataBeschichtung &aAndere) const;
 
     Tgpl6DataFarbListe &FarbListe() const { return *fFarbListe; }
     Tgpl6DataBeschichtungspreisListe &BeschichtungsPreisListe() const { return *fBeschichtungsPreisListe; }
@@ -152,11 +163,61 @@ public:
     // The first entry with that code (trailing blanks ignored), or null; through a
     // position cache whose hits are verified.
     Tgpl6DataBeschichtung *BeschichtungsObjectByEdvCode(const QString &aEdvCode, int aNr = 1) const;
+    // The first entry of that name; with a lens code a later entry of that name wins
+    // when it is offered for the lens's material.
+    Tgpl6DataBeschichtung *BeschichtungsObjectByName(const QString &aName, int aNr = 1,
+                                                     const QString &aGlasEdv = QString()) const;
+    QString BeschichtungsEdvCodeByName(const QString &aName, int aNr = 1, const QString &aGlasEdv = QString()) const;
+    QString BeschichtungsNameByEdvCode(const QString &aEdvCode) const;
+    bool BeschichtungIsFarbe(const QString &aEdvCode) const;
+    // The code of the tint that owns the colour; empty when none.
+    QString BeschichtungsEdvFromFarbEdv_2(const QString &aFarbEdv) const;
+    // The names of the entries with these codes in catalogue order; with FarbNamenVerwenden
+    // a tint gives the names of its colours instead.
+    void BeschichtungsnamenFromEdvCodes(const QStringList &aEdvCodes, QStringList &aNamen,
+                                        bool FarbNamenVerwenden) const;
+    // The codes, in list order, of the entries deliverable at the date that share a kind
+    // and a material with the sets and contain the search text in code or name.
+    void AlleBeschichtungsEdvCodesToStrings(QStringList &aStrings, bool MitLeerstring = false,
+                                            const QString &aSuchbegriff = QString(), TDateTime aLieferdatum = 0,
+                                            Tgpl6FormelBeschichtungsTypSet aBeschichtungsTyp = AlleBeschichtungsTypen,
+                                            Tgpl6MaterialSet aMaterial = AlleGlasMaterialien) const;
+    void AlleBeschichtungsEdvCodesAusserhalbLieferdatumToStrings(QStringList &aStrings, TDateTime aDatum) const;
+
+    // Colours over all tints in list order: the first tint that has the colour wins.
+    Tgpl6DataFarbe *FarbObjectFromFarbEdv(const QString &aFarbEdv, int aNr = 1) const;
+    QString FarbEdvCodeFromFarbnamen(const QString &aFarbname, int aNr = 1) const;
+    QString FarbFarbnamenFromFarbEdvCode(const QString &aFarbEdv) const;
+    // One name per code, same order; empty text for an unknown code.
+    void FarbFarbnamenFromFarbEdvCodes(const QStringList &aFarbEdvCodes, QStringList &aNamen) const;
+    Tgpl6DataFarbe *FarbObjectFromFarbNamen(const QString &aFarbname, int aNr = 1) const;
+    // The codes of all colours of the entries with these codes, in the order of the codes.
+    void FarbEDVCodesFromBeschichtungsEDVCodes(const QStringList &aEdvCodes, QStringList &aFarbEdvCodes) const;
+
+    // The price of the coating for the lens in that price column; 0 when the code has no entry.
+    double GetBeschichtungspreisMitGlasEdvValue(const QString &aEdvCode, Tgpl6BeschichtungSphTor aSt,
+                                                const QString &aGlasEdv, qint32 aId) const;
 
     bool CustomSortOrderIdCanResort() const { return fCustomSortOrderIdCanResort; }
     void SetCustomSortOrderIdCanResort(bool aValue) { fCustomSortOrderIdCanResort = aValue; }
 
 private:
+    friend class Tgpl6DataBeschichtung;
+    // A code of number 1 changed, so a miss in the cache is no longer certain.
+    void EdvCodeChanged() { fBeschEdvCacheVollstaendig = false; }
+    void RebuildBeschEdvCache() const;
+
     bool fCustomSortOrderIdCanResort = true;
-    mutable QHash<QString, qsizetype> fBeschEdvCache;
+    // Code (number 1) -> position; every hit is verified against the entry there.
+    mutable std::unordered_map<QString, qsizetype, TEdvCodeHash, TEdvCodeEqual> fBeschEdvCache;
+    // The cache holds every code of number 1, so a code absent from it has no entry.
+    mutable bool fBeschEdvCacheVollstaendig = false;
 };
+
+// All option codes of a catalogue (every kind, the four lens materials, no date); empty without a root.
+QStringList AlleBeschichtungsEdvCodes(const Tgpl6Dataobject *aRoot);
+
+// Whether the coating cannot be added to the lens: either is missing, or both carry
+// an anti-reflection coating, photochromism, hard or clean coat, UV, mirror or special
+// diameter.
+bool GlasBeschichtungKonflikt(const Tgpl6DataGlas *aGlas, const Tgpl6DataBeschichtung *aBeschichtung);

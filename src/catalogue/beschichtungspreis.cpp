@@ -3,6 +3,9 @@
 #include "catalogue/beschichtung.h"
 #include "catalogue/edvcode.h"
 #include "catalogue/formel.h"
+#include "catalogue/glas.h"
+#include "catalogue/glaswirkung.h"
+#include "catalogue/gpl6strings.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/preisbezeichnung.h"
 #include "catalogue/preisquelle.h"
@@ -34,6 +37,14 @@ void Tgpl6DataBeschichtungspreis::ClearData(bool InitData)
 Tgpl6BeschichtungEinMehr Tgpl6DataBeschichtungspreis::GetMehrstaerken() const
 {
     return fSonderPreisGlasEDV.isEmpty() ? fMehrstaerken : bemEgal;
+}
+
+Tgpl6Material Tgpl6DataBeschichtungspreis::GetMaterial() const
+{
+    if (fSonderPreisGlasEDV.isEmpty() || !Rootgpl6Dataobject())
+        return fMaterial;
+    const Tgpl6DataGlas *glas = Rootgpl6Dataobject()->Glasliste().GlasObjectByEdvCode(fSonderPreisGlasEDV, 1);
+    return glas ? glas->fSf6Material : fMaterial;
 }
 
 void Tgpl6DataBeschichtungspreis::SetPreis(double aValue)
@@ -129,6 +140,42 @@ Tgpl6DataBeschichtungspreis *Tgpl6DataBeschichtungspreisListe::GetBeschichtungsp
     result->fMaterial = aMaterial;
     IndexEntry(result);
     return result;
+}
+
+Tgpl6DataBeschichtungspreis *Tgpl6DataBeschichtungspreisListe::GetBeschichtungspreisEgalVerwenden(
+    Tgpl6BeschichtungSphTor aSt, Tgpl6BeschichtungEinMehr aEm, const QString &aGlasEdv, qint32 aId,
+    Tgpl6Material aMaterial)
+{
+    const Tgpl6DataBeschichtung *beschichtung = ParentBeschichtung();
+    if (beschichtung && beschichtung->EinMehrEgal())
+        aEm = bemEgal;
+    if (beschichtung && beschichtung->SpHTorEgal())
+        aSt = bstEgal;
+    bool glasBonusfaehig = true;
+    if (!aGlasEdv.isEmpty() && Rootgpl6Dataobject())
+        if (const Tgpl6DataGlas *glas = Rootgpl6Dataobject()->Glasliste().GlasObjectByEdvCode(aGlasEdv, 1))
+            glasBonusfaehig = !glas->WirkungsListe().KeinWirkungsbereichBonusfaehig();
+    const bool sonderpreis = beschichtung && beschichtung->SonderpreisGlasEDVCodes().Contains(aGlasEdv);
+    Tgpl6DataBeschichtungspreis *preis =
+        GetBeschichtungspreis(aSt, aEm, true, sonderpreis ? aGlasEdv : QString(), aId, aMaterial);
+    if (preis)
+        preis->fGlasBonusfaehig = glasBonusfaehig;
+    return preis;
+}
+
+double Tgpl6DataBeschichtungspreisListe::GetBeschichtungspreisMitGlasEdvValue(Tgpl6BeschichtungSphTor aSt, qint32 aId,
+                                                                             const QString &aGlasEdv)
+{
+    if (!Rootgpl6Dataobject())
+        return 0;
+    Tgpl6BeschichtungEinMehr em = bemEgal;
+    Tgpl6Material material = emegal;
+    if (const Tgpl6DataGlas *glas = Rootgpl6Dataobject()->Glasliste().GlasObjectByEdvCode(aGlasEdv, 1)) {
+        em = glas->fEinMehrstaerken == emEinstaerken ? bemEinstaerken : bemMehrstaerken;
+        material = glas->GetMaterial();
+    }
+    const Tgpl6DataBeschichtungspreis *preis = GetBeschichtungspreisEgalVerwenden(aSt, em, aGlasEdv, aId, material);
+    return preis ? preis->GetPreis_2() : 0;
 }
 
 void Tgpl6DataBeschichtungspreisListe::ClearFixPreise(qint32 aId)

@@ -27,6 +27,8 @@ public:
     qint32 PreisBezeichnungsID() const { return fPreisBezeichnungsID; }
     // Single/multifocal key in effect: none for a special-price lens.
     Tgpl6BeschichtungEinMehr GetMehrstaerken() const;
+    // Material key in effect: that of the special-price lens when it exists.
+    Tgpl6Material GetMaterial() const;
 
     TGpl6PreisquelleTyp Preisquelle() const { return FPreisquelle; }
     void SetPreisquelle(TGpl6PreisquelleTyp aValue) { FPreisquelle = aValue; }
@@ -73,6 +75,14 @@ public:
                                                        Tgpl6BeschichtungEinMehr aEm, bool aCreate,
                                                        const QString &aSonderPreisGlasEdv, qint32 aId,
                                                        Tgpl6Material aMaterial);
+    // The cell for a lens: keys the coating ignores are dropped, a special price is
+    // used only when the coating has one for that lens; created when missing.
+    Tgpl6DataBeschichtungspreis *GetBeschichtungspreisEgalVerwenden(Tgpl6BeschichtungSphTor aSt,
+                                                                   Tgpl6BeschichtungEinMehr aEm,
+                                                                   const QString &aGlasEdv, qint32 aId,
+                                                                   Tgpl6Material aMaterial);
+    // The price for a lens (single/multifocal and material taken from it); 0 when none.
+    double GetBeschichtungspreisMitGlasEdvValue(Tgpl6BeschichtungSphTor aSt, qint32 aId, const QString &aGlasEdv);
     // Every stored price of that column goes back to the formula source.
     void ClearFixPreise(qint32 aId);
     // Deletes the cells of that column.

@@ -5,6 +5,14 @@ static inline QChar AsciiUpper(QChar c)
     return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
 }
 
+static qsizetype LengthWithoutTrailingBlanks(const QString &aCode)
+{
+    qsizetype n = aCode.size();
+    while (n > 0 && aCode.at(n - 1) == u' ')
+        --n;
+    return n;
+}
+
 QString EdvUpper(const QString &aCode)
 {
     QString result = aCode;
@@ -15,10 +23,12 @@ QString EdvUpper(const QString &aCode)
 
 QString EdvCodeKey(const QString &aCode)
 {
-    qsizetype n = aCode.size();
-    while (n > 0 && aCode.at(n - 1) == u' ')
-        --n;
-    return EdvUpper(aCode.left(n));
+    return EdvUpper(aCode.left(LengthWithoutTrailingBlanks(aCode)));
+}
+
+bool EdvCodeIsEmpty(const QString &aCode)
+{
+    return LengthWithoutTrailingBlanks(aCode) == 0;
 }
 
 int CompareEdvCode(const QString &a, const QString &b)
@@ -48,14 +58,47 @@ qsizetype IndexOfEdvCode(const QStringList &aList, const QString &aCode)
 
 int EdvPatternMismatch(const QString &aPattern, const QString &aCode)
 {
-    const QString blanks(6, u' ');
-    const QString pattern = aPattern + blanks;
-    const QString code = aCode + blanks;
-    for (int i = 0; i < 6; ++i) {
-        const QChar p = AsciiUpper(pattern.at(i));
-        const QChar c = AsciiUpper(code.at(i));
+    // Both texts are taken as padded with blanks to six characters; no copies, since
+    // this runs for every rule and code of a dialog refresh.
+    const QChar *pattern = aPattern.constData();
+    const QChar *code = aCode.constData();
+    const qsizetype patternSize = aPattern.size();
+    const qsizetype codeSize = aCode.size();
+    for (qsizetype i = 0; i < 6; ++i) {
+        const QChar p = i < patternSize ? AsciiUpper(pattern[i]) : QChar(u' ');
+        const QChar c = i < codeSize ? AsciiUpper(code[i]) : QChar(u' ');
         if (p != c && p != u'*' && c != u'*')
-            return i + 1;
+            return int(i) + 1;
     }
     return 0;
+}
+
+size_t TEdvCodeHash::operator()(const QString &aCode) const noexcept
+{
+    // FNV-1a over the upper-cased characters: codes are a few characters long.
+    size_t hash = 14695981039346656037ull;
+    const qsizetype n = LengthWithoutTrailingBlanks(aCode);
+    for (qsizetype i = 0; i < n; ++i) {
+        hash ^= AsciiUpper(aCode.at(i)).unicode();
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool TEdvCodeEqual::operator()(const QString &a, const QString &b) const noexcept
+{
+    const qsizetype n = LengthWithoutTrailingBlanks(a);
+    if (n != LengthWithoutTrailingBlanks(b))
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (AsciiUpper(a.at(i)) != AsciiUpper(b.at(i)))
+            return false;
+    return true;
+}
+
+TEdvCodeSet::TEdvCodeSet(const QStringList &aCodes)
+{
+    fCodes.reserve(size_t(aCodes.size()));
+    for (const QString &code : aCodes)
+        Insert(code);
 }

@@ -5,10 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <unordered_set>
+
 // The code with ASCII letters upper-cased.
 QString EdvUpper(const QString &aCode);
 // The code without trailing blanks, ASCII letters upper-cased: the key of code caches.
 QString EdvCodeKey(const QString &aCode);
+// Empty or blank.
+bool EdvCodeIsEmpty(const QString &aCode);
 // Equal after upper-casing ASCII letters (the toolkit's CompareText).
 bool SameEdvCode(const QString &a, const QString &b);
 // Ordering with ASCII letters upper-cased; <0, 0 or >0.
@@ -27,3 +31,29 @@ inline bool EdvPatternMatches(const QString &aPattern, const QString &aCode)
 {
     return EdvPatternMismatch(aPattern, aCode) == 0;
 }
+
+// Hash and equality of codes as lookups compare them: ASCII letters without regard to
+// case, trailing blanks ignored; no copies are made.
+struct TEdvCodeHash
+{
+    size_t operator()(const QString &aCode) const noexcept;
+};
+struct TEdvCodeEqual
+{
+    bool operator()(const QString &a, const QString &b) const noexcept;
+};
+
+// Codes for membership tests, compared as TEdvCodeEqual does.
+class TEdvCodeSet
+{
+public:
+    TEdvCodeSet() = default;
+    explicit TEdvCodeSet(const QStringList &aCodes);
+    void Insert(const QString &aCode) { fCodes.insert(aCode); }
+    void Remove(const QString &aCode) { fCodes.erase(aCode); }
+    bool Contains(const QString &aCode) const { return fCodes.contains(aCode); }
+    qsizetype Count() const { return qsizetype(fCodes.size()); }
+
+private:
+    std::unordered_set<QString, TEdvCodeHash, TEdvCodeEqual> fCodes;
+};

@@ -4,6 +4,7 @@
 #include "base/valuetext.h"
 #include "catalogue/adresse.h"
 #include "catalogue/combinationtree.h"
+#include "catalogue/beschichtung.h"
 #include "catalogue/exportgruppe.h"
 #include "catalogue/formel.h"
 #include "catalogue/glasbasiskurve.h"
@@ -213,13 +214,43 @@ void Tgpl6DataGlas::BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(
 void Tgpl6DataGlas::BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(
     QStringList &aStrings, const QStringList &aAlleBeschichtungsEdvCodes) const
 {
-    QStringList moeglich;
-    BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(moeglich, aAlleBeschichtungsEdvCodes);
-    const TCodeSetNoCase moeglichSet(moeglich.begin(), moeglich.end());
+    // The complement of the codes deliverable in one of the lens's groups, tested group
+    // by group rather than through the sorted union, since this runs on every refresh.
+    QStringList gruppen;
+    GetProduktgruppen(gruppen, true);
     aStrings.clear();
+    const Tgpl6Dataobject *root = Rootgpl6Dataobject();
+    if (!root || gruppen.size() == root->ProduktgruppenListe().Count())
+        return;
+    QList<const Tgpl6DataLieferbareBeschichtungen *> lieferbar;
+    for (const QString &name : std::as_const(gruppen))
+        if (const Tgpl6DataProduktgruppe *gruppe = root->ProduktgruppenListe().ProduktgruppeObjectByName(name))
+            lieferbar.append(&gruppe->LieferbareBeschichtungen());
     for (const QString &edv : aAlleBeschichtungsEdvCodes)
-        if (!moeglichSet.contains(edv))
+        if (std::none_of(lieferbar.cbegin(), lieferbar.cend(), [&edv](const Tgpl6DataLieferbareBeschichtungen *set) {
+                return set->IsBeschichtungsEdvCodeLieferbar(edv);
+            }))
             aStrings.append(edv);
+}
+
+void Tgpl6DataGlas::BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const
+{
+    BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(aStrings, AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()));
+}
+
+void Tgpl6DataGlas::BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const
+{
+    BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(aStrings,
+                                                                AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()));
+}
+
+void Tgpl6DataGlas::FarbenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const
+{
+    QStringList beschichtungen;
+    BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(beschichtungen);
+    aStrings.clear();
+    if (Rootgpl6Dataobject())
+        Rootgpl6Dataobject()->Beschichtungsliste().FarbEDVCodesFromBeschichtungsEDVCodes(beschichtungen, aStrings);
 }
 
 void Tgpl6DataGlasliste::ClearData(bool InitData)

@@ -62,6 +62,11 @@ public:
     // The option codes that cannot be ordered with this lens because of product groups.
     void BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings,
                                                                      const QStringList &aAlleBeschichtungsEdvCodes) const;
+    // As above, with all option codes of the catalogue's option list.
+    void BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const;
+    void BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const;
+    // The colour codes of the options that cannot be ordered with this lens because of product groups.
+    void FarbenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const;
 
     Tgpl6DataGlasGeometrieListe &GlasGeometrieListe() const { return *fGlasGeometrieListe; }
     Tgpl6DataGlasWirkungsListe &WirkungsListe() const { return *fWirkungsListe; }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class Tgpl6DataFormelLokalGlas;
+class Tgpl6DataGlas;
 class Tgpl6DataGlasPreisListe;
 class Tgpl6DataPreisgruppen;
 
@@ -38,6 +39,9 @@ public:
     double GetPreis_2() const;
 
     Tgpl6DataFormelLokalGlas &LokaleFormel() const { return *fLokaleFormel; }
+    // The lens owning the list that holds this cell, or null.
+    Tgpl6DataGlas *ParentGlas() const;
+    QString ParentGlasEdvCode() const;
 
 private:
     friend class Tgpl6DataGlasPreisListe;
@@ -72,6 +76,18 @@ public:
     // has both groups, the delivery range name and the price column exist.
     Tgpl6DataGlasPreis *GetGlaspreis(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich,
                                      qint32 aId, const Tgpl6Durchmesser &aDurchmesser);
+    // The value of the cell; a smaller diameter of the lens is priced as its main diameter.
+    double GetGlaspreisValue(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich, qint32 aId,
+                             const Tgpl6Durchmesser &aDurchmesser);
+    // The cell for a refraction: transposed to the maker's cylinder form, then the
+    // smallest sphere and cylinder groups that hold the powers; null when none.
+    Tgpl6DataGlasPreis *GetGlaspreisObjectByRefra(const Tgpl6Durchmesser &aDurchmesser, qint32 aId,
+                                                  qint32 aLieferbereich, double aSph, double aCyl, double aAdd);
+    // The price of one lens with its high-cylinder and prism surcharges; 0 when none.
+    double GetGlaspreisByRefra(const Tgpl6Durchmesser &aDurchmesser, qint32 aId, qint32 aLieferbereich, double aSph,
+                               double aCyl, double aAdd, double aPrisma);
+    // The owning lens, or null.
+    Tgpl6DataGlas *ParentGlas() const;
     // Every stored price of that column goes back to the formula source.
     void ClearFixPreise(qint32 aId);
     // Deletes the cells of that column.

@@ -50,6 +50,11 @@ public:
     // by a TAB, then a plain colour; TABs at the end removed.
     QString BeschEdvCodeToTabString() const;
 
+    // Valid unless the address text is one of the rule's invalid addresses. With aCheck
+    // further only when its plain lens and coating codes exist and are deliverable for
+    // the address of that text.
+    bool IsAdresseCodeSubcodeGueltig(const QString &aAdresse, bool aCheck = false) const;
+
     // Lens code (6), availability digit, the three coating codes (6 each) and the colour (3),
     // each padded with blanks and cut to its width.
     QString SortString() const;
@@ -99,6 +104,49 @@ public:
     void ChangeFarbEDVCode(const QString &aAlt, const QString &aNeu);
     // Deletes every rule that names the plain code in a coating slot.
     void DelKombiBesch(const QString &aBeschEdv);
+
+    // The rules, in list order, valid for the address whose lens pattern matches the lens.
+    void FillKombiListFilterGlas(const QString &aGlasEdv, const QString &aAdresse,
+                                 QList<Tgpl6DataKombination *> &aListe) const;
+    // As above, limited to the "only deliverable with" rules, the rules that forbid every
+    // option, and the rules that describe exactly these codes and this colour.
+    void FillKombiListFilterGlasBesch(const QString &aGlasEdv, const QStringList &aBeschEdvCodes,
+                                      QList<Tgpl6DataKombination *> &aListe, const QString &aAdresse,
+                                      const QString &aFarbEdv) const;
+
+    // The option codes for a lens, split into deliverable, outside the lens's product groups,
+    // incompatible with the lens (material, kind, properties) and excluded by the rules.
+    // Every output may be null. With FarbeAusnehmen a rule naming a colour does not make
+    // that colour's tint deliverable.
+    void LieferbareBeschichtungsEDV(const QString &aGlasEdv, const QString &aAdresse, bool FarbeAusnehmen,
+                                    bool MitPrismaCylinder, QStringList *aInkompatibel,
+                                    QStringList *aNichtInProduktgruppe, QStringList *aDurchRegelnAusgeschlossen,
+                                    QStringList *aLieferbar) const;
+    // As above; not deliverable = incompatible, outside the product groups, excluded by rules.
+    void LieferbareBeschichtungsEDV_2(const QString &aGlasEdv, const QString &aAdresse, bool FarbeAusnehmen,
+                                      bool MitPrismaCylinder, QStringList *aNichtLieferbar,
+                                      QStringList *aLieferbar) const;
+    // The colour codes for a lens, split as the tints that own them, then moved by the
+    // rules that name a colour; with a colour group name only that tint's colours stay
+    // deliverable.
+    void LieferbareFarbEDV(const QString &aGlasEdv, const QString &aAdresse, const QString &aFarbgruppenName,
+                           QStringList *aSystemAusgeschlossen, QStringList *aGruppeAusgeschlossen,
+                           QStringList *aRegelAusgeschlossen, QStringList *aLieferbar) const;
+    // As above with colour names.
+    void LieferbareFarbNamen(const QString &aGlasEdv, const QString &aAdresse, const QString &aFarbgruppenName,
+                             QStringList *aSystemAusgeschlossen, QStringList *aGruppeAusgeschlossen,
+                             QStringList *aRegelAusgeschlossen, QStringList *aLieferbar) const;
+
+    // The combination test: aFehlerCodes gets the chosen codes (and rule patterns) that are
+    // not allowed, sorted and each once; the required outputs (may be null) the codes the
+    // user still has to choose. Returns the number of errors and required codes.
+    int TestKombi_2(const QString &aGlasEdv, const QString &aAdresse, QStringList *aPflichtFarben,
+                    bool &aFarbFehler, const QString &aFarbEdv, QStringList *aPflichtBeschichtungen,
+                    QStringList &aFehlerCodes, const QStringList &aBeschEdvCodes) const;
+    // 0 when the lens with these options (empty ones ignored) and colour is allowed.
+    int TestKombi(const QString &aGlasEdv, const QString &aBesch1, const QString &aBesch2, const QString &aBesch3,
+                  const QString &aBesch4, const QString &aBesch5, const QString &aBesch6, const QString &aAdresse,
+                  const QString &aFarbEdv) const;
 
 private:
     template<class Change>

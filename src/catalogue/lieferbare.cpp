@@ -1,5 +1,6 @@
 #include "catalogue/lieferbare.h"
 
+#include "catalogue/beschichtung.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
 
@@ -77,6 +78,18 @@ void Tgpl6DataLieferbareBeschichtungen::LieferbarBeschichtungsEdvCodesToStrings(
         if (IsBeschichtungsEdvCodeLieferbar(edv))
             lieferbar.insert(edv);
     aStrings = QStringList(lieferbar.begin(), lieferbar.end());
+}
+
+void Tgpl6DataLieferbareBeschichtungen::SetAlleBeschichtungenLieferbar(bool aLieferbar)
+{
+    SetAlleBeschichtungenLieferbar(aLieferbar, AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()));
+}
+
+void Tgpl6DataLieferbareBeschichtungen::LieferbarBeschichtungsEdvCodesToStrings(QStringList &aStrings,
+                                                                                bool aLieferbar) const
+{
+    const QStringList alle = aLieferbar ? AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()) : QStringList();
+    LieferbarBeschichtungsEdvCodesToStrings(aStrings, aLieferbar, alle);
 }
 
 Tgpl6DataLieferbareGlaeser::Tgpl6DataLieferbareGlaeser(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)

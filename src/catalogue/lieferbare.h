@@ -3,6 +3,7 @@
 // sets hold the codes that are NOT deliverable, so an empty set allows everything.
 
 #include "catalogue/customgpl6object.h"
+#include "catalogue/edvcode.h"
 
 #include <QStringList>
 #include <set>
@@ -10,7 +11,7 @@
 // Codes sorted without regard to case; a code differing only in case is a duplicate.
 struct TCodeLessNoCase
 {
-    bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    bool operator()(const QString &a, const QString &b) const { return CompareEdvCode(a, b) < 0; }
 };
 using TCodeSetNoCase = std::set<QString, TCodeLessNoCase>;
 
@@ -33,6 +34,9 @@ public:
     // the not-deliverable list. Sorted either way.
     void LieferbarBeschichtungsEdvCodesToStrings(QStringList &aStrings, bool aLieferbar,
                                                  const QStringList &aAlleBeschichtungsEdvCodes) const;
+    // As above, with all option codes of the catalogue's option list.
+    void SetAlleBeschichtungenLieferbar(bool aLieferbar);
+    void LieferbarBeschichtungsEdvCodesToStrings(QStringList &aStrings, bool aLieferbar) const;
 
 private:
     TCodeSetNoCase fNichtLieferbarBeschichtungEDVListe;

@@ -1,6 +1,11 @@
 #include "catalogue/preisbezeichnung.h"
 
 #include "base/languages.h"
+#include "catalogue/beschichtung.h"
+#include "catalogue/beschichtungspreis.h"
+#include "catalogue/glas.h"
+#include "catalogue/glaspreis.h"
+#include "catalogue/gpl6dataobject.h"
 
 #include <QSet>
 
@@ -81,4 +86,18 @@ void Tgpl6DataPreisbezeichnungsliste::DeleteNichtVerwendetePreisbezeichnungen()
     for (qsizetype i = Count() - 1; i >= 0; --i)
         if (Item(i)->fPreisfeldtyp == pftNichtGefuellt)
             Delete(i);
+}
+
+bool Tgpl6DataPreisbezeichnungsliste::Remove(Tgpl6DataPreisbezeichnung *aPreisbezeichnung)
+{
+    if (!FastContainsObject(aPreisbezeichnung))
+        return false;
+    if (const Tgpl6Dataobject *root = Rootgpl6Dataobject()) {
+        const qint32 id = aPreisbezeichnung->fId;
+        for (const Tgpl6DataGlas *glas : root->Glasliste())
+            glas->GlasPreisListe().DeletePreisBezeichnung(id);
+        for (const Tgpl6DataBeschichtung *beschichtung : root->Beschichtungsliste())
+            beschichtung->BeschichtungsPreisListe().DeletePreisBezeichnung(id);
+    }
+    return Tgpl6ObjectList::Remove(aPreisbezeichnung);
 }

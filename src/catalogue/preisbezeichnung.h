@@ -33,4 +33,7 @@ public:
     // The id of the last designation of that type; 0 when none.
     qint32 PreisbezeichnungIdByPreisFeldtyp(Tgpl6PreisFeldTyp aTyp) const;
     void DeleteNichtVerwendetePreisbezeichnungen();
+    // Deletes every lens and coating price of the designation's column in the whole
+    // catalogue, then the designation; false when the list does not hold it.
+    bool Remove(Tgpl6DataPreisbezeichnung *aPreisbezeichnung);
 };

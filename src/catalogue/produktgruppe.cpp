@@ -1,5 +1,6 @@
 #include "catalogue/produktgruppe.h"
 
+#include "catalogue/beschichtung.h"
 #include "catalogue/lieferbare.h"
 
 #include <set>
@@ -68,6 +69,13 @@ void Tgpl6DataProduktgruppenliste::LieferbarBeschichtungsEdvCodesInProduktgruppe
                 result.insert(edv);
     }
     aEdvCodes = QStringList(result.begin(), result.end());
+}
+
+void Tgpl6DataProduktgruppenliste::LieferbarBeschichtungsEdvCodesInProduktgruppenToStrings(
+    const QStringList &aProduktgruppen, QStringList &aEdvCodes) const
+{
+    LieferbarBeschichtungsEdvCodesInProduktgruppenToStrings(aProduktgruppen,
+                                                            AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()), aEdvCodes);
 }
 
 void Tgpl6DataProduktgruppenliste::ChangeGlasEDVCode(const QString &aAlt, const QString &aNeu)

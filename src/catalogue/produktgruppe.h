@@ -46,6 +46,9 @@ public:
     void LieferbarBeschichtungsEdvCodesInProduktgruppenToStrings(const QStringList &aProduktgruppen,
                                                                  const QStringList &aAlleBeschichtungsEdvCodes,
                                                                  QStringList &aEdvCodes) const;
+    // As above, with all option codes of the catalogue's option list.
+    void LieferbarBeschichtungsEdvCodesInProduktgruppenToStrings(const QStringList &aProduktgruppen,
+                                                                 QStringList &aEdvCodes) const;
     void ChangeGlasEDVCode(const QString &aAlt, const QString &aNeu);
     void ChangeBeschEDVCode(const QString &aAlt, const QString &aNeu);
 };
