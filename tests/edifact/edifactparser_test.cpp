@@ -2,6 +2,13 @@
 
 #include "edifact/edifactfixture.h"
 
+#include "app/processobjects.h"
+#include "edifact/edifactdateierstellen.h"
+#include "orders/dfuebatch.h"
+#include "support/tempbasedir.h"
+
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,5 +104,48 @@ TEST(EdifactParser, ReleasedCharactersComeBackAsData)
     // The line break of the comment is a line end of the file, which the receiver ignores.
     EXPECT_EQ(Elements(segments, 9)[3].toArray(), Strings({"KOM*C?'+:  Zeile 2<"}));
     EXPECT_EQ(Elements(segments, 10), QJsonArray({Strings({"CR", "K?'+:  *1001*"})}));
+    ExpectSegmentCount(segments);
+}
+
+class EdifactParserDemo : public TempBaseDirTest
+{
+};
+
+// The interchange of the demo base directory's open orders, built as a transmission builds it.
+TEST_F(EdifactParserDemo, ReadsTheInterchangeOfTheDemoOrders)
+{
+    const QDir demo(QStringLiteral(LYR_SOURCE_DIR "/demo/order"));
+    for (const QString &name : demo.entryList({QStringLiteral("*.nio")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(demo.filePath(name), Path(QStringLiteral("order/") + name)));
+    IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
+    TLYROrderAuftragsspeicher speicher;
+    speicher.LoadAlleAuftraege();
+    TLYROrderKundenauftragListe batch;
+    DfueBatchSammeln(speicher, batch);
+    ASSERT_GE(batch.Count(), 1);
+    const auto edifact = EdifactAusAuftraegen(batch, ReferenceTime());
+
+    const QJsonArray segments = ParseWithNode(*edifact);
+    QStringList expected{"UNB", "UNH", "BGM", "DTM", "NAD"};
+    QStringList rff;
+    for (const TLYROrderKundenAuftrag *auftrag : batch) {
+        for (bool seite : {auftrag->RVorhanden(), auftrag->LVorhanden()}) {
+            if (!seite)
+                continue;
+            // LIN, the lens's free text, IDV, DIV, a KOM when there is a comment, RFF.
+            expected += QStringList{"LIN", "FTX", "FTX", "FTX"};
+            if (!auftrag->Kommentar().isEmpty())
+                expected += QStringLiteral("FTX");
+            expected += QStringLiteral("RFF");
+            rff += auftrag->Kommission() + u'*' + QString::number(auftrag->AuftragsNr()) + u'*';
+        }
+    }
+    expected += QStringList{"UNS", "UNT", "UNZ"};
+    EXPECT_EQ(Names(segments), expected);
+    QStringList rffSeen;
+    for (int i = 0; i < segments.size(); ++i)
+        if (segments[i][QStringLiteral("name")] == QStringLiteral("RFF"))
+            rffSeen += Elements(segments, i)[0].toArray()[1].toString();
+    EXPECT_EQ(rffSeen, rff);
     ExpectSegmentCount(segments);
 }

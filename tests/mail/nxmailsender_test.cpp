@@ -1,5 +1,5 @@
 #include "mail/nxmailsender.h"
-#include "smtptestserver.h"
+#include "support/smtptestserver.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "smtptestserver.h"
+#include "support/smtptestserver.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,7 +9,7 @@
 
 static QString ScriptPath()
 {
-    return QStringLiteral(LYR_SOURCE_DIR "/tests/mail/smtpserver.py");
+    return QStringLiteral(LYR_SOURCE_DIR "/tests/support/smtpserver.py");
 }
 
 TSmtpTestServer::TSmtpTestServer(const QStringList &aOptions)

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""SMTP server for the mail tests: listens on 127.0.0.1 at an ephemeral port
+"""SMTP server for the mail and transmission tests: listens on 127.0.0.1 at an ephemeral port
 (printed as "PORT <n>"), logs every command to <outdir>/commands.log and stores
 each accepted message raw and parsed by Python's email package."""
 

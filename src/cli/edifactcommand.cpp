@@ -1,0 +1,69 @@
+// lyrorder-cli edifact: the interchange of the orders a transmission would send,
+// written without sending it and without changing any order.
+
+#include "app/directories.h"
+#include "cli/basedirsession.h"
+#include "cli/clicommand.h"
+#include "edifact/edifactdateierstellen.h"
+#include "orders/dfuebatch.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+TDateTime ParseZeit(const QString &aText)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{12}$"));
+    const QDateTime zeit = QDateTime::fromString(aText, QStringLiteral("yyyyMMddHHmm"));
+    if (!digits.match(aText).hasMatch() || !zeit.isValid())
+        throw CliUsageError(QStringLiteral("Ungültiger Zeitpunkt (yyyymmddhhnn): %1").arg(aText));
+    return DaysFromDateTime(zeit);
+}
+
+int RunEdifact(const QStringList &args, QTextStream &out)
+{
+    QString baseDir;
+    QString outFile;
+    TDateTime zeit = 0;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == QLatin1String("--at") || arg == QLatin1String("--out")) {
+            if (i + 1 >= args.size())
+                throw CliUsageError(QStringLiteral("Wert fehlt für %1").arg(arg));
+            const QString value = args[++i];
+            if (arg == QLatin1String("--at"))
+                zeit = ParseZeit(value);
+            else
+                // Relative to where the tool was called, not to the base directory.
+                outFile = QFileInfo(value).absoluteFilePath();
+        } else if (arg.startsWith(QLatin1String("--")) || !baseDir.isEmpty()) {
+            throw CliUsageError(QStringLiteral("Unbekanntes Argument: %1").arg(arg));
+        } else {
+            baseDir = arg;
+        }
+    }
+    if (baseDir.isEmpty())
+        throw CliUsageError(QStringLiteral("Basisverzeichnis fehlt"));
+
+    TBaseDirSession session(baseDir);
+    if (outFile.isEmpty())
+        outFile = LogDir() + QStringLiteral("/LYROrder.dat");
+    TLYROrderAuftragsspeicher speicher;
+    speicher.LoadAlleAuftraege();
+    TLYROrderKundenauftragListe batch;
+    DfueBatchSammeln(speicher, batch);
+    const auto edifact = EdifactAusAuftraegen(batch, zeit > 0 ? zeit : NowDays());
+    edifact->CreateEdifactFile(outFile);
+    out << "Aufträge: " << edifact->Count() << '\n' << "Glasgruppen: " << EdifactGlasAnzahl(*edifact) << '\n';
+    return 0;
+}
+
+const CliCommandRegistrar registrar(CliCommand{
+    QStringLiteral("edifact"),
+    QStringLiteral("edifact BASEDIR [--at yyyymmddhhnn] [--out FILE]\n"
+                   "    EDIFACT-Datei der Aufträge mit Status \"wird bestellt\" erstellen, ohne sie zu versenden"),
+    RunEdifact,
+});
+
+} // namespace

@@ -1,0 +1,88 @@
+// lyrorder-cli transmit: the electronic transmission of the open orders as the
+// main window's "DFÜ-Bestellung" does it, for shops that automate it.
+
+#include "cli/basedirsession.h"
+#include "cli/clicommand.h"
+#include "workflow/dfuebestellung.h"
+
+#include <cstdio>
+
+namespace {
+
+// The message texts end lines with CR LF; a terminal wants LF.
+QString TerminalText(QString aText)
+{
+    return aText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+bool Bestaetigt(QTextStream &out)
+{
+    out << "Möchten Sie die DFÜ-Bestellung starten? [j/N] " << Qt::flush;
+    QTextStream in(stdin);
+    const QString antwort = in.readLine().trimmed().toLower();
+    return antwort == QLatin1String("j") || antwort == QLatin1String("ja") || antwort == QLatin1String("y")
+           || antwort == QLatin1String("yes");
+}
+
+int RunTransmit(const QStringList &args, QTextStream &out)
+{
+    QString baseDir;
+    bool ja = false;
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--yes"))
+            ja = true;
+        else if (arg.startsWith(QLatin1String("--")) || !baseDir.isEmpty())
+            throw CliUsageError(QStringLiteral("Unbekanntes Argument: %1").arg(arg));
+        else
+            baseDir = arg;
+    }
+    if (baseDir.isEmpty())
+        throw CliUsageError(QStringLiteral("Basisverzeichnis fehlt"));
+
+    TBaseDirSession session(baseDir);
+    QTextStream err(stderr);
+    err.setEncoding(QStringConverter::Utf8);
+    if (!KundennummerPruefen()) {
+        err << TerminalText(KundennummerWarnung()) << '\n';
+        return 1;
+    }
+    if (!ja && !Bestaetigt(out)) {
+        out << "Abgebrochen\n";
+        return 1;
+    }
+
+    TLYROrderAuftragsspeicher speicher;
+    speicher.LoadAlleAuftraege();
+    TNxMailSender sender;
+    const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, DfueMitTls(), [&out](const QString &aText) {
+        out << aText << '\n' << Qt::flush;
+    });
+    switch (ergebnis.Status) {
+    case dfueNichtsZuSenden:
+        out << "Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!\n";
+        return 0;
+    case dfueVersendet:
+        out << "Bestellung wurde versendet\n";
+        if (!ergebnis.NichtUmgestellt.isEmpty()) {
+            err << "Warnung: Diese Aufträge wurden versendet, stehen aber weiter auf \"wird bestellt\":";
+            for (qint32 n : ergebnis.NichtUmgestellt)
+                err << ' ' << n;
+            err << '\n';
+        }
+        return 0;
+    case dfueNichtVersendet:
+    case dfueLaeuftBereits:
+        break;
+    }
+    out << "Bestellung wurde nicht versendet\n";
+    return 1;
+}
+
+const CliCommandRegistrar registrar(CliCommand{
+    QStringLiteral("transmit"),
+    QStringLiteral("transmit BASEDIR [--yes]\n"
+                   "    DFÜ-Bestellung: offene Aufträge als EDIFACT-Datei per E-Mail versenden"),
+    RunTransmit,
+});
+
+} // namespace

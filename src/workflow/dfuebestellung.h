@@ -1,0 +1,75 @@
+#pragma once
+// The electronic transmission of the open orders ("DFÜ-Bestellung") without a
+// window: the customer-number check, the mail parameters, building and mailing
+// the interchange and marking the sent orders. Windows and the command line
+// only supply the confirmation, the messages and a handler for the protocol.
+
+#include "mail/nxmailsender.h"
+#include "orders/auftragsspeicher.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// True when the customer number has exactly 6 characters starting with "D" or "d".
+bool KundennummerPruefen();
+// The warning shown when the check fails.
+QString KundennummerWarnung();
+
+// TLS when the maker's preset or the local settings ask for it.
+bool DfueMitTls();
+
+struct TDfueMailParameter
+{
+    QString SmtpHost;
+    int Port = 25;
+    QString Absender;    // envelope sender and From
+    QString Empfaenger;
+    QString Benutzer;    // display name; passed on, not used
+    QString SmtpUser;
+    QString Passwort;
+    TSmtpAuthType AuthType = smtpAuthLogin;
+    QString Betreff;
+    QString Text;
+    QString Anhang;      // the interchange file
+    bool Tls = false;
+    // Certificates trusted in addition to the system's for the TLS server; empty for none.
+    QString CaFile;
+};
+
+// The mail of a transmission from the settings: the maker's server parameters
+// when the local settings say so, otherwise the shop's own. Raises EConvertError
+// when the port setting is not a number.
+TDfueMailParameter DfueMailParameter();
+
+enum TDfueStatus {
+    dfueNichtsZuSenden,   // no open order with status "wird bestellt"; nothing written
+    dfueVersendet,        // the server accepted the mail; the sent orders are marked
+    dfueNichtVersendet,   // the mail was refused; no order changed
+    dfueLaeuftBereits,    // another transmission is still running; nothing done
+};
+
+struct TDfueErgebnis
+{
+    TDfueStatus Status = dfueNichtsZuSenden;
+    // The orders in the interchange, in their order.
+    QList<qint32> Gesendet;
+    // Sent orders whose new status could not be saved: they still show as open
+    // and must not simply be sent again.
+    QList<qint32> NichtUmgestellt;
+};
+
+// Step texts, server lines and the transmission's own protocol lines.
+using TDfueTextHandler = std::function<void(const QString &aText)>;
+
+// Collects the open orders with status "wird bestellt" of the store, writes
+// their interchange to LogDir() + "/LYROrder.dat", mails it with aSender and,
+// when the server has accepted it, changes every sent order to "ist bestellt
+// (DFÜ)" and reloads the store. A failure to write the interchange raises and
+// nothing is sent. aText receives aSender's step texts and server lines; the
+// sender's handlers are cleared afterwards. While the mail is on its way events
+// are processed; a second call in that time does nothing.
+TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, bool aTls,
+                                   const TDfueTextHandler &aText);
+// True while a transmission runs.
+bool DfueBestellungLaeuft();

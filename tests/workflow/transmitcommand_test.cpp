@@ -1,0 +1,101 @@
+// lyrorder-cli transmit, run as a separate process on a temporary base directory.
+
+#include "app/directories.h"
+#include "app/processobjects.h"
+#include "orders/kundenauftrag.h"
+#include "support/smtptestserver.h"
+#include "support/tempbasedir.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+struct CliResult
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+class TransmitCommandTest : public TempBaseDirTest
+{
+protected:
+    CliResult Run(const QStringList &aArgs, const QByteArray &aInput = {}) const
+    {
+        QProcess p;
+        p.start(QStringLiteral(LYR_CLI_PATH), QStringList{QStringLiteral("transmit"), fDir.path()} + aArgs);
+        p.write(aInput);
+        p.closeWriteChannel();
+        p.waitForFinished(60000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    void SaveOrder(qint32 aNummer) const
+    {
+        TLYROrderKundenAuftrag a;
+        a.SetAuftragsNr(aNummer);
+        a.SetKommission(QStringLiteral("Kunde"));
+        a.SetLVorhanden(true);
+        a.SetGlasEDV(QStringLiteral("E15"));
+        ASSERT_TRUE(a.LYRXmlSaveToFile());
+    }
+
+    TLYROrderKundenAuftragBestellstatus Status(qint32 aNummer) const
+    {
+        TLYROrderKundenAuftrag a;
+        a.LYRXmlLoadFromFile(aNummer);
+        return a.BestellStatus();
+    }
+};
+
+} // namespace
+
+TEST_F(TransmitCommandTest, ChecksAsksSendsAndMarks)
+{
+    TSmtpTestServer server({"--refuse-rcpt", "falsch@lyr.test"});
+    IniL().SetMail_SmtpLYRVorgabe(false);
+    IniL().SetMail_SmtpHost(QStringLiteral("127.0.0.1"));
+    IniL().SetMail_SMTPPort(server.Port());
+    IniL().SetMail_MailAdresse(QStringLiteral("optiker@shop.test"));
+    IniL().SetMail_SmtpAuth(QStringLiteral("AuthNone"));
+    IniL().SetMail_Empfaenger(QStringLiteral("falsch@lyr.test"));
+
+    IniG().SetOptiker_KdNr(QStringLiteral("12345"));
+    const CliResult falscheNummer = Run({"--yes"});
+    EXPECT_EQ(falscheNummer.exitCode, 1);
+    EXPECT_TRUE(falscheNummer.err.startsWith(QStringLiteral(
+        "Die Kundennummer ist nicht oder nicht korrekt eingegeben worden!\n\nBitte ändern Sie diese unter")))
+        << falscheNummer.err.toStdString();
+
+    IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
+    const CliResult leer = Run({"--yes"});
+    EXPECT_EQ(leer.exitCode, 0) << leer.err.toStdString();
+    EXPECT_EQ(leer.out, QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!\n"));
+
+    SaveOrder(1001);
+    const CliResult nein = Run({}, "n\n");
+    EXPECT_EQ(nein.exitCode, 1);
+    EXPECT_TRUE(nein.out.startsWith(QStringLiteral("Möchten Sie die DFÜ-Bestellung starten?")));
+    EXPECT_TRUE(server.Commands().isEmpty());
+
+    const CliResult abgelehnt = Run({}, "j\n");
+    EXPECT_EQ(abgelehnt.exitCode, 1);
+    EXPECT_TRUE(abgelehnt.out.endsWith(QStringLiteral("550 5.1.1 Mailbox unavailable\n-> weiter\n"
+                                                      "Bestellung wurde nicht versendet\n")))
+        << abgelehnt.out.toStdString();
+    EXPECT_EQ(Status(1001), LYROrderKaBsWirdBestellt);
+
+    IniL().SetMail_Empfaenger(QStringLiteral("bestellung@lyr.test"));
+    const CliResult gesendet = Run({"--yes"});
+    EXPECT_EQ(gesendet.exitCode, 0) << gesendet.err.toStdString();
+    const QStringList zeilen = gesendet.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(zeilen.size(), 4);
+    EXPECT_EQ(zeilen.first(), QString(56, u'*'));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Info: Helo")));
+    EXPECT_EQ(zeilen.mid(zeilen.size() - 2), (QStringList{"-> weiter", "Bestellung wurde versendet"}));
+    EXPECT_EQ(server.Mail(1)["rcpt_tos"].toArray().first().toString(), QStringLiteral("bestellung@lyr.test"));
+    EXPECT_EQ(Status(1001), LYROrderKaBsIstBestelltDFUE);
+}
