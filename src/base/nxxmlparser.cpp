@@ -3,38 +3,67 @@
 #include "base/textcodec.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <utility>
+
+// A small pull scanner of our own for the part of XML the program's files use:
+// tags, attributes, text, CDATA, comments, processing instructions, the XML
+// declaration, and a DTD that is skipped apart from its internal entities. It
+// stops at the first point where a document is not well-formed.
 
 namespace {
 
 // What a reference to a character outside Windows-1252 reads as.
 constexpr QChar kNotAnsi = QChar(0x00BF);
 
-// Control characters other than tab, CR and LF are not allowed in XML, but the
-// writer passes them through unescaped. They stand in the private-use area while
-// the reader sees the document, so one pasted control character does not make
-// the rest of an order unreadable.
-constexpr char16_t kControlStandIn = 0xE000;
+// Limits for entities declared in a DTD, so that nested entities cannot blow up.
+constexpr int kMaxEntityDepth = 16;
+constexpr qsizetype kMaxEntityExpansion = 1 << 20;
 
-QChar RestoreControl(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= kControlStandIn && u < kControlStandIn + 0x20) ? QChar(u - kControlStandIn) : c;
-}
-
-QString RestoreControls(QString text)
-{
-    for (QChar &c : text)
-        c = RestoreControl(c);
-    return text;
-}
-
-bool IsXmlSpace(QChar c)
+bool IsXmlSpace(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// Names are read as the earlier scanner of this program read them: element names
+// as XML names of letters, with at most one ":" between two parts. The document
+// only holds the 8-bit repertoire, whose letters are Latin-1's and Latin Extended's.
+inline bool IsNameStartChar(char16_t c)
+{
+    if (c < 0x80)
+        return ((c | 0x20) >= u'a' && (c | 0x20) <= u'z') || c == u'_';
+    return c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
+}
+
+inline bool IsNameChar(char16_t c)
+{
+    return IsNameStartChar(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == 0xB7;
+}
+
+// Attribute, entity and document type names were taken more loosely: besides the name characters also
+// symbols that do not end a tag, control characters and anything beyond ASCII.
+bool IsLooseNameChar(char16_t c)
+{
+    return c >= 0x80 || (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == u'$' || c == u'@'
+           || c == u'\\' || c == u'`' || c == u'{' || c == u'}' || c == u'~' || c == 0x7F;
+}
+
+bool IsAttributeNameStartChar(char16_t c)
+{
+    return IsNameStartChar(c) || IsLooseNameChar(c) || c == u'^';
+}
+
+bool IsAttributeNameChar(char16_t c)
+{
+    return IsNameChar(c) || IsLooseNameChar(c);
+}
+
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 // The declared encoding of an 8-bit document, empty without one.
@@ -43,278 +72,689 @@ QString DeclaredEncoding(const QByteArray &bytes)
     if (!bytes.startsWith("<?xml"))
         return {};
     const qsizetype end = bytes.indexOf("?>");
-    const QString declaration = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+    const QByteArrayView head = end < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(end);
+    if (!head.contains("encoding"))
+        return {};
+    const QString declaration = QString::fromLatin1(head);
     static const QRegularExpression encoding(QStringLiteral(R"(encoding\s*=\s*["']([^"']*)["'])"));
     return encoding.match(declaration).captured(1);
+}
+
+// Keeps the document to what the 8-bit program can hold: other characters read as "?".
+QString ToAnsiText(QString text)
+{
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return DecodeAnsi(EncodeAnsi(text));
 }
 
 QString DecodeXmlBytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")
         || bytes.startsWith("\xFE\xFF"))
-        return DecodeText(bytes);
+        return ToAnsiText(DecodeText(bytes));
     const QString encoding = DeclaredEncoding(bytes);
     if (encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0
         || encoding.compare(u"UTF8", Qt::CaseInsensitive) == 0)
-        return QString::fromUtf8(bytes);
+        return ToAnsiText(QString::fromUtf8(bytes));
     // The program's own files carry no encoding and are Windows-1252; other
-    // 8-bit names (ISO-8859-1 above all) are read the same way.
+    // 8-bit names (ISO-8859-1 above all) are read the same way. Such text is
+    // in the 8-bit repertoire already.
     return DecodeAnsi(bytes);
 }
 
-QString PrepareDocument(QString text)
+// The writer escapes line breaks as references; a text that reads so only after
+// its own references are resolved ("&amp;#13;") is a line break too.
+void RestoreEscapedLineBreaks(QString &text)
 {
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text = DecodeAnsi(EncodeAnsi(text));
-    for (QChar &c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r')
-            c = QChar(char16_t(kControlStandIn + u));
-    }
-    return text;
+    if (!text.contains(u'&'))
+        return;
+    text.replace(QStringLiteral("&#13;"), QStringLiteral("\r"), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&#10;"), QStringLiteral("\n"), Qt::CaseInsensitive);
 }
 
-// Characters the 8-bit program cannot hold become "¿"; a surrogate pair is one character.
-QString ToAnsiRepertoire(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += kNotAnsi;
-            ++i;
-        } else {
-            out += IsAnsiRepresentable(c) ? c : kNotAnsi;
-        }
-    }
-    return out;
-}
-
-QString ContentValue(const QString &text)
-{
-    return ToAnsiRepertoire(text)
-        .replace(QStringLiteral("&#13;"), QStringLiteral("\r"), Qt::CaseInsensitive)
-        .replace(QStringLiteral("&#10;"), QStringLiteral("\n"), Qt::CaseInsensitive);
-}
-
-// The text of a predefined entity or character reference (name without "&" and ";");
-// empty for anything else.
-QString ResolveReference(QStringView name)
-{
-    if (name == u"lt")
-        return QStringLiteral("<");
-    if (name == u"gt")
-        return QStringLiteral(">");
-    if (name == u"amp")
-        return QStringLiteral("&");
-    if (name == u"apos")
-        return QStringLiteral("'");
-    if (name == u"quot")
-        return QStringLiteral("\"");
-    if (!name.startsWith(u'#'))
-        return {};
-    bool ok = false;
-    const char32_t code = name.startsWith(u"#x") ? name.mid(2).toUInt(&ok, 16)
-                                                 : name.mid(1).toUInt(&ok, 10);
-    if (!ok || code == 0 || code > 0x10FFFF)
-        return {};
-    return QString::fromUcs4(&code, 1);
-}
-
-// The reader turns CR LF and a lone CR in content into LF. To report content
-// unchanged, its raw text is walked again for as many UTF-16 units as the reader
-// reported, keeping the CRs. False when the raw text does not line up (entities
-// declared in a DTD); the reader's text is used then.
-bool ReadRawContent(const QString &doc, qsizetype &pos, qsizetype units, bool resolveReferences,
-                    QString &out)
-{
-    out.clear();
-    out.reserve(units);
-    qsizetype i = pos;
-    qsizetype n = 0;
-    while (n < units) {
-        if (i >= doc.size())
-            return false;
-        const QChar c = doc.at(i);
-        if (c == u'\r') {
-            out += c;
-            ++i;
-            if (i < doc.size() && doc.at(i) == u'\n') {
-                out += u'\n';
-                ++i;
-            }
-            ++n;
-        } else if (resolveReferences && c == u'&') {
-            const qsizetype semicolon = doc.indexOf(u';', i);
-            if (semicolon < 0)
-                return false;
-            const QString resolved = ResolveReference(QStringView(doc).sliced(i + 1, semicolon - i - 1));
-            if (resolved.isEmpty())
-                return false;
-            out += resolved;
-            n += resolved.size();
-            i = semicolon + 1;
-        } else if (resolveReferences && c == u'<') {
-            return false;
-        } else {
-            out += RestoreControl(c);
-            ++i;
-            ++n;
-        }
-    }
-    if (n != units)
-        return false;
-    pos = i;
-    return true;
-}
-
-struct ScannedPart
-{
-    TPartType type = ptContent;
-    QString name;
-    QString value;
-    QList<std::pair<QString, QString>> attributes;
-};
-
-// The part-by-part scanner over the reader: start tag, empty tag, end tag, content
-// and CDATA; everything else is skipped. Unlike the reader it reports whitespace
-// outside the root element too.
-class PartScanner
+// Walks a document part by part: start tag, empty tag, end tag, content and
+// CDATA; everything else is skipped. Whitespace outside the root element is
+// reported as content too.
+class TPartScanner
 {
 public:
-    explicit PartScanner(const QString &document)
+    explicit TPartScanner(const QString &document)
         : fDoc(document)
-        , fReader(document)
+        , d(fDoc.constData())
+        , n(fDoc.size())
     {
-        // Names and attributes are reported as written, xmlns attributes included.
-        fReader.setNamespaceProcessing(false);
     }
 
     // False at the end of the document or where it stops being well-formed.
-    bool Next(ScannedPart &part)
-    {
-        for (;;) {
-            if (!fPending) {
-                if (fReader.atEnd())
-                    return false;
-                fReader.readNext();
-                fPending = true;
-            }
-            const QXmlStreamReader::TokenType token = fReader.tokenType();
-            if (fDepth == 0 && token != QXmlStreamReader::StartDocument && TakeTopLevelSpace(part))
-                return true; // the token itself follows with the next call
-            fPending = false;
-            switch (token) {
-            case QXmlStreamReader::StartDocument:
-                // Without a declaration the reader has already looked at the first characters.
-                fPos = fReader.documentVersion().isEmpty() ? 0 : fReader.characterOffset();
-                break;
-            case QXmlStreamReader::StartElement:
-                ReadStartTag(part);
-                return true;
-            case QXmlStreamReader::EndElement:
-                fDepth = qMax(0, fDepth - 1);
-                fPos = fReader.characterOffset();
-                fLastTagName = fReader.qualifiedName().toString();
-                part = {ptEndTag, fLastTagName, {}, {}};
-                return true;
-            case QXmlStreamReader::Characters:
-                ReadContent(part);
-                return true;
-            case QXmlStreamReader::Invalid:
-            case QXmlStreamReader::EndDocument:
-                return false;
-            default: // prolog, comment, processing instruction, DTD
-                fPos = fReader.characterOffset();
-                break;
-            }
-        }
-    }
+    bool Next();
+
+    TPartType Type = ptContent;
+    QString Name;
+    QString Value;
+    QList<std::pair<QString, QString>> Attributes;
 
 private:
-    bool TakeTopLevelSpace(ScannedPart &part)
+    bool Fail()
     {
-        qsizetype end = fPos;
-        while (end < fDoc.size() && IsXmlSpace(fDoc.at(end)))
-            ++end;
-        if (end == fPos)
+        fFailed = true;
+        return false;
+    }
+    bool At(QLatin1StringView text) const
+    {
+        return QStringView(d + pos, n - pos).startsWith(text);
+    }
+    void SkipSpace()
+    {
+        while (pos < n && IsXmlSpace(d[pos].unicode()))
+            ++pos;
+    }
+    // A name at pos without ":"; an empty view when there is none.
+    QStringView ReadName(bool attribute = false)
+    {
+        const qsizetype start = pos;
+        if (attribute) {
+            if (pos < n && IsAttributeNameStartChar(d[pos].unicode()))
+                for (++pos; pos < n && IsAttributeNameChar(d[pos].unicode());)
+                    ++pos;
+        } else if (pos < n && IsNameStartChar(d[pos].unicode())) {
+            for (++pos; pos < n && IsNameChar(d[pos].unicode());)
+                ++pos;
+        }
+        return QStringView(d + start, pos - start);
+    }
+    // An element or attribute name: a name, or prefix ":" name.
+    QStringView ReadQualifiedName(bool attribute = false)
+    {
+        const qsizetype start = pos;
+        if (ReadName(attribute).isEmpty())
+            return {};
+        if (pos < n && d[pos] == u':') {
+            ++pos;
+            if (ReadName(attribute).isEmpty())
+                return {};
+        }
+        return QStringView(d + start, pos - start);
+    }
+    // Moves past the next occurrence of the terminator; false when there is none.
+    bool SkipPast(QLatin1StringView terminator)
+    {
+        const qsizetype end = QStringView(d + pos, n - pos).indexOf(terminator);
+        if (end < 0)
             return false;
-        part = {ptContent, fLastTagName, fDoc.mid(fPos, end - fPos), {}};
-        fPos = end;
+        pos += end + terminator.size();
         return true;
     }
 
-    void ReadStartTag(ScannedPart &part)
-    {
-        const qsizetype offset = fReader.characterOffset();
-        part.name = fReader.qualifiedName().toString();
-        part.value.clear();
-        part.attributes.clear();
-        for (const QXmlStreamAttribute &attribute : fReader.attributes())
-            part.attributes.append({attribute.qualifiedName().toString(),
-                                    ToAnsiRepertoire(RestoreControls(attribute.value().toString()))});
-        fLastTagName = part.name;
-        fPos = offset;
-        // The reader reports <x/> as a start and an end element; only the raw
-        // text before the reader's position tells it from <x></x>.
-        const bool empty = offset >= 2 && offset <= fDoc.size() && fDoc.at(offset - 1) == u'>'
-                           && fDoc.at(offset - 2) == u'/';
-        if (!empty) {
-            part.type = ptStartTag;
-            ++fDepth;
-            return;
-        }
-        part.type = ptEmptyTag;
-        fReader.readNext();
-        if (fReader.tokenType() != QXmlStreamReader::EndElement)
-            fPending = true;
-    }
-
-    void ReadContent(ScannedPart &part)
-    {
-        const QString text = fReader.text().toString();
-        const bool cdata = fReader.isCDATA();
-        part.type = cdata ? ptCData : ptContent;
-        part.name = fLastTagName;
-        part.attributes.clear();
-
-        static constexpr QStringView kCDataStart = u"<![CDATA[";
-        static constexpr QStringView kCDataEnd = u"]]>";
-        const QStringView doc(fDoc);
-        qsizetype pos = fPos;
-        QString raw;
-        bool lined = false;
-        if (!cdata) {
-            lined = ReadRawContent(fDoc, pos, text.size(), true, raw);
-        } else if (doc.mid(pos).startsWith(kCDataStart)) {
-            pos += kCDataStart.size();
-            lined = ReadRawContent(fDoc, pos, text.size(), false, raw)
-                    && doc.mid(pos).startsWith(kCDataEnd);
-            if (lined)
-                pos += kCDataEnd.size();
-        }
-        if (lined) {
-            fPos = pos;
-        } else {
-            raw = RestoreControls(text);
-            // After text the reader has already looked at the next "<".
-            const qsizetype offset = fReader.characterOffset();
-            fPos = (!cdata && offset > 0 && offset <= fDoc.size() && fDoc.at(offset - 1) == u'<')
-                       ? offset - 1
-                       : offset;
-        }
-        part.value = ContentValue(raw);
-    }
+    bool ReadStartTag();
+    bool ReadEndTag();
+    bool ReadText();
+    bool ReadCData();
+    bool SkipComment();
+    bool SkipProcessingInstruction();
+    bool SkipDeclaration();
+    bool SkipDoctype();
+    bool ReadEntityDeclaration();
+    bool SkipExternalId(bool entity);
+    bool ReadQuoted(QStringView &value);
+    bool AppendReference(const QChar *s, qsizetype len, qsizetype &i, QString &out, bool attribute, int depth);
+    bool AppendReplacement(QStringView text, QString &out, bool attribute, int depth);
 
     const QString fDoc;
-    QXmlStreamReader fReader;
-    qsizetype fPos = 0;      // end of the raw text taken so far
-    int fDepth = 0;          // open elements
-    bool fPending = false;   // the reader's current token still has to be handled
-    QString fLastTagName;    // the name the scanner reports with content
+    const QChar *const d;
+    const qsizetype n;
+    qsizetype pos = 0;
+    QList<QString> fOpen;      // names of the open elements
+    bool fRootDone = false;
+    bool fFailed = false;
+    bool fUndeclared = false;  // the last failed reference names an unknown entity
+    QString fLastTagName;      // the name the scanner reports with content
+    QHash<QString, QString> fEntities; // declared in the DTD, character references resolved
+    qsizetype fExpanded = 0;
 };
+
+bool TPartScanner::Next()
+{
+    if (fFailed)
+        return false;
+    for (;;) {
+        if (fOpen.isEmpty()) {
+            const qsizetype start = pos;
+            SkipSpace();
+            if (pos > start) {
+                Type = ptContent;
+                Name = fLastTagName;
+                Value = QString(d + start, pos - start);
+                Attributes.clear();
+                return true;
+            }
+            if (pos >= n)
+                return false;
+            if (d[pos] != u'<')
+                return Fail();
+        } else {
+            if (pos >= n)
+                return Fail();
+            if (d[pos] != u'<')
+                return ReadText();
+        }
+        // d[pos] is "<"; tags are by far the most frequent.
+        const QChar next = pos + 1 < n ? d[pos + 1] : QChar();
+        if (next == u'/') {
+            return ReadEndTag();
+        } else if (next == u'?') {
+            if (!SkipProcessingInstruction())
+                return Fail();
+        } else if (next != u'!') {
+            return fRootDone ? Fail() : ReadStartTag();
+        } else if (At(QLatin1StringView("<!--"))) {
+            if (!SkipComment())
+                return Fail();
+        } else if (At(QLatin1StringView("<![CDATA["))) {
+            return fOpen.isEmpty() ? Fail() : ReadCData();
+        } else if (At(QLatin1StringView("<!DOCTYPE"))) {
+            if (!SkipDoctype())
+                return Fail();
+        } else {
+            return Fail();
+        }
+    }
+}
+
+bool TPartScanner::ReadStartTag()
+{
+    ++pos;
+    const QStringView name = ReadQualifiedName();
+    if (name.isEmpty())
+        return Fail();
+    Attributes.clear();
+    QString value;
+    for (;;) {
+        const qsizetype before = pos;
+        SkipSpace();
+        if (pos >= n)
+            return Fail();
+        if (d[pos] == u'>') {
+            ++pos;
+            Type = ptStartTag;
+            break;
+        }
+        if (d[pos] == u'/') {
+            if (pos + 1 >= n || d[pos + 1] != u'>')
+                return Fail();
+            pos += 2;
+            Type = ptEmptyTag;
+            break;
+        }
+        if (pos == before)
+            return Fail();
+        const QStringView attribName = ReadQualifiedName(true);
+        if (attribName.isEmpty())
+            return Fail();
+        SkipSpace();
+        if (pos >= n || d[pos] != u'=')
+            return Fail();
+        ++pos;
+        SkipSpace();
+        if (pos >= n || (d[pos] != u'"' && d[pos] != u'\''))
+            return Fail();
+        const QChar quote = d[pos++];
+        value.clear();
+        qsizetype start = pos;
+        for (;;) {
+            if (pos >= n)
+                return Fail();
+            const QChar c = d[pos];
+            if (c == quote)
+                break;
+            if (c == u'<')
+                return Fail();
+            if (c == u'&' || IsXmlSpace(c.unicode())) {
+                value.append(d + start, pos - start);
+                if (c == u'&') {
+                    if (!AppendReference(d, n, pos, value, true, 0))
+                        return Fail();
+                } else {
+                    // Attribute values are normalised: every line break or tab is one blank.
+                    value += u' ';
+                    pos += (c == u'\r' && pos + 1 < n && d[pos + 1] == u'\n') ? 2 : 1;
+                }
+                start = pos;
+            } else {
+                ++pos;
+            }
+        }
+        value.append(d + start, pos - start);
+        ++pos;
+        for (const auto &attribute : std::as_const(Attributes))
+            if (attribute.first == attribName)
+                return Fail();
+        Attributes.append({attribName.toString(), value});
+    }
+    Name = name.toString();
+    Value.clear();
+    fLastTagName = Name;
+    if (Type == ptStartTag)
+        fOpen.append(Name);
+    else if (fOpen.isEmpty())
+        fRootDone = true;
+    return true;
+}
+
+bool TPartScanner::ReadEndTag()
+{
+    pos += 2;
+    const QStringView name = ReadQualifiedName();
+    SkipSpace();
+    if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || fOpen.constLast() != name)
+        return Fail();
+    ++pos;
+    Type = ptEndTag;
+    Name = fOpen.takeLast();
+    Value.clear();
+    Attributes.clear();
+    fLastTagName = Name;
+    if (fOpen.isEmpty())
+        fRootDone = true;
+    return true;
+}
+
+// Content up to the next markup, references resolved, line breaks as written.
+bool TPartScanner::ReadText()
+{
+    Value.clear();
+    qsizetype start = pos;
+    while (pos < n) {
+        const QChar c = d[pos];
+        if (c == u'<')
+            break;
+        if (c == u'&') {
+            Value.append(d + start, pos - start);
+            if (!AppendReference(d, n, pos, Value, false, 0)) {
+                // The text before an unknown entity is still reported.
+                if (!fUndeclared || Value.isEmpty())
+                    return Fail();
+                fFailed = true;
+                break;
+            }
+            start = pos;
+        } else if (c == u']' && pos + 2 < n && d[pos + 1] == u']' && d[pos + 2] == u'>') {
+            return Fail();
+        } else {
+            ++pos;
+        }
+    }
+    if (!fFailed) {
+        // Text that runs into the end of the document is not complete.
+        if (pos >= n)
+            return Fail();
+        if (Value.isEmpty())
+            Value = QString(d + start, pos - start);
+        else
+            Value.append(d + start, pos - start);
+    }
+    RestoreEscapedLineBreaks(Value);
+    Type = ptContent;
+    Name = fLastTagName;
+    Attributes.clear();
+    return true;
+}
+
+bool TPartScanner::ReadCData()
+{
+    pos += 9;
+    const qsizetype start = pos;
+    if (!SkipPast(QLatin1StringView("]]>")))
+        return Fail();
+    Value = QString(d + start, pos - 3 - start);
+    RestoreEscapedLineBreaks(Value);
+    Type = ptCData;
+    Name = fLastTagName;
+    Attributes.clear();
+    return true;
+}
+
+bool TPartScanner::SkipComment()
+{
+    pos += 4;
+    const qsizetype end = QStringView(d + pos, n - pos).indexOf(QLatin1StringView("--"));
+    if (end < 0 || pos + end + 2 >= n || d[pos + end + 2] != u'>')
+        return false; // "--" only ends a comment
+    pos += end + 3;
+    return true;
+}
+
+bool TPartScanner::SkipProcessingInstruction()
+{
+    const qsizetype start = pos;
+    pos += 2;
+    const QStringView target = ReadName();
+    if (target.isEmpty())
+        return false;
+    if (target.compare(u"xml", Qt::CaseInsensitive) == 0) {
+        if (start != 0 || target != u"xml")
+            return false;
+        return SkipDeclaration();
+    }
+    if (pos < n && !IsXmlSpace(d[pos].unicode()) && !At(QLatin1StringView("?>")))
+        return false;
+    return SkipPast(QLatin1StringView("?>"));
+}
+
+// <?xml version="1.0" [encoding="..."] [standalone="yes|no"]?>
+bool TPartScanner::SkipDeclaration()
+{
+    static const char *const names[] = {"version", "encoding", "standalone"};
+    int next = 0; // the first one allowed next; the version comes first
+    for (;;) {
+        const qsizetype before = pos;
+        SkipSpace();
+        if (At(QLatin1StringView("?>"))) {
+            pos += 2;
+            return next > 0;
+        }
+        if (pos == before)
+            return false;
+        const QStringView name = ReadName();
+        int found = next;
+        while (found < 3 && name != QLatin1StringView(names[found]))
+            ++found;
+        if (found == 3 || (next == 0 && found != 0))
+            return false;
+        next = found + 1;
+        SkipSpace();
+        if (pos >= n || d[pos] != u'=')
+            return false;
+        ++pos;
+        SkipSpace();
+        QStringView value;
+        if (!ReadQuoted(value))
+            return false;
+        if (found == 0 && value != u"1.0")
+            return false;
+        if (found == 2 && value != u"yes" && value != u"no")
+            return false;
+        if (found == 1) {
+            if (value.isEmpty() || !((value[0] >= u'a' && value[0] <= u'z') || (value[0] >= u'A' && value[0] <= u'Z')))
+                return false;
+            for (const QChar c : value)
+                if (!(IsNameChar(c.unicode()) && c.unicode() < 0x80))
+                    return false;
+        }
+    }
+}
+
+bool TPartScanner::ReadQuoted(QStringView &value)
+{
+    if (pos >= n || (d[pos] != u'"' && d[pos] != u'\''))
+        return false;
+    const QChar quote = d[pos++];
+    const qsizetype start = pos;
+    while (pos < n && d[pos] != quote)
+        ++pos;
+    if (pos >= n)
+        return false;
+    value = QStringView(d + start, pos - start);
+    ++pos;
+    return true;
+}
+
+// <!DOCTYPE name [external id] [[internal subset]]>
+bool TPartScanner::SkipDoctype()
+{
+    pos += 9;
+    const qsizetype before = pos;
+    SkipSpace();
+    if (pos == before || ReadQualifiedName(true).isEmpty())
+        return false;
+    SkipSpace();
+    if (!SkipExternalId(false))
+        return false;
+    SkipSpace();
+    if (pos < n && d[pos] == u'[') {
+        ++pos;
+        for (;;) {
+            SkipSpace();
+            if (pos >= n)
+                return false;
+            if (d[pos] == u']') {
+                ++pos;
+                break;
+            }
+            if (At(QLatin1StringView("<!--"))) {
+                if (!SkipComment())
+                    return false;
+            } else if (At(QLatin1StringView("<?"))) {
+                if (!SkipProcessingInstruction())
+                    return false;
+            } else if (At(QLatin1StringView("<!ENTITY"))) {
+                if (!ReadEntityDeclaration())
+                    return false;
+            } else if (At(QLatin1StringView("<!ELEMENT")) || At(QLatin1StringView("<!ATTLIST"))
+                       || At(QLatin1StringView("<!NOTATION"))) {
+                // Skipped up to their end; quoted text may hold a ">".
+                pos += 2;
+                ReadName();
+                if (pos >= n || !IsXmlSpace(d[pos].unicode()))
+                    return false;
+                while (pos < n && d[pos] != u'>') {
+                    QStringView ignored;
+                    if (d[pos] == u'"' || d[pos] == u'\'') {
+                        if (!ReadQuoted(ignored))
+                            return false;
+                    } else if (d[pos] == u'<') {
+                        return false;
+                    } else {
+                        ++pos;
+                    }
+                }
+                if (pos >= n)
+                    return false;
+                ++pos;
+            } else if (d[pos] == u'%') {
+                ++pos;
+                if (ReadName().isEmpty() || pos >= n || d[pos] != u';')
+                    return false;
+                ++pos;
+            } else {
+                return false;
+            }
+        }
+        SkipSpace();
+    }
+    if (pos >= n || d[pos] != u'>')
+        return false;
+    ++pos;
+    return true;
+}
+
+// SYSTEM "uri" or PUBLIC "id" "uri", when there is one; an entity's may end
+// in NDATA name.
+bool TPartScanner::SkipExternalId(bool entity)
+{
+    QStringView ignored;
+    if (At(QLatin1StringView("SYSTEM"))) {
+        pos += 6;
+    } else if (At(QLatin1StringView("PUBLIC"))) {
+        pos += 6;
+        SkipSpace();
+        if (!ReadQuoted(ignored))
+            return false;
+    } else {
+        return true;
+    }
+    SkipSpace();
+    if (!ReadQuoted(ignored))
+        return false;
+    if (entity) {
+        const qsizetype before = pos;
+        SkipSpace();
+        if (pos > before && At(QLatin1StringView("NDATA"))) {
+            pos += 5;
+            SkipSpace();
+            if (ReadName().isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+// <!ENTITY name "text"> is kept; an external entity reads as nothing and
+// parameter entities are only skipped.
+bool TPartScanner::ReadEntityDeclaration()
+{
+    pos += 8;
+    qsizetype before = pos;
+    SkipSpace();
+    if (pos == before)
+        return false;
+    bool parameter = false;
+    if (pos < n && d[pos] == u'%') {
+        parameter = true;
+        ++pos;
+        before = pos;
+        SkipSpace();
+        if (pos == before)
+            return false;
+    }
+    const QStringView name = ReadName(true);
+    before = pos;
+    SkipSpace();
+    if (name.isEmpty() || pos == before)
+        return false;
+    QStringView literal;
+    if (pos < n && (d[pos] == u'"' || d[pos] == u'\'')) {
+        if (!ReadQuoted(literal))
+            return false;
+    } else if (At(QLatin1StringView("SYSTEM")) || At(QLatin1StringView("PUBLIC"))) {
+        if (!SkipExternalId(!parameter))
+            return false;
+    } else {
+        return false;
+    }
+    SkipSpace();
+    if (pos >= n || d[pos] != u'>')
+        return false;
+    ++pos;
+    if (parameter || fEntities.contains(name.toString()))
+        return true;
+    // Character references count at once; entity references when the entity is used.
+    QString text;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < literal.size();) {
+        if (literal.at(i) == u'&' && i + 1 < literal.size() && literal.at(i + 1) == u'#') {
+            text += literal.mid(start, i - start);
+            if (!AppendReference(literal.data(), literal.size(), i, text, false, kMaxEntityDepth))
+                return false;
+            start = i;
+        } else if (literal.at(i) == u'&') {
+            // Entity references stay as written but must be complete.
+            qsizetype j = i + 1;
+            if (j >= literal.size() || !IsAttributeNameStartChar(literal.at(j).unicode()))
+                return false;
+            while (j < literal.size() && IsAttributeNameChar(literal.at(j).unicode()))
+                ++j;
+            if (j >= literal.size() || literal.at(j) != u';')
+                return false;
+            i = j + 1;
+        } else if (literal.at(i) == u'%') {
+            return false;
+        } else {
+            ++i;
+        }
+    }
+    text += literal.mid(start);
+    fEntities.insert(name.toString(), text);
+    return true;
+}
+
+// Resolves the reference at s[i] ("&") and moves i past its ";".
+bool TPartScanner::AppendReference(const QChar *s, qsizetype len, qsizetype &i, QString &out, bool attribute,
+                                   int depth)
+{
+    qsizetype j = i + 1;
+    if (j < len && s[j] == u'#') {
+        ++j;
+        const bool hex = j < len && s[j] == u'x';
+        if (hex)
+            ++j;
+        const qsizetype digitsStart = j;
+        char32_t code = 0;
+        for (; j < len && s[j] != u';'; ++j) {
+            const char16_t c = s[j].unicode();
+            int digit;
+            if (c >= u'0' && c <= u'9')
+                digit = c - u'0';
+            else if (hex && c >= u'a' && c <= u'f')
+                digit = c - u'a' + 10;
+            else if (hex && c >= u'A' && c <= u'F')
+                digit = c - u'A' + 10;
+            else
+                return false;
+            code = code * (hex ? 16 : 10) + digit;
+            if (code > 0x10FFFF)
+                return false;
+        }
+        if (j >= len || j == digitsStart || !IsXmlChar(code))
+            return false;
+        i = j + 1;
+        if (code <= 0xFFFF && IsAnsiRepresentable(QChar(char16_t(code))))
+            out += QChar(char16_t(code));
+        else
+            out += kNotAnsi;
+        return true;
+    }
+    i = j;
+    const QStringView name = [&] {
+        const qsizetype start = j;
+        if (j < len && IsAttributeNameStartChar(s[j].unicode()))
+            for (++j; j < len && IsAttributeNameChar(s[j].unicode());)
+                ++j;
+        return QStringView(s + start, j - start);
+    }();
+    if (name.isEmpty() || j >= len || s[j] != u';')
+        return false;
+    i = j + 1;
+    if (name == u"lt")
+        out += u'<';
+    else if (name == u"gt")
+        out += u'>';
+    else if (name == u"amp")
+        out += u'&';
+    else if (name == u"apos")
+        out += u'\'';
+    else if (name == u"quot")
+        out += u'"';
+    else {
+        const auto entity = fEntities.constFind(name.toString());
+        fUndeclared = entity == fEntities.constEnd();
+        if (fUndeclared || depth >= kMaxEntityDepth)
+            return false;
+        return AppendReplacement(*entity, out, attribute, depth + 1);
+    }
+    return true;
+}
+
+// The text of a declared entity, read like the content or attribute value it stands in.
+bool TPartScanner::AppendReplacement(QStringView text, QString &out, bool attribute, int depth)
+{
+    fExpanded += text.size();
+    if (fExpanded > kMaxEntityExpansion)
+        return false;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c == u'<' || (!attribute && text.mid(i).startsWith(u"]]>"))) {
+            return false; // markup inside an entity is not supported
+        } else if (c == u'&') {
+            if (!AppendReference(text.data(), text.size(), i, out, attribute, depth))
+                return false;
+        } else {
+            out += (attribute && IsXmlSpace(c.unicode())) ? QChar(u' ') : c;
+            ++i;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -324,18 +764,18 @@ bool TnxXMLParser::LoadFromFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    fDocument = PrepareDocument(DecodeXmlBytes(file.readAll()));
+    fDocument = DecodeXmlBytes(file.readAll());
     return true;
 }
 
 void TnxXMLParser::LoadFromBuffer(const QByteArray &bytes)
 {
-    fDocument = PrepareDocument(DecodeXmlBytes(bytes));
+    fDocument = DecodeXmlBytes(bytes);
 }
 
 void TnxXMLParser::LoadFromBuffer(const QString &text)
 {
-    fDocument = PrepareDocument(text);
+    fDocument = ToAnsiText(text);
 }
 
 void TnxXMLParser::Clear()
@@ -354,28 +794,32 @@ void TnxXMLParser::ScanAll()
         return;
     // The handler may load another document meanwhile; this scan keeps its own copy.
     const TnxXMLScanLineEvent report = fOnScanLine;
-    PartScanner scanner(fDocument);
+    TPartScanner scanner(fDocument);
+    const QString none;
+    // Grows and shrinks in place; a handler that keeps a copy gets its own.
     QString path;
-    ScannedPart part;
-    while (scanner.Next(part)) {
-        switch (part.type) {
+    path.reserve(128);
+    while (scanner.Next()) {
+        switch (scanner.Type) {
         case ptStartTag:
         case ptEmptyTag: {
-            const QString elementPath = path + u'/' + part.name;
-            report(*this, part.type, elementPath, part.name, {}, {}, {});
-            for (const auto &[name, value] : part.attributes)
-                report(*this, part.type, elementPath, part.name, {}, name, value);
-            if (part.type == ptStartTag)
-                path = elementPath;
+            const qsizetype parentLength = path.size();
+            path += u'/';
+            path += scanner.Name;
+            report(*this, scanner.Type, path, scanner.Name, none, none, none);
+            for (const auto &[name, value] : std::as_const(scanner.Attributes))
+                report(*this, scanner.Type, path, scanner.Name, none, name, value);
+            if (scanner.Type == ptEmptyTag)
+                path.truncate(parentLength);
             break;
         }
         case ptEndTag:
             path.truncate(qMax<qsizetype>(0, path.lastIndexOf(u'/')));
-            report(*this, ptEndTag, path, part.name, {}, {}, {});
+            report(*this, ptEndTag, path, scanner.Name, none, none, none);
             break;
         case ptContent:
         case ptCData:
-            report(*this, part.type, path, part.name, part.value, {}, {});
+            report(*this, scanner.Type, path, scanner.Name, scanner.Value, none, none);
             break;
         }
     }
@@ -383,10 +827,9 @@ void TnxXMLParser::ScanAll()
 
 bool TnxXMLParser::CompareFirstStartTag(const QString &aTagName) const
 {
-    PartScanner scanner(fDocument);
-    ScannedPart part;
-    while (scanner.Next(part))
-        if (part.type == ptStartTag)
-            return part.name.compare(aTagName, Qt::CaseInsensitive) == 0;
+    TPartScanner scanner(fDocument);
+    while (scanner.Next())
+        if (scanner.Type == ptStartTag)
+            return scanner.Name.compare(aTagName, Qt::CaseInsensitive) == 0;
     return false;
 }

@@ -173,12 +173,53 @@ TContentReader DiameterPart(Tgpl6Durchmesser (TOrder::*get)() const,
     };
 }
 
-const QHash<QString, TContentReader> &ContentReaders()
+// An element path compared without regard to case. The key looks at text held
+// elsewhere, so that a lookup needs no lower-case copy of every path it is given.
+struct TPathKey
 {
-    static const QHash<QString, TContentReader> readers = [] {
-        QHash<QString, TContentReader> r;
+    QStringView path;
+    bool operator==(const TPathKey &other) const
+    {
+        // Most paths differ in length; ASCII needs no case folding.
+        if (path.size() != other.path.size())
+            return false;
+        for (qsizetype i = 0; i < path.size(); ++i) {
+            const char16_t a = path[i].unicode(), b = other.path[i].unicode();
+            if (a == b)
+                continue;
+            if (a >= 0x80 || b >= 0x80)
+                return path.compare(other.path, Qt::CaseInsensitive) == 0;
+            if ((a | 0x20) != (b | 0x20) || (a | 0x20) < u'a' || (a | 0x20) > u'z')
+                return false;
+        }
+        return true;
+    }
+};
+
+// The end of a path tells the paths apart well enough; hashing all of it costs more than it saves.
+size_t qHash(const TPathKey &key, size_t seed = 0)
+{
+    size_t h = (seed ^ 0x9E3779B97F4A7C15ull) + size_t(key.path.size());
+    for (const QChar c : key.path.right(16)) {
+        const char16_t u = c.unicode();
+        h = (h ^ (u < 0x80 ? (u >= u'A' && u <= u'Z' ? u + 32 : u) : c.toCaseFolded().unicode())) * 0x100000001B3ull;
+    }
+    return h;
+}
+
+struct TContentReaders
+{
+    QList<QString> paths; // the text the keys look at
+    QHash<TPathKey, TContentReader> byPath;
+};
+
+const TContentReaders &ContentReaders()
+{
+    static const TContentReaders readers = [] {
+        TContentReaders r;
         const auto add = [&r](const char *path, TContentReader reader) {
-            r.insert(QStringLiteral("/lyrorder/") + QString::fromLatin1(path).toLower(), std::move(reader));
+            r.paths.append(QStringLiteral("/lyrorder/") + QString::fromLatin1(path).toLower());
+            r.byPath.insert(TPathKey{r.paths.constLast()}, std::move(reader));
         };
         add("order-id", Integer(&TOrder::SetAuftragsNr));
         add("orderdetails/kommision", Text(&TOrder::SetKommission));
@@ -351,7 +392,7 @@ void TLYROrderKundenAuftrag::LYRXmlLoadFromBytes(const QByteArray &aBytes)
 {
     TnxXMLParser parser;
     parser.LoadFromBuffer(aBytes);
-    const QHash<QString, TContentReader> &readers = ContentReaders();
+    const QHash<TPathKey, TContentReader> &readers = ContentReaders().byPath;
     static const QString lensPath = QStringLiteral("/lyrorder/lens");
     parser.SetOnScanLine([this, &readers](TnxXMLParser &, TPartType partType, const QString &aElementpath,
                                           const QString &, const QString &aValue, const QString &AttribName,
@@ -373,7 +414,7 @@ void TLYROrderKundenAuftrag::LYRXmlLoadFromBytes(const QByteArray &aBytes)
             break;
         case ptContent:
         case ptCData: {
-            const auto reader = readers.constFind(aElementpath.toLower());
+            const auto reader = readers.constFind(TPathKey{aElementpath});
             if (reader != readers.constEnd())
                 (*reader)(*this, aValue);
             break;

@@ -60,7 +60,7 @@ void TLYROrderKundenauftragListe::LoadAlleAuftraege()
     QList<TEntry> entries;
     entries.reserve(names.size());
     for (const QString &name : names)
-        entries.append({ParseInteger(QFileInfo(name).completeBaseName()), name});
+        entries.append({ParseInteger(name.left(name.lastIndexOf(u'.'))), name});
     std::sort(entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) {
         return a.number != b.number ? a.number < b.number : a.name < b.name;
     });

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -165,9 +167,59 @@ TEST(NxXmlParser, MalformedInputIsReportedAsFarAsItGoes)
         {"<a></b></a>", {"5|/a|a|||"}},
         {"<a x=1><b/></a>", {}},
         {"<a><b>x</b>", {"5|/a|a|||", "5|/a/b|b|||", "8|/a/b|b|x||", "7|/a|b|||"}},
+        // The text before an unknown entity still arrives.
+        {"<a>x&e;y</a>", {"5|/a|a|||", "8|/a|a|x||"}},
+        {"<a><![CDATA[x</a>", {"5|/a|a|||"}},
+        {"<a><!-- x</a>", {"5|/a|a|||"}},
+        {"<a k=\"v></a>", {}},
+        {"<?xml version=\"2.0\"?><a/>", {}},
+        // Entities that nest into an enormous text are refused instead of expanded.
+        {"<!DOCTYPE a [<!ENTITY a \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\">"
+         "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+         "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+         "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]><a>&e;</a>",
+         {"5|/a|a|||"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ScanText(c.xml), c.events) << c.xml;
+}
+
+TEST(NxXmlParser, DamagedOrderFilesNeverCrashOrHang)
+{
+    const QByteArray order =
+        "<?xml version=\"1.0\"?><LYROrder><order-id>1001</order-id><orderdetails><kommision>M&#252;ller"
+        "</kommision><Bestellstatus>10</Bestellstatus></orderdetails><lens side=\"both\"><code>G16</code>"
+        "<name>Gleitsicht &amp; mehr</name></lens><comment>a&#13;&#10;b<![CDATA[<c>]]></comment><!--x-->"
+        "<protokoll>t&#x20AC;</protokoll></LYROrder>\r\n";
+    const char *const pieces[] = {"<", ">", "/>", "</", "&", "&#", "&#x", ";", "\"", "'", "=", "<!--", "-->",
+                                  "<![CDATA[", "]]>", "<?", "?>", "<!DOCTYPE a [<!ENTITY e \"&e;\">]>", "&e;",
+                                  "\r", "\x0B", "\xE4", ":"};
+    std::mt19937 random(5);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray bytes = order;
+        for (int m = 0; m < 3; ++m) {
+            const qsizetype at = qsizetype(random() % (bytes.size() + 1));
+            switch (random() % 4) {
+            case 0: bytes.insert(at, pieces[random() % std::size(pieces)]); break;
+            case 1: bytes.remove(at, 1 + random() % 6); break;
+            case 2: bytes.truncate(at); break;
+            default: if (at < bytes.size()) bytes[at] = char(random()); break;
+            }
+        }
+        TnxXMLParser parser;
+        parser.LoadFromBuffer(bytes);
+        parser.CompareFirstStartTag(QStringLiteral("LYROrder"));
+        bool pathsFit = true;
+        parser.SetOnScanLine([&pathsFit](TnxXMLParser &, TPartType kind, const QString &path,
+                                         const QString &element, const QString &, const QString &,
+                                         const QString &) {
+            if ((kind == ptStartTag || kind == ptEmptyTag) && !path.endsWith(u'/' + element))
+                pathsFit = false;
+        });
+        parser.ScanAll();
+        ASSERT_TRUE(pathsFit) << bytes.constData();
+    }
 }
 
 TEST(NxXmlParser, StrayControlCharacterDoesNotCutTheDocumentShort)
