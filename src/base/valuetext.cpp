@@ -101,24 +101,31 @@ double ParseDecimal(const QString &text)
 {
     if (text.isEmpty())
         return 0;
-    QString t;
-    t.reserve(text.size());
-    for (QChar c : text)
-        if (!c.isSpace())
-            t.append(c);
-    // The first "," and the first "." both count as the decimal point; a second
-    // separator makes the text unreadable.
-    const qsizetype comma = t.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        t[comma] = QLatin1Char('.');
-    const QByteArray b = t.toLatin1();
-    double v = 0;
-    const char *begin = b.constData();
-    const char *end = begin + b.size();
+    // Blanks removed and the first "," taken as the point, into a stack buffer:
+    // this runs for every number of every order file and catalogue line.
+    char buf[64];
+    qsizetype n = 0;
+    bool commaSeen = false;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        char16_t u = c.unicode();
+        if (u == u',' && !commaSeen) {
+            commaSeen = true;
+            u = u'.';
+        }
+        if (u > 0x7F || n == qsizetype(sizeof buf))
+            return 0;
+        buf[n++] = char(u);
+    }
+    const char *begin = buf;
+    const char *end = buf + n;
     if (begin != end && *begin == '+')
         ++begin;
+    double v = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
-    if (ec != std::errc() || ptr != end || b.contains("inf") || b.contains("nan"))
+    // A second separator makes the text unreadable; so do infinities and NaN.
+    if (ec != std::errc() || ptr != end || !std::isfinite(v))
         return 0;
     return v;
 }
