@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "base/languages.h"
+#include "base/valuetext.h"
 #include "catalogue/beschichtungspreis.h"
 #include "catalogue/edvcode.h"
 #include "catalogue/exportgruppe.h"
@@ -277,4 +278,28 @@ Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByEdvCode
         }
     }
     return nullptr;
+}
+
+void Tgpl6DataBeschichtungsliste::AlleBeschichtungsEdvCodesToStrings(QStringList &aStrings, bool MitLeerstring,
+                                                                     const QString &aSuchbegriff,
+                                                                     TDateTime aLieferdatum,
+                                                                     Tgpl6FormelBeschichtungsTypSet aBeschichtungsTyp,
+                                                                     Tgpl6MaterialSet aMaterial) const
+{
+    aStrings.clear();
+    if (MitLeerstring)
+        aStrings.append(QString());
+    for (const Tgpl6DataBeschichtung *eintrag : *this) {
+        const bool lieferbar = IsZeroValue(aLieferdatum)
+                               || ((IsZeroValue(eintrag->fLieferbarAb) || aLieferdatum >= eintrag->fLieferbarAb)
+                                   && (IsZeroValue(eintrag->fLieferbarBis) || aLieferdatum <= eintrag->fLieferbarBis));
+        if (!lieferbar || (eintrag->fMaterialSet & aMaterial).IsEmpty()
+            || (eintrag->BeschichtungsTypSet() & aBeschichtungsTyp).IsEmpty())
+            continue;
+        const QString edv = eintrag->GetEDVCode(1);
+        if (!aSuchbegriff.isEmpty() && !edv.contains(aSuchbegriff, Qt::CaseInsensitive)
+            && !eintrag->GetBezeichnung(1).contains(aSuchbegriff, Qt::CaseInsensitive))
+            continue;
+        aStrings.append(edv);
+    }
 }

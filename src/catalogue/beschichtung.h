@@ -152,6 +152,12 @@ public:
     // The first entry with that code (trailing blanks ignored), or null; through a
     // position cache whose hits are verified.
     Tgpl6DataBeschichtung *BeschichtungsObjectByEdvCode(const QString &aEdvCode, int aNr = 1) const;
+    // The codes of the entries deliverable at the date (0: any) that share a kind and a
+    // material with the sets and, with a search text, whose code or name contains it;
+    // list order, one empty entry first when asked.
+    void AlleBeschichtungsEdvCodesToStrings(QStringList &aStrings, bool MitLeerstring, const QString &aSuchbegriff,
+                                            TDateTime aLieferdatum, Tgpl6FormelBeschichtungsTypSet aBeschichtungsTyp,
+                                            Tgpl6MaterialSet aMaterial) const;
 
     bool CustomSortOrderIdCanResort() const { return fCustomSortOrderIdCanResort; }
     void SetCustomSortOrderIdCanResort(bool aValue) { fCustomSortOrderIdCanResort = aValue; }

@@ -34,3 +34,6 @@ public:
     qint32 PreisbezeichnungIdByPreisFeldtyp(Tgpl6PreisFeldTyp aTyp) const;
     void DeleteNichtVerwendetePreisbezeichnungen();
 };
+
+// The standard name of a price field type ("Listen EK", "empf. VK" ...).
+QString PreisFeldTypText(Tgpl6PreisFeldTyp aTyp);
