@@ -270,14 +270,24 @@ Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByEdvCode
         if (eintrag && EdvCodeKey(eintrag->GetEDVCode(aNr)) == key)
             return eintrag;
     }
-    for (qsizetype i = 0; i < Count(); ++i) {
+    // The walk caches every code it passes, so looking up each code of the list once
+    // costs one walk, not one per code.
+    Tgpl6DataBeschichtung *result = nullptr;
+    for (qsizetype i = 0; i < Count() && !result; ++i) {
         Tgpl6DataBeschichtung *eintrag = Item(i);
-        if (EdvCodeKey(eintrag->GetEDVCode(aNr)) == key) {
-            fBeschEdvCache.insert(cacheKey, i);
-            return eintrag;
-        }
+        const QString eintragKey = EdvCodeKey(eintrag->GetEDVCode(aNr));
+        if (eintragKey == key)
+            result = eintrag;
+        if (eintragKey.isEmpty())
+            continue;
+        const QString eintragCacheKey = aNr == 1 ? eintragKey : QString::number(aNr) + QLatin1Char('\t') + eintragKey;
+        const auto vorhanden = fBeschEdvCache.constFind(eintragCacheKey);
+        // The first entry with a code wins; a stale position of another code is put
+        // right when that code is looked up.
+        if (result || vorhanden == fBeschEdvCache.constEnd() || *vorhanden >= i)
+            fBeschEdvCache.insert(eintragCacheKey, i);
     }
-    return nullptr;
+    return result;
 }
 
 void Tgpl6DataBeschichtungsliste::AlleBeschichtungsEdvCodesToStrings(QStringList &aStrings, bool MitLeerstring,

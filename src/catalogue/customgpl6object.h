@@ -38,10 +38,15 @@ public:
     void SetEditDate(TDateTime aValue) { FEditDate = aValue; }
 
 private:
+    // The root chains its live entities through these, in creation order.
+    friend class Tgpl6Dataobject;
+
     Tgpl6Dataobject *fRootgpl6Dataobject;
     TCustomgpl6Node *fParent;
     TDateTime FEditDate = 0;
     qint32 FObjectID = 0;
+    TCustomgpl6Object *fPrevObject = nullptr;
+    TCustomgpl6Object *fNextObject = nullptr;
 };
 
 // An owning list of entities.

@@ -4,9 +4,11 @@
 #include "catalogue/customgpl6object.h"
 #include "catalogue/durchmesser.h"
 #include "catalogue/gpl6enums.h"
+#include "catalogue/packedindex.h"
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 class Tgpl6DataFormelLokalGlas;
 class Tgpl6DataGlasPreisListe;
@@ -37,7 +39,8 @@ public:
     // The price, 0 when there is none.
     double GetPreis_2() const;
 
-    Tgpl6DataFormelLokalGlas &LokaleFormel() const { return *fLokaleFormel; }
+    // Created on first use: a package holds millions of cells and fills no formula.
+    Tgpl6DataFormelLokalGlas &LokaleFormel() const;
 
 private:
     friend class Tgpl6DataGlasPreisListe;
@@ -46,7 +49,7 @@ private:
     qint32 fCylGruppe = 0;
     qint32 fSphGruppe = 0;
     qint32 fPreisBezeichnungsID = 0;
-    std::unique_ptr<Tgpl6DataFormelLokalGlas> fLokaleFormel;
+    mutable std::unique_ptr<Tgpl6DataFormelLokalGlas> fLokaleFormel;
     qint32 FLieferbereichsindex = 0;
     Tgpl6Durchmesser FDurchmesser;
     TGpl6PreisquelleTyp FPreisquelle = pqtGlobaleFormel;
@@ -78,20 +81,13 @@ public:
     void DeletePreisBezeichnung(qint32 aId);
 
 private:
-    struct TKey
-    {
-        qint32 sph, cyl, lieferbereich, id, dm1, dm2;
-        bool elliptisch;
-        bool operator==(const TKey &) const = default;
-    };
-    friend size_t qHash(const TKey &aKey, size_t aSeed) noexcept
-    {
-        return qHashMulti(aSeed, aKey.sph, aKey.cyl, aKey.lieferbereich, aKey.id, aKey.dm1, aKey.dm2,
-                          aKey.elliptisch);
-    }
-    static TKey KeyOf(const Tgpl6DataGlasPreis *aPreis);
+    // The keys packed into one number, or none when a key is outside what the packing
+    // holds (no package yields such a cell; those are found by walking the list).
+    static std::optional<quint64> PackedKey(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
+                                            const Tgpl6Durchmesser &aDurchmesser);
+    static std::optional<quint64> KeyOf(const Tgpl6DataGlasPreis *aPreis);
     void RebuildIndex();
 
     const Tgpl6DataPreisgruppen *fPreisgruppen = nullptr;
-    QHash<TKey, Tgpl6DataGlasPreis *> fIndex;
+    TPackedIndex<Tgpl6DataGlasPreis> fIndex;
 };
