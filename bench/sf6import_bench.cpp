@@ -50,6 +50,9 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
+            // With repetitions the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             if (run.benchmark_name().find("BM_InflateAndSplit") != std::string::npos)
                 fInflate = run.GetAdjustedRealTime();
             else if (run.benchmark_name().find("BM_Import") != std::string::npos)

@@ -16,6 +16,8 @@
 #include "catalogue/prismencylinder.h"
 #include "catalogue/produktgruppe.h"
 
+#include <QSet>
+
 Tgpl6DataBeschichtung::Tgpl6DataBeschichtung(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
       fFarbListe(std::make_unique<Tgpl6DataFarbListe>(aRootgpl6Dataobject, this)),
@@ -270,22 +272,20 @@ Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByEdvCode
         if (eintrag && EdvCodeKey(eintrag->GetEDVCode(aNr)) == key)
             return eintrag;
     }
-    // The walk caches every code it passes, so looking up each code of the list once
-    // costs one walk, not one per code.
+    // The walk caches the code of every entry, so looking up each code of the list
+    // costs one walk in all, not one per code.
     Tgpl6DataBeschichtung *result = nullptr;
-    for (qsizetype i = 0; i < Count() && !result; ++i) {
+    QSet<QString> gesehen;
+    for (qsizetype i = 0; i < Count(); ++i) {
         Tgpl6DataBeschichtung *eintrag = Item(i);
         const QString eintragKey = EdvCodeKey(eintrag->GetEDVCode(aNr));
+        if (eintragKey.isEmpty() || gesehen.contains(eintragKey))
+            continue;
+        // The first entry with a code wins.
+        gesehen.insert(eintragKey);
         if (eintragKey == key)
             result = eintrag;
-        if (eintragKey.isEmpty())
-            continue;
-        const QString eintragCacheKey = aNr == 1 ? eintragKey : QString::number(aNr) + QLatin1Char('\t') + eintragKey;
-        const auto vorhanden = fBeschEdvCache.constFind(eintragCacheKey);
-        // The first entry with a code wins; a stale position of another code is put
-        // right when that code is looked up.
-        if (result || vorhanden == fBeschEdvCache.constEnd() || *vorhanden >= i)
-            fBeschEdvCache.insert(eintragCacheKey, i);
+        fBeschEdvCache.insert(aNr == 1 ? eintragKey : QString::number(aNr) + QLatin1Char('\t') + eintragKey, i);
     }
     return result;
 }

@@ -70,6 +70,8 @@ public:
 
     // Takes ownership and appends.
     void Append(TCustomgpl6Object *aObject) { fItems.append(aObject); }
+    // Room for that many items, for a caller about to append many.
+    void Reserve(qsizetype aCount) { fItems.reserve(aCount); }
     // Frees the item at a position.
     void Delete(qsizetype aIndex);
     // Removes and frees an entity held by the list; false when it is not there.

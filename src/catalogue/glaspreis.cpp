@@ -3,6 +3,7 @@
 #include "catalogue/formel.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/lieferbereichsbezeichnung.h"
+#include "catalogue/objectpool.h"
 #include "catalogue/preisbezeichnung.h"
 #include "catalogue/preisgruppen.h"
 #include "catalogue/preisquelle.h"
@@ -14,6 +15,27 @@ Tgpl6DataGlasPreis::Tgpl6DataGlasPreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCu
 }
 
 Tgpl6DataGlasPreis::~Tgpl6DataGlasPreis() = default;
+
+namespace {
+TObjectPool<sizeof(Tgpl6DataGlasPreis), alignof(Tgpl6DataGlasPreis)> &GlasPreisPool()
+{
+    static TObjectPool<sizeof(Tgpl6DataGlasPreis), alignof(Tgpl6DataGlasPreis)> pool;
+    return pool;
+}
+} // namespace
+
+void *Tgpl6DataGlasPreis::operator new(std::size_t aSize)
+{
+    return aSize == sizeof(Tgpl6DataGlasPreis) ? GlasPreisPool().Allocate() : ::operator new(aSize);
+}
+
+void Tgpl6DataGlasPreis::operator delete(void *aPointer, std::size_t aSize)
+{
+    if (aSize == sizeof(Tgpl6DataGlasPreis))
+        GlasPreisPool().Free(aPointer);
+    else
+        ::operator delete(aPointer);
+}
 
 void Tgpl6DataGlasPreis::ClearData(bool InitData)
 {

@@ -21,6 +21,9 @@ class Tgpl6DataGlasPreis : public TCustomgpl6Object
 public:
     Tgpl6DataGlasPreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
     ~Tgpl6DataGlasPreis() override;
+    // From a pool: a package creates a million and more of them.
+    static void *operator new(std::size_t aSize);
+    static void operator delete(void *aPointer, std::size_t aSize);
     void ClearData(bool InitData) override;
 
     qint32 CylGruppe() const { return fCylGruppe; }
@@ -70,6 +73,12 @@ public:
     // Frees the cell at a position and keeps the index right.
     void Delete(qsizetype aIndex);
     bool Remove(Tgpl6DataGlasPreis *aObject);
+    // Room for that many cells, for a caller that is about to create them.
+    void Reserve(qsizetype aAnzahl)
+    {
+        TCustomgpl6ObjectList::Reserve(aAnzahl);
+        fIndex.Reserve(std::size_t(aAnzahl));
+    }
 
     // The last cell with these keys. With aCreate a missing cell is created when the lens
     // has both groups, the delivery range name and the price column exist.

@@ -26,7 +26,7 @@ public:
             return;
         // At most half full, so probe runs stay short.
         if (2 * (fCount + 1) > fValues.size())
-            Grow();
+            Rehash(fValues.empty() ? 16 : 2 * fValues.size());
         std::size_t i = Home(aKey);
         while (fValues[i] && fKeys[i] != aKey)
             i = (i + 1) & Mask();
@@ -34,6 +34,15 @@ public:
             ++fCount;
         fKeys[i] = aKey;
         fValues[i] = aValue;
+    }
+    // Room for that many entries without growing.
+    void Reserve(std::size_t aCount)
+    {
+        std::size_t size = fValues.empty() ? 16 : fValues.size();
+        while (2 * aCount > size)
+            size *= 2;
+        if (size > fValues.size())
+            Rehash(size);
     }
     void Clear()
     {
@@ -47,22 +56,24 @@ private:
     std::size_t Mask() const { return fValues.size() - 1; }
     // Fibonacci hashing spreads keys that differ only in their low bits.
     std::size_t Home(quint64 aKey) const { return std::size_t((aKey * 0x9E3779B97F4A7C15ull) >> fShift); }
-    void Grow()
+    void Rehash(std::size_t aSize)
     {
-        std::vector<quint64> keys;
-        std::vector<T *> values;
+        std::vector<quint64> keys(aSize, 0);
+        std::vector<T *> values(aSize, nullptr);
         keys.swap(fKeys);
         values.swap(fValues);
-        const std::size_t size = values.empty() ? 16 : 2 * values.size();
-        fKeys.assign(size, 0);
-        fValues.assign(size, nullptr);
         fShift = 64;
-        for (std::size_t s = size; s > 1; s >>= 1)
+        for (std::size_t s = aSize; s > 1; s >>= 1)
             --fShift;
-        fCount = 0;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (values[i])
-                Insert(keys[i], values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (!values[i])
+                continue;
+            std::size_t j = Home(keys[i]);
+            while (fValues[j])
+                j = (j + 1) & Mask();
+            fKeys[j] = keys[i];
+            fValues[j] = values[i];
+        }
     }
 
     std::vector<quint64> fKeys;

@@ -458,7 +458,7 @@ void ImportCodeSubst(Tgpl6Dataobject &aRoot, const TSf6DataCodeSubst &r)
     }
 }
 
-void Importieren(Tgpl6Dataobject &aRoot, const TSf6PackageMembers &m)
+void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
 {
     SetzeResortierung(aRoot, false);
     aRoot.ClearData(true);
@@ -498,11 +498,27 @@ void Importieren(Tgpl6Dataobject &aRoot, const TSf6PackageMembers &m)
         if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
             ImportGeometrie(*glas, r);
     }
-    for (const QString &line : m.LensPrice) {
-        const TSf6DataLensPrice r = TSf6DataLensPrice::FromLine(line, versionNumber, priceDivisor);
-        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
-            ImportGlaspreis(*glas, r, preisIds);
+    // The lines of one lens follow each other: the lens is looked up once per run of
+    // lines with the same code columns, and its cells are made room for in one go.
+    const QStringList &preisZeilen = m.LensPrice;
+    for (qsizetype i = 0; i < preisZeilen.size();) {
+        const QStringView code = QStringView(preisZeilen[i]).left(6);
+        qsizetype ende = i + 1;
+        while (ende < preisZeilen.size() && QStringView(preisZeilen[ende]).left(6) == code)
+            ++ende;
+        TSf6DataLensPrice r = TSf6DataLensPrice::FromLine(preisZeilen[i], versionNumber, priceDivisor);
+        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode)) {
+            glas->GlasPreisListe().Reserve(glas->GlasPreisListe().Count() + (ende - i) * preisIds.size());
+            for (qsizetype k = i; k < ende; ++k) {
+                if (k > i)
+                    r = TSf6DataLensPrice::FromLine(preisZeilen[k], versionNumber, priceDivisor);
+                ImportGlaspreis(*glas, r, preisIds);
+            }
+        }
+        i = ende;
     }
+    // By far the largest member; its lines are no longer needed.
+    m.LensPrice = QStringList();
 
     Tgpl6DataBeschichtungsliste &beschichtungen = aRoot.Beschichtungsliste();
     for (const QString &line : m.Options) {
@@ -602,11 +618,10 @@ bool LoadSf6Package(Tgpl6Dataobject &aRoot, const QString &aFileName)
 
 void ReadSf6Package(Tgpl6Dataobject &aRoot, TSf6Package &aPackage)
 {
-    const TSf6PackageMembers members = aPackage.ReadMembers();
-    ImportSf6(aRoot, members);
+    ImportSf6(aRoot, aPackage.ReadMembers());
 }
 
-void ImportSf6(Tgpl6Dataobject &aRoot, const TSf6PackageMembers &aMembers)
+void ImportSf6(Tgpl6Dataobject &aRoot, TSf6PackageMembers aMembers)
 {
     try {
         Importieren(aRoot, aMembers);

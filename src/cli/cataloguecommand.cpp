@@ -248,9 +248,9 @@ int RunCatalogue(const QStringList &args, QTextStream &out)
     try {
         TSf6Package package;
         package.Open(args[0]);
-        const TSf6PackageMembers members = package.ReadMembers();
+        TSf6PackageMembers members = package.ReadMembers();
         katalog.head = TSf6DataHead::FromLines(members.Head);
-        ImportSf6(katalog.root, members);
+        ImportSf6(katalog.root, std::move(members));
     } catch (const std::exception &) {
         out.flush();
         QTextStream err(stderr);
