@@ -19,8 +19,9 @@ Tgpl6DataGlasPreis::~Tgpl6DataGlasPreis() = default;
 namespace {
 TObjectPool<sizeof(Tgpl6DataGlasPreis), alignof(Tgpl6DataGlasPreis)> &GlasPreisPool()
 {
-    static TObjectPool<sizeof(Tgpl6DataGlasPreis), alignof(Tgpl6DataGlasPreis)> pool;
-    return pool;
+    // Never destroyed: a catalogue released at process exit may still return its cells.
+    static auto *pool = new TObjectPool<sizeof(Tgpl6DataGlasPreis), alignof(Tgpl6DataGlasPreis)>();
+    return *pool;
 }
 } // namespace
 
