@@ -38,10 +38,15 @@ public:
     void SetEditDate(TDateTime aValue) { FEditDate = aValue; }
 
 private:
+    // The root chains its live entities through these, in creation order.
+    friend class Tgpl6Dataobject;
+
     Tgpl6Dataobject *fRootgpl6Dataobject;
     TCustomgpl6Node *fParent;
     TDateTime FEditDate = 0;
     qint32 FObjectID = 0;
+    TCustomgpl6Object *fPrevObject = nullptr;
+    TCustomgpl6Object *fNextObject = nullptr;
 };
 
 // An owning list of entities.
@@ -65,6 +70,8 @@ public:
 
     // Takes ownership and appends.
     void Append(TCustomgpl6Object *aObject) { fItems.append(aObject); }
+    // Room for that many items, for a caller about to append many.
+    void Reserve(qsizetype aCount) { fItems.reserve(aCount); }
     // Frees the item at a position.
     void Delete(qsizetype aIndex);
     // Removes and frees an entity held by the list; false when it is not there.

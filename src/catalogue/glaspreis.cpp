@@ -8,6 +8,7 @@
 #include "catalogue/glaswirkung.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/lieferbereichsbezeichnung.h"
+#include "catalogue/objectpool.h"
 #include "catalogue/preisbezeichnung.h"
 #include "catalogue/preisgruppen.h"
 #include "catalogue/preisquelle.h"
@@ -16,13 +17,34 @@
 #include <cmath>
 
 Tgpl6DataGlasPreis::Tgpl6DataGlasPreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
-      fLokaleFormel(std::make_unique<Tgpl6DataFormelLokalGlas>(aRootgpl6Dataobject, this))
+    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
 {
     ClearData(false);
 }
 
 Tgpl6DataGlasPreis::~Tgpl6DataGlasPreis() = default;
+
+namespace {
+TObjectPool<sizeof(Tgpl6DataGlasPreis), alignof(Tgpl6DataGlasPreis)> &GlasPreisPool()
+{
+    // Never destroyed: a catalogue released at process exit may still return its cells.
+    static auto *pool = new TObjectPool<sizeof(Tgpl6DataGlasPreis), alignof(Tgpl6DataGlasPreis)>();
+    return *pool;
+}
+} // namespace
+
+void *Tgpl6DataGlasPreis::operator new(std::size_t aSize)
+{
+    return aSize == sizeof(Tgpl6DataGlasPreis) ? GlasPreisPool().Allocate() : ::operator new(aSize);
+}
+
+void Tgpl6DataGlasPreis::operator delete(void *aPointer, std::size_t aSize)
+{
+    if (aSize == sizeof(Tgpl6DataGlasPreis))
+        GlasPreisPool().Free(aPointer);
+    else
+        ::operator delete(aPointer);
+}
 
 void Tgpl6DataGlasPreis::ClearData(bool InitData)
 {
@@ -31,10 +53,19 @@ void Tgpl6DataGlasPreis::ClearData(bool InitData)
     fCylGruppe = 0;
     fSphGruppe = 0;
     fPreisBezeichnungsID = 0;
-    fLokaleFormel->ClearData(InitData);
+    if (fLokaleFormel)
+        fLokaleFormel->ClearData(InitData);
     FLieferbereichsindex = 0;
     FDurchmesser = Tgpl6Durchmesser();
     FPreisquelle = pqtGlobaleFormel;
+}
+
+Tgpl6DataFormelLokalGlas &Tgpl6DataGlasPreis::LokaleFormel() const
+{
+    if (!fLokaleFormel)
+        fLokaleFormel = std::make_unique<Tgpl6DataFormelLokalGlas>(Rootgpl6Dataobject(),
+                                                                   const_cast<Tgpl6DataGlasPreis *>(this));
+    return *fLokaleFormel;
 }
 
 void Tgpl6DataGlasPreis::SetPreis(double aValue)
@@ -73,7 +104,7 @@ Tgpl6DataGlas *Tgpl6DataGlasPreisListe::ParentGlas() const
 void Tgpl6DataGlasPreisListe::ClearData(bool InitData)
 {
     Tgpl6ObjectList::ClearData(InitData);
-    fIndex.clear();
+    fIndex.Clear();
 }
 
 void Tgpl6DataGlasPreisListe::Delete(qsizetype aIndex)
@@ -91,28 +122,51 @@ bool Tgpl6DataGlasPreisListe::Remove(Tgpl6DataGlasPreis *aObject)
     return true;
 }
 
-Tgpl6DataGlasPreisListe::TKey Tgpl6DataGlasPreisListe::KeyOf(const Tgpl6DataGlasPreis *aPreis)
+std::optional<quint64> Tgpl6DataGlasPreisListe::PackedKey(qint32 aSphGruppe, qint32 aCylGruppe,
+                                                           qint32 aLieferbereich, qint32 aId,
+                                                           const Tgpl6Durchmesser &aDurchmesser)
 {
-    return {aPreis->fSphGruppe, aPreis->fCylGruppe, aPreis->FLieferbereichsindex, aPreis->fPreisBezeichnungsID,
-            aPreis->FDurchmesser.dm1, aPreis->FDurchmesser.dm2, aPreis->FDurchmesser.elliptisch};
+    const auto fits = [](qint32 aValue, int aBits) { return aValue >= 0 && aValue < (1 << aBits); };
+    if (!fits(aSphGruppe, 8) || !fits(aCylGruppe, 8) || !fits(aLieferbereich, 16) || !fits(aId, 8)
+        || !fits(aDurchmesser.dm1, 8) || !fits(aDurchmesser.dm2, 8))
+        return std::nullopt;
+    return quint64(aSphGruppe) | quint64(aCylGruppe) << 8 | quint64(aLieferbereich) << 16 | quint64(aId) << 32
+           | quint64(aDurchmesser.dm1) << 40 | quint64(aDurchmesser.dm2) << 48
+           | quint64(aDurchmesser.elliptisch ? 1 : 0) << 56;
+}
+
+std::optional<quint64> Tgpl6DataGlasPreisListe::KeyOf(const Tgpl6DataGlasPreis *aPreis)
+{
+    return PackedKey(aPreis->fSphGruppe, aPreis->fCylGruppe, aPreis->FLieferbereichsindex,
+                     aPreis->fPreisBezeichnungsID, aPreis->FDurchmesser);
 }
 
 void Tgpl6DataGlasPreisListe::RebuildIndex()
 {
     // Walking in list order lets the last cell with a key win.
-    fIndex.clear();
+    fIndex.Clear();
     for (Tgpl6DataGlasPreis *preis : *this)
-        fIndex.insert(KeyOf(preis), preis);
+        if (const std::optional<quint64> key = KeyOf(preis))
+            fIndex.Insert(*key, preis);
 }
 
 Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreis(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate,
                                                           qint32 aLieferbereich, qint32 aId,
                                                           const Tgpl6Durchmesser &aDurchmesser)
 {
-    const TKey key{aSphGruppe, aCylGruppe, aLieferbereich, aId, aDurchmesser.dm1, aDurchmesser.dm2,
-                   aDurchmesser.elliptisch};
-    if (Tgpl6DataGlasPreis *found = fIndex.value(key))
-        return found;
+    const std::optional<quint64> key = PackedKey(aSphGruppe, aCylGruppe, aLieferbereich, aId, aDurchmesser);
+    if (key) {
+        if (Tgpl6DataGlasPreis *found = fIndex.Value(*key))
+            return found;
+    } else {
+        for (qsizetype i = Count() - 1; i >= 0; --i) {
+            Tgpl6DataGlasPreis *preis = Item(i);
+            if (preis->fSphGruppe == aSphGruppe && preis->fCylGruppe == aCylGruppe
+                && preis->FLieferbereichsindex == aLieferbereich && preis->fPreisBezeichnungsID == aId
+                && preis->FDurchmesser == aDurchmesser)
+                return preis;
+        }
+    }
     const Tgpl6Dataobject *root = Rootgpl6Dataobject();
     if (!aCreate || !fPreisgruppen || !root || !fPreisgruppen->GetSph(aSphGruppe)
         || !fPreisgruppen->GetCyl(aCylGruppe) || !root->LieferbereichsListe().ObjectById(aLieferbereich)
@@ -124,7 +178,8 @@ Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreis(qint32 aSphGruppe, qin
     preis->FLieferbereichsindex = aLieferbereich;
     preis->fPreisBezeichnungsID = aId;
     preis->FDurchmesser = aDurchmesser;
-    fIndex.insert(key, preis);
+    if (key)
+        fIndex.Insert(*key, preis);
     return preis;
 }
 

@@ -4,9 +4,11 @@
 #include "catalogue/customgpl6object.h"
 #include "catalogue/durchmesser.h"
 #include "catalogue/gpl6enums.h"
+#include "catalogue/packedindex.h"
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 class Tgpl6DataFormelLokalGlas;
 class Tgpl6DataGlas;
@@ -20,6 +22,9 @@ class Tgpl6DataGlasPreis : public TCustomgpl6Object
 public:
     Tgpl6DataGlasPreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
     ~Tgpl6DataGlasPreis() override;
+    // From a pool: a package creates a million and more of them.
+    static void *operator new(std::size_t aSize);
+    static void operator delete(void *aPointer, std::size_t aSize);
     void ClearData(bool InitData) override;
 
     qint32 CylGruppe() const { return fCylGruppe; }
@@ -38,7 +43,8 @@ public:
     // The price, 0 when there is none.
     double GetPreis_2() const;
 
-    Tgpl6DataFormelLokalGlas &LokaleFormel() const { return *fLokaleFormel; }
+    // Created on first use: a package holds millions of cells and fills no formula.
+    Tgpl6DataFormelLokalGlas &LokaleFormel() const;
     // The lens owning the list that holds this cell, or null.
     Tgpl6DataGlas *ParentGlas() const;
     QString ParentGlasEdvCode() const;
@@ -50,7 +56,7 @@ private:
     qint32 fCylGruppe = 0;
     qint32 fSphGruppe = 0;
     qint32 fPreisBezeichnungsID = 0;
-    std::unique_ptr<Tgpl6DataFormelLokalGlas> fLokaleFormel;
+    mutable std::unique_ptr<Tgpl6DataFormelLokalGlas> fLokaleFormel;
     qint32 FLieferbereichsindex = 0;
     Tgpl6Durchmesser FDurchmesser;
     TGpl6PreisquelleTyp FPreisquelle = pqtGlobaleFormel;
@@ -71,6 +77,12 @@ public:
     // Frees the cell at a position and keeps the index right.
     void Delete(qsizetype aIndex);
     bool Remove(Tgpl6DataGlasPreis *aObject);
+    // Room for that many cells, for a caller that is about to create them.
+    void Reserve(qsizetype aAnzahl)
+    {
+        TCustomgpl6ObjectList::Reserve(aAnzahl);
+        fIndex.Reserve(std::size_t(aAnzahl));
+    }
 
     // The last cell with these keys. With aCreate a missing cell is created when the lens
     // has both groups, the delivery range name and the price column exist.
@@ -94,20 +106,13 @@ public:
     void DeletePreisBezeichnung(qint32 aId);
 
 private:
-    struct TKey
-    {
-        qint32 sph, cyl, lieferbereich, id, dm1, dm2;
-        bool elliptisch;
-        bool operator==(const TKey &) const = default;
-    };
-    friend size_t qHash(const TKey &aKey, size_t aSeed) noexcept
-    {
-        return qHashMulti(aSeed, aKey.sph, aKey.cyl, aKey.lieferbereich, aKey.id, aKey.dm1, aKey.dm2,
-                          aKey.elliptisch);
-    }
-    static TKey KeyOf(const Tgpl6DataGlasPreis *aPreis);
+    // The keys packed into one number, or none when a key is outside what the packing
+    // holds (no package yields such a cell; those are found by walking the list).
+    static std::optional<quint64> PackedKey(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
+                                            const Tgpl6Durchmesser &aDurchmesser);
+    static std::optional<quint64> KeyOf(const Tgpl6DataGlasPreis *aPreis);
     void RebuildIndex();
 
     const Tgpl6DataPreisgruppen *fPreisgruppen = nullptr;
-    QHash<TKey, Tgpl6DataGlasPreis *> fIndex;
+    TPackedIndex<Tgpl6DataGlasPreis> fIndex;
 };

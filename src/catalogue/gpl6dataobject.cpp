@@ -18,8 +18,6 @@
 #include "catalogue/protokoll.h"
 #include "catalogue/xfdf.h"
 
-#include <algorithm>
-
 Tgpl6Dataobject::Tgpl6Dataobject()
 {
     fBezeichnungsvorgaben = std::make_unique<Tgpl6DataBezeichnungsvorgaben>(this, nullptr);
@@ -111,11 +109,28 @@ void Tgpl6Dataobject::ClearData(bool InitData)
 
 QList<TCustomgpl6Object *> Tgpl6Dataobject::ObjectList() const
 {
-    QList<TCustomgpl6Object *> list(fObjectList.begin(), fObjectList.end());
-    std::sort(list.begin(), list.end(), [](const TCustomgpl6Object *a, const TCustomgpl6Object *b) {
-        return a->ObjectID() < b->ObjectID();
-    });
+    QList<TCustomgpl6Object *> list;
+    list.reserve(fObjectCount);
+    for (TCustomgpl6Object *object = fFirstObject; object; object = object->fNextObject)
+        list.append(object);
     return list;
+}
+
+void Tgpl6Dataobject::RegisterObject(TCustomgpl6Object *aObject)
+{
+    aObject->fPrevObject = fLastObject;
+    aObject->fNextObject = nullptr;
+    (fLastObject ? fLastObject->fNextObject : fFirstObject) = aObject;
+    fLastObject = aObject;
+    ++fObjectCount;
+}
+
+void Tgpl6Dataobject::UnregisterObject(TCustomgpl6Object *aObject)
+{
+    (aObject->fPrevObject ? aObject->fPrevObject->fNextObject : fFirstObject) = aObject->fNextObject;
+    (aObject->fNextObject ? aObject->fNextObject->fPrevObject : fLastObject) = aObject->fPrevObject;
+    aObject->fPrevObject = aObject->fNextObject = nullptr;
+    --fObjectCount;
 }
 
 void Tgpl6Dataobject::SetDataChanged(bool aValue)

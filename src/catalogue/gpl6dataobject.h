@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <unordered_set>
 
 class Tgpl6DataAdressliste;
 class Tgpl6DataBeschichtungsliste;
@@ -52,9 +51,10 @@ public:
 
     // Every live entity of this root, in creation order.
     QList<TCustomgpl6Object *> ObjectList() const;
-    qsizetype ObjectCount() const { return qsizetype(fObjectList.size()); }
-    void RegisterObject(TCustomgpl6Object *aObject) { fObjectList.insert(aObject); }
-    void UnregisterObject(TCustomgpl6Object *aObject) { fObjectList.erase(aObject); }
+    qsizetype ObjectCount() const { return fObjectCount; }
+    // Both in constant time: a package creates millions of price entries.
+    void RegisterObject(TCustomgpl6Object *aObject);
+    void UnregisterObject(TCustomgpl6Object *aObject);
     // Price entries under evaluation, so that a formula referring back to itself stops.
     QList<const TCustomgpl6Object *> &RekursionsListe() { return fRekursionsListe; }
 
@@ -93,7 +93,10 @@ public:
 
 private:
     qint32 fLastObjectID = 0;
-    std::unordered_set<TCustomgpl6Object *> fObjectList;
+    // Every live entity, chained through the entities themselves.
+    TCustomgpl6Object *fFirstObject = nullptr;
+    TCustomgpl6Object *fLastObject = nullptr;
+    qsizetype fObjectCount = 0;
     QList<const TCustomgpl6Object *> fRekursionsListe;
     std::unique_ptr<Tgpl6DataBezeichnungsvorgaben> fBezeichnungsvorgaben;
     std::unique_ptr<Tgpl6DataProduktgruppenliste> fProduktgruppenListe;

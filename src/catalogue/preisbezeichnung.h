@@ -37,3 +37,6 @@ public:
     // catalogue, then the designation; false when the list does not hold it.
     bool Remove(Tgpl6DataPreisbezeichnung *aPreisbezeichnung);
 };
+
+// The standard name of a price field type ("Listen EK", "empf. VK" ...).
+QString PreisFeldTypText(Tgpl6PreisFeldTyp aTyp);

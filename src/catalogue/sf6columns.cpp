@@ -19,6 +19,23 @@ bool IsAsciiDigit(QChar c)
 // which then takes the general readers.
 bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
 {
+    // Most fields are digits only, which need no blank or sign handling.
+    if (!aText.isEmpty() && aText.size() <= 15) {
+        qint64 value = 0;
+        bool digitsOnly = true;
+        for (const QChar c : aText) {
+            const unsigned digit = unsigned(c.unicode()) - u'0';
+            if (digit > 9) {
+                digitsOnly = false;
+                break;
+            }
+            value = value * 10 + digit;
+        }
+        if (digitsOnly) {
+            aValue = value;
+            return true;
+        }
+    }
     qsizetype i = 0;
     const qsizetype n = aText.size();
     while (i < n && aText[i] == u' ')

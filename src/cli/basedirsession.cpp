@@ -1,6 +1,7 @@
 #include "cli/basedirsession.h"
 
 #include "app/directories.h"
+#include "catalogue/gpl6data.h"
 #include "cli/clicommand.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ const QString &checkedDir(const QString &aBaseDir)
 }
 } // namespace
 
-TBaseDirSession::TBaseDirSession(const QString &aBaseDir)
+TBaseDirSession::TBaseDirSession(const QString &aBaseDir) : fObjects(Gpl6DataHook())
 {
     SetBaseDirArgument(checkedDir(aBaseDir));
     // Relative directory settings starting with "." are relative to the base

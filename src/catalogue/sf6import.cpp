@@ -1,0 +1,635 @@
+#include "catalogue/sf6import.h"
+
+#include "base/languagetypes.h"
+#include "catalogue/adresse.h"
+#include "catalogue/beschichtung.h"
+#include "catalogue/beschichtungspreis.h"
+#include "catalogue/bezeichnungsvorgaben.h"
+#include "catalogue/codesubst.h"
+#include "catalogue/farbe.h"
+#include "catalogue/glas.h"
+#include "catalogue/glasbasiskurve.h"
+#include "catalogue/glasgeometrie.h"
+#include "catalogue/glaspreis.h"
+#include "catalogue/glaswirkung.h"
+#include "catalogue/gpl6dataobject.h"
+#include "catalogue/gpl6strings.h"
+#include "catalogue/info.h"
+#include "catalogue/kombination.h"
+#include "catalogue/lieferbare.h"
+#include "catalogue/lieferbereichsbezeichnung.h"
+#include "catalogue/orderoptions.h"
+#include "catalogue/preisbezeichnung.h"
+#include "catalogue/preisgruppen.h"
+#include "catalogue/prismencylinder.h"
+#include "catalogue/produktgruppe.h"
+#include "catalogue/sf6records.h"
+#include "catalogue/xfdf.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr int kGlas = 0;
+constexpr int kBeschichtung = 1;
+
+constexpr std::array<Tgpl6Material, 5> kMaterialien{emegal, emSilikat, emKunststoff, emPolycarbonat, emTrivex};
+
+// Records of one product follow each other, so the last answer is kept; the lists
+// looked up in do not change while a member is mapped.
+template<class T>
+class TLetzterTreffer
+{
+public:
+    explicit TLetzterTreffer(std::function<T *(const QString &)> aSuche) : fSuche(std::move(aSuche)) {}
+    T *operator()(const QString &aEdv)
+    {
+        if (!fGueltig || aEdv != fEdv) {
+            fEdv = aEdv;
+            fTreffer = fSuche(aEdv);
+            fGueltig = true;
+        }
+        return fTreffer;
+    }
+
+private:
+    std::function<T *(const QString &)> fSuche;
+    QString fEdv;
+    T *fTreffer = nullptr;
+    bool fGueltig = false;
+};
+
+void SetzeResortierung(Tgpl6Dataobject &aRoot, bool aAn)
+{
+    aRoot.Glasliste().SetCustomSortOrderIdCanResort(aAn);
+    aRoot.Beschichtungsliste().SetCustomSortOrderIdCanResort(aAn);
+    aRoot.KombinationsListe().SetEnableResort(aAn);
+}
+
+Tgpl6DataAdresse *ImportHead(Tgpl6Dataobject &aRoot, const TSf6DataHead &aHead)
+{
+    Tgpl6DataAdresse *adresse = aRoot.Adressliste().AddAdresse();
+    adresse->fKommentar = aHead.Comment;
+    adresse->fGueltigAb = aHead.GueltigAb;
+    adresse->fGueltigBis = aHead.GueltigBis;
+    adresse->fLand = aHead.Land;
+    adresse->fUidManufacturer = aHead.uidmanufacturer;
+    adresse->fHerstellerCode = aHead.HerstellerCode;
+    adresse->fHerstellerSubCode = aHead.HerstellerSubCode;
+    adresse->fHerstellername = aHead.Herstellername;
+    adresse->fHerstellerSubname = aHead.HerstellerSubname;
+    adresse->fHerstellerName1 = aHead.Herstellername1;
+    adresse->fHerstellerName2 = aHead.Herstellername2;
+    adresse->fStrasse = aHead.Strasse;
+    adresse->fPLZ = aHead.PLZ;
+    adresse->fOrt = aHead.Ort;
+    adresse->fPlzPf = aHead.PlzPf;
+    adresse->fPostfach = aHead.Postfach;
+    adresse->fTelefonZentrale = aHead.TelefonZentrale;
+    adresse->fFaxZentrale = aHead.FaxZentrale;
+    adresse->fTelefonBestellannahme = aHead.TelefonBestellannahme;
+    adresse->fFaxBestellannahme = aHead.FaxBestellannahme;
+    adresse->fHerstellerMailTo = aHead.HerstellerMailTo;
+    adresse->fHerstellerUrl = aHead.HerstellerUrl;
+    adresse->fPreisdefinitionCylinderPlus = aHead.PreisdefinitionCylinderPlus;
+    adresse->fWaehrungVK = aHead.WaehrungVorKomma;
+    adresse->fWaehrungNK = aHead.WaehrungnachKomma;
+    adresse->fPriceFieldDecimals = aHead.PriceFieldDecimals;
+
+    // The head names the language by its two-letter code.
+    aRoot.Bezeichnungsvorgaben().SetSprache(1, TnxLanguageBaseClassObject::GetTypeFromLngCode(aHead.SprachVersion));
+
+    Tgpl6DataPrismenCylinder &pc = aRoot.PrismenCylinder();
+    pc.fZB = aHead.ZB;
+    pc.fZG1 = aHead.ZG1;
+    pc.fZG2 = aHead.ZG2;
+    pc.fPG1 = aHead.PG1;
+    pc.fPG2 = aHead.PG2;
+    pc.fPG3 = aHead.PG3;
+    pc.fPG4 = aHead.PG4;
+    pc.fPG5 = aHead.PG5;
+    return adresse;
+}
+
+// The ids of the price columns that carry prices.
+QList<qint32> ImportPreisbezeichnungen(Tgpl6Dataobject &aRoot, const TSf6DataHead &aHead, Tgpl6DataAdresse &aAdresse)
+{
+    Tgpl6DataPreisbezeichnungsliste &liste = aRoot.Preisbezeichnungsliste();
+    liste.ClearData(false);
+    QList<qint32> preisIds;
+    for (int i = 1; i <= 5; ++i) {
+        Tgpl6DataPreisbezeichnung *pb = liste.AddPreisbezeichnung();
+        const Tgpl6PreisFeldTyp typ = aHead.Preisfeldtyp[i];
+        pb->fPreisfeldtyp = typ;
+        pb->fWaehrungVK = aAdresse.fWaehrungVK;
+        pb->fWaehrungNK = aAdresse.fWaehrungNK;
+        pb->fBezeichnung = typ == pftSonstigEk || typ == pftSonstigVk ? aHead.PreisfeldBezeichnung[i]
+                                                                      : PreisFeldTypText(typ);
+        if (typ != pftNichtGefuellt)
+            preisIds.append(pb->fId);
+    }
+    aAdresse.fPreisbezeichnungsId1 = 1;
+    aAdresse.fPreisbezeichnungsId2 = 2;
+    aAdresse.fPreisbezeichnungsId3 = 3;
+    aAdresse.fPreisbezeichnungsId4 = 4;
+    aAdresse.fPreisbezeichnungsId5 = 5;
+    aRoot.XFDF().fPdfFilename = aHead.XfdfPdfFilename;
+    aRoot.XFDF().fXfdfFilename = aHead.XfdfFilename;
+    return preisIds;
+}
+
+void ImportGlas(Tgpl6DataGlasliste &aListe, const QString &aLine)
+{
+    const TSf6DataLensType r = TSf6DataLensType::FromLine(aLine);
+    Tgpl6DataGlas *glas = aListe.AddGlas();
+    glas->ClearData(true);
+    glas->SetEdvCode(1, r.EDVCode);
+    glas->SetBezeichnung(1, r.Bezeichnung);
+    glas->SetKurzBezeichnung(1, r.KurzBezeichnung);
+    glas->SetCustomSortOrderId(r.SortOrder);
+    glas->fSf6Material = r.Material;
+    glas->fSf6Brechungsindex = r.Brechungsindex;
+    glas->fSf6Dichte = r.dichte;
+    glas->fSf6abbe = r.abbe;
+    glas->fLieferbarAb = r.LieferbarAb;
+    glas->fLieferbarBis = r.LieferbarBis;
+    glas->fEinMehrstaerken = r.EinMehrstaerken;
+    glas->fAusgleich = r.Ausgleich;
+    glas->fAusgleichKonditionGlas = r.AusgleichKonditionGlas;
+    glas->fAusgleichKonditionBesch = r.AusgleichKonditionBesch;
+    glas->fMarkeEco = r.MarkeEco;
+    glas->fAsphaerisch = r.asphaerisch;
+    glas->fLentiGlas = r.LentiGlas;
+    glas->fEntspiegelung = r.Entspiegelung;
+    glas->fFarbe = r.Farbe;
+    glas->fPhototrop = r.Phototrop;
+    glas->fHart = r.Hart;
+    glas->fClean = r.Clean;
+    glas->fUV = r.UV;
+    glas->fVerspiegelt = r.Verspiegelt;
+    glas->fMDM = r.MDM;
+    glas->fAbweichendeDM = r.AbweichendeDM;
+    glas->fAbweichendeDicke = r.AbweichendeDicke;
+    glas->fVersicherung = r.Versicherung;
+    glas->fPrismaInkl = r.PrismaInkl;
+    glas->fFilterkategorie = r.Filterkategorie;
+    glas->fStvEinschraenkung = r.StvEinschraenkung;
+    glas->fUVKante = r.UVKante;
+    glas->fUVA = r.UVA;
+    glas->fUVB = r.UVB;
+    glas->fErweiterteGarantie = r.ErweiterteGarantie;
+    glas->fEinzelglasbestellung = r.Einzelglasbestellung;
+    glas->fTravelerService = r.TravelerService;
+    glas->fFilterkategorieBelichtet = r.FilterkategorieBelichtet;
+    glas->fOfficeGlasAddDeg = r.OfficeGlasAddDeg;
+    glas->fPolarisierend = r.Polarisierend;
+    glas->fKontraststeigernd = r.Kontraststeigernd;
+    glas->fHauptschnittInklAdd = r.HauptschnittInklAdd;
+    glas->fWellenfrontOptimierungInkl = r.WellenfrontOptimierungInkl;
+    glas->fBlaulichtfilterInkl = r.BlaulichtfilterInkl;
+}
+
+void ImportWirkung(Tgpl6DataGlas &aGlas, const TSf6DataLensRange &r)
+{
+    Tgpl6DataGlasWirkung *w = aGlas.WirkungsListe().AddWirkung();
+    w->fDM = r.dm;
+    w->SetSphVonBis(r.SphVon, r.SphBis);
+    w->SetCylVonBis(r.CylVon, r.CylBis);
+    w->SetAddVonBis(r.AddVon, r.AddBis);
+    w->fCylWirkVon = r.CylWirkVon;
+    w->fCylWirkBis = r.CylWirkBis;
+    w->fPrismaBis = r.PrismaBis;
+    w->fAddStufe = r.AddStufe;
+    w->fSchichtCode1 = r.SchichtCode1;
+    w->fSchichtCode2 = r.SchichtCode2;
+    w->fSchichtCode3 = r.SchichtCode3;
+    w->fSchichtCode4 = r.SchichtCode4;
+    w->fSchichtCode5 = r.SchichtCode5;
+    w->fSchichtImPreis = r.SchichtImPreis;
+    w->fLieferbarAb = r.LieferbarAb;
+    w->fLieferbarBis = r.LieferbarBis;
+    w->fLagerglas = r.Lagerglas;
+    w->fLieferzeit = r.Lieferzeit;
+    w->fRabattfaehig = r.Bonusfaehig;
+    w->fDFUERabatt = r.DFUERabatt;
+    w->fOnlinebestellung = r.Onlinebestellung;
+    w->FLieferbereichIndex = r.LieferbereichIndex;
+    w->fKleinsterDM = r.KleinsterDM;
+    w->fAbstufungZumKleinstenDM = r.AbstufungZumKleinstenDM;
+    w->fSphStufe = r.SphStufe;
+    w->fCylStufe = r.CylStufe;
+    w->fKleinsteDezentration = r.KleinsteDezentration;
+}
+
+void ImportBasiskurve(Tgpl6DataGlas &aGlas, const TSf6DataBaseCurve &r)
+{
+    Tgpl6DataGlasBasiskurve *b = aGlas.GlasBasiskurvenListe().AddBasiskurve();
+    b->fDM = r.dm;
+    b->SetSphVonBis(r.SphVon, r.SphBis);
+    b->SetCylVonBis(r.CylVon, r.CylBis);
+    b->fCylWirkVon = r.CylWirkVon;
+    b->fCylWirkBis = r.CylWirkBis;
+    b->fBasiskurve = r.Basiskurve;
+    b->fKleinsterDM = r.KleinsterDM;
+    b->fAbstufungZumKleinstenDM = r.AbstufungZumKleinstenDM;
+}
+
+void ImportGeometrie(Tgpl6DataGlas &aGlas, const TSf6DataLensGeo &r)
+{
+    Tgpl6DataGlasGeometrie *g = aGlas.GlasGeometrieListe().AddGlasGeometrie();
+    g->fWirkungKomplett = r.WirkungKomplett;
+    g->fDurchmesserEigenschaft = r.DurchmesserEigenschaft;
+    g->fDM = r.dm;
+    g->fWirkungSHvon = r.WirkungSHvon;
+    g->fWirkungSHBis = r.WirkungSHBis;
+    g->fDmVerikaleHalbachse = r.DmVerikaleHalbachse;
+    g->fDmHorizontaleHalbachse = r.DmHorizontaleHalbachse;
+    g->fNahteiltyp = r.Nahteiltyp;
+    g->fVertAbstFernbezugspunkt = r.VertAbstFernbezugspunkt;
+    g->fHoriAbstFernbezugspunkt = r.HoriAbstFernbezugspunkt;
+    g->fVertAbstTrennkante = r.VertAbstTrennkante;
+    g->fHoriAbstTrennkante = r.HoriAbstTrennkante;
+    g->fVertAbstMittelpunktNahteil = r.VertAbstMittelpunktNahteil;
+    g->fUntererRadiusNahteil = r.UntererRadiusNahteil;
+    g->fObererRadiusNahteil = r.ObererRadiusNahteil;
+    g->fBreiteNahteil = r.BreiteNahteil;
+    g->fHoeheNahteil = r.HoeheNahteil;
+    g->fHoeheZwischenteil = r.HoeheZwischenteil;
+    g->fVertAbstZentrierKreuzFerne = r.VertAbstZentrierKreuzFerne;
+    g->fBlickrichtung = r.Blickrichtung;
+    g->fMaxVertAbstNahbezugspunkt = r.MaxVertAbstNahbezugspunkt;
+    g->fMinVertAbstNahbezugspunkt = r.MinVertAbstNahbezugspunkt;
+    g->fMaxHoriAbstNahbezugspunkt = r.MaxHoriAbstNahbezugspunkt;
+    g->fMinHoriAbstNahbezugspunkt = r.MinHoriAbstNahbezugspunkt;
+    g->fKleinsteDezentration = r.KleinsteDezentration;
+    g->fMinHoriAbstFernbezugspunkt = r.MinHoriAbstFernbezugspunkt;
+    g->fMinVertAbstZentrierKreuzFerne = r.MinVertAbstZentrierKreuzFerne;
+}
+
+void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QList<qint32> &aPreisIds)
+{
+    aGlas.Preisgruppen().SetSph(r.SphGruppe, true);
+    aGlas.Preisgruppen().SetCyl(r.CylGruppe, true);
+    for (qint32 id : aPreisIds)
+        if (Tgpl6DataGlasPreis *preis =
+                aGlas.GlasPreisListe().GetGlaspreis(r.SphGruppe, r.CylGruppe, true, r.LieferbereichIndex, id, r.dm))
+            preis->SetPreis(r.Preis[id]);
+}
+
+void ImportBeschichtung(Tgpl6DataBeschichtungsliste &aListe, const TSf6DataOptions &r)
+{
+    Tgpl6DataBeschichtung *b = aListe.AddBeschichtung();
+    b->SetEdvCode(1, r.EDVCode);
+    b->SetBezeichnung(1, r.Bezeichnung);
+    b->SetKurzBezeichnung(1, r.KurzBezeichnung);
+    b->SetGruppenBezeichnung(1, r.Gruppenbezeichnung);
+    b->SetCustomSortOrderId(r.SortOrder);
+    b->fsphVon = r.SphVon;
+    b->fsphbis = r.SphBis;
+    b->fLieferbarAb = r.LieferbarAb;
+    b->fLieferbarBis = r.LieferbarBis;
+    b->fMarkeEco = r.MarkeEco;
+    b->fMaterialSet = r.MaterialSet;
+    b->fEntspiegelung = r.Entspiegelung;
+    b->fFarbe = r.Farbe;
+    b->fPhototrop = r.Phototrop;
+    b->fHart = r.Hart;
+    b->fClean = r.Clean;
+    b->fUV = r.UV;
+    b->fVerspiegelung = r.Verspiegelung;
+    b->fEndrandung = r.Endrandung;
+    b->fAbweichendeDurchmesser = r.AbweichendeDurchmesser;
+    b->fAbweichendeDicke = r.AbweichendeDicke;
+    b->fAbweichendeDurchbiegung = r.AbweichendeDurchbiegung;
+    b->fAbweichendeAddition = r.AbweichendeAddition;
+    b->fAbweichendeForm = r.AbweichendeForm;
+    b->fWirkungAusserhalbLieferbereich = r.WirkungAusserhalbLieferbereich;
+    b->fDezentration = r.Dezentration;
+    b->fPrismatischerHoehenausgleich = r.PrismatischerHoehenausgleich;
+    b->fMattieren = r.Mattieren;
+    b->fBeschichtungEntfernen = r.BeschichtungEntfernen;
+    b->fBiTorischeGlaeser = r.BiTorischeGlaeser;
+    b->fAussenTorischeGlaeser = r.AussenTorischeGlaeser;
+    b->fBonusfaehig = r.Bonusfaehig;
+    b->fVersicherung = r.Versicherung;
+    b->fStvEinschraenkung = r.StvEinschraenkung;
+    b->fFilterkategorie = quint8(r.Filterkategorie);
+    b->fUVKante = r.UVKante;
+    b->fUVA = r.UVA;
+    b->fUVB = r.UVB;
+    b->fDMVon = r.DMVon;
+    b->fDMBis = r.DMBis;
+    b->fFilterkategorieBelichtet = quint8(r.FilterkategorieBelichtet);
+    b->fOnlinebestellung = r.Onlinebestellung;
+    b->fPolarisierend = r.Polarisierend;
+    b->fKontraststeigernd = r.Kontraststeigernd;
+    b->fWellenfrontoptimierung = r.Wellenfrontoptimierung;
+    b->fEinzelglasbestellung = r.Einzelglasbestellung;
+    b->fBranding = r.Branding;
+    b->fBlaulichtfilter = r.Blaulichtfilter;
+}
+
+void ImportBeschichtungspreis(Tgpl6DataBeschichtung &aBesch, const TSf6DataoptionsPrice &r,
+                              const QList<qint32> &aPreisIds)
+{
+    if (!r.EDVCodeGlas.isEmpty()) {
+        aBesch.SonderpreisGlasEDVCodes().Add(r.EDVCodeGlas);
+    } else {
+        aBesch.SetSpHTorEgal(r.SphTor == bstEgal);
+        aBesch.SetEinMehrEgal(r.EinMehr == bemEgal);
+    }
+    for (qint32 id : aPreisIds)
+        for (Tgpl6Material material : kMaterialien)
+            if (r.MaterialSet.Contains(material))
+                if (Tgpl6DataBeschichtungspreis *preis = aBesch.BeschichtungsPreisListe().GetBeschichtungspreis(
+                        r.SphTor, r.EinMehr, true, r.EDVCodeGlas, id, material))
+                    preis->SetPreis(r.Preis[id]);
+}
+
+void ImportFarbe(Tgpl6DataBeschichtung &aBesch, const TSf6DataoptionsColor &r)
+{
+    Tgpl6DataFarbe *f = aBesch.FarbListe().AddFarbe();
+    f->SetEdvCode(1, r.EDVCodeColor);
+    f->SetBezeichnung(1, r.Bezeichnung);
+    f->fAbsorptionOben = quint8(r.AbsorptionOben);
+    f->fAbsorptionUnten = quint8(r.AbsorptionUnten);
+    f->fRGBOben = quint32(r.rgboben);
+    f->fRGBMitte = quint32(r.RGBMitte);
+    f->fRGBUnten = quint32(r.rgbunten);
+    f->fStvEinschraenkung = r.StvEinschraenkung;
+    f->fFilterkategorie = quint8(r.Filterkategorie);
+    f->fUVKante = r.UVKante;
+    f->fUVA = r.UVA;
+    f->fUVB = r.UVB;
+}
+
+void ImportOrderOption(Tgpl6DataOrderOptions &aOptions, const TSf6DataOrderOptions &r)
+{
+    const auto mitFeld = [&r](Tgpl6OrderOptionsFeldTypSet aSet) {
+        aSet.Include(r.FeldTyp);
+        return aSet;
+    };
+    switch (r.Prioritaet) {
+    case 1:
+        aOptions.SetOptionsTelFaxMuss(mitFeld(aOptions.OptionsTelFaxMuss()));
+        break;
+    case 5:
+        aOptions.SetOptionsTelFaxDFUEMuss(mitFeld(aOptions.OptionsTelFaxDFUEMuss()));
+        break;
+    case 6:
+        aOptions.SetOptionsDFUEMuss(mitFeld(aOptions.OptionsDFUEMuss()));
+        break;
+    case 8:
+        aOptions.SetOptionsTelFaxDFUEKann(mitFeld(aOptions.OptionsTelFaxDFUEKann()));
+        break;
+    default:
+        break;
+    }
+}
+
+void ImportProduktgruppen(Tgpl6Dataobject &aRoot, const QStringList &aLines)
+{
+    QStringList alleGlaeser;
+    aRoot.Glasliste().AlleGlasEdvCodesToStrings(alleGlaeser);
+    QStringList alleBeschichtungen;
+    aRoot.Beschichtungsliste().AlleBeschichtungsEdvCodesToStrings(
+        alleBeschichtungen, false, QString(), 0, {btEt, btFarbe, BtSonstiges, btPrismaCylinder},
+        {emSilikat, emKunststoff, emPolycarbonat, emTrivex});
+    // Both sets shrink to the codes no line names; those stay deliverable everywhere.
+    TCodeSetNoCase freieGlaeser(alleGlaeser.cbegin(), alleGlaeser.cend());
+    TCodeSetNoCase freieBeschichtungen(alleBeschichtungen.cbegin(), alleBeschichtungen.cend());
+    alleGlaeser = QStringList(freieGlaeser.cbegin(), freieGlaeser.cend());
+    alleBeschichtungen = QStringList(freieBeschichtungen.cbegin(), freieBeschichtungen.cend());
+    QStringList ueberallGlaeser;
+    QStringList ueberallBeschichtungen;
+
+    Tgpl6DataProduktgruppenliste &gruppen = aRoot.ProduktgruppenListe();
+    for (const QString &line : aLines) {
+        const TSf6DataProductgroup r = TSf6DataProductgroup::FromLine(line);
+        if (r.ProduktgruppenName.isEmpty()) {
+            if (r.ProduktTypGlasBesch == kGlas)
+                ueberallGlaeser.append(r.EDVCode);
+            else if (r.ProduktTypGlasBesch == kBeschichtung)
+                ueberallBeschichtungen.append(r.EDVCode);
+            continue;
+        }
+        Tgpl6DataProduktgruppe *gruppe = gruppen.ProduktgruppeObjectByName(r.ProduktgruppenName);
+        if (!gruppe) {
+            gruppe = gruppen.AddProduktgruppe();
+            gruppe->fBezeichnung = r.ProduktgruppenName;
+            gruppe->LieferbareGlaeser().SetGlasEDVCodeLieferbar(alleGlaeser, false);
+            gruppe->LieferbareBeschichtungen().SetBeschichtungsEDVCodeLieferbar(alleBeschichtungen, false);
+        }
+        if (r.ProduktTypGlasBesch == kGlas) {
+            freieGlaeser.erase(r.EDVCode);
+            gruppe->LieferbareGlaeser().SetGlasEDVCodeLieferbar(r.EDVCode, true);
+        } else if (r.ProduktTypGlasBesch == kBeschichtung) {
+            freieBeschichtungen.erase(r.EDVCode);
+            gruppe->LieferbareBeschichtungen().SetBeschichtungsEDVCodeLieferbar_2(r.EDVCode, true);
+        }
+    }
+
+    ueberallGlaeser.append(QStringList(freieGlaeser.cbegin(), freieGlaeser.cend()));
+    ueberallBeschichtungen.append(QStringList(freieBeschichtungen.cbegin(), freieBeschichtungen.cend()));
+    for (Tgpl6DataProduktgruppe *gruppe : gruppen) {
+        gruppe->LieferbareGlaeser().SetGlasEDVCodeLieferbar(ueberallGlaeser, true);
+        gruppe->LieferbareBeschichtungen().SetBeschichtungsEDVCodeLieferbar(ueberallBeschichtungen, true);
+    }
+}
+
+void ImportCodeSubst(Tgpl6Dataobject &aRoot, const TSf6DataCodeSubst &r)
+{
+    switch (r.ProduktTypGlasBesch) {
+    case 0:
+        aRoot.CodeSubstGlasList().AddCodeSubstGlas(r.EdvAlt, r.Aktion, r.EdvNeu1);
+        break;
+    case 1:
+        aRoot.CodeSubstBeschList().AddCodeSubstBesch(r.EdvAlt, r.Aktion, r.EdvNeu1, r.EdvNeu2, r.EdvNeu3);
+        break;
+    case 2:
+        aRoot.CodeSubstFarbeList().AddCodeSubstFarbe(r.EdvAlt, r.Aktion, r.EdvNeu1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
+{
+    SetzeResortierung(aRoot, false);
+    aRoot.ClearData(true);
+
+    const TSf6DataHead head = TSf6DataHead::FromLines(m.Head);
+    const qint64 versionNumber = head.VersionNumber();
+    const double priceDivisor = head.PriceDivisor();
+    Tgpl6DataAdresse *adresse = ImportHead(aRoot, head);
+    const QList<qint32> preisIds = ImportPreisbezeichnungen(aRoot, head, *adresse);
+
+    Tgpl6DataGlasliste &glasliste = aRoot.Glasliste();
+    for (const QString &line : m.LensType)
+        ImportGlas(glasliste, line);
+    TLetzterTreffer<Tgpl6DataGlas> glasByEdv(
+        [&glasliste](const QString &aEdv) { return glasliste.GlasObjectByEdvCode(aEdv, 1); });
+
+    Tgpl6DataLieferbereichsbezeichnungsliste &lieferbereiche = aRoot.LieferbereichsListe();
+    qint32 naechsteLieferbereichsId = lieferbereiche.NextFreeId();
+    for (const QString &line : m.LensRange) {
+        const TSf6DataLensRange r = TSf6DataLensRange::FromLine(line);
+        // Every index up to the largest one seen gets a name.
+        while (naechsteLieferbereichsId <= r.LieferbereichIndex) {
+            Tgpl6DataLieferbereichsbezeichnung *lb = lieferbereiche.AddLieferbereichsbezeichnung();
+            lb->fBezeichnung = QStringLiteral("Lieferbereich ") + QString::number(lb->fId);
+            naechsteLieferbereichsId = lb->fId + 1;
+        }
+        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
+            ImportWirkung(*glas, r);
+    }
+    for (const QString &line : m.BaseCurve) {
+        const TSf6DataBaseCurve r = TSf6DataBaseCurve::FromLine(line);
+        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
+            ImportBasiskurve(*glas, r);
+    }
+    for (const QString &line : m.LensGeo) {
+        const TSf6DataLensGeo r = TSf6DataLensGeo::FromLine(line);
+        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
+            ImportGeometrie(*glas, r);
+    }
+    // The lines of one lens follow each other: the lens is looked up once per run of
+    // lines with the same code columns, and its cells are made room for in one go.
+    const QStringList &preisZeilen = m.LensPrice;
+    for (qsizetype i = 0; i < preisZeilen.size();) {
+        const QStringView code = QStringView(preisZeilen[i]).left(6);
+        qsizetype ende = i + 1;
+        while (ende < preisZeilen.size() && QStringView(preisZeilen[ende]).left(6) == code)
+            ++ende;
+        TSf6DataLensPrice r = TSf6DataLensPrice::FromLine(preisZeilen[i], versionNumber, priceDivisor);
+        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode)) {
+            glas->GlasPreisListe().Reserve(glas->GlasPreisListe().Count() + (ende - i) * preisIds.size());
+            for (qsizetype k = i; k < ende; ++k) {
+                if (k > i)
+                    r = TSf6DataLensPrice::FromLine(preisZeilen[k], versionNumber, priceDivisor);
+                ImportGlaspreis(*glas, r, preisIds);
+            }
+        }
+        i = ende;
+    }
+    // By far the largest member; its lines are no longer needed.
+    m.LensPrice = QStringList();
+
+    Tgpl6DataBeschichtungsliste &beschichtungen = aRoot.Beschichtungsliste();
+    for (const QString &line : m.Options) {
+        const TSf6DataOptions r = TSf6DataOptions::FromLine(line);
+        // The surcharge entries exist already and only get their prices.
+        if (!TSf6DataOptions::IsPriceCarrierCode(r.EDVCode))
+            ImportBeschichtung(beschichtungen, r);
+    }
+    TLetzterTreffer<Tgpl6DataBeschichtung> beschByEdv(
+        [&beschichtungen](const QString &aEdv) { return beschichtungen.BeschichtungsObjectByEdvCode(aEdv, 1); });
+    for (const QString &line : m.OptionsPrice) {
+        const TSf6DataoptionsPrice r = TSf6DataoptionsPrice::FromLine(line, priceDivisor);
+        if (Tgpl6DataBeschichtung *besch = beschByEdv(r.EDVCodeSchicht))
+            ImportBeschichtungspreis(*besch, r, preisIds);
+    }
+    Tgpl6DataKombinationsListe &kombinationen = aRoot.KombinationsListe();
+    for (const QString &line : m.Combination) {
+        const TSf6DataCombination r = TSf6DataCombination::FromLine(line);
+        kombinationen.SetKombi(r.EDVCode, r.EdvCodeSchicht1, r.Lieferbarkeit, r.EdvCodeFarbe, r.EdvCodeSchicht3,
+                               r.EdvCodeSchicht2);
+    }
+    for (const QString &line : m.OptionsColor) {
+        const TSf6DataoptionsColor r = TSf6DataoptionsColor::FromLine(line);
+        if (Tgpl6DataBeschichtung *besch = beschByEdv(r.EDVCodeSchicht))
+            ImportFarbe(*besch, r);
+    }
+
+    // Information, order options and ranges name a lens (type 0) or an option (type 1).
+    const auto produkt = [&](int aTyp, const QString &aEdv, auto aTeil) -> decltype(aTeil(std::declval<Tgpl6DataGlas &>())) {
+        if (aTyp == kGlas) {
+            if (Tgpl6DataGlas *glas = glasByEdv(aEdv))
+                return aTeil(*glas);
+        } else if (aTyp == kBeschichtung) {
+            if (Tgpl6DataBeschichtung *besch = beschByEdv(aEdv))
+                return aTeil(*besch);
+        }
+        return nullptr;
+    };
+    const auto infoVon = [](auto &aProdukt) { return &aProdukt.Info(); };
+    const auto orderOptionsVon = [](auto &aProdukt) { return &aProdukt.OrderOptions(); };
+
+    for (const QString &line : m.Information) {
+        const TSf6DataInformation r = TSf6DataInformation::FromLine(line);
+        if (Tgpl6DataInfo *info = produkt(r.ProduktTypGlasBesch, r.EDVCode, infoVon)) {
+            QString text = info->GetInfotext(1, r.InfotypNr);
+            if (r.ZeilenNr > 1)
+                text += QStringLiteral("\r\n");
+            info->SetInfotext(1, r.InfotypNr, text + r.InfoZeile);
+        }
+    }
+    for (const QString &line : m.OrderOptions) {
+        const TSf6DataOrderOptions r = TSf6DataOrderOptions::FromLine(line);
+        if (Tgpl6DataOrderOptions *options = produkt(r.ProduktTypGlasBesch, r.EDVCode, orderOptionsVon))
+            ImportOrderOption(*options, r);
+    }
+
+    ImportProduktgruppen(aRoot, m.Productgroup);
+
+    for (const QString &line : m.CodeSubstitution)
+        ImportCodeSubst(aRoot, TSf6DataCodeSubst::FromLine(line));
+    Tgpl6DataOrderOptionsNames &namen = aRoot.OrderOptionsNames();
+    for (const QString &line : m.OrderOptionsNames) {
+        const TSf6DataOrderOptionsNames r = TSf6DataOrderOptionsNames::FromLine(line);
+        namen.SetfHerstellerbezeichnungKurz(r.FeldTyp, 1, r.HerstellerBezeichnungKurz);
+        namen.SetfHerstellerbezeichnungLang(r.FeldTyp, 1, r.HerstellerBezeichnungLang);
+    }
+    for (const QString &line : m.OrderOptionsRange) {
+        const TSf6DataOrderOptionsRange r = TSf6DataOrderOptionsRange::FromLine(line);
+        if (Tgpl6DataOrderOptions *options = produkt(r.ProduktTypGlasBesch, r.EDVCode, orderOptionsVon)) {
+            Tgpl6DataOrderOptionsRange &range = options->OrderOptionsRange();
+            range.SetUseRange(r.FeldTyp, true);
+            range.SetMinValue(r.FeldTyp, r.Min);
+            range.SetMaxValue(r.FeldTyp, r.Max);
+            range.SetStufeValue(r.FeldTyp, r.Stufe);
+        }
+    }
+
+    aRoot.PricelistChanges() = m.Pricelistchanges;
+    glasliste.SetCustomSortOrderIdCanResort(true);
+    glasliste.DoSortCustomSortOrderIdOptimized(nullptr);
+    aRoot.Preisbezeichnungsliste().DeleteNichtVerwendetePreisbezeichnungen();
+    kombinationen.SetEnableResort(true);
+    glasliste.ReorgMaterialEigenschaften();
+}
+
+} // namespace
+
+bool LoadSf6Package(Tgpl6Dataobject &aRoot, const QString &aFileName)
+{
+    if (!QFileInfo(aFileName).isFile())
+        return false;
+    TSf6Package package;
+    package.Open(aFileName);
+    ReadSf6Package(aRoot, package);
+    return true;
+}
+
+void ReadSf6Package(Tgpl6Dataobject &aRoot, TSf6Package &aPackage)
+{
+    ImportSf6(aRoot, aPackage.ReadMembers());
+}
+
+void ImportSf6(Tgpl6Dataobject &aRoot, TSf6PackageMembers aMembers)
+{
+    try {
+        Importieren(aRoot, aMembers);
+    } catch (...) {
+        // Content never fails the import, so this is a fault of ours; an empty
+        // catalogue is better than a half-filled one.
+        aRoot.ClearData(true);
+        SetzeResortierung(aRoot, true);
+        throw;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The SF6 import: replaces the whole catalogue by the content of an SF6 data package.
+
+#include "catalogue/sf6package.h"
+
+#include <QString>
+
+class Tgpl6Dataobject;
+
+// False, with the catalogue untouched, when there is no file of that name. A file that
+// cannot be read as a package raises EnxException and also leaves the catalogue as it was.
+bool LoadSf6Package(Tgpl6Dataobject &aRoot, const QString &aFileName);
+// Reads every member first and only then replaces the catalogue, so a damaged member
+// (EnxException) leaves the catalogue as it was.
+void ReadSf6Package(Tgpl6Dataobject &aRoot, TSf6Package &aPackage);
+// Clears the catalogue and maps the members record by record; malformed lines and
+// records of unknown lenses or options are skipped without a message. Moved-in members
+// are released as soon as they are mapped, which lowers the peak memory of a large import.
+void ImportSf6(Tgpl6Dataobject &aRoot, TSf6PackageMembers aMembers);

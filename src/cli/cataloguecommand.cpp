@@ -1,0 +1,272 @@
+// lyrorder-cli catalogue: imports an SF6 package and shows what the catalogue holds.
+// Each subcommand is one function in the table at the end; its arguments are checked
+// before the package is read, so bad arguments never wait for an import.
+
+#include "cli/clicommand.h"
+
+#include "base/exceptions.h"
+#include "catalogue/adresse.h"
+#include "catalogue/beschichtung.h"
+#include "catalogue/beschichtungspreis.h"
+#include "catalogue/codesubst.h"
+#include "catalogue/farbe.h"
+#include "catalogue/glas.h"
+#include "catalogue/glasbasiskurve.h"
+#include "catalogue/glasgeometrie.h"
+#include "catalogue/glaspreis.h"
+#include "catalogue/glaswirkung.h"
+#include "catalogue/gpl6dataobject.h"
+#include "catalogue/kombination.h"
+#include "catalogue/preisbezeichnung.h"
+#include "catalogue/produktgruppe.h"
+#include "catalogue/sf6columns.h"
+#include "catalogue/sf6import.h"
+#include "catalogue/sf6records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QString kLadefehler = QStringLiteral("Glasdaten konnten nicht geladen werden");
+
+// The imported package; the head is kept for what the catalogue does not store.
+struct TKatalog
+{
+    Tgpl6Dataobject root;
+    TSf6DataHead head;
+};
+
+// Runs with the loaded catalogue.
+using TAusgabe = std::function<int(const TKatalog &katalog, QTextStream &out)>;
+// Checks the subcommand's arguments and returns what it does with the catalogue.
+using TUnterbefehl = std::function<TAusgabe(const QStringList &args)>;
+
+void ExpectArgs(const QStringList &args, qsizetype count)
+{
+    if (args.size() != count)
+        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+}
+
+double ParseNumber(const QString &name, QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        throw CliUsageError(QStringLiteral("Ungültige Zahl für %1: %2").arg(name, text));
+    return value;
+}
+
+// Values of a repeatable option: every argument after it up to the next option.
+QStringList OptionValues(const QStringList &args, qsizetype &i)
+{
+    QStringList values;
+    while (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")))
+        values.append(args[++i]);
+    if (values.isEmpty())
+        throw CliUsageError(QStringLiteral("Wert fehlt für %1").arg(args[i]));
+    return values;
+}
+
+template<class E, class Set>
+Set NamedSet(const QString &option, const QStringList &values, const QList<std::pair<const char *, E>> &names)
+{
+    Set set;
+    for (const QString &value : values) {
+        const auto it = std::find_if(names.cbegin(), names.cend(), [&value](const auto &name) {
+            return value.compare(QLatin1String(name.first), Qt::CaseInsensitive) == 0;
+        });
+        if (it == names.cend())
+            throw CliUsageError(QStringLiteral("Unbekannter Wert für %1: %2").arg(option, value));
+        set.Include(it->second);
+    }
+    return set;
+}
+
+QString JaNein(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+TAusgabe Summary(const QStringList &args)
+{
+    ExpectArgs(args, 0);
+    return [](const TKatalog &k, QTextStream &out) {
+        const Tgpl6Dataobject &root = k.root;
+        qsizetype wirkungen = 0, basiskurven = 0, geometrien = 0, glaspreise = 0;
+        for (const Tgpl6DataGlas *glas : root.Glasliste()) {
+            wirkungen += glas->WirkungsListe().Count();
+            basiskurven += glas->GlasBasiskurvenListe().Count();
+            geometrien += glas->GlasGeometrieListe().Count();
+            glaspreise += glas->GlasPreisListe().Count();
+        }
+        qsizetype beschichtungen = 0, farben = 0, beschichtungspreise = 0;
+        for (const Tgpl6DataBeschichtung *besch : root.Beschichtungsliste()) {
+            if (!besch->IsPrismaOrZylinder())
+                ++beschichtungen;
+            farben += besch->FarbListe().Count();
+            beschichtungspreise += besch->BeschichtungsPreisListe().Count();
+        }
+        QStringList preisbezeichnungen;
+        for (const Tgpl6DataPreisbezeichnung *pb : root.Preisbezeichnungsliste())
+            preisbezeichnungen.append(QStringLiteral("%1:%2:%3").arg(pb->fId).arg(PreisFeldTypText(pb->fPreisfeldtyp),
+                                                                         pb->fBezeichnung));
+        out << "lenses: " << root.Glasliste().Count() << '\n'
+            << "power ranges: " << wirkungen << '\n'
+            << "base curves: " << basiskurven << '\n'
+            << "geometries: " << geometrien << '\n'
+            << "lens prices: " << glaspreise << '\n'
+            << "coatings: " << beschichtungen << '\n'
+            << "colours: " << farben << '\n'
+            << "coating prices: " << beschichtungspreise << '\n'
+            << "combinations: " << root.KombinationsListe().Count() << '\n'
+            << "product groups: " << root.ProduktgruppenListe().Count() << '\n'
+            << "code substitutions: "
+            << root.CodeSubstGlasList().Count() + root.CodeSubstBeschList().Count() + root.CodeSubstFarbeList().Count()
+            << '\n'
+            << "price designations: " << preisbezeichnungen.join(QStringLiteral(", ")) << '\n'
+            << "address key: \"" << root.Adressliste().FirstAdresseCodeSubcodeLand() << "\"\n"
+            << "version: " << k.head.VersionNumber() << '\n';
+        return 0;
+    };
+}
+
+TAusgabe Lenses(const QStringList &args)
+{
+    Tgpl6MaterialSet materialien{emegal, emSilikat, emKunststoff, emPolycarbonat, emTrivex};
+    Tgpl6EinmehrstaerkenSet typen{emEinstaerken, emBifo, emTrifo, emGleitsicht, emOffice};
+    TDateTime datum = 0;
+    QString suche;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &option = args[i];
+        if (option == QLatin1String("--material")) {
+            materialien = NamedSet<Tgpl6Material, Tgpl6MaterialSet>(
+                option, OptionValues(args, i),
+                {{"egal", emegal}, {"Silikat", emSilikat}, {"Kunststoff", emKunststoff},
+                 {"Polycarbonat", emPolycarbonat}, {"Trivex", emTrivex}});
+        } else if (option == QLatin1String("--type")) {
+            typen = NamedSet<Tgpl6Einmehrstaerken, Tgpl6EinmehrstaerkenSet>(
+                option, OptionValues(args, i),
+                {{"Einstaerken", emEinstaerken}, {"Bifo", emBifo}, {"Trifo", emTrifo},
+                 {"Gleitsicht", emGleitsicht}, {"Office", emOffice}});
+        } else if (option == QLatin1String("--date") && i + 1 < args.size()) {
+            const QString text = args[++i];
+            datum = Sf6Date(text);
+            if (text.size() != 8 || datum == 0)
+                throw CliUsageError(QStringLiteral("Ungültiges Datum (JJJJMMTT): %1").arg(text));
+        } else if (option == QLatin1String("--search") && i + 1 < args.size()) {
+            suche = args[++i];
+        } else {
+            throw CliUsageError(QStringLiteral("Unbekanntes Argument: %1").arg(option));
+        }
+    }
+    return [=](const TKatalog &k, QTextStream &out) {
+        QStringList zeilen;
+        k.root.Glasliste().AlleGlasnamenToStrings(zeilen, false, materialien, typen, true, QString(), datum,
+                                                   lgfAlleGlaeser, true, nullptr, suche);
+        for (const QString &zeile : zeilen)
+            out << zeile << '\n';
+        return 0;
+    };
+}
+
+TAusgabe Diameters(const QStringList &args)
+{
+    ExpectArgs(args, 5);
+    const QString code = args[0];
+    const double sph = ParseNumber(QStringLiteral("SPH"), args[1]);
+    const double cyl = ParseNumber(QStringLiteral("CYL"), args[2]);
+    const double add = ParseNumber(QStringLiteral("ADD"), args[3]);
+    const double prisma = ParseNumber(QStringLiteral("PRISM"), args[4]);
+    return [=](const TKatalog &k, QTextStream &out) {
+        const Tgpl6DataGlas *glas = k.root.Glasliste().GlasObjectByEdvCode(code, 1);
+        if (!glas)
+            return 0;
+        QStringList durchmesser;
+        glas->WirkungsListe().GlasDruchmesserToStrings(durchmesser, nullptr, true, false, true, sph, cyl, add, prisma);
+        for (const QString &dm : durchmesser)
+            out << dm << '\n';
+        return 0;
+    };
+}
+
+TAusgabe Lens(const QStringList &args)
+{
+    ExpectArgs(args, 1);
+    const QString code = args[0];
+    return [=](const TKatalog &k, QTextStream &out) {
+        const Tgpl6DataGlas *glas = k.root.Glasliste().GlasObjectByEdvCode(code, 1);
+        if (!glas) {
+            QTextStream err(stderr);
+            err.setEncoding(QStringConverter::Utf8);
+            err << "Glas nicht gefunden: " << code << '\n';
+            return 1;
+        }
+        QStringList gruppen;
+        glas->GetProduktgruppen(gruppen, true);
+        QStringList durchmesser;
+        for (const Tgpl6DataGlasWirkung *wirkung : glas->WirkungsListe())
+            if (const QString dm = wirkung->fDM.DisplayText(); !durchmesser.contains(dm))
+                durchmesser.append(dm);
+        out << "code: " << glas->GetEDVCode(1) << '\n'
+            << "name: " << glas->GetBezeichnung(1) << '\n'
+            << "short name: " << glas->GetKurzBezeichnung(1) << '\n'
+            << "type: " << GlastypName(glas->fEinMehrstaerken, glas->GetMaterial(), gtnrMaterialEinMehr, 1) << '\n'
+            << "material: " << MaterialText(glas->GetMaterial()) << '\n'
+            << "stock lens: " << JaNein(glas->IsLagerGlas()) << '\n'
+            << "product groups: " << gruppen.join(QStringLiteral(", ")) << '\n'
+            << "diameters: " << durchmesser.join(QStringLiteral(", ")) << '\n';
+        return 0;
+    };
+}
+
+const QList<std::pair<QString, TUnterbefehl>> &Unterbefehle()
+{
+    static const QList<std::pair<QString, TUnterbefehl>> unterbefehle{
+        {QStringLiteral("summary"), Summary},
+        {QStringLiteral("lenses"), Lenses},
+        {QStringLiteral("diameters"), Diameters},
+        {QStringLiteral("lens"), Lens},
+    };
+    return unterbefehle;
+}
+
+int RunCatalogue(const QStringList &args, QTextStream &out)
+{
+    if (args.size() < 2)
+        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+    const QString &name = args[1];
+    const auto it = std::find_if(Unterbefehle().cbegin(), Unterbefehle().cend(),
+                                 [&name](const auto &u) { return u.first == name; });
+    if (it == Unterbefehle().cend())
+        throw CliUsageError(QStringLiteral("Unbekannter Unterbefehl: %1").arg(name));
+    const TAusgabe ausgabe = it->second(args.mid(2));
+
+    TKatalog katalog;
+    try {
+        TSf6Package package;
+        package.Open(args[0]);
+        TSf6PackageMembers members = package.ReadMembers();
+        katalog.head = TSf6DataHead::FromLines(members.Head);
+        ImportSf6(katalog.root, std::move(members));
+    } catch (const std::exception &) {
+        out.flush();
+        QTextStream err(stderr);
+        err.setEncoding(QStringConverter::Utf8);
+        err << kLadefehler << '\n';
+        return 1;
+    }
+    return ausgabe(katalog, out);
+}
+
+const CliCommandRegistrar catalogue({
+    QStringLiteral("catalogue"),
+    QStringLiteral("catalogue PACKAGE summary\n"
+                   "catalogue PACKAGE lenses [--material M...] [--type T...] [--date JJJJMMTT] [--search S]\n"
+                   "catalogue PACKAGE diameters CODE SPH CYL ADD PRISM\n"
+                   "catalogue PACKAGE lens CODE"),
+    RunCatalogue});
+
+} // namespace
