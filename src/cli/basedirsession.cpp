@@ -2,6 +2,7 @@
 
 #include "app/directories.h"
 #include "catalogue/gpl6data.h"
+#include "catalogue/sf6import.h"
 #include "cli/clicommand.h"
 
 #include <QDir>
@@ -27,4 +28,13 @@ TBaseDirSession::TBaseDirSession(const QString &aBaseDir) : fObjects(Gpl6DataHoo
 TBaseDirSession::~TBaseDirSession()
 {
     SetBaseDirArgument(QString());
+}
+
+bool TBaseDirSession::LoadCatalogue()
+{
+    try {
+        return LoadSf6Package(Gpl6Data(), SF6PackageFile());
+    } catch (const std::exception &) {
+        return false;
+    }
 }

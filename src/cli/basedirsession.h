@@ -13,6 +13,10 @@ public:
     explicit TBaseDirSession(const QString &aBaseDir);
     ~TBaseDirSession();
 
+    // Imports the base directory's catalogue package as the program does at start;
+    // false when it is missing or unreadable (the catalogue then stays empty).
+    bool LoadCatalogue();
+
 private:
     TProcessObjects fObjects;
 };

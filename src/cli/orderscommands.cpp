@@ -52,6 +52,9 @@ const CliCommandRegistrar orders({
             return 0;
         }
 
+        // Lens names and types come from the catalogue where an order file lacks them.
+        if (action == QLatin1String("list"))
+            session.LoadCatalogue();
         TLYROrderAuftragsspeicher store;
         store.LoadAlleAuftraege();
         if (action == QLatin1String("cleanup")) {
