@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -284,4 +285,28 @@ TEST_F(MailSender, BadInputFailsAtItsStepBeforeReachingTheServer)
         ExpectFailedAt(c.step, QStringLiteral("Fehler: "));
         EXPECT_TRUE(server.Commands().filter(QLatin1String(c.notSent)).isEmpty());
     }
+}
+
+TEST_F(MailSender, ServerClosingMidDialogueEndsTheSendAtItsStep)
+{
+    // Greets, takes HELO, then hangs up without answering.
+    QTcpServer rude;
+    ASSERT_TRUE(rude.listen(QHostAddress::LocalHost));
+    QObject::connect(&rude, &QTcpServer::newConnection, [&rude] {
+        QTcpSocket *socket = rude.nextPendingConnection();
+        socket->write("220 rude.test ESMTP\r\n");
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (socket->readAll().startsWith("HELO"))
+                socket->disconnectFromHost();
+        });
+    });
+    sender.SmtpClient()->TimeoutMs = 5000;
+    TMailArgs a;
+    a.port = rude.serverPort();
+    EXPECT_EQ(Send(false, a), 1);
+    const QStringList &p = sender.Protokoll();
+    ASSERT_GE(p.size(), 2);
+    EXPECT_EQ(p.last(), QStringLiteral("-> weiter"));
+    EXPECT_TRUE(p.filter(QStringLiteral("Fehler: ")).size() == 1) << p.join('|').toStdString();
+    EXPECT_EQ(requests.filter(QStringLiteral("Info: ")).last(), QStringLiteral("Info: Helo"));
 }
