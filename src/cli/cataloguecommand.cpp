@@ -2,6 +2,7 @@
 // Each subcommand is one function in the table at the end; its arguments are checked
 // before the package is read, so bad arguments never wait for an import.
 
+#include "cli/cataloguecommand.h"
 #include "cli/clicommand.h"
 
 #include "base/exceptions.h"
@@ -15,33 +16,14 @@
 #include "catalogue/glasgeometrie.h"
 #include "catalogue/glaspreis.h"
 #include "catalogue/glaswirkung.h"
-#include "catalogue/gpl6dataobject.h"
 #include "catalogue/kombination.h"
 #include "catalogue/preisbezeichnung.h"
 #include "catalogue/produktgruppe.h"
 #include "catalogue/sf6columns.h"
 #include "catalogue/sf6import.h"
-#include "catalogue/sf6records.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-
-namespace {
-
-const QString kLadefehler = QStringLiteral("Glasdaten konnten nicht geladen werden");
-
-// The imported package; the head is kept for what the catalogue does not store.
-struct TKatalog
-{
-    Tgpl6Dataobject root;
-    TSf6DataHead head;
-};
-
-// Runs with the loaded catalogue.
-using TAusgabe = std::function<int(const TKatalog &katalog, QTextStream &out)>;
-// Checks the subcommand's arguments and returns what it does with the catalogue.
-using TUnterbefehl = std::function<TAusgabe(const QStringList &args)>;
 
 void ExpectArgs(const QStringList &args, qsizetype count)
 {
@@ -58,6 +40,15 @@ double ParseNumber(const QString &name, QString text)
         throw CliUsageError(QStringLiteral("Ungültige Zahl für %1: %2").arg(name, text));
     return value;
 }
+
+QString JaNein(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+namespace {
+
+const QString kLadefehler = QStringLiteral("Glasdaten konnten nicht geladen werden");
 
 // Values of a repeatable option: every argument after it up to the next option.
 QStringList OptionValues(const QStringList &args, qsizetype &i)
@@ -83,11 +74,6 @@ Set NamedSet(const QString &option, const QStringList &values, const QList<std::
         set.Include(it->second);
     }
     return set;
-}
-
-QString JaNein(bool value)
-{
-    return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
 TAusgabe Summary(const QStringList &args)
@@ -222,15 +208,25 @@ TAusgabe Lens(const QStringList &args)
     };
 }
 
-const QList<std::pair<QString, TUnterbefehl>> &Unterbefehle()
+// What the catalogue holds, then the queries of the order entry.
+const QList<TKatalogUnterbefehl> &Unterbefehle()
 {
-    static const QList<std::pair<QString, TUnterbefehl>> unterbefehle{
-        {QStringLiteral("summary"), Summary},
-        {QStringLiteral("lenses"), Lenses},
-        {QStringLiteral("diameters"), Diameters},
-        {QStringLiteral("lens"), Lens},
-    };
+    static const QList<TKatalogUnterbefehl> unterbefehle = QList<TKatalogUnterbefehl>{
+        {QStringLiteral("summary"), QString(), Summary},
+        {QStringLiteral("lenses"), QStringLiteral("[--material M...] [--type T...] [--date JJJJMMTT] [--search S]"),
+         Lenses},
+        {QStringLiteral("diameters"), QStringLiteral("CODE SPH CYL ADD PRISM"), Diameters},
+        {QStringLiteral("lens"), QStringLiteral("CODE"), Lens},
+    } + KatalogAbfragen();
     return unterbefehle;
+}
+
+QString Usage()
+{
+    QStringList zeilen;
+    for (const TKatalogUnterbefehl &u : Unterbefehle())
+        zeilen.append(QStringLiteral("catalogue PACKAGE %1 %2").arg(u.name, u.usage).trimmed());
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 int RunCatalogue(const QStringList &args, QTextStream &out)
@@ -239,10 +235,10 @@ int RunCatalogue(const QStringList &args, QTextStream &out)
         throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
     const QString &name = args[1];
     const auto it = std::find_if(Unterbefehle().cbegin(), Unterbefehle().cend(),
-                                 [&name](const auto &u) { return u.first == name; });
+                                 [&name](const TKatalogUnterbefehl &u) { return u.name == name; });
     if (it == Unterbefehle().cend())
         throw CliUsageError(QStringLiteral("Unbekannter Unterbefehl: %1").arg(name));
-    const TAusgabe ausgabe = it->second(args.mid(2));
+    const TAusgabe ausgabe = it->run(args.mid(2));
 
     TKatalog katalog;
     try {
@@ -261,12 +257,6 @@ int RunCatalogue(const QStringList &args, QTextStream &out)
     return ausgabe(katalog, out);
 }
 
-const CliCommandRegistrar catalogue({
-    QStringLiteral("catalogue"),
-    QStringLiteral("catalogue PACKAGE summary\n"
-                   "catalogue PACKAGE lenses [--material M...] [--type T...] [--date JJJJMMTT] [--search S]\n"
-                   "catalogue PACKAGE diameters CODE SPH CYL ADD PRISM\n"
-                   "catalogue PACKAGE lens CODE"),
-    RunCatalogue});
+const CliCommandRegistrar catalogue({QStringLiteral("catalogue"), Usage(), RunCatalogue});
 
 } // namespace

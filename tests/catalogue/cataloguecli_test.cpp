@@ -185,3 +185,288 @@ TEST_F(CatalogueCliTest, UnreadablePackageAndBadArguments)
         EXPECT_TRUE(r.out.isEmpty());
     }
 }
+
+// The queries of the order entry: EK15 (plastic, group Basis), GL16 (plastic, group
+// Premium, only deliverable with ET1) and SI15 (glass); options of every kind, tints in
+// and outside the groups, rules that exclude an option, a pair and a colour; lens prices
+// in a minus-cylinder catalogue with cylinder and prism surcharges.
+namespace {
+
+QString Option(const char *aCode, const char *aName, const char *aMaterial = "1111", Tgpl6Entspiegelung aEt = etkeine,
+               Tgpl6Farbe aFarbe = faKeine)
+{
+    return Sf6Line()
+        .Put(1, aCode)
+        .Put(7, aName)
+        .Put(64, aMaterial)
+        .Put(68, Sf6Code(aEt), 1)
+        .Put(69, Sf6Code(aFarbe), 1);
+}
+
+QString Colour(const char *aCode, const char *aTint, const char *aName)
+{
+    return Sf6Line().Put(1, aCode).Put(4, aTint).Put(10, aName);
+}
+
+// Price in cents in the first column (list purchase price).
+QString OptionPrice(const char *aOption, const char *aGlas, Tgpl6BeschichtungSphTor aSt, const char *aMaterial,
+                    int aCent)
+{
+    return Sf6Line()
+        .Put(1, aOption)
+        .Put(7, aGlas)
+        .Put(13, Sf6Code(aSt), 1)
+        .Put(14, Sf6Code(bemEgal), 1)
+        .Put(15, aMaterial)
+        .Put(19, aCent, 7);
+}
+
+QString Rule(const char *aGlas, Tgpl6Kombination aArt, const char *a1, const char *a2, const char *a3,
+             const char *aFarbe = "***")
+{
+    const auto feld = [](const char *aText, int aBreite) { return QString::fromLatin1(aText).leftJustified(aBreite); };
+    return Sf6Line()
+        .Put(1, feld(aGlas, 6))
+        .Put(7, Sf6Code(aArt), 1)
+        .Put(8, feld(a1, 6))
+        .Put(14, feld(a2, 6))
+        .Put(20, feld(a3, 6))
+        .Put(26, feld(aFarbe, 3));
+}
+
+QString LensPrice(int aSph, int aCyl, int aCent)
+{
+    return Sf6Line().Put(1, "EK15").Put(7, "65   ").Put(12, aSph, 2).Put(14, aCyl, 2).Put(16, 0, 3).Put(19, aCent, 7);
+}
+
+class CatalogueQueryCliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString options = QStringLiteral("Options.Dat");
+        const QString colours = QStringLiteral("OptionsColor.Dat");
+        const QString prices = QStringLiteral("OptionsPrice.Dat");
+        const QString rules = QStringLiteral("Combination.Dat");
+        const QString groups = QStringLiteral("Productgroup.Dat");
+        fPackage.Head(QStringLiteral("version"), QStringLiteral("6.10.3"))
+            .Head(QStringLiteral("manufacturer-code"), QStringLiteral("LYR"))
+            .Head(QStringLiteral("country"), QStringLiteral("DE"))
+            .Head(QStringLiteral("pricefield-01"), QStringLiteral("10"))
+            .Head(QStringLiteral("pricedefinition-cylinder"), QStringLiteral("-"))
+            .Head(QStringLiteral("cylindergroup-base"), QStringLiteral("4"))
+            .Head(QStringLiteral("cylindergroup-1"), QStringLiteral("6"))
+            .Head(QStringLiteral("cylindergroup-2"), QStringLiteral("8"))
+            .Head(QStringLiteral("prismgroup-1"), QStringLiteral("3"))
+            .Head(QStringLiteral("prismgroup-2"), QStringLiteral("6"))
+            .Head(QStringLiteral("prismgroup-3"), QStringLiteral("10"))
+            .Head(QStringLiteral("prismgroup-4"), QStringLiteral("15"))
+            .Head(QStringLiteral("prismgroup-5"), QStringLiteral("0"))
+            .Add(QStringLiteral("LensType.Dat"), Lens("EK15", "Einstärken 1.5", emEinstaerken, emKunststoff))
+            .Add(QStringLiteral("LensType.Dat"), Lens("GL16", "Gleitsicht 1.6", emGleitsicht, emKunststoff))
+            .Add(QStringLiteral("LensType.Dat"), Lens("SI15", "Silikat 1.5", emEinstaerken, emSilikat))
+            // Sphere -10 ... +10, cylinder 0 ... 8 in 65 only.
+            .Add(QStringLiteral("LensRange.Dat"), Sf6Line()
+                                                      .Put(1, "EK15")
+                                                      .Put(7, "65   ")
+                                                      .Put(12, -1000, 5)
+                                                      .Put(17, 1000, 5)
+                                                      .Put(22, 0, 4)
+                                                      .Put(26, 800, 4))
+            .Add(QStringLiteral("LensPrice.Dat"), {LensPrice(4, 2, 4000), LensPrice(4, 4, 4400), LensPrice(8, 2, 8000),
+                                                   LensPrice(8, 4, 8400)})
+            .Add(options, {Option("HC", "Hartschicht"), Option("ET1", "Superentspiegelung", "1111", eteinfachEt),
+                           Option("ET2", "Entspiegelung Plus", "1111", etSuperET), Option("UV4", "UV-Schutz"),
+                           Option("SIL", "Silikathärtung", "1000"), Option("PRM", "Premium-Option"),
+                           Option("TINT", "Tönung", "1111", etkeine, faFarbe),
+                           Option("TNT2", "Verlauf", "1111", etkeine, faFarbe),
+                           Option("TNT3", "Glastönung", "1000", etkeine, faFarbe), Option("X01", "Spiegel")})
+            .Add(colours, {Colour("F01", "TINT", "Braun"), Colour("F02", "TINT", "Grau"),
+                           Colour("F03", "TINT", "Grün"), Colour("G01", "TNT2", "Grauverlauf"),
+                           Colour("S01", "TNT3", "Rauchgrau")})
+            .Add(prices, {OptionPrice("ET1", "", bstEgal, "0100", 3000), OptionPrice("ET1", "", bstEgal, "1000", 4000),
+                          OptionPrice("ET1", "EK15", bstEgal, "0100", 2000),
+                          OptionPrice("HC", "", bstSphaerisch, "1111", 500),
+                          OptionPrice("HC", "", bstTorisch, "1111", 700), OptionPrice("P1", "", bstEgal, "1111", 250),
+                          OptionPrice("P2", "", bstEgal, "1111", 500), OptionPrice("Z1", "", bstEgal, "1111", 1100),
+                          OptionPrice("Z2", "", bstEgal, "1111", 2200)})
+            .Add(rules, {Rule("EK15", koNichtLieferbar, "X01", "******", "******"),
+                         Rule("EK15", koNichtLieferbar, "HC", "UV4", ""),
+                         Rule("EK15", koNichtLieferbar, "******", "******", "******", "F02"),
+                         Rule("GL16", koNurLieferbar, "ET1", "", "")})
+            .Add(groups, {Sf6Line().Put(1, 0, 1).Put(2, "EK15").Put(8, "Basis"),
+                          Sf6Line().Put(1, 0, 1).Put(2, "GL16").Put(8, "Premium"),
+                          Sf6Line().Put(1, 1, 1).Put(2, "PRM").Put(8, "Premium"),
+                          Sf6Line().Put(1, 1, 1).Put(2, "TNT2").Put(8, "Premium")});
+        fFile = fPackage.Write();
+    }
+
+    struct TFall
+    {
+        QStringList args;
+        QString out;
+    };
+    void RunCases(const QString &aUnterbefehl, std::initializer_list<TFall> aFaelle)
+    {
+        for (const TFall &fall : aFaelle) {
+            const CliResult r = RunCli(QStringList{QStringLiteral("catalogue"), fFile, aUnterbefehl} + fall.args);
+            const std::string name = (aUnterbefehl + QLatin1Char(' ') + fall.args.join(QLatin1Char(' '))).toStdString();
+            EXPECT_EQ(r.exitCode, 0) << name << ' ' << r.err.toStdString();
+            EXPECT_EQ(r.out, fall.out) << name;
+        }
+    }
+
+    TSf6PackageBuilder fPackage;
+    QString fFile;
+};
+
+// The surcharge carriers are of no kind a lens takes as an option, so they count as incompatible.
+const QString kZuschlaege = QStringLiteral("Z1\nZ2\nZ3\nP1\nP2\nP3\nP4\nP5\nP6\n");
+
+} // namespace
+
+TEST_F(CatalogueQueryCliTest, Deliverable)
+{
+    RunCases(QStringLiteral("deliverable"),
+             {
+                 {{QStringLiteral("EK15")},
+                  QStringLiteral("deliverable:\nHC\nET1\nET2\nUV4\nTINT\n"
+                                 "outside product group:\nPRM\nTNT2\n"
+                                 "incompatible:\n")
+                      + kZuschlaege
+                      + QStringLiteral("SIL\nTNT3\n"
+                                       "excluded by rules:\nX01\n")},
+                 // In its own group every option of the group is deliverable.
+                 {{QStringLiteral("gl16")},
+                  QStringLiteral("deliverable:\nHC\nET1\nET2\nUV4\nPRM\nTINT\nTNT2\nX01\n"
+                                 "outside product group:\n"
+                                 "incompatible:\n")
+                      + kZuschlaege
+                      + QStringLiteral("SIL\nTNT3\n"
+                                       "excluded by rules:\n")},
+                 {{QStringLiteral("XX")},
+                  QStringLiteral("deliverable:\noutside product group:\nincompatible:\nexcluded by rules:\n")},
+             });
+}
+
+TEST_F(CatalogueQueryCliTest, Colours)
+{
+    RunCases(QStringLiteral("colours"),
+             {
+                 {{QStringLiteral("EK15")},
+                  QStringLiteral("deliverable:\nBraun\nGrün\n"
+                                 "excluded by rules:\nGrau\n"
+                                 "outside product group:\nGrauverlauf\n"
+                                 "incompatible:\nRauchgrau\n")},
+                 // Only the named tint's colours stay deliverable.
+                 {{QStringLiteral("GL16"), QStringLiteral("--group"), QStringLiteral("Verlauf")},
+                  QStringLiteral("deliverable:\nGrauverlauf\n"
+                                 "excluded by rules:\nBraun\nGrau\nGrün\n"
+                                 "outside product group:\n"
+                                 "incompatible:\nRauchgrau\n")},
+             });
+}
+
+TEST_F(CatalogueQueryCliTest, Check)
+{
+    const auto ausgabe = [](int aFehler, const char *aCodes, const char *aPflicht, bool aFarbFehler) {
+        return QStringLiteral("errors: %1\nerror codes:\n%2required coatings:\n%3required colours:\ncolour error: %4\n")
+            .arg(aFehler)
+            .arg(QString::fromLatin1(aCodes), QString::fromLatin1(aPflicht),
+                 aFarbFehler ? QStringLiteral("yes") : QStringLiteral("no"));
+    };
+    RunCases(QStringLiteral("check"),
+             {
+                 {{QStringLiteral("EK15"), QStringLiteral("HC"), QStringLiteral("ET1"), QStringLiteral("--colour"),
+                   QStringLiteral("F01")},
+                  ausgabe(0, "", "", false)},
+                 // A rule forbids the pair; the codes are named as the rule names them.
+                 {{QStringLiteral("EK15"), QStringLiteral("hc"), QStringLiteral("uv4")},
+                  ausgabe(2, "HC\nUV4\n", "", false)},
+                 {{QStringLiteral("EK15"), QStringLiteral("X01")}, ausgabe(1, "X01\n", "", false)},
+                 // Two anti-reflection coatings cannot be combined.
+                 {{QStringLiteral("EK15"), QStringLiteral("ET2"), QStringLiteral("ET1")},
+                  ausgabe(2, "ET1\nET2\n", "", false)},
+                 // The rule forbids the colour with every option; its tint itself is deliverable.
+                 {{QStringLiteral("EK15"), QStringLiteral("--colour"), QStringLiteral("F02")},
+                  ausgabe(0, "", "", true)},
+                 // The colour brings its tint, which the lens's material does not take.
+                 {{QStringLiteral("EK15"), QStringLiteral("--colour"), QStringLiteral("S01")},
+                  ausgabe(1, "TNT3\n", "", true)},
+                 {{QStringLiteral("GL16")}, ausgabe(1, "", "ET1\n", false)},
+                 {{QStringLiteral("GL16"), QStringLiteral("HC")}, ausgabe(1, "", "ET1\n", false)},
+                 {{QStringLiteral("GL16"), QStringLiteral("ET1")}, ausgabe(0, "", "", false)},
+             });
+}
+
+TEST_F(CatalogueQueryCliTest, Price)
+{
+    const auto args = [](const char *aGlas, const char *aDm, const char *aSph, const char *aCyl, const char *aPrisma) {
+        return QStringList{QString::fromLatin1(aGlas), QString::fromLatin1(aDm), QString::fromLatin1(aSph),
+                           QString::fromLatin1(aCyl), QStringLiteral("0"), QString::fromLatin1(aPrisma)};
+    };
+    RunCases(QStringLiteral("price"),
+             {
+                 {args("EK15", "65", "-2", "-1", "0"), QStringLiteral("40.00\n")},
+                 {args("ek15", "65", "-2", "-1", "2"), QStringLiteral("42.50\n")},  // P1
+                 {args("EK15", "65", "-5,25", "0", "3.25"), QStringLiteral("85.00\n")},  // P2
+                 // Beyond the cylinder groups: the price at 4 dpt plus the Z2 (6 dpt) or Z1 surcharge.
+                 {args("EK15", "65", "-2", "-6", "0"), QStringLiteral("66.00\n")},
+                 {args("EK15", "65", "-2", "5", "0"), QStringLiteral("55.00\n")},
+                 {args("EK15", "70", "-2", "-1", "0"), QStringLiteral("0.00\n")},
+                 {args("EK15", "65", "-2", "-9", "0"), QStringLiteral("0.00\n")},
+                 {args("XX", "65", "-2", "-1", "0"), QStringLiteral("0.00\n")},
+             });
+}
+
+TEST_F(CatalogueQueryCliTest, CoatingPrice)
+{
+    const auto args = [](const char *aCode, const char *aGlas, const char *aSt) {
+        return QStringList{QString::fromLatin1(aCode), QString::fromLatin1(aGlas), QString::fromLatin1(aSt)};
+    };
+    RunCases(QStringLiteral("coating-price"),
+             {
+                 {args("ET1", "EK15", "sph"), QStringLiteral("20.00\n")},  // special price for the lens
+                 {args("et1", "GL16", "tor"), QStringLiteral("30.00\n")},
+                 {args("ET1", "SI15", "sph"), QStringLiteral("40.00\n")},
+                 {args("HC", "GL16", "sph"), QStringLiteral("5.00\n")},
+                 {args("HC", "GL16", "tor"), QStringLiteral("7.00\n")},
+                 {args("NIX", "EK15", "sph"), QStringLiteral("0.00\n")},
+                 {args("ET1", "XX", "sph"), QStringLiteral("0.00\n")},
+             });
+}
+
+TEST_F(CatalogueQueryCliTest, BadArgumentsAndUnreadablePackage)
+{
+    const QStringList bad[] = {
+        {QStringLiteral("deliverable")},
+        {QStringLiteral("deliverable"), QStringLiteral("EK15"), QStringLiteral("HC")},
+        {QStringLiteral("colours"), QStringLiteral("EK15"), QStringLiteral("--group")},
+        {QStringLiteral("colours"), QStringLiteral("EK15"), QStringLiteral("Verlauf")},
+        {QStringLiteral("check")},
+        {QStringLiteral("check"), QStringLiteral("EK15"), QStringLiteral("--colour")},
+        {QStringLiteral("check"), QStringLiteral("EK15"), QStringLiteral("--color"), QStringLiteral("F01")},
+        {QStringLiteral("price"), QStringLiteral("EK15"), QStringLiteral("65"), QStringLiteral("-2"),
+         QStringLiteral("-1"), QStringLiteral("0")},
+        {QStringLiteral("price"), QStringLiteral("EK15"), QStringLiteral("65x"), QStringLiteral("-2"),
+         QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("0")},
+        {QStringLiteral("price"), QStringLiteral("EK15"), QStringLiteral("65"), QStringLiteral("-2"),
+         QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("0")},
+        {QStringLiteral("coating-price"), QStringLiteral("ET1"), QStringLiteral("EK15")},
+        {QStringLiteral("coating-price"), QStringLiteral("ET1"), QStringLiteral("EK15"), QStringLiteral("egal")},
+    };
+    for (const QStringList &args : bad) {
+        const CliResult r = RunCli(QStringList{QStringLiteral("catalogue"), fFile} + args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("catalogue PACKAGE coating-price CODE LENSCODE sph|tor")))
+            << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+
+    const QString keinZip = fPackage.TempPath(QStringLiteral("kein.zip"));
+    WriteFileBytes(keinZip, "kein Archiv");
+    const CliResult r = RunCli({QStringLiteral("catalogue"), keinZip, QStringLiteral("check"), QStringLiteral("EK15")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, QStringLiteral("Glasdaten konnten nicht geladen werden\n"));
+    EXPECT_TRUE(r.out.isEmpty());
+}

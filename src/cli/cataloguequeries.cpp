@@ -1,0 +1,180 @@
+// lyrorder-cli catalogue: the queries the order entry runs on every change, each with
+// the first maker address, as the order entry asks them. Lens and option codes go to
+// the catalogue as given, so they compare as the catalogue compares them.
+
+#include "cli/cataloguecommand.h"
+#include "cli/clicommand.h"
+
+#include "base/valuetext.h"
+#include "catalogue/adresse.h"
+#include "catalogue/beschichtung.h"
+#include "catalogue/durchmesser.h"
+#include "catalogue/glas.h"
+#include "catalogue/glaspreis.h"
+#include "catalogue/kombination.h"
+#include "catalogue/preisbezeichnung.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+void Block(QTextStream &out, const char *heading, const QStringList &lines)
+{
+    out << heading << ":\n";
+    for (const QString &line : lines)
+        out << line << '\n';
+}
+
+QString Adresse(const TKatalog &k)
+{
+    return k.root.Adressliste().FirstAdresseCodeSubcodeLand();
+}
+
+// Prices are purchase prices: the list purchase price column.
+qint32 EkSpalte(const TKatalog &k)
+{
+    return k.root.Preisbezeichnungsliste().PreisbezeichnungIdByPreisFeldtyp(pftListenEk);
+}
+
+QString Preistext(double preis)
+{
+    return FormatFixed(preis, 2);
+}
+
+// The value after an option that takes exactly one.
+QString OptionValue(const QStringList &args, qsizetype &i)
+{
+    if (i + 1 >= args.size())
+        throw CliUsageError(QStringLiteral("Wert fehlt für %1").arg(args[i]));
+    return args[++i];
+}
+
+// "65", "60/65", "70E" as the diameter lists show them.
+Tgpl6Durchmesser ParseDurchmesser(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{1,2}(/\\d{1,2})?E?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const Tgpl6Durchmesser dm = Tgpl6Durchmesser::FromDisplayText(text.toUpper());
+    if (!form.match(text).hasMatch() || dm.dm1 == 0)
+        throw CliUsageError(QStringLiteral("Ungültiger Durchmesser: %1").arg(text));
+    return dm;
+}
+
+TAusgabe Deliverable(const QStringList &args)
+{
+    ExpectArgs(args, 1);
+    const QString glas = args[0];
+    return [=](const TKatalog &k, QTextStream &out) {
+        QStringList inkompatibel, ausserhalb, ausgeschlossen, lieferbar;
+        k.root.KombinationsListe().LieferbareBeschichtungsEDV(glas, Adresse(k), false, false, &inkompatibel,
+                                                              &ausserhalb, &ausgeschlossen, &lieferbar);
+        Block(out, "deliverable", lieferbar);
+        Block(out, "outside product group", ausserhalb);
+        Block(out, "incompatible", inkompatibel);
+        Block(out, "excluded by rules", ausgeschlossen);
+        return 0;
+    };
+}
+
+TAusgabe Colours(const QStringList &args)
+{
+    if (args.isEmpty())
+        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+    const QString glas = args[0];
+    QString gruppe;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] != QLatin1String("--group"))
+            throw CliUsageError(QStringLiteral("Unbekanntes Argument: %1").arg(args[i]));
+        gruppe = OptionValue(args, i);
+    }
+    return [=](const TKatalog &k, QTextStream &out) {
+        QStringList system, ausserhalb, ausgeschlossen, lieferbar;
+        k.root.KombinationsListe().LieferbareFarbNamen(glas, Adresse(k), gruppe, &system, &ausserhalb,
+                                                       &ausgeschlossen, &lieferbar);
+        Block(out, "deliverable", lieferbar);
+        Block(out, "excluded by rules", ausgeschlossen);
+        Block(out, "outside product group", ausserhalb);
+        Block(out, "incompatible", system);
+        return 0;
+    };
+}
+
+TAusgabe Check(const QStringList &args)
+{
+    if (args.isEmpty())
+        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+    const QString glas = args[0];
+    QString farbe;
+    QStringList codes;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--colour"))
+            farbe = OptionValue(args, i);
+        else if (args[i].startsWith(QLatin1String("--")))
+            throw CliUsageError(QStringLiteral("Unbekanntes Argument: %1").arg(args[i]));
+        else
+            codes.append(args[i]);
+    }
+    return [=](const TKatalog &k, QTextStream &out) {
+        QStringList pflichtFarben, pflicht, fehler;
+        bool farbFehler = false;
+        const int anzahl = k.root.KombinationsListe().TestKombi_2(glas, Adresse(k), &pflichtFarben, farbFehler,
+                                                                  farbe, &pflicht, fehler, codes);
+        out << "errors: " << anzahl << '\n';
+        Block(out, "error codes", fehler);
+        Block(out, "required coatings", pflicht);
+        Block(out, "required colours", pflichtFarben);
+        out << "colour error: " << JaNein(farbFehler) << '\n';
+        return 0;
+    };
+}
+
+TAusgabe Price(const QStringList &args)
+{
+    ExpectArgs(args, 6);
+    const QString code = args[0];
+    const Tgpl6Durchmesser dm = ParseDurchmesser(args[1]);
+    const double sph = ParseNumber(QStringLiteral("SPH"), args[2]);
+    const double cyl = ParseNumber(QStringLiteral("CYL"), args[3]);
+    const double add = ParseNumber(QStringLiteral("ADD"), args[4]);
+    const double prisma = ParseNumber(QStringLiteral("PRISM"), args[5]);
+    return [=](const TKatalog &k, QTextStream &out) {
+        // An unknown lens has no price, as every catalogue lookup that finds nothing.
+        double preis = 0;
+        if (Tgpl6DataGlas *glas = k.root.Glasliste().GlasObjectByEdvCode(code, 1))
+            preis = glas->GlasPreisListe().GetGlaspreisByRefra(dm, EkSpalte(k), 0, sph, cyl, add, prisma);
+        out << Preistext(preis) << '\n';
+        return 0;
+    };
+}
+
+TAusgabe CoatingPrice(const QStringList &args)
+{
+    ExpectArgs(args, 3);
+    const QString code = args[0];
+    const QString glas = args[1];
+    Tgpl6BeschichtungSphTor st;
+    if (args[2] == QLatin1String("sph"))
+        st = bstSphaerisch;
+    else if (args[2] == QLatin1String("tor"))
+        st = bstTorisch;
+    else
+        throw CliUsageError(QStringLiteral("sph oder tor erwartet: %1").arg(args[2]));
+    return [=](const TKatalog &k, QTextStream &out) {
+        out << Preistext(k.root.Beschichtungsliste().GetBeschichtungspreisMitGlasEdvValue(code, st, glas, EkSpalte(k)))
+            << '\n';
+        return 0;
+    };
+}
+
+} // namespace
+
+QList<TKatalogUnterbefehl> KatalogAbfragen()
+{
+    return {
+        {QStringLiteral("deliverable"), QStringLiteral("LENSCODE"), Deliverable},
+        {QStringLiteral("colours"), QStringLiteral("LENSCODE [--group NAME]"), Colours},
+        {QStringLiteral("check"), QStringLiteral("LENSCODE [--colour COLOURCODE] [CODE...]"), Check},
+        {QStringLiteral("price"), QStringLiteral("LENSCODE DIAMETER SPH CYL ADD PRISM"), Price},
+        {QStringLiteral("coating-price"), QStringLiteral("CODE LENSCODE sph|tor"), CoatingPrice},
+    };
+}
