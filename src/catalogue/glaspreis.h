@@ -14,10 +14,11 @@ class Tgpl6DataFormelLokalGlas;
 class Tgpl6DataGlas;
 class Tgpl6DataGlasPreisListe;
 class Tgpl6DataPreisgruppen;
+class Tgpl6Dataobject;
 
 // Keyed by sphere group, cylinder group, diameter, delivery range and price column;
 // the keys are fixed when the list creates the cell.
-class Tgpl6DataGlasPreis : public TCustomgpl6Object
+class Tgpl6DataGlasPreis final : public TCustomgpl6Object
 {
 public:
     Tgpl6DataGlasPreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
@@ -62,6 +63,23 @@ private:
     TGpl6PreisquelleTyp FPreisquelle = pqtGlobaleFormel;
 };
 
+// GetGlaspreis's test that the delivery range name and the price column of a new cell
+// exist, answered from the two lists as they stand when this is made. For a caller that
+// creates many cells while neither list changes (the import): spares two list walks a cell.
+class TGlaspreisAnlagepruefung
+{
+public:
+    explicit TGlaspreisAnlagepruefung(const Tgpl6Dataobject &aRoot);
+    bool Erlaubt(qint32 aLieferbereich, qint32 aId) const
+    {
+        return fLieferbereiche.contains(aLieferbereich) && fPreisIds.contains(aId);
+    }
+
+private:
+    QList<qint32> fLieferbereiche;
+    QList<qint32> fPreisIds;
+};
+
 // Finds cells through a hash index of their keys, since the import asks for one per
 // price line (hundreds of thousands per package).
 class Tgpl6DataGlasPreisListe : public Tgpl6ObjectList<Tgpl6DataGlasPreis>
@@ -85,9 +103,11 @@ public:
     }
 
     // The last cell with these keys. With aCreate a missing cell is created when the lens
-    // has both groups, the delivery range name and the price column exist.
+    // has both groups, the delivery range name and the price column exist (the last two
+    // answered by aPruefung when given).
     Tgpl6DataGlasPreis *GetGlaspreis(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich,
-                                     qint32 aId, const Tgpl6Durchmesser &aDurchmesser);
+                                     qint32 aId, const Tgpl6Durchmesser &aDurchmesser,
+                                     const TGlaspreisAnlagepruefung *aPruefung = nullptr);
     // The value of the cell; a smaller diameter of the lens is priced as its main diameter.
     double GetGlaspreisValue(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich, qint32 aId,
                              const Tgpl6Durchmesser &aDurchmesser);
@@ -109,8 +129,20 @@ private:
     // The keys packed into one number, or none when a key is outside what the packing
     // holds (no package yields such a cell; those are found by walking the list).
     static std::optional<quint64> PackedKey(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
-                                            const Tgpl6Durchmesser &aDurchmesser);
+                                            const Tgpl6Durchmesser &aDurchmesser)
+    {
+        const auto fits = [](qint32 aValue, int aBits) { return quint32(aValue) < (1u << aBits); };
+        if (!fits(aSphGruppe, 8) || !fits(aCylGruppe, 8) || !fits(aLieferbereich, 16) || !fits(aId, 8)
+            || !fits(aDurchmesser.dm1, 8) || !fits(aDurchmesser.dm2, 8))
+            return std::nullopt;
+        return quint64(aSphGruppe) | quint64(aCylGruppe) << 8 | quint64(aLieferbereich) << 16 | quint64(aId) << 32
+               | quint64(aDurchmesser.dm1) << 40 | quint64(aDurchmesser.dm2) << 48
+               | quint64(aDurchmesser.elliptisch ? 1 : 0) << 56;
+    }
     static std::optional<quint64> KeyOf(const Tgpl6DataGlasPreis *aPreis);
+    // A new cell with these keys when the lens and the catalogue allow one, else null.
+    Tgpl6DataGlasPreis *NeueZelle(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
+                                  const Tgpl6Durchmesser &aDurchmesser, const TGlaspreisAnlagepruefung *aPruefung);
     void RebuildIndex();
 
     const Tgpl6DataPreisgruppen *fPreisgruppen = nullptr;
