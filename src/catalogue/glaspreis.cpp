@@ -140,9 +140,9 @@ void Tgpl6DataGlasPreisListe::RebuildIndex()
 TGlaspreisAnlagepruefung::TGlaspreisAnlagepruefung(const Tgpl6Dataobject &aRoot)
 {
     for (const Tgpl6DataLieferbereichsbezeichnung *lb : aRoot.LieferbereichsListe())
-        fLieferbereiche.append(lb->fId);
+        fLieferbereiche.push_back(lb->fId);
     for (const Tgpl6DataPreisbezeichnung *pb : aRoot.Preisbezeichnungsliste())
-        fPreisIds.append(pb->fId);
+        fPreisIds.push_back(pb->fId);
 }
 
 Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreis(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate,

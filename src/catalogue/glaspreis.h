@@ -6,15 +6,15 @@
 #include "catalogue/gpl6enums.h"
 #include "catalogue/packedindex.h"
 
-#include <QHash>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Tgpl6DataFormelLokalGlas;
 class Tgpl6DataGlas;
 class Tgpl6DataGlasPreisListe;
 class Tgpl6DataPreisgruppen;
-class Tgpl6Dataobject;
 
 // Keyed by sphere group, cylinder group, diameter, delivery range and price column;
 // the keys are fixed when the list creates the cell.
@@ -72,12 +72,14 @@ public:
     explicit TGlaspreisAnlagepruefung(const Tgpl6Dataobject &aRoot);
     bool Erlaubt(qint32 aLieferbereich, qint32 aId) const
     {
-        return fLieferbereiche.contains(aLieferbereich) && fPreisIds.contains(aId);
+        return std::find(fLieferbereiche.cbegin(), fLieferbereiche.cend(), aLieferbereich) != fLieferbereiche.cend()
+               && std::find(fPreisIds.cbegin(), fPreisIds.cend(), aId) != fPreisIds.cend();
     }
 
 private:
-    QList<qint32> fLieferbereiche;
-    QList<qint32> fPreisIds;
+    // A few ids each.
+    std::vector<qint32> fLieferbereiche;
+    std::vector<qint32> fPreisIds;
 };
 
 // Finds cells through a hash index of their keys, since the import asks for one per

@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -22,16 +23,15 @@ bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
     // Most fields are digits only, which need no blank or sign handling.
     if (!aText.isEmpty() && aText.size() <= 15) {
         qint64 value = 0;
-        bool digitsOnly = true;
-        for (const QChar c : aText) {
-            const unsigned digit = unsigned(c.unicode()) - u'0';
-            if (digit > 9) {
-                digitsOnly = false;
+        const char16_t *c = aText.utf16();
+        const char16_t *const end = c + aText.size();
+        for (; c != end; ++c) {
+            const unsigned digit = unsigned(*c) - u'0';
+            if (digit > 9)
                 break;
-            }
             value = value * 10 + digit;
         }
-        if (digitsOnly) {
+        if (c == end) {
             aValue = value;
             return true;
         }
@@ -65,20 +65,46 @@ bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
     return true;
 }
 
+// A package repeats a handful of diameters and dates on hundreds of thousands of
+// lines; remembering the last few column texts with their value spares converting
+// them again. Per thread, since the readers may run on any.
+template<class T, T (*Convert)(QStringView)>
+T ConvertRemembered(QStringView aColumn)
+{
+    struct TSeen
+    {
+        bool used = false;
+        QString column;
+        T value{};
+    };
+    thread_local std::array<TSeen, 4> seen;
+    thread_local std::size_t next = 0;
+    // Short texts: compared inline, without a library call.
+    const auto same = [aColumn](const QString &aSeen) {
+        return aSeen.size() == aColumn.size() && std::equal(aColumn.begin(), aColumn.end(), aSeen.begin());
+    };
+    for (const TSeen &s : seen)
+        if (s.used && same(s.column))
+            return s.value;
+    TSeen &slot = seen[next];
+    next = (next + 1) % seen.size();
+    slot.used = true;
+    slot.column = aColumn.toString();
+    slot.value = Convert(aColumn);
+    return slot.value;
+}
+
+Tgpl6Durchmesser DiameterOf(QStringView aColumn)
+{
+    return Tgpl6Durchmesser::FromSf6Column(aColumn.toString());
+}
+
 bool IsValidTime(qint64 h, qint64 n, qint64 s)
 {
     return h >= 0 && h < 24 && n >= 0 && n < 60 && s >= 0 && s < 60;
 }
 
 } // namespace
-
-QStringView TSf6Columns::Slice(int aFrom, int aTo) const
-{
-    const qsizetype from = qMax(aFrom, 1) - 1;
-    if (from >= fLine.size() || aTo < aFrom)
-        return {};
-    return fLine.mid(from, qMin<qsizetype>(aTo - from, fLine.size() - from));
-}
 
 QString TSf6Columns::Code(int aFrom, int aTo) const
 {
@@ -125,7 +151,7 @@ double TSf6Columns::Decimal(int aFrom, int aTo, double aDivisor) const
 
 TDateTime TSf6Columns::Date(int aFrom, int aTo) const
 {
-    return Sf6Date(Slice(aFrom, aTo));
+    return ConvertRemembered<TDateTime, Sf6Date>(Slice(aFrom, aTo));
 }
 
 TDateTime Sf6Date(QStringView aText)
@@ -149,26 +175,7 @@ TDateTime Sf6Date(QStringView aText)
 
 Tgpl6Durchmesser TSf6Columns::Diameter(int aFrom, int aTo) const
 {
-    // A package repeats a handful of diameters on hundreds of thousands of lines;
-    // remembering the last few spares the conversion's allocations.
-    struct TSeen
-    {
-        bool used = false;
-        QString column;
-        Tgpl6Durchmesser diameter;
-    };
-    thread_local std::array<TSeen, 4> seen;
-    thread_local std::size_t next = 0;
-    const QStringView column = Slice(aFrom, aTo);
-    for (const TSeen &s : seen)
-        if (s.used && column == s.column)
-            return s.diameter;
-    TSeen &slot = seen[next];
-    next = (next + 1) % seen.size();
-    slot.used = true;
-    slot.column = column.toString();
-    slot.diameter = Tgpl6Durchmesser::FromSf6Column(slot.column);
-    return slot.diameter;
+    return ConvertRemembered<Tgpl6Durchmesser, DiameterOf>(Slice(aFrom, aTo));
 }
 
 Tgpl6MaterialSet TSf6Columns::Materials(int aFrom) const

@@ -18,7 +18,13 @@ public:
 
     int Length() const { return int(fLine.size()); }
     // The characters of columns aFrom ... aTo that exist.
-    QStringView Slice(int aFrom, int aTo) const;
+    QStringView Slice(int aFrom, int aTo) const
+    {
+        const qsizetype from = qMax(aFrom, 1) - 1;
+        if (from >= fLine.size() || aTo < aFrom)
+            return {};
+        return fLine.sliced(from, qMin<qsizetype>(aTo - from, fLine.size() - from));
+    }
 
     // Trailing blanks removed, leading ones kept.
     QString Code(int aFrom, int aTo) const;

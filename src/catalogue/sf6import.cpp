@@ -514,7 +514,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
             glas->GlasPreisListe().Reserve(glas->GlasPreisListe().Count() + (ende - i) * preisIds.size());
             for (qsizetype k = i; k < ende; ++k) {
                 if (k > i)
-                    r = TSf6DataLensPrice::FromLine(preisZeilen[k], versionNumber, priceDivisor);
+                    r.ReadAllButCode(preisZeilen[k], versionNumber, priceDivisor);
                 ImportGlaspreis(*glas, r, preisIds, anlagepruefung);
             }
         }
