@@ -6,7 +6,6 @@
 #include "catalogue/gpl6enums.h"
 #include "catalogue/packedindex.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,12 +71,19 @@ public:
     explicit TGlaspreisAnlagepruefung(const Tgpl6Dataobject &aRoot);
     bool Erlaubt(qint32 aLieferbereich, qint32 aId) const
     {
-        return std::find(fLieferbereiche.cbegin(), fLieferbereiche.cend(), aLieferbereich) != fLieferbereiche.cend()
-               && std::find(fPreisIds.cbegin(), fPreisIds.cend(), aId) != fPreisIds.cend();
+        return Enthalten(fLieferbereiche, aLieferbereich) && Enthalten(fPreisIds, aId);
     }
 
 private:
-    // A few ids each.
+    // A few ids each: a plain walk beats anything cleverer.
+    static bool Enthalten(const std::vector<qint32> &aIds, qint32 aId)
+    {
+        for (const qint32 id : aIds)
+            if (id == aId)
+                return true;
+        return false;
+    }
+
     std::vector<qint32> fLieferbereiche;
     std::vector<qint32> fPreisIds;
 };

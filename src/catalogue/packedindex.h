@@ -46,7 +46,7 @@ public:
     void Reserve(std::size_t aCount)
     {
         std::size_t size = fSize ? fSize : 16;
-        while (2 * aCount > size)
+        while (4 * aCount > 3 * size)
             size *= 2;
         if (size > fSize)
             Rehash(size);
@@ -81,7 +81,7 @@ private:
     // At most half full, so probe runs stay short.
     void Grow()
     {
-        if (2 * (fCount + 1) > fSize)
+        if (4 * (fCount + 1) > 3 * fSize)
             Rehash(fSize ? 2 * fSize : 16);
     }
     void Rehash(std::size_t aSize)

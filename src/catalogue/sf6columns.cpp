@@ -15,27 +15,10 @@ bool IsAsciiDigit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-// The package holds hundreds of thousands of plain digit fields; reading those
-// directly spares two allocations per field. Returns false for anything else,
-// which then takes the general readers.
+// Fields with blanks or a sign but otherwise plain digits, read without the two
+// allocations of the general readers. Returns false for anything else.
 bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
 {
-    // Most fields are digits only, which need no blank or sign handling.
-    if (!aText.isEmpty() && aText.size() <= 15) {
-        qint64 value = 0;
-        const char16_t *c = aText.utf16();
-        const char16_t *const end = c + aText.size();
-        for (; c != end; ++c) {
-            const unsigned digit = unsigned(*c) - u'0';
-            if (digit > 9)
-                break;
-            value = value * 10 + digit;
-        }
-        if (c == end) {
-            aValue = value;
-            return true;
-        }
-    }
     qsizetype i = 0;
     const qsizetype n = aText.size();
     while (i < n && aText[i] == u' ')
@@ -67,29 +50,30 @@ bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
 
 // A package repeats a handful of diameters and dates on hundreds of thousands of
 // lines; remembering the last few column texts with their value spares converting
-// them again. Per thread, since the readers may run on any.
+// them again. Per thread, since the readers may run on any; plain arrays, so that
+// the thread's copy needs no set-up on each use.
 template<class T, T (*Convert)(QStringView)>
 T ConvertRemembered(QStringView aColumn)
 {
     struct TSeen
     {
-        bool used = false;
-        QString column;
+        qsizetype size = -1; // nothing remembered
+        std::array<char16_t, 16> text{};
         T value{};
     };
-    thread_local std::array<TSeen, 4> seen;
+    thread_local std::array<TSeen, 4> seen{};
     thread_local std::size_t next = 0;
-    // Short texts: compared inline, without a library call.
-    const auto same = [aColumn](const QString &aSeen) {
-        return aSeen.size() == aColumn.size() && std::equal(aColumn.begin(), aColumn.end(), aSeen.begin());
-    };
+    const qsizetype size = aColumn.size();
+    if (size > qsizetype(std::tuple_size_v<decltype(TSeen::text)>))
+        return Convert(aColumn);
+    const char16_t *const text = aColumn.utf16();
     for (const TSeen &s : seen)
-        if (s.used && same(s.column))
+        if (s.size == size && std::equal(text, text + size, s.text.cbegin()))
             return s.value;
     TSeen &slot = seen[next];
     next = (next + 1) % seen.size();
-    slot.used = true;
-    slot.column = aColumn.toString();
+    slot.size = size;
+    std::copy(text, text + size, slot.text.begin());
     slot.value = Convert(aColumn);
     return slot.value;
 }
@@ -129,23 +113,21 @@ QString TSf6Columns::Raw(int aFrom, int aTo) const
     return Slice(aFrom, aTo).toString();
 }
 
-qint64 TSf6Columns::Integer(int aFrom, int aTo) const
+qint64 TSf6Columns::IntegerOf(QStringView aText)
 {
-    const QStringView s = Slice(aFrom, aTo);
     qint64 value = 0;
-    if (ReadPlainDigits(s, false, value))
+    if (ReadPlainDigits(aText, false, value))
         return value;
-    return ParseInteger(s.toString());
+    return ParseInteger(aText.toString());
 }
 
-double TSf6Columns::Decimal(int aFrom, int aTo, double aDivisor) const
+double TSf6Columns::DecimalOf(QStringView aText, double aDivisor)
 {
-    const QStringView s = Slice(aFrom, aTo);
     qint64 digits = 0;
-    if (ReadPlainDigits(s, true, digits))
+    if (ReadPlainDigits(aText, true, digits))
         return double(digits) / aDivisor;
-    const double value = ParseDecimal(s.toString());
-    const bool ownPoint = s.contains(u',') || s.contains(u'.');
+    const double value = ParseDecimal(aText.toString());
+    const bool ownPoint = aText.contains(u',') || aText.contains(u'.');
     return ownPoint ? value : value / aDivisor;
 }
 
