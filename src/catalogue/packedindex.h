@@ -78,7 +78,8 @@ private:
             i = (i + 1) & Mask();
         return i;
     }
-    // At most half full, so probe runs stay short.
+    // At most three quarters full: probe runs stay short and a lens of 1,500 cells
+    // takes 2,048 slots rather than 4,096 (memory for a million and more cells).
     void Grow()
     {
         if (4 * (fCount + 1) > 3 * fSize)
