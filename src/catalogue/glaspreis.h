@@ -139,9 +139,10 @@ private:
     static std::optional<quint64> PackedKey(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
                                             const Tgpl6Durchmesser &aDurchmesser)
     {
-        const auto fits = [](qint32 aValue, int aBits) { return quint32(aValue) < (1u << aBits); };
-        if (!fits(aSphGruppe, 8) || !fits(aCylGruppe, 8) || !fits(aLieferbereich, 16) || !fits(aId, 8)
-            || !fits(aDurchmesser.dm1, 8) || !fits(aDurchmesser.dm2, 8))
+        // Each key within its bits; a negative one is not (it is large as unsigned).
+        const quint32 achtBit = quint32(aSphGruppe) | quint32(aCylGruppe) | quint32(aId)
+                                | quint32(aDurchmesser.dm1) | quint32(aDurchmesser.dm2);
+        if (achtBit > 0xFF || quint32(aLieferbereich) > 0xFFFF)
             return std::nullopt;
         return quint64(aSphGruppe) | quint64(aCylGruppe) << 8 | quint64(aLieferbereich) << 16 | quint64(aId) << 32
                | quint64(aDurchmesser.dm1) << 40 | quint64(aDurchmesser.dm2) << 48

@@ -67,8 +67,17 @@ T ConvertRemembered(QStringView aColumn)
     if (size > qsizetype(std::tuple_size_v<decltype(TSeen::text)>))
         return Convert(aColumn);
     const char16_t *const text = aColumn.utf16();
+    // A handful of characters: compared in place rather than through a library call.
+    const auto same = [size, text](const TSeen &aSeen) {
+        if (aSeen.size != size)
+            return false;
+        for (qsizetype i = 0; i < size; ++i)
+            if (aSeen.text[std::size_t(i)] != text[i])
+                return false;
+        return true;
+    };
     for (const TSeen &s : seen)
-        if (s.size == size && std::equal(text, text + size, s.text.cbegin()))
+        if (same(s))
             return s.value;
     TSeen &slot = seen[next];
     next = (next + 1) % seen.size();
