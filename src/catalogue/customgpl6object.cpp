@@ -47,20 +47,21 @@ void TCustomgpl6ObjectList::ClearData(bool InitData)
 
 TCustomgpl6Object *TCustomgpl6ObjectList::gpl6Object(qsizetype aIndex) const
 {
-    CheckIndexRange(aIndex, 0, fItems.size() - 1, QStringLiteral("TCustomgpl6ObjectList.gpl6Object"));
-    return fItems.at(aIndex);
+    CheckIndexRange(aIndex, 0, Count() - 1, QStringLiteral("TCustomgpl6ObjectList.gpl6Object"));
+    return fItems[std::size_t(aIndex)];
 }
 
 qsizetype TCustomgpl6ObjectList::FastIndexOf(const TCustomgpl6Object *aObject) const
 {
-    const auto it = fFastIndexOfDictionary.constFind(aObject);
-    if (it != fFastIndexOfDictionary.constEnd()) {
-        const qsizetype pos = *it;
-        if (pos >= 0 && pos < fItems.size() && fItems.at(pos) == aObject)
+    const auto cached = fFastIndexOfDictionary.constFind(aObject);
+    if (cached != fFastIndexOfDictionary.constEnd()) {
+        const qsizetype pos = *cached;
+        if (pos >= 0 && pos < Count() && fItems[std::size_t(pos)] == aObject)
             return pos;
     }
     fFastIndexOfDictionary.remove(aObject);
-    const qsizetype pos = fItems.indexOf(const_cast<TCustomgpl6Object *>(aObject));
+    const auto it = std::find(fItems.cbegin(), fItems.cend(), aObject);
+    const qsizetype pos = it == fItems.cend() ? -1 : qsizetype(it - fItems.cbegin());
     if (pos >= 0)
         fFastIndexOfDictionary.insert(aObject, pos);
     return pos;
@@ -69,7 +70,7 @@ qsizetype TCustomgpl6ObjectList::FastIndexOf(const TCustomgpl6Object *aObject) c
 void TCustomgpl6ObjectList::Delete(qsizetype aIndex)
 {
     TCustomgpl6Object *item = gpl6Object(aIndex);
-    fItems.removeAt(aIndex);
+    fItems.erase(fItems.begin() + aIndex);
     fFastIndexOfDictionary.remove(item);
     delete item;
 }

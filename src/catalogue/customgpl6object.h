@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <QList>
 #include <QString>
+#include <vector>
 
 class Tgpl6Dataobject;
 
@@ -61,7 +62,7 @@ public:
     // Frees all items; subclasses may then create their default items.
     virtual void ClearData(bool InitData);
 
-    qsizetype Count() const { return fItems.size(); }
+    qsizetype Count() const { return qsizetype(fItems.size()); }
     // The item at a position; outside 0..Count()-1 raises EnxArgumentOutOfRangeException.
     TCustomgpl6Object *gpl6Object(qsizetype aIndex) const;
     // Position of an entity or -1, through a cache that verifies every hit.
@@ -69,9 +70,9 @@ public:
     bool FastContainsObject(const TCustomgpl6Object *aObject) const { return FastIndexOf(aObject) >= 0; }
 
     // Takes ownership and appends.
-    void Append(TCustomgpl6Object *aObject) { fItems.append(aObject); }
+    void Append(TCustomgpl6Object *aObject) { fItems.push_back(aObject); }
     // Room for that many items, for a caller about to append many.
-    void Reserve(qsizetype aCount) { fItems.reserve(aCount); }
+    void Reserve(qsizetype aCount) { fItems.reserve(std::size_t(aCount)); }
     // Frees the item at a position.
     void Delete(qsizetype aIndex);
     // Removes and frees an entity held by the list; false when it is not there.
@@ -84,12 +85,13 @@ public:
     Tgpl6Dataobject *Rootgpl6Dataobject() const { return fRootgpl6Dataobject; }
 
 protected:
-    const QList<TCustomgpl6Object *> &Items() const { return fItems; }
+    const std::vector<TCustomgpl6Object *> &Items() const { return fItems; }
 
 private:
     Tgpl6Dataobject *fRootgpl6Dataobject;
     TCustomgpl6Node *fParent;
-    QList<TCustomgpl6Object *> fItems;
+    // A plain vector: appending is the hot path of an import (a million and more price cells).
+    std::vector<TCustomgpl6Object *> fItems;
     mutable QHash<const TCustomgpl6Object *, qsizetype> fFastIndexOfDictionary;
 };
 
@@ -104,7 +106,7 @@ public:
     // The item or null outside 0..Count()-1.
     T *ItemOrNull(qsizetype aIndex) const
     {
-        return aIndex >= 0 && aIndex < Count() ? static_cast<T *>(Items().at(aIndex)) : nullptr;
+        return aIndex >= 0 && aIndex < Count() ? static_cast<T *>(Items()[std::size_t(aIndex)]) : nullptr;
     }
     // A new entity (root of the list, parent the list, new object id), appended.
     T *NewItem()
@@ -118,13 +120,13 @@ public:
     class const_iterator
     {
     public:
-        explicit const_iterator(QList<TCustomgpl6Object *>::const_iterator it) : fIt(it) {}
+        explicit const_iterator(std::vector<TCustomgpl6Object *>::const_iterator it) : fIt(it) {}
         T *operator*() const { return static_cast<T *>(*fIt); }
         const_iterator &operator++() { ++fIt; return *this; }
         bool operator!=(const const_iterator &o) const { return fIt != o.fIt; }
 
     private:
-        QList<TCustomgpl6Object *>::const_iterator fIt;
+        std::vector<TCustomgpl6Object *>::const_iterator fIt;
     };
     const_iterator begin() const { return const_iterator(Items().cbegin()); }
     const_iterator end() const { return const_iterator(Items().cend()); }

@@ -122,19 +122,6 @@ bool Tgpl6DataGlasPreisListe::Remove(Tgpl6DataGlasPreis *aObject)
     return true;
 }
 
-std::optional<quint64> Tgpl6DataGlasPreisListe::PackedKey(qint32 aSphGruppe, qint32 aCylGruppe,
-                                                           qint32 aLieferbereich, qint32 aId,
-                                                           const Tgpl6Durchmesser &aDurchmesser)
-{
-    const auto fits = [](qint32 aValue, int aBits) { return aValue >= 0 && aValue < (1 << aBits); };
-    if (!fits(aSphGruppe, 8) || !fits(aCylGruppe, 8) || !fits(aLieferbereich, 16) || !fits(aId, 8)
-        || !fits(aDurchmesser.dm1, 8) || !fits(aDurchmesser.dm2, 8))
-        return std::nullopt;
-    return quint64(aSphGruppe) | quint64(aCylGruppe) << 8 | quint64(aLieferbereich) << 16 | quint64(aId) << 32
-           | quint64(aDurchmesser.dm1) << 40 | quint64(aDurchmesser.dm2) << 48
-           | quint64(aDurchmesser.elliptisch ? 1 : 0) << 56;
-}
-
 std::optional<quint64> Tgpl6DataGlasPreisListe::KeyOf(const Tgpl6DataGlasPreis *aPreis)
 {
     return PackedKey(aPreis->fSphGruppe, aPreis->fCylGruppe, aPreis->FLieferbereichsindex,
@@ -150,27 +137,47 @@ void Tgpl6DataGlasPreisListe::RebuildIndex()
             fIndex.Insert(*key, preis);
 }
 
+TGlaspreisAnlagepruefung::TGlaspreisAnlagepruefung(const Tgpl6Dataobject &aRoot)
+{
+    for (const Tgpl6DataLieferbereichsbezeichnung *lb : aRoot.LieferbereichsListe())
+        fLieferbereiche.push_back(lb->fId);
+    for (const Tgpl6DataPreisbezeichnung *pb : aRoot.Preisbezeichnungsliste())
+        fPreisIds.push_back(pb->fId);
+}
+
 Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreis(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate,
                                                           qint32 aLieferbereich, qint32 aId,
-                                                          const Tgpl6Durchmesser &aDurchmesser)
+                                                          const Tgpl6Durchmesser &aDurchmesser,
+                                                          const TGlaspreisAnlagepruefung *aPruefung)
 {
-    const std::optional<quint64> key = PackedKey(aSphGruppe, aCylGruppe, aLieferbereich, aId, aDurchmesser);
-    if (key) {
-        if (Tgpl6DataGlasPreis *found = fIndex.Value(*key))
-            return found;
-    } else {
-        for (qsizetype i = Count() - 1; i >= 0; --i) {
-            Tgpl6DataGlasPreis *preis = Item(i);
-            if (preis->fSphGruppe == aSphGruppe && preis->fCylGruppe == aCylGruppe
-                && preis->FLieferbereichsindex == aLieferbereich && preis->fPreisBezeichnungsID == aId
-                && preis->FDurchmesser == aDurchmesser)
-                return preis;
-        }
+    if (const std::optional<quint64> key = PackedKey(aSphGruppe, aCylGruppe, aLieferbereich, aId, aDurchmesser)) {
+        if (!aCreate)
+            return fIndex.Value(*key);
+        return fIndex.ValueOrInsert(*key, [&] {
+            return NeueZelle(aSphGruppe, aCylGruppe, aLieferbereich, aId, aDurchmesser, aPruefung);
+        });
     }
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        Tgpl6DataGlasPreis *preis = Item(i);
+        if (preis->fSphGruppe == aSphGruppe && preis->fCylGruppe == aCylGruppe
+            && preis->FLieferbereichsindex == aLieferbereich && preis->fPreisBezeichnungsID == aId
+            && preis->FDurchmesser == aDurchmesser)
+            return preis;
+    }
+    return aCreate ? NeueZelle(aSphGruppe, aCylGruppe, aLieferbereich, aId, aDurchmesser, aPruefung) : nullptr;
+}
+
+Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::NeueZelle(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
+                                                       qint32 aId, const Tgpl6Durchmesser &aDurchmesser,
+                                                       const TGlaspreisAnlagepruefung *aPruefung)
+{
     const Tgpl6Dataobject *root = Rootgpl6Dataobject();
-    if (!aCreate || !fPreisgruppen || !root || !fPreisgruppen->GetSph(aSphGruppe)
-        || !fPreisgruppen->GetCyl(aCylGruppe) || !root->LieferbereichsListe().ObjectById(aLieferbereich)
-        || !root->Preisbezeichnungsliste().PreisbezeichnungObjectById(aId))
+    if (!fPreisgruppen || !root || !fPreisgruppen->GetSph(aSphGruppe) || !fPreisgruppen->GetCyl(aCylGruppe))
+        return nullptr;
+    const bool erlaubt = aPruefung ? aPruefung->Erlaubt(aLieferbereich, aId)
+                                   : root->LieferbereichsListe().ObjectById(aLieferbereich)
+                                         && root->Preisbezeichnungsliste().PreisbezeichnungObjectById(aId);
+    if (!erlaubt)
         return nullptr;
     Tgpl6DataGlasPreis *preis = NewItem();
     preis->fSphGruppe = aSphGruppe;
@@ -178,8 +185,6 @@ Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreis(qint32 aSphGruppe, qin
     preis->FLieferbereichsindex = aLieferbereich;
     preis->fPreisBezeichnungsID = aId;
     preis->FDurchmesser = aDurchmesser;
-    if (key)
-        fIndex.Insert(*key, preis);
     return preis;
 }
 

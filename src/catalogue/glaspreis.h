@@ -6,9 +6,9 @@
 #include "catalogue/gpl6enums.h"
 #include "catalogue/packedindex.h"
 
-#include <QHash>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Tgpl6DataFormelLokalGlas;
 class Tgpl6DataGlas;
@@ -17,7 +17,7 @@ class Tgpl6DataPreisgruppen;
 
 // Keyed by sphere group, cylinder group, diameter, delivery range and price column;
 // the keys are fixed when the list creates the cell.
-class Tgpl6DataGlasPreis : public TCustomgpl6Object
+class Tgpl6DataGlasPreis final : public TCustomgpl6Object
 {
 public:
     Tgpl6DataGlasPreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
@@ -62,6 +62,32 @@ private:
     TGpl6PreisquelleTyp FPreisquelle = pqtGlobaleFormel;
 };
 
+// GetGlaspreis's test that the delivery range name and the price column of a new cell
+// exist, answered from the two lists as they stand when this is made. For a caller that
+// creates many cells while neither list changes (the import): spares two list walks a cell.
+class TGlaspreisAnlagepruefung
+{
+public:
+    explicit TGlaspreisAnlagepruefung(const Tgpl6Dataobject &aRoot);
+    bool Erlaubt(qint32 aLieferbereich, qint32 aId) const
+    {
+        return Enthalten(fLieferbereiche, aLieferbereich) && Enthalten(fPreisIds, aId);
+    }
+
+private:
+    // A few ids each: a plain walk beats anything cleverer.
+    static bool Enthalten(const std::vector<qint32> &aIds, qint32 aId)
+    {
+        for (const qint32 id : aIds)
+            if (id == aId)
+                return true;
+        return false;
+    }
+
+    std::vector<qint32> fLieferbereiche;
+    std::vector<qint32> fPreisIds;
+};
+
 // Finds cells through a hash index of their keys, since the import asks for one per
 // price line (hundreds of thousands per package).
 class Tgpl6DataGlasPreisListe : public Tgpl6ObjectList<Tgpl6DataGlasPreis>
@@ -85,9 +111,11 @@ public:
     }
 
     // The last cell with these keys. With aCreate a missing cell is created when the lens
-    // has both groups, the delivery range name and the price column exist.
+    // has both groups, the delivery range name and the price column exist (the last two
+    // answered by aPruefung when given).
     Tgpl6DataGlasPreis *GetGlaspreis(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich,
-                                     qint32 aId, const Tgpl6Durchmesser &aDurchmesser);
+                                     qint32 aId, const Tgpl6Durchmesser &aDurchmesser,
+                                     const TGlaspreisAnlagepruefung *aPruefung = nullptr);
     // The value of the cell; a smaller diameter of the lens is priced as its main diameter.
     double GetGlaspreisValue(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich, qint32 aId,
                              const Tgpl6Durchmesser &aDurchmesser);
@@ -109,8 +137,21 @@ private:
     // The keys packed into one number, or none when a key is outside what the packing
     // holds (no package yields such a cell; those are found by walking the list).
     static std::optional<quint64> PackedKey(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
-                                            const Tgpl6Durchmesser &aDurchmesser);
+                                            const Tgpl6Durchmesser &aDurchmesser)
+    {
+        // Each key within its bits; a negative one is not (it is large as unsigned).
+        const quint32 achtBit = quint32(aSphGruppe) | quint32(aCylGruppe) | quint32(aId)
+                                | quint32(aDurchmesser.dm1) | quint32(aDurchmesser.dm2);
+        if (achtBit > 0xFF || quint32(aLieferbereich) > 0xFFFF)
+            return std::nullopt;
+        return quint64(aSphGruppe) | quint64(aCylGruppe) << 8 | quint64(aLieferbereich) << 16 | quint64(aId) << 32
+               | quint64(aDurchmesser.dm1) << 40 | quint64(aDurchmesser.dm2) << 48
+               | quint64(aDurchmesser.elliptisch ? 1 : 0) << 56;
+    }
     static std::optional<quint64> KeyOf(const Tgpl6DataGlasPreis *aPreis);
+    // A new cell with these keys when the lens and the catalogue allow one, else null.
+    Tgpl6DataGlasPreis *NeueZelle(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
+                                  const Tgpl6Durchmesser &aDurchmesser, const TGlaspreisAnlagepruefung *aPruefung);
     void RebuildIndex();
 
     const Tgpl6DataPreisgruppen *fPreisgruppen = nullptr;

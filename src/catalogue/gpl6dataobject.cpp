@@ -116,23 +116,6 @@ QList<TCustomgpl6Object *> Tgpl6Dataobject::ObjectList() const
     return list;
 }
 
-void Tgpl6Dataobject::RegisterObject(TCustomgpl6Object *aObject)
-{
-    aObject->fPrevObject = fLastObject;
-    aObject->fNextObject = nullptr;
-    (fLastObject ? fLastObject->fNextObject : fFirstObject) = aObject;
-    fLastObject = aObject;
-    ++fObjectCount;
-}
-
-void Tgpl6Dataobject::UnregisterObject(TCustomgpl6Object *aObject)
-{
-    (aObject->fPrevObject ? aObject->fPrevObject->fNextObject : fFirstObject) = aObject->fNextObject;
-    (aObject->fNextObject ? aObject->fNextObject->fPrevObject : fLastObject) = aObject->fPrevObject;
-    aObject->fPrevObject = aObject->fNextObject = nullptr;
-    --fObjectCount;
-}
-
 void Tgpl6Dataobject::SetDataChanged(bool aValue)
 {
     fDataChanged = aValue;

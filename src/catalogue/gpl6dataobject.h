@@ -53,8 +53,21 @@ public:
     QList<TCustomgpl6Object *> ObjectList() const;
     qsizetype ObjectCount() const { return fObjectCount; }
     // Both in constant time: a package creates millions of price entries.
-    void RegisterObject(TCustomgpl6Object *aObject);
-    void UnregisterObject(TCustomgpl6Object *aObject);
+    void RegisterObject(TCustomgpl6Object *aObject)
+    {
+        aObject->fPrevObject = fLastObject;
+        aObject->fNextObject = nullptr;
+        (fLastObject ? fLastObject->fNextObject : fFirstObject) = aObject;
+        fLastObject = aObject;
+        ++fObjectCount;
+    }
+    void UnregisterObject(TCustomgpl6Object *aObject)
+    {
+        (aObject->fPrevObject ? aObject->fPrevObject->fNextObject : fFirstObject) = aObject->fNextObject;
+        (aObject->fNextObject ? aObject->fNextObject->fPrevObject : fLastObject) = aObject->fPrevObject;
+        aObject->fPrevObject = aObject->fNextObject = nullptr;
+        --fObjectCount;
+    }
     // Price entries under evaluation, so that a formula referring back to itself stops.
     QList<const TCustomgpl6Object *> &RekursionsListe() { return fRekursionsListe; }
 

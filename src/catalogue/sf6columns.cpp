@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -14,28 +15,10 @@ bool IsAsciiDigit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-// The package holds hundreds of thousands of plain digit fields; reading those
-// directly spares two allocations per field. Returns false for anything else,
-// which then takes the general readers.
+// Fields with blanks or a sign but otherwise plain digits, read without the two
+// allocations of the general readers. Returns false for anything else.
 bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
 {
-    // Most fields are digits only, which need no blank or sign handling.
-    if (!aText.isEmpty() && aText.size() <= 15) {
-        qint64 value = 0;
-        bool digitsOnly = true;
-        for (const QChar c : aText) {
-            const unsigned digit = unsigned(c.unicode()) - u'0';
-            if (digit > 9) {
-                digitsOnly = false;
-                break;
-            }
-            value = value * 10 + digit;
-        }
-        if (digitsOnly) {
-            aValue = value;
-            return true;
-        }
-    }
     qsizetype i = 0;
     const qsizetype n = aText.size();
     while (i < n && aText[i] == u' ')
@@ -65,20 +48,56 @@ bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
     return true;
 }
 
+// A package repeats a handful of diameters and dates on hundreds of thousands of
+// lines; remembering the last few column texts with their value spares converting
+// them again. Per thread, since the readers may run on any; plain arrays, so that
+// the thread's copy needs no set-up on each use.
+template<class T, T (*Convert)(QStringView)>
+T ConvertRemembered(QStringView aColumn)
+{
+    struct TSeen
+    {
+        qsizetype size = -1; // nothing remembered
+        std::array<char16_t, 16> text{};
+        T value{};
+    };
+    thread_local std::array<TSeen, 4> seen{};
+    thread_local std::size_t next = 0;
+    const qsizetype size = aColumn.size();
+    if (size > qsizetype(std::tuple_size_v<decltype(TSeen::text)>))
+        return Convert(aColumn);
+    const char16_t *const text = aColumn.utf16();
+    // A handful of characters: compared in place rather than through a library call.
+    const auto same = [size, text](const TSeen &aSeen) {
+        if (aSeen.size != size)
+            return false;
+        for (qsizetype i = 0; i < size; ++i)
+            if (aSeen.text[std::size_t(i)] != text[i])
+                return false;
+        return true;
+    };
+    for (const TSeen &s : seen)
+        if (same(s))
+            return s.value;
+    TSeen &slot = seen[next];
+    next = (next + 1) % seen.size();
+    slot.size = size;
+    std::copy(text, text + size, slot.text.begin());
+    slot.value = Convert(aColumn);
+    return slot.value;
+}
+
+Tgpl6Durchmesser DiameterOf(QStringView aColumn)
+{
+    return Tgpl6Durchmesser::FromSf6Column(aColumn.toString());
+}
+
 bool IsValidTime(qint64 h, qint64 n, qint64 s)
 {
     return h >= 0 && h < 24 && n >= 0 && n < 60 && s >= 0 && s < 60;
 }
 
 } // namespace
-
-QStringView TSf6Columns::Slice(int aFrom, int aTo) const
-{
-    const qsizetype from = qMax(aFrom, 1) - 1;
-    if (from >= fLine.size() || aTo < aFrom)
-        return {};
-    return fLine.mid(from, qMin<qsizetype>(aTo - from, fLine.size() - from));
-}
 
 QString TSf6Columns::Code(int aFrom, int aTo) const
 {
@@ -103,29 +122,27 @@ QString TSf6Columns::Raw(int aFrom, int aTo) const
     return Slice(aFrom, aTo).toString();
 }
 
-qint64 TSf6Columns::Integer(int aFrom, int aTo) const
+qint64 TSf6Columns::IntegerOf(QStringView aText)
 {
-    const QStringView s = Slice(aFrom, aTo);
     qint64 value = 0;
-    if (ReadPlainDigits(s, false, value))
+    if (ReadPlainDigits(aText, false, value))
         return value;
-    return ParseInteger(s.toString());
+    return ParseInteger(aText.toString());
 }
 
-double TSf6Columns::Decimal(int aFrom, int aTo, double aDivisor) const
+double TSf6Columns::DecimalOf(QStringView aText, double aDivisor)
 {
-    const QStringView s = Slice(aFrom, aTo);
     qint64 digits = 0;
-    if (ReadPlainDigits(s, true, digits))
+    if (ReadPlainDigits(aText, true, digits))
         return double(digits) / aDivisor;
-    const double value = ParseDecimal(s.toString());
-    const bool ownPoint = s.contains(u',') || s.contains(u'.');
+    const double value = ParseDecimal(aText.toString());
+    const bool ownPoint = aText.contains(u',') || aText.contains(u'.');
     return ownPoint ? value : value / aDivisor;
 }
 
 TDateTime TSf6Columns::Date(int aFrom, int aTo) const
 {
-    return Sf6Date(Slice(aFrom, aTo));
+    return ConvertRemembered<TDateTime, Sf6Date>(Slice(aFrom, aTo));
 }
 
 TDateTime Sf6Date(QStringView aText)
@@ -149,26 +166,7 @@ TDateTime Sf6Date(QStringView aText)
 
 Tgpl6Durchmesser TSf6Columns::Diameter(int aFrom, int aTo) const
 {
-    // A package repeats a handful of diameters on hundreds of thousands of lines;
-    // remembering the last few spares the conversion's allocations.
-    struct TSeen
-    {
-        bool used = false;
-        QString column;
-        Tgpl6Durchmesser diameter;
-    };
-    thread_local std::array<TSeen, 4> seen;
-    thread_local std::size_t next = 0;
-    const QStringView column = Slice(aFrom, aTo);
-    for (const TSeen &s : seen)
-        if (s.used && column == s.column)
-            return s.diameter;
-    TSeen &slot = seen[next];
-    next = (next + 1) % seen.size();
-    slot.used = true;
-    slot.column = column.toString();
-    slot.diameter = Tgpl6Durchmesser::FromSf6Column(slot.column);
-    return slot.diameter;
+    return ConvertRemembered<Tgpl6Durchmesser, DiameterOf>(Slice(aFrom, aTo));
 }
 
 Tgpl6MaterialSet TSf6Columns::Materials(int aFrom) const

@@ -18,7 +18,13 @@ public:
 
     int Length() const { return int(fLine.size()); }
     // The characters of columns aFrom ... aTo that exist.
-    QStringView Slice(int aFrom, int aTo) const;
+    QStringView Slice(int aFrom, int aTo) const
+    {
+        const qsizetype from = qMax(aFrom, 1) - 1;
+        if (from >= fLine.size() || aTo < aFrom)
+            return {};
+        return fLine.sliced(from, qMin<qsizetype>(aTo - from, fLine.size() - from));
+    }
 
     // Trailing blanks removed, leading ones kept.
     QString Code(int aFrom, int aTo) const;
@@ -27,12 +33,22 @@ public:
     // Exactly as it stands, trailing blanks included.
     QString Raw(int aFrom, int aTo) const;
     // Signed decimal integer; empty or unreadable gives 0.
-    qint64 Integer(int aFrom, int aTo) const;
+    qint64 Integer(int aFrom, int aTo) const
+    {
+        const QStringView s = Slice(aFrom, aTo);
+        qint64 value = 0;
+        return DigitsOnly(s, value) ? value : IntegerOf(s);
+    }
     // Set when the integer reading is above 0.
     bool Flag(int aFrom, int aTo) const { return Integer(aFrom, aTo) > 0; }
     // The number in units of 1/aDivisor; a text that carries its own decimal point
     // ("-4,00", "12.50") already is in whole units and is not divided.
-    double Decimal(int aFrom, int aTo, double aDivisor) const;
+    double Decimal(int aFrom, int aTo, double aDivisor) const
+    {
+        const QStringView s = Slice(aFrom, aTo);
+        qint64 value = 0;
+        return DigitsOnly(s, value) ? double(value) / aDivisor : DecimalOf(s, aDivisor);
+    }
     // yyyymmdd[hh[nn[ss]]] as a day count; no date or an impossible one gives 0.
     TDateTime Date(int aFrom, int aTo) const;
     // The SF6 column form of a diameter (four columns: never elliptical).
@@ -50,6 +66,26 @@ public:
     qint32 Colour(int aFrom) const;
 
 private:
+    // Most fields of a package (hundreds of thousands) are digits only: read here,
+    // inline; false for anything else, which the general readers below take.
+    static bool DigitsOnly(QStringView aText, qint64 &aValue)
+    {
+        if (aText.isEmpty() || aText.size() > 15)
+            return false;
+        qint64 value = 0;
+        const char16_t *c = aText.utf16();
+        for (const char16_t *const end = c + aText.size(); c != end; ++c) {
+            const unsigned digit = unsigned(*c) - u'0';
+            if (digit > 9)
+                return false;
+            value = value * 10 + digit;
+        }
+        aValue = value;
+        return true;
+    }
+    static qint64 IntegerOf(QStringView aText);
+    static double DecimalOf(QStringView aText, double aDivisor);
+
     QStringView fLine;
 };
 

@@ -270,13 +270,14 @@ void ImportGeometrie(Tgpl6DataGlas &aGlas, const TSf6DataLensGeo &r)
     g->fMinVertAbstZentrierKreuzFerne = r.MinVertAbstZentrierKreuzFerne;
 }
 
-void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QList<qint32> &aPreisIds)
+void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QList<qint32> &aPreisIds,
+                     const TGlaspreisAnlagepruefung &aPruefung)
 {
     aGlas.Preisgruppen().SetSph(r.SphGruppe, true);
     aGlas.Preisgruppen().SetCyl(r.CylGruppe, true);
     for (qint32 id : aPreisIds)
-        if (Tgpl6DataGlasPreis *preis =
-                aGlas.GlasPreisListe().GetGlaspreis(r.SphGruppe, r.CylGruppe, true, r.LieferbereichIndex, id, r.dm))
+        if (Tgpl6DataGlasPreis *preis = aGlas.GlasPreisListe().GetGlaspreis(r.SphGruppe, r.CylGruppe, true,
+                                                                            r.LieferbereichIndex, id, r.dm, &aPruefung))
             preis->SetPreis(r.Preis[id]);
 }
 
@@ -500,6 +501,8 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
     }
     // The lines of one lens follow each other: the lens is looked up once per run of
     // lines with the same code columns, and its cells are made room for in one go.
+    // Delivery range names and price designations stay as they are from here on.
+    const TGlaspreisAnlagepruefung anlagepruefung(aRoot);
     const QStringList &preisZeilen = m.LensPrice;
     for (qsizetype i = 0; i < preisZeilen.size();) {
         const QStringView code = QStringView(preisZeilen[i]).left(6);
@@ -511,8 +514,8 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
             glas->GlasPreisListe().Reserve(glas->GlasPreisListe().Count() + (ende - i) * preisIds.size());
             for (qsizetype k = i; k < ende; ++k) {
                 if (k > i)
-                    r = TSf6DataLensPrice::FromLine(preisZeilen[k], versionNumber, priceDivisor);
-                ImportGlaspreis(*glas, r, preisIds);
+                    r.ReadAllButCode(preisZeilen[k], versionNumber, priceDivisor);
+                ImportGlaspreis(*glas, r, preisIds, anlagepruefung);
             }
         }
         i = ende;

@@ -270,20 +270,25 @@ TSf6DataLensGeo TSf6DataLensGeo::FromLine(const QString &aLine)
 
 TSf6DataLensPrice TSf6DataLensPrice::FromLine(const QString &aLine, qint64 aVersionNumber, double aPriceDivisor)
 {
+    TSf6DataLensPrice r;
+    r.EDVCode = TSf6Columns(aLine).Code(1, 6);
+    r.ReadAllButCode(aLine, aVersionNumber, aPriceDivisor);
+    return r;
+}
+
+void TSf6DataLensPrice::ReadAllButCode(QStringView aLine, qint64 aVersionNumber, double aPriceDivisor)
+{
     const TSf6Columns c(aLine);
     // The older layout has a four-column diameter, so every later field sits one column earlier.
     const int shift = aVersionNumber > kLastFourColumnDiameterVersion ? 0 : -1;
-    TSf6DataLensPrice r;
-    r.EDVCode = c.Code(1, 6);
-    r.dm = c.Diameter(7, 11 + shift);
-    r.SphGruppe = qMin(int(c.Integer(12 + shift, 13 + shift)), 49);
-    r.CylGruppe = qMin(int(c.Integer(14 + shift, 15 + shift)), 9);
-    r.LieferbereichIndex = int(c.Integer(16 + shift, 18 + shift));
+    dm = c.Diameter(7, 11 + shift);
+    SphGruppe = qMin(int(c.Integer(12 + shift, 13 + shift)), 49);
+    CylGruppe = qMin(int(c.Integer(14 + shift, 15 + shift)), 9);
+    LieferbereichIndex = int(c.Integer(16 + shift, 18 + shift));
     for (int i = 1; i <= 5; ++i) {
         const int from = 19 + shift + (i - 1) * 7;
-        r.Preis[i] = c.Decimal(from, from + 6, aPriceDivisor);
+        Preis[i] = c.Decimal(from, from + 6, aPriceDivisor);
     }
-    return r;
 }
 
 TSf6DataOptions TSf6DataOptions::FromLine(const QString &aLine)

@@ -21,17 +21,19 @@ public:
     const T &operator[](int aNr) const { return fValues[Index(aNr)]; }
 
 private:
-    static std::size_t Index(int aNr);
+    // Inline: the import reads ten price fields per price line.
+    static std::size_t Index(int aNr)
+    {
+        if (aNr < 1 || aNr > 5) [[unlikely]]
+            RaiseOutOfRange(aNr);
+        return std::size_t(aNr - 1);
+    }
+    Q_DECL_COLD_FUNCTION static void RaiseOutOfRange(int aNr)
+    {
+        CheckIndexRange(aNr, 1, 5, QStringLiteral("TSf6Fields5.Items"));
+    }
     std::array<T, 5> fValues{};
 };
-
-template<class T>
-std::size_t TSf6Fields5<T>::Index(int aNr)
-{
-    if (aNr < 1 || aNr > 5)
-        CheckIndexRange(aNr, 1, 5, QStringLiteral("TSf6Fields5.Items"));
-    return std::size_t(aNr - 1);
-}
 
 // "Head.dat": key/value lines.
 struct TSf6DataHead
@@ -247,6 +249,9 @@ struct TSf6DataLensPrice
     // The layout follows aVersionNumber (TSf6DataHead::VersionNumber); the prices
     // are divided by aPriceDivisor (TSf6DataHead::PriceDivisor).
     static TSf6DataLensPrice FromLine(const QString &aLine, qint64 aVersionNumber, double aPriceDivisor);
+    // As FromLine into this record, but the code is kept: for the following lines of
+    // one lens, which the import reads by the hundred thousand, it spares a string each.
+    void ReadAllButCode(QStringView aLine, qint64 aVersionNumber, double aPriceDivisor);
 };
 
 // "Options.Dat": one coating or option.

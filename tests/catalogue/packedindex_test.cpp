@@ -27,3 +27,29 @@ TEST(PackedIndex, FindsEveryKeyThroughGrowthAndReplaces)
     index.Clear();
     EXPECT_EQ(index.Value(keyOf(7)), nullptr);
 }
+
+TEST(PackedIndex, ValueOrInsertMakesOnlyMissingEntriesAndStoresNoNull)
+{
+    int a = 0;
+    int b = 0;
+    TPackedIndex<int> index;
+    int made = 0;
+    const auto make = [&made](int *aValue) {
+        return [&made, aValue] {
+            ++made;
+            return aValue;
+        };
+    };
+    EXPECT_EQ(index.ValueOrInsert(5, make(nullptr)), nullptr);
+    EXPECT_EQ(index.Count(), 0u);
+    EXPECT_EQ(index.ValueOrInsert(5, make(&a)), &a);
+    EXPECT_EQ(index.ValueOrInsert(5, make(&b)), &a);
+    EXPECT_EQ(made, 2);
+    // Through growth the entries stay.
+    std::vector<int> values(100);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        index.ValueOrInsert(quint64(i) << 20, make(&values[i]));
+    EXPECT_EQ(index.Value(5), &a);
+    EXPECT_EQ(index.Value(quint64(99) << 20), &values[99]);
+    EXPECT_EQ(index.Count(), values.size() + 1);
+}

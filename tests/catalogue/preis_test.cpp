@@ -126,6 +126,19 @@ TEST_F(GlasPreisTest, CellsAreCreatedOnlyForKnownGroupsRangesAndColumns)
     EXPECT_EQ(ohneGlas.GetGlaspreis(4, 2, true, 0, 1, dm65), nullptr);
 }
 
+TEST_F(GlasPreisTest, TheImportsCreationCheckDecidesAsTheListsDo)
+{
+    const TGlaspreisAnlagepruefung pruefung(root);
+    EXPECT_EQ(liste.GetGlaspreis(6, 2, true, 0, 1, dm65, &pruefung), nullptr);  // sphere group not set
+    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 1, 1, dm65, &pruefung), nullptr);  // no delivery range 1
+    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 0, 3, dm65, &pruefung), nullptr);  // no price column 3
+    EXPECT_EQ(liste.Count(), 0);
+    Tgpl6DataGlasPreis *p = liste.GetGlaspreis(4, 2, true, 0, 2, dm65, &pruefung);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 0, 2, dm65, &pruefung), p);
+    EXPECT_EQ(liste.Count(), 1);
+}
+
 TEST_F(GlasPreisTest, OnlyAStoredPriceHasAValue)
 {
     Tgpl6DataGlasPreis *p = liste.GetGlaspreis(4, 2, true, 0, 1, dm65);
