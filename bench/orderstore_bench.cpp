@@ -5,6 +5,7 @@
 #include "app/processobjects.h"
 #include "base/nxfile.h"
 #include "orders/auftragsspeicher.h"
+#include "ratioreporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,36 +102,17 @@ void BM_LoadStoreAndLists(benchmark::State &state)
 }
 BENCHMARK(BM_LoadStoreAndLists)->Unit(benchmark::kMillisecond);
 
-// Collects the per-iteration times so that the ratio can be printed at the end.
-class TRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            const double ms = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("BM_RawRead") != std::string::npos)
-                fRaw = ms;
-            else if (run.benchmark_name().find("BM_LoadStoreAndLists") != std::string::npos)
-                fStore = ms;
-        }
-    }
-    double fRaw = 0;
-    double fStore = 0;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter;
+    TRatioReporter reporter("BM_RawRead", "BM_LoadStoreAndLists");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.fRaw > 0 && reporter.fStore > 0)
+    if (reporter.Complete())
         std::printf("\n%d order files: raw read %.1f ms, store + lists %.1f ms, ratio %.2f (target <= 4)\n", kOrders,
-                    reporter.fRaw, reporter.fStore, reporter.fStore / reporter.fRaw);
+                    reporter.Baseline, reporter.Measured, reporter.Ratio());
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/sf6import.h"
 #include "catalogue/sf6package.h"
+#include "ratioreporter.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -42,40 +43,19 @@ void BM_Import(benchmark::State &state)
 }
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the per-iteration times so that the ratio can be printed at the end.
-class TRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            // With repetitions the median stands for the benchmark.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            if (run.benchmark_name().find("BM_InflateAndSplit") != std::string::npos)
-                fInflate = run.GetAdjustedRealTime();
-            else if (run.benchmark_name().find("BM_Import") != std::string::npos)
-                fImport = run.GetAdjustedRealTime();
-        }
-    }
-    double fInflate = 0;
-    double fImport = 0;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter;
+    TRatioReporter reporter("BM_InflateAndSplit", "BM_Import");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    if (reporter.fInflate > 0 && reporter.fImport > 0)
+    if (reporter.Complete())
         std::printf("\nLarge package: inflate and split %.1f ms, import %.1f ms, ratio %.2f (target <= 3)\n",
-                    reporter.fInflate, reporter.fImport, reporter.fImport / reporter.fInflate);
+                    reporter.Baseline, reporter.Measured, reporter.Ratio());
     std::printf("Peak memory: %.1f MB (target < 400)\n", double(usage.ru_maxrss) / 1024.0);
     benchmark::Shutdown();
     return 0;

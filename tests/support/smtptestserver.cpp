@@ -7,36 +7,19 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-static QString ScriptPath()
-{
-    return QStringLiteral(LYR_SOURCE_DIR "/tests/support/smtpserver.py");
-}
-
 TSmtpTestServer::TSmtpTestServer(const QStringList &aOptions)
+    : fServer(QStringLiteral("tests/support/smtpserver.py"), aOptions)
 {
-    // Debian's aiosmtpd belongs to the system interpreter, not to whatever python3 is first on PATH.
-    fProcess.start(QStringLiteral("/usr/bin/python3"),
-                   QStringList{ScriptPath(), QStringLiteral("--outdir"), fDir.path()} + aOptions);
-    QByteArray out;
-    QDeadlineTimer deadline(20000);
-    while (!out.contains('\n') && !deadline.hasExpired() && fProcess.waitForReadyRead(1000))
-        out += fProcess.readAllStandardOutput();
-    if (out.startsWith("PORT "))
-        fPort = out.mid(5).trimmed().toInt();
-    if (fPort == 0)
-        ADD_FAILURE() << "SMTP test server did not start: "
-                      << fProcess.readAllStandardError().toStdString();
 }
 
-TSmtpTestServer::~TSmtpTestServer()
+QString TSmtpTestServer::file(const QString &aName) const
 {
-    fProcess.kill();
-    fProcess.waitForFinished(5000);
+    return fServer.OutDir() + QLatin1Char('/') + aName;
 }
 
 QStringList TSmtpTestServer::Commands() const
 {
-    QFile f(fDir.filePath(QStringLiteral("commands.log")));
+    QFile f(file(QStringLiteral("commands.log")));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -44,7 +27,7 @@ QStringList TSmtpTestServer::Commands() const
 
 QJsonObject TSmtpTestServer::Mail(int aNumber) const
 {
-    QFile f(fDir.filePath(QStringLiteral("mail-%1.json").arg(aNumber)));
+    QFile f(file(QStringLiteral("mail-%1.json").arg(aNumber)));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(f.readAll()).object();
@@ -52,7 +35,7 @@ QJsonObject TSmtpTestServer::Mail(int aNumber) const
 
 QByteArray TSmtpTestServer::RawMail(int aNumber) const
 {
-    QFile f(fDir.filePath(QStringLiteral("mail-%1.eml").arg(aNumber)));
+    QFile f(file(QStringLiteral("mail-%1.eml").arg(aNumber)));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // A real SMTP server (smtpserver.py on aiosmtpd) per test and its throwaway TLS certificate.
 
+#include "support/scriptserver.h"
+
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 
 class TSmtpTestServer
@@ -12,9 +12,8 @@ class TSmtpTestServer
 public:
     // aOptions are smtpserver.py's options, e.g. {"--auth"} or {"--refuse-rcpt", "x@y"}.
     explicit TSmtpTestServer(const QStringList &aOptions = {});
-    ~TSmtpTestServer();
 
-    int Port() const { return fPort; }
+    int Port() const { return fServer.Port(); }
     // The commands the server received so far, one word each plus the address for MAIL and RCPT.
     QStringList Commands() const;
     // The n-th accepted message (from 1) as the server parsed it; empty when there is none.
@@ -22,9 +21,9 @@ public:
     QByteArray RawMail(int aNumber) const;
 
 private:
-    QTemporaryDir fDir;
-    QProcess fProcess;
-    int fPort = 0;
+    QString file(const QString &aName) const;
+
+    TScriptServer fServer;
 };
 
 struct TTestCertificate

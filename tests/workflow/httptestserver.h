@@ -1,25 +1,22 @@
 #pragma once
 // A real HTTP server (httpserver.py) on 127.0.0.1 for the update download tests.
 
-#include <QProcess>
+#include "support/scriptserver.h"
+
 #include <QString>
-#include <QTemporaryDir>
 
 class THttpTestServer
 {
 public:
     THttpTestServer();
-    ~THttpTestServer();
 
-    int Port() const { return fPort; }
+    int Port() const { return fServer.Port(); }
     QString Url(const QString &aPath) const;
     // The archives the server serves, as files.
-    QString OutDir() const { return fDir.path(); }
+    QString OutDir() const { return fServer.OutDir(); }
 
 private:
-    QTemporaryDir fDir;
-    QProcess fProcess;
-    int fPort = 0;
+    TScriptServer fServer;
 };
 
 // A port on 127.0.0.1 that nothing listens on.
