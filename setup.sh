@@ -13,28 +13,27 @@ PACKAGES=(
   fonts-dejavu-core zip unzip
 )
 
+install_packages() {
+  (($#)) || return 0
+  local sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  echo "Installing: $*"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "$@"
+}
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})); then
-  SUDO=""
-  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# The interchange tests read our files back with an independent EDIFACT parser (npm "edifact").
+# The interchange tests read our files back with an independent EDIFACT parser (npm "edifact");
+# a node from elsewhere on PATH will do, otherwise Debian's.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-  SUDO=""
-  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
-  echo "Installing: nodejs npm"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends nodejs npm
+  missing+=(nodejs npm)
 fi
+install_packages "${missing[@]}"
+
 if [[ ! -d tests/edifact/node_modules ]]; then
   npm ci --prefix tests/edifact --no-audit --no-fund
 fi
