@@ -27,10 +27,17 @@ void TnxDebugLog::AddSeparator()
 
 void TnxDebugLog::AfterInsert()
 {
-    if (fSaveToClipboardAfterInsert)
-        SaveToClipboard();
-    if (fWriteLogFileEnabled)
-        SaveToFile();
+    const bool toClipboard = fSaveToClipboardAfterInsert && fSaveToClipboardHandler;
+    const bool toFile = fWriteLogFileEnabled && !FLogFileName.isEmpty();
+    if (!toClipboard && !toFile)
+        return;
+    // Both take the whole log, so its lines are built once per entry.
+    QStringList lines;
+    DebuginfoToStrings(lines);
+    if (toClipboard)
+        CopyLines(lines);
+    if (toFile)
+        WriteLines(lines);
 }
 
 void TnxDebugLog::Clear()
@@ -74,6 +81,11 @@ void TnxDebugLog::SaveToFile() const
         return;
     QStringList lines;
     DebuginfoToStrings(lines);
+    WriteLines(lines);
+}
+
+void TnxDebugLog::WriteLines(const QStringList &lines) const
+{
     try {
         SaveLinesToFile(FLogFileName, lines, QStringLiteral("TnxDebugLog.SaveToFile"));
     } catch (const EInOutError &) {
@@ -87,6 +99,11 @@ void TnxDebugLog::SaveToClipboard() const
         return;
     QStringList lines;
     DebuginfoToStrings(lines);
+    CopyLines(lines);
+}
+
+void TnxDebugLog::CopyLines(const QStringList &lines) const
+{
     fSaveToClipboardHandler(lines.join(QLatin1Char('\n')));
 }
 

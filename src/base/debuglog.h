@@ -61,6 +61,8 @@ public:
 
 private:
     void AfterInsert();
+    void WriteLines(const QStringList &lines) const;
+    void CopyLines(const QStringList &lines) const;
 
     std::vector<std::unique_ptr<TnxDebugItem>> fList;
     TnxDebugTimeCount fTimeCount;

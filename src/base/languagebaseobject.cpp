@@ -198,12 +198,9 @@ void TnxLanguageBaseObject::SaveAlternativValuesToStrings(QStringList &aStrings)
     const int count = LanguageItemCount();
     for (TnxLanguageType lngType : GetAvailableLanguagesArray()) {
         for (int i = 0; i < count; ++i) {
-            const QString alternative = GetLanguageItemAlternativValueFromIndex(lngType, i);
-            if (alternative.isEmpty()
-                || alternative == GetLanguageItemOriginalValueFromIndex(lngType, i, false))
-                continue;
-            lines << GetLngCodeFromType(lngType) + LanguageItemNameFromIndex(i) + QLatin1Char('=')
-                         + alternative;
+            if (LanguageItemAlternativValueAvailable(lngType, i))
+                lines << GetLngCodeFromType(lngType) + LanguageItemNameFromIndex(i) + QLatin1Char('=')
+                             + GetLanguageItemAlternativValueFromIndex(lngType, i);
         }
     }
     aStrings << lines;

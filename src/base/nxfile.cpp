@@ -19,9 +19,14 @@ struct TPattern
     QString mask;
 };
 
+qsizetype LastSeparator(const QString &path)
+{
+    return qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
 TPattern SplitPattern(const QString &pattern)
 {
-    const qsizetype sep = qMax(pattern.lastIndexOf(QLatin1Char('/')), pattern.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype sep = LastSeparator(pattern);
     if (sep < 0)
         return {QStringLiteral("."), pattern};
     return {sep == 0 ? QStringLiteral("/") : pattern.left(sep), pattern.mid(sep + 1)};
@@ -134,7 +139,7 @@ bool TnxFile::MoveFileToDir(const QString &aFileName, const QString &aDestinatio
         throw EGeneralException(context + QStringLiteral("aDestinationDir does not exist"));
     const TPattern pattern = SplitPattern(aFileName);
     for (const QFileInfo &entry : Entries(pattern.dir)) {
-        if (entry.isDir() || IsDotOrDotDot(entry.fileName()) || !MaskMatches(pattern.mask, entry.fileName()))
+        if (entry.isDir() || !MaskMatches(pattern.mask, entry.fileName()))
             continue;
         // QFile::rename never replaces an existing file and copies between file systems.
         QFile file(entry.filePath());
@@ -187,9 +192,7 @@ void TnxFile::DeleteFiles(const QString &aFileNameWithWildCard, bool aRecursiv)
 {
     if (aRecursiv)
         RaiseError(QStringLiteral("TnxFile.DeleteFiles"), QStringLiteral("Recursiv noch nicht getestet"));
-    const qsizetype sep = qMax(aFileNameWithWildCard.lastIndexOf(QLatin1Char('/')),
-                               aFileNameWithWildCard.lastIndexOf(QLatin1Char('\\')));
-    if (sep < 0)
+    if (LastSeparator(aFileNameWithWildCard) < 0)
         return;
     const TPattern pattern = SplitPattern(aFileNameWithWildCard);
     if (!QFileInfo(pattern.dir).isDir())

@@ -3,11 +3,6 @@
 #include "base/nxwildcard.h"
 #include "base/textcodec.h"
 
-static QString NormalizedMemberName(const QString &name)
-{
-    return QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
 void TNXVCLZip::SetZipName(const QString &aZipName)
 {
     fEngine.Close();
@@ -18,11 +13,11 @@ void TNXVCLZip::SetZipName(const QString &aZipName)
 
 void TNXVCLZip::ExtractTextfileToStrings(const QString &Filename, QStringList &aStrings)
 {
-    const QString mask = NormalizedMemberName(Filename);
+    const QString mask = NormalizedZipName(Filename);
     QStringList lines;
     bool found = false;
     for (int i = 0; i < fEngine.Count(); ++i) {
-        if (fEngine.IsDirectory(i) || !MatchesWildcard(mask, NormalizedMemberName(fEngine.Name(i))))
+        if (fEngine.IsDirectory(i) || !MatchesWildcard(mask, NormalizedZipName(fEngine.Name(i))))
             continue;
         // Each member is decoded on its own, so each may carry its own byte-order mark.
         lines += DecodeLines(fEngine.ReadAll(i, QStringLiteral("TNXVCLZip.ExtractTextfileToStrings")));
@@ -37,7 +32,7 @@ bool TNXVCLZip::FileExists(const QString &aFilename) const
     for (int i = 0; i < fEngine.Count(); ++i) {
         if (fEngine.IsDirectory(i))
             continue;
-        const QString name = NormalizedMemberName(fEngine.Name(i));
+        const QString name = NormalizedZipName(fEngine.Name(i));
         if (name.mid(name.lastIndexOf(QLatin1Char('/')) + 1).compare(aFilename, Qt::CaseInsensitive) == 0)
             return true;
     }

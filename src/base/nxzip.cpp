@@ -7,11 +7,6 @@
 #include <QFileInfo>
 #include <QIODevice>
 
-static QString Normalized(const QString &name)
-{
-    return QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
 // Splits a normalized name into its directory part and its file part.
 static std::pair<QString, QString> SplitDirAndFile(const QString &name)
 {
@@ -21,12 +16,12 @@ static std::pair<QString, QString> SplitDirAndFile(const QString &name)
 
 bool ZipMaskMatches(const QString &entry, const QString &memberName)
 {
-    QString member = Normalized(memberName);
+    QString member = NormalizedZipName(memberName);
     if (member.endsWith(QLatin1Char('/')))
         member.chop(1);
     const auto [memberDir, memberFile] = SplitDirAndFile(member);
     for (const QString &part : entry.split(QLatin1Char(';'))) {
-        const QString mask = Normalized(part.trimmed());
+        const QString mask = NormalizedZipName(part.trimmed());
         if (mask.isEmpty())
             continue;
         const auto [maskDir, maskFile] = SplitDirAndFile(mask);
@@ -43,7 +38,7 @@ bool ZipMaskMatches(const QString &entry, const QString &memberName)
 // absolute or climbs out of the destination with "..".
 static QString SafeTarget(const QString &memberName, TnxZipExtractPathMode pathMode)
 {
-    QString name = Normalized(memberName);
+    QString name = NormalizedZipName(memberName);
     const bool isDirectory = name.endsWith(QLatin1Char('/'));
     if (isDirectory)
         name.chop(1);

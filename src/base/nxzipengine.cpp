@@ -20,9 +20,14 @@ QString ZipErrorText(int zipError, int systemError)
     return text;
 }
 
-static QString ArchiveErrorText(zip_t *za)
+QString ZipArchiveErrorText(zip_t *za)
 {
     return QString::fromUtf8(zip_error_strerror(zip_get_error(za)));
+}
+
+QString NormalizedZipName(const QString &name)
+{
+    return QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 TnxZipEngine::~TnxZipEngine()
@@ -99,7 +104,7 @@ static void ReadMember(zip_t *za, int index, const QString &context, Sink sink)
 {
     zip_file_t *file = zip_fopen_index(za, zip_uint64_t(index), 0);
     if (!file)
-        RaiseError(context, ArchiveErrorText(za));
+        RaiseError(context, ZipArchiveErrorText(za));
     QByteArray block(64 * 1024, Qt::Uninitialized);
     for (;;) {
         const zip_int64_t n = zip_fread(file, block.data(), zip_uint64_t(block.size()));

@@ -9,6 +9,10 @@ struct zip;
 
 // The text of a libzip error code (with the system's text where libzip has one).
 QString ZipErrorText(int zipError, int systemError = 0);
+// The text of the archive's last error.
+QString ZipArchiveErrorText(struct zip *za);
+// A stored member name with "\" turned into "/", as some packers wrote it.
+QString NormalizedZipName(const QString &name);
 
 class TnxZipEngine
 {

@@ -12,11 +12,6 @@
 
 #include <zip.h>
 
-static QString ArchiveError(zip_t *za)
-{
-    return QString::fromUtf8(zip_error_strerror(zip_get_error(za)));
-}
-
 TnxZipWriter::TnxZipWriter(const QString &aZipFileName) : fZipFileName(aZipFileName)
 {
     int error = 0;
@@ -75,16 +70,16 @@ QString TnxZipWriter::AddBytes(const QString &aEntryName, const QByteArray &aDat
     zip_source_t *source = zip_source_buffer(fZip, copy, zip_uint64_t(aData.size()), 1);
     if (!source) {
         std::free(copy);
-        RaiseError(context, ArchiveError(fZip));
+        RaiseError(context, ZipArchiveErrorText(fZip));
     }
     const zip_int64_t index = zip_file_add(fZip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
-        RaiseError(context, ArchiveError(fZip));
+        RaiseError(context, ZipArchiveErrorText(fZip));
     }
     if (zip_set_file_compression(fZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0
         || zip_file_set_mtime(fZip, zip_uint64_t(index), time_t(aModified.toSecsSinceEpoch()), 0) != 0)
-        RaiseError(context, ArchiveError(fZip));
+        RaiseError(context, ZipArchiveErrorText(fZip));
     return name;
 }
 
@@ -94,6 +89,6 @@ void TnxZipWriter::Commit()
     if (!fZip)
         RaiseError(context, QStringLiteral("Archiv bereits geschrieben: ") + fZipFileName);
     if (zip_close(fZip) != 0)
-        RaiseError(context, ArchiveError(fZip) + QStringLiteral(": ") + fZipFileName);
+        RaiseError(context, ZipArchiveErrorText(fZip) + QStringLiteral(": ") + fZipFileName);
     fZip = nullptr;
 }

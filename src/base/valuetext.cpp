@@ -75,25 +75,18 @@ QString FormatFixed(double x, int decimals, bool signedForm, bool emptyWhenZero)
 
 QString FormatGeneral(double x)
 {
-    if (IsZeroValue(x) || std::isnan(x))
+    if (IsZeroValue(x))
         return QStringLiteral("0");
+    // "%g" keeps an exponent for very large or small values; that is the general form too.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", x);
-    QString s = QString::fromLatin1(buf);
-    // "%g" keeps an exponent for very large or small values; that is the general form too.
-    return s;
+    return QString::fromLatin1(buf);
 }
 
 qint64 ParseInteger(const QString &text)
 {
-    if (text.isEmpty() || text == QLatin1String("0"))
-        return 0;
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    t = t.trimmed();
     bool ok = false;
-    const qint64 v = t.toLongLong(&ok, 10);
+    const qint64 v = text.trimmed().toLongLong(&ok, 10);
     return ok ? v : 0;
 }
 
