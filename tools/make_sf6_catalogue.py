@@ -57,6 +57,12 @@ class Line:
     def flag(self, column, value):
         return self.put(column, "1" if value else "0")
 
+    def prices(self, prices):
+        """The price columns of lens and option prices, in hundredths."""
+        for i, price in enumerate(prices):
+            self.num(19 + 7 * i, price * 100, 7)
+        return self
+
     def text(self):
         return "".join(self.chars)
 
@@ -135,10 +141,7 @@ def lens_range(code, dm, sph, cyl, add=(0, 0), prism=0, smallest=None, step=0, i
 
 
 def lens_price(code, dm, sph_group, cyl_group, index, prices):
-    line = Line().put(1, code).put(7, dm).num(12, sph_group, 2).num(14, cyl_group, 2).num(16, index, 3)
-    for i, price in enumerate(prices):
-        line.num(19 + 7 * i, price * 100, 7)
-    return line
+    return Line().put(1, code).put(7, dm).num(12, sph_group, 2).num(14, cyl_group, 2).num(16, index, 3).prices(prices)
 
 
 def five_prices(base):
@@ -176,10 +179,8 @@ def option_color(color, coating, name, top, bottom, rgb_top, rgb_middle, rgb_bot
 
 
 def option_price(coating, prices, lens="", sph_tor=0, ein_mehr=0, mats=materials(SILIKAT, KUNSTSTOFF, POLYCARBONAT, TRIVEX)):
-    line = Line().put(1, coating.ljust(6)).put(7, lens.ljust(6)).num(13, sph_tor, 1).num(14, ein_mehr, 1).put(15, mats)
-    for i, price in enumerate(prices):
-        line.num(19 + 7 * i, price * 100, 7)
-    return line
+    return (Line().put(1, coating.ljust(6)).put(7, lens.ljust(6)).num(13, sph_tor, 1).num(14, ein_mehr, 1)
+            .put(15, mats).prices(prices))
 
 
 def combination(lens, kind, c1="******", c2="******", c3="******", colour="***"):

@@ -92,6 +92,14 @@ Tgpl6Durchmesser DiameterOf(QStringView aColumn)
     return Tgpl6Durchmesser::FromSf6Column(aColumn.toString());
 }
 
+// Every character below code 33 counts as a blank.
+QStringView WithoutTrailingBlanks(QStringView aText)
+{
+    while (!aText.isEmpty() && aText.back().unicode() <= u' ')
+        aText.chop(1);
+    return aText;
+}
+
 bool IsValidTime(qint64 h, qint64 n, qint64 s)
 {
     return h >= 0 && h < 24 && n >= 0 && n < 60 && s >= 0 && s < 60;
@@ -101,17 +109,12 @@ bool IsValidTime(qint64 h, qint64 n, qint64 s)
 
 QString TSf6Columns::Code(int aFrom, int aTo) const
 {
-    QStringView s = Slice(aFrom, aTo);
-    while (!s.isEmpty() && s.back().unicode() <= u' ')
-        s.chop(1);
-    return s.toString();
+    return WithoutTrailingBlanks(Slice(aFrom, aTo)).toString();
 }
 
 QString TSf6Columns::Trimmed(int aFrom, int aTo) const
 {
-    QStringView s = Slice(aFrom, aTo);
-    while (!s.isEmpty() && s.back().unicode() <= u' ')
-        s.chop(1);
+    QStringView s = WithoutTrailingBlanks(Slice(aFrom, aTo));
     while (!s.isEmpty() && s.front().unicode() <= u' ')
         s = s.mid(1);
     return s.toString();

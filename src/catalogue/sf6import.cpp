@@ -34,8 +34,10 @@
 
 namespace {
 
+// Product types of the lines that name a product by its code.
 constexpr int kGlas = 0;
 constexpr int kBeschichtung = 1;
+constexpr int kFarbe = 2;
 
 constexpr std::array<Tgpl6Material, 5> kMaterialien{emegal, emSilikat, emKunststoff, emPolycarbonat, emTrivex};
 
@@ -445,13 +447,13 @@ void ImportProduktgruppen(Tgpl6Dataobject &aRoot, const QStringList &aLines)
 void ImportCodeSubst(Tgpl6Dataobject &aRoot, const TSf6DataCodeSubst &r)
 {
     switch (r.ProduktTypGlasBesch) {
-    case 0:
+    case kGlas:
         aRoot.CodeSubstGlasList().AddCodeSubstGlas(r.EdvAlt, r.Aktion, r.EdvNeu1);
         break;
-    case 1:
+    case kBeschichtung:
         aRoot.CodeSubstBeschList().AddCodeSubstBesch(r.EdvAlt, r.Aktion, r.EdvNeu1, r.EdvNeu2, r.EdvNeu3);
         break;
-    case 2:
+    case kFarbe:
         aRoot.CodeSubstFarbeList().AddCodeSubstFarbe(r.EdvAlt, r.Aktion, r.EdvNeu1);
         break;
     default:

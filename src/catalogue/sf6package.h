@@ -35,7 +35,6 @@ public:
     // Opens the package. A missing or empty file, one that is not a ZIP and a damaged
     // one raise EnxException, so that the caller can keep the catalogue it has.
     void Open(const QString &aFileName);
-    QString FileName() const { return fZip.ZipName(); }
 
     // True when a member of that file name exists (any letter case, any folder).
     bool HasMember(const QString &aMemberName) const;
@@ -46,8 +45,6 @@ public:
     QString BaseCurveMemberName() const;
     // Every member, read in the order the import reads them.
     TSf6PackageMembers ReadMembers();
-
-    TNXVCLZip &Zip() { return fZip; }
 
 private:
     TNXVCLZip fZip;

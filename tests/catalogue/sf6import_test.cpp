@@ -78,14 +78,20 @@ QString RangeLine(const char *aCode, const char *aDm, int aSphVon, int aSphBis, 
         .Put(104, aLieferbereich, 3);
 }
 
-// Prices in cents (two decimals, the default).
+// The five price columns of lens and option prices: aBasis, aBasis + 1, ... in cents
+// (two decimals, the default).
+Sf6Line &PutPrices(Sf6Line &aLine, int aBasis)
+{
+    for (int i = 0; i < 5; ++i)
+        aLine.Put(19 + 7 * i, aBasis + i, 7);
+    return aLine;
+}
+
 QString PriceLine(const char *aCode, const char *aDm, int aSph, int aCyl, int aLieferbereich, int aBasis)
 {
     Sf6Line line;
     line.Put(1, aCode).Put(7, aDm).Put(12, aSph, 2).Put(14, aCyl, 2).Put(16, aLieferbereich, 3);
-    for (int i = 0; i < 5; ++i)
-        line.Put(19 + 7 * i, aBasis + i, 7);
-    return line;
+    return PutPrices(line, aBasis);
 }
 
 QString OptionLine(const char *aCode, const char *aName, const char *aMaterialFlags = "1111",
@@ -104,9 +110,7 @@ QString OptionPriceLine(const char *aOption, const char *aGlas, Tgpl6Beschichtun
 {
     Sf6Line line;
     line.Put(1, aOption).Put(7, aGlas).Put(13, Sf6Code(aSt), 1).Put(14, Sf6Code(aEm), 1).Put(15, aMaterialFlags);
-    for (int i = 0; i < 5; ++i)
-        line.Put(19 + 7 * i, aBasis + i, 7);
-    return line;
+    return PutPrices(line, aBasis);
 }
 
 QString ProductLine(int aTyp, const char *aCode, const char *aGruppe)
