@@ -1,5 +1,6 @@
 #include "catalogue/adresse.h"
 
+#include "catalogue/edvcode.h"
 #include "catalogue/lieferbare.h"
 
 namespace {
@@ -99,5 +100,5 @@ void Tgpl6DataAdressGueltigkeit::ClearData(bool InitData)
 
 bool Tgpl6DataAdressGueltigkeit::IsAdresseGueltig(const QString &aAdressKey) const
 {
-    return !fUngueltigeAdressenEdvCodes || !fUngueltigeAdressenEdvCodes->contains(aAdressKey, Qt::CaseInsensitive);
+    return !fUngueltigeAdressenEdvCodes || !ContainsEdvCode(*fUngueltigeAdressenEdvCodes, aAdressKey);
 }

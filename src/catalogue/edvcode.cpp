@@ -21,11 +21,6 @@ QString EdvUpper(const QString &aCode)
     return result;
 }
 
-QString EdvCodeKey(const QString &aCode)
-{
-    return EdvUpper(aCode.left(LengthWithoutTrailingBlanks(aCode)));
-}
-
 bool EdvCodeIsEmpty(const QString &aCode)
 {
     return LengthWithoutTrailingBlanks(aCode) == 0;

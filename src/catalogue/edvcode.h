@@ -5,12 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <set>
 #include <unordered_set>
 
 // The code with ASCII letters upper-cased.
 QString EdvUpper(const QString &aCode);
-// The code without trailing blanks, ASCII letters upper-cased: the key of code caches.
-QString EdvCodeKey(const QString &aCode);
 // Empty or blank.
 bool EdvCodeIsEmpty(const QString &aCode);
 // Equal after upper-casing ASCII letters (the toolkit's CompareText).
@@ -31,6 +30,13 @@ inline bool EdvPatternMatches(const QString &aPattern, const QString &aCode)
 {
     return EdvPatternMismatch(aPattern, aCode) == 0;
 }
+
+// Codes sorted without regard to case; a code differing only in case is a duplicate.
+struct TCodeLessNoCase
+{
+    bool operator()(const QString &a, const QString &b) const { return CompareEdvCode(a, b) < 0; }
+};
+using TCodeSetNoCase = std::set<QString, TCodeLessNoCase>;
 
 // Hash and equality of codes as lookups compare them: ASCII letters without regard to
 // case, trailing blanks ignored; no copies are made.

@@ -271,35 +271,35 @@ void Tgpl6DataGlasliste::RebuildGlasEdvCache() const
 {
     fGlasEdvCache.clear();
     for (qsizetype i = 0; i < Count(); ++i) {
-        const QString key = EdvCodeKey(ItemOrNull(i)->GetEDVCode(1));
-        if (!key.isEmpty() && !fGlasEdvCache.contains(key))
-            fGlasEdvCache.insert(key, i);
+        const QString code = ItemOrNull(i)->GetEDVCode(1);
+        if (!EdvCodeIsEmpty(code))
+            fGlasEdvCache.try_emplace(code, i);
     }
     fGlasEdvCacheVollstaendig = true;
 }
 
 Tgpl6DataGlas *Tgpl6DataGlasliste::GlasObjectByEdvCode(const QString &aEdv, int aNr) const
 {
-    const QString key = EdvCodeKey(aEdv);
-    if (key.isEmpty() || !ValidNr(aNr))
+    if (EdvCodeIsEmpty(aEdv) || !ValidNr(aNr))
         return nullptr;
+    const TEdvCodeEqual gleich;
     if (aNr != 1) {
         // Only number 1 is in use; the others are searched without the cache.
         for (Tgpl6DataGlas *glas : *this)
-            if (EdvCodeKey(glas->GetEDVCode(aNr)) == key)
+            if (gleich(glas->GetEDVCode(aNr), aEdv))
                 return glas;
         return nullptr;
     }
     auto cached = [&]() -> Tgpl6DataGlas * {
-        const auto it = fGlasEdvCache.constFind(key);
-        if (it == fGlasEdvCache.constEnd())
+        const auto it = fGlasEdvCache.find(aEdv);
+        if (it == fGlasEdvCache.end())
             return nullptr;
-        Tgpl6DataGlas *glas = ItemOrNull(*it);
-        return glas && EdvCodeKey(glas->GetEDVCode(1)) == key ? glas : nullptr;
+        Tgpl6DataGlas *glas = ItemOrNull(it->second);
+        return glas && gleich(glas->GetEDVCode(1), aEdv) ? glas : nullptr;
     };
     if (Tgpl6DataGlas *glas = cached())
         return glas;
-    if (fGlasEdvCacheVollstaendig && !fGlasEdvCache.contains(key))
+    if (fGlasEdvCacheVollstaendig && !fGlasEdvCache.contains(aEdv))
         return nullptr;
     // A stale or missing entry: lenses moved or codes changed since the cache was filled.
     RebuildGlasEdvCache();
@@ -349,10 +349,10 @@ void Tgpl6DataGlasliste::AlleGlasnamenToStrings(QStringList &aStrings, bool MitL
                                                 TGpl6LagerglasFilter aLagerglasFilter, bool aEdvCodeTabGlasname,
                                                 QList<Tgpl6DataGlas *> *aObjects, const QString &aSuchbegriff) const
 {
-    QSet<QString> ohne;
+    TEdvCodeSet ohne;
     for (const QString &zeile : OhneGlasEDV.split(QLatin1Char('\n')))
-        if (const QString key = EdvCodeKey(zeile.trimmed()); !key.isEmpty())
-            ohne.insert(key);
+        if (const QString code = zeile.trimmed(); !code.isEmpty())
+            ohne.Insert(code);
     const QString suche = aSuchbegriff.toUpper();
 
     struct Eintrag
@@ -365,7 +365,7 @@ void Tgpl6DataGlasliste::AlleGlasnamenToStrings(QStringList &aStrings, bool MitL
         if (!glas->ContainsMaterialAndEinMehrStaerken(aMaterial, aEinMehrstaerken) || !glas->Lieferbar(aLieferdatum))
             continue;
         const QString edv = glas->GetEDVCode(1);
-        if (ohne.contains(EdvCodeKey(edv)))
+        if (ohne.Contains(edv))
             continue;
         if ((aLagerglasFilter == lgfNurLagerGlaeser && !glas->IsLagerGlas())
             || (aLagerglasFilter == lgfKeineLagerGlaeser && glas->IsLagerGlas()))

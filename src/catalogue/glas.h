@@ -3,13 +3,14 @@
 // and the lens type names (material and lens type in words).
 
 #include "catalogue/customgpl6object.h"
+#include "catalogue/edvcode.h"
 #include "catalogue/gpl6enums.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 class Tgpl6CombinationTreeList;
 class Tgpl6DataAdresse;
@@ -199,8 +200,8 @@ private:
     void RebuildGlasEdvCache() const;
 
     bool fCustomSortOrderIdCanResort = true;
-    // Code key -> position; every hit is verified against the lens at that position.
-    mutable QHash<QString, qsizetype> fGlasEdvCache;
+    // Code (number 1) -> position; every hit is verified against the lens at that position.
+    mutable std::unordered_map<QString, qsizetype, TEdvCodeHash, TEdvCodeEqual> fGlasEdvCache;
     // The cache holds every code of number 1, so a code absent from it has no lens.
     mutable bool fGlasEdvCacheVollstaendig = false;
 };

@@ -148,8 +148,7 @@ QString Tgpl6DataKombination::BeschEdvCodeToTabString() const
     for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
         if (!slot->isEmpty() && !slot->contains(u'*') && !ContainsEdvCode(codes, *slot))
             codes.append(*slot);
-    std::sort(codes.begin(), codes.end(),
-              [](const QString &a, const QString &b) { return CompareEdvCode(a, b) < 0; });
+    std::sort(codes.begin(), codes.end(), TCodeLessNoCase());
     while (codes.size() < 3)
         codes.append(QString());
     QString text;

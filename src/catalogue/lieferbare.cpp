@@ -17,7 +17,7 @@ void SetCodeLieferbar(TCodeSetNoCase &aList, const QString &aEdv, bool aLieferba
 
 void ChangeCode(TCodeSetNoCase &aList, const QString &aAlt, const QString &aNeu)
 {
-    if (aAlt.compare(aNeu, Qt::CaseInsensitive) == 0)
+    if (SameEdvCode(aAlt, aNeu))
         return;
     // The list holds each code once, so at most one occurrence is replaced.
     if (aList.erase(aAlt) > 0 && !aNeu.trimmed().isEmpty())

@@ -6,14 +6,6 @@
 #include "catalogue/edvcode.h"
 
 #include <QStringList>
-#include <set>
-
-// Codes sorted without regard to case; a code differing only in case is a duplicate.
-struct TCodeLessNoCase
-{
-    bool operator()(const QString &a, const QString &b) const { return CompareEdvCode(a, b) < 0; }
-};
-using TCodeSetNoCase = std::set<QString, TCodeLessNoCase>;
 
 class Tgpl6DataLieferbareBeschichtungen : public TCustomgpl6Object
 {

@@ -1,6 +1,7 @@
 #include "catalogue/produktgruppe.h"
 
 #include "catalogue/beschichtung.h"
+#include "catalogue/edvcode.h"
 #include "catalogue/lieferbare.h"
 
 #include <set>
