@@ -52,7 +52,6 @@ int TNxMailSender::Send(TSmtpClient &aClient, const QString &aSmtpHost,
     fProtokoll.clear();
     IsSend = true;
     isBusy = true;
-    fAuthType = aAuthType;
     // A QUIT still pending from an earlier failed send must not report into this one.
     fSmtpClient.Abort();
     fSslSmtpCli.Abort();
@@ -128,7 +127,7 @@ void TNxMailSender::RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int
         aClient.Ehlo();
         break;
     case smtpRqEhlo:
-        if (fAuthType != smtpAuthNone) {
+        if (aClient.AuthType != smtpAuthNone) {
             Report(QStringLiteral("Info: Auth"));
             aClient.Auth();
         } else {

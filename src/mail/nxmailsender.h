@@ -61,7 +61,6 @@ private:
     QStringList fProtokoll;
     bool IsSend = false;
     bool isBusy = false;
-    TSmtpAuthType fAuthType = smtpAuthNone;
     QEventLoop *fLoop = nullptr;
     TTextHandler FOnEmailRequest;
     TTextHandler FOnEmailResponse;

@@ -66,6 +66,16 @@ void TSmtpClient::Start(TSmtpRequest aRequest)
     fTimer.start(TimeoutMs);
 }
 
+// Every request after Connect needs the connection it opened.
+bool TSmtpClient::StartConnected(TSmtpRequest aRequest)
+{
+    Start(aRequest);
+    if (IsConnected())
+        return true;
+    FailLater(QStringLiteral("Keine Verbindung zum Server"));
+    return false;
+}
+
 void TSmtpClient::SendLine(const QByteArray &aLine)
 {
     fSocket->write(aLine + kCrLf);
@@ -141,17 +151,15 @@ void TSmtpClient::Connect()
 
 void TSmtpClient::Helo()
 {
-    Start(smtpRqHelo);
-    if (!IsConnected())
-        return FailLater(QStringLiteral("Keine Verbindung zum Server"));
+    if (!StartConnected(smtpRqHelo))
+        return;
     SendLine("HELO " + LocalName());
 }
 
 void TSmtpClient::Ehlo()
 {
-    Start(smtpRqEhlo);
-    if (!IsConnected())
-        return FailLater(QStringLiteral("Keine Verbindung zum Server"));
+    if (!StartConnected(smtpRqEhlo))
+        return;
     fServerMechanisms.clear();
     SendLine("EHLO " + LocalName());
 }
@@ -179,9 +187,8 @@ QString TSmtpClient::ChooseMechanism()
 
 void TSmtpClient::Auth()
 {
-    Start(smtpRqAuth);
-    if (!IsConnected())
-        return FailLater(QStringLiteral("Keine Verbindung zum Server"));
+    if (!StartConnected(smtpRqAuth))
+        return;
     fMechanism = ChooseMechanism();
     if (fMechanism.isEmpty()) {
         // A server that offers no authentication at all needs none.
@@ -255,18 +262,16 @@ bool TSmtpClient::CheckAddress(const QString &aAddress)
 
 void TSmtpClient::MailFrom()
 {
-    Start(smtpRqMailFrom);
-    if (!IsConnected())
-        return FailLater(QStringLiteral("Keine Verbindung zum Server"));
+    if (!StartConnected(smtpRqMailFrom))
+        return;
     if (CheckAddress(FromAddress))
         SendLine("MAIL FROM:<" + FromAddress.toLatin1() + '>');
 }
 
 void TSmtpClient::RcptTo()
 {
-    Start(smtpRqRcptTo);
-    if (!IsConnected())
-        return FailLater(QStringLiteral("Keine Verbindung zum Server"));
+    if (!StartConnected(smtpRqRcptTo))
+        return;
     if (Recipients.isEmpty())
         return FailLater(QStringLiteral("Kein Empfänger angegeben"));
     for (const QString &r : Recipients)
@@ -277,9 +282,8 @@ void TSmtpClient::RcptTo()
 
 void TSmtpClient::Data()
 {
-    Start(smtpRqData);
-    if (!IsConnected())
-        return FailLater(QStringLiteral("Keine Verbindung zum Server"));
+    if (!StartConnected(smtpRqData))
+        return;
     // Built before DATA so that an unreadable attachment leaves the server untouched.
     try {
         TMailMessage message = Message;

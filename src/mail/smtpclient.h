@@ -77,6 +77,7 @@ public:
 
 private:
     void Start(TSmtpRequest aRequest);
+    bool StartConnected(TSmtpRequest aRequest);
     void SendLine(const QByteArray &aLine);
     void Finish(int aError, const QString &aErrorText = {});
     void FailLater(const QString &aErrorText);

@@ -1,10 +1,10 @@
 #include "shape/nxlensform.h"
 
 #include "base/exceptions.h"
+#include "base/nxfile.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -58,11 +58,6 @@ QByteArray HexToBytes(const QString &value, const QString &context)
 int RoundPixel(double value)
 {
     return int(std::nearbyint(value));
-}
-
-bool IsZero(double value)
-{
-    return std::isnan(value) || std::fabs(value) < 1e-11;
 }
 
 // Millimetres of the drawing to pixels, with the fixed left and top margin.
@@ -147,51 +142,37 @@ double TnxLensForm::ReadField(int aPosition, int aLength, int aDecimals) const
            / std::pow(10.0, aDecimals);
 }
 
-double TnxLensForm::BoxbreiteMM() const
+// Sizes stand at fixed places of the tracer data, or come from the VCA file.
+double TnxLensForm::TracedSize(int aMo1Position, int aVardoPosition, double aVcaValue) const
 {
     switch (FDataType) {
     case nxlfdtMo1:
-        return ReadField(286, 4, 2);
+        return ReadField(aMo1Position, 4, 2);
     case nxlfdtVardo128:
-        return ReadField(1, 4, 2);
+        return ReadField(aVardoPosition, 4, 2);
     case nxlfdtVCA:
-        return FVcaBoxbreite;
+        return aVcaValue;
     case nxlfdtnone:
         break;
     }
     return 0;
 }
 
+double TnxLensForm::BoxbreiteMM() const
+{
+    return TracedSize(286, 1, FVcaBoxbreite);
+}
+
 double TnxLensForm::BoxHoeheMM() const
 {
-    switch (FDataType) {
-    case nxlfdtMo1:
-        return ReadField(290, 4, 2);
-    case nxlfdtVardo128:
-        return ReadField(5, 4, 2);
-    case nxlfdtVCA:
-        return FVcaBoxHoehe;
-    case nxlfdtnone:
-        break;
-    }
-    return 0;
+    return TracedSize(290, 5, FVcaBoxHoehe);
 }
 
 double TnxLensForm::AzgMM() const
 {
     if (FAltAzg > 0.001)
         return FAltAzg;
-    switch (FDataType) {
-    case nxlfdtMo1:
-        return ReadField(282, 4, 2);
-    case nxlfdtVardo128:
-        return ReadField(9, 4, 2);
-    case nxlfdtVCA:
-        return FVcaAzg;
-    case nxlfdtnone:
-        break;
-    }
-    return 0;
+    return TracedSize(282, 9, FVcaAzg);
 }
 
 QList<TnxLensForm::TShapePoint> TnxLensForm::ShapePoints() const
@@ -310,7 +291,7 @@ void TnxLensForm::PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,
             return;
         usePen(Qt::red);
         DrawCircle(aCanvas, px, zentrierX, zentrierY, minDm / 2);
-        if (!IsZero(FDMSicherheitsZuschlagMM)) {
+        if (!IsZeroValue(FDMSicherheitsZuschlagMM)) {
             usePen(QColor(0, 0, 128));
             DrawCircle(aCanvas, px, zentrierX, zentrierY, minDm / 2 + FDMSicherheitsZuschlagMM);
         }
@@ -329,11 +310,8 @@ void TnxLensForm::PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,
 
 bool TnxLensForm::LoadFromVCAFile(const QString &aFileName)
 {
-    QFile file(aFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList lines = DecodeLines(file.readAll());
-    if (file.error() != QFileDevice::NoError)
+    QStringList lines;
+    if (!TnxFile::TryLoadFromFile(aFileName, lines))
         return false;
 
     struct TPaar

@@ -76,6 +76,7 @@ private:
     };
 
     double ReadField(int aPosition, int aLength, int aDecimals) const;
+    double TracedSize(int aMo1Position, int aVardoPosition, double aVcaValue) const;
     QList<TShapePoint> ShapePoints() const;
     double MinDm(double aPd, double aHoehe) const;
 

@@ -114,15 +114,11 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
         aSender.SetOnEmailRequest({});
         aSender.SetOnEmailResponse({});
     });
-    int rc = 1;
-    if (p.Tls) {
+    if (p.Tls)
         aSender.SslSmtpCli()->CaFile = p.CaFile;
-        rc = aSender.SSLSendMail(p.SmtpHost, p.Benutzer, p.Absender, p.Empfaenger, QString(), p.Betreff, p.SmtpUser,
-                                 p.Passwort, p.Text, p.Anhang, p.Port, p.AuthType);
-    } else {
-        rc = aSender.SendMail(p.SmtpHost, p.Benutzer, p.Absender, p.Empfaenger, QString(), p.Betreff, p.SmtpUser,
-                              p.Passwort, p.Text, p.Anhang, p.Port, p.AuthType);
-    }
+    const auto senden = p.Tls ? &TNxMailSender::SSLSendMail : &TNxMailSender::SendMail;
+    const int rc = (aSender.*senden)(p.SmtpHost, p.Benutzer, p.Absender, p.Empfaenger, QString(), p.Betreff,
+                                     p.SmtpUser, p.Passwort, p.Text, p.Anhang, p.Port, p.AuthType);
     p.Passwort.clear();
     if (rc != 0) {
         ergebnis.Status = dfueNichtVersendet;

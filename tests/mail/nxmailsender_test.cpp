@@ -2,8 +2,6 @@
 #include "support/smtptestserver.h"
 #include "support/testfiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTcpSocket>
