@@ -1,18 +1,17 @@
 #include "edifact/edifactauftragobj.h"
 
+#include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "edifact/edifacttext.h"
-
-#include <QRegularExpression>
 
 namespace {
 
 // Every line break inside a value starts a new line of the file, so that the
-// file has CR LF after every line; receivers ignore line ends.
+// file has CR LF after every line; receivers ignore line ends. Every text given
+// here ends in a segment character, never in a line break.
 void AddLines(QStringList &aStrings, const QString &aText)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    aStrings += aText.split(lineBreak);
+    aStrings += SplitLines(aText);
 }
 
 QString WithoutTrailingBlanks(const QString &aText)

@@ -4,6 +4,7 @@
 #include "base/exceptions.h"
 #include "base/nxxmlparser.h"
 #include "base/nxzipwriter.h"
+#include "base/stringhelpers.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "base/xmlwrite.h"
@@ -28,7 +29,7 @@ constexpr double kHalfSecond = 1.0 / 172800.0;
 
 QString BoolText(bool value)
 {
-    return value ? QStringLiteral("1") : QStringLiteral("0");
+    return QString(BoolDigit(value));
 }
 
 bool BoolFromText(const QString &text)
@@ -331,6 +332,34 @@ QString CheckedLogDir(const QString &context)
     return dir;
 }
 
+void WriteOrderFile(const QString &fileName, const QByteArray &bytes, const TLYROrderFileLock *ownLock)
+{
+    const QString context = QStringLiteral("LYRXmlSaveToFile");
+    // Our own lock covers the write; otherwise the lock is taken for the write, so
+    // a save never overwrites an order that another workstation is editing.
+    std::unique_ptr<TLYROrderFileLock> writeLock;
+    if (!(ownLock && QFileInfo(fileName) == QFileInfo(ownLock->OrderFileName()))) {
+        writeLock = std::make_unique<TLYROrderFileLock>(fileName);
+        if (!writeLock->TryLock())
+            RaiseInOut(context, QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz bearbeitet: ")
+                                    + QDir::toNativeSeparators(fileName));
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        RaiseInOut(context, file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(fileName));
+}
+
+void AddBackupEntry(const QString &entryName, const QByteArray &bytes)
+{
+    // The entry is added straight from memory: no loose copy can be left behind in
+    // the log directory when the program stops half-way.
+    const QString logDir = CheckedLogDir(QStringLiteral("LYRXmlSaveToBackupfile"));
+    TnxZipWriter zip(logDir + QStringLiteral("/LYROrderBak_") + QDate::currentDate().toString(QStringLiteral("yyyyMM"))
+                     + QStringLiteral(".zip"));
+    zip.AddBytes(entryName, bytes);
+    zip.Commit();
+}
+
 } // namespace
 
 TLYROrderKundenAuftrag::TLYROrderKundenAuftrag() = default;
@@ -496,27 +525,16 @@ QString TLYROrderKundenAuftrag::GetXmlString()
 
 void TLYROrderKundenAuftrag::LYRXmlSaveToFile(const QString &aFileName)
 {
-    const QString context = QStringLiteral("LYRXmlSaveToFile");
-    const QByteArray bytes = EncodeAnsiLines({GetXmlString()});
-    // Our own lock covers the write; otherwise the lock is taken for the write, so
-    // a save never overwrites an order that another workstation is editing.
-    std::unique_ptr<TLYROrderFileLock> writeLock;
-    if (!(fLock && QFileInfo(aFileName) == QFileInfo(fLock->OrderFileName()))) {
-        writeLock = std::make_unique<TLYROrderFileLock>(aFileName);
-        if (!writeLock->TryLock())
-            RaiseInOut(context, QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz bearbeitet: ")
-                                    + QDir::toNativeSeparators(aFileName));
-    }
-    QSaveFile file(aFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        RaiseInOut(context, file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(aFileName));
+    WriteOrderFile(aFileName, EncodeAnsiLines({GetXmlString()}), fLock.get());
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
 {
-    LYRXmlSaveToBackupfile();
+    // One document for the backup and the order file.
+    const QByteArray bytes = EncodeAnsiLines({GetXmlString()});
+    AddBackupEntry(LYRXmlGetBackupFileName(), bytes);
     try {
-        LYRXmlSaveToFile(LYRXmlGetAuftragsFileName());
+        WriteOrderFile(LYRXmlGetAuftragsFileName(), bytes, fLock.get());
         return true;
     } catch (const std::exception &) {
         return false;
@@ -536,13 +554,7 @@ void TLYROrderKundenAuftrag::LYRXmlSaveToBackupfile()
 
 void TLYROrderKundenAuftrag::LYRXmlSaveToBackupfile(const QString &aFileName)
 {
-    // The entry is added straight from memory: no loose copy can be left behind in
-    // the log directory when the program stops half-way.
-    const QString logDir = CheckedLogDir(QStringLiteral("LYRXmlSaveToBackupfile"));
-    TnxZipWriter zip(logDir + QStringLiteral("/LYROrderBak_") + QDate::currentDate().toString(QStringLiteral("yyyyMM"))
-                     + QStringLiteral(".zip"));
-    zip.AddBytes(aFileName, EncodeAnsiLines({GetXmlString()}));
-    zip.Commit();
+    AddBackupEntry(aFileName, EncodeAnsiLines({GetXmlString()}));
 }
 
 void TLYROrderKundenAuftrag::LYRXmlSaveToDelFile()

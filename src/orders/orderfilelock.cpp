@@ -4,7 +4,7 @@
 
 TLYROrderFileLock::TLYROrderFileLock(const QString &aOrderFileName)
     : fOrderFileName(aOrderFileName)
-    , fLockFileName(LockFileName(aOrderFileName))
+    , fLockFileName(aOrderFileName + QStringLiteral(".lck"))
     , fLock(fLockFileName)
 {
     fLock.setStaleLockTime(StaleAfterMs);
@@ -15,11 +15,6 @@ TLYROrderFileLock::TLYROrderFileLock(const QString &aOrderFileName)
 TLYROrderFileLock::~TLYROrderFileLock()
 {
     Unlock();
-}
-
-QString TLYROrderFileLock::LockFileName(const QString &aOrderFileName)
-{
-    return aOrderFileName + QStringLiteral(".lck");
 }
 
 bool TLYROrderFileLock::TryLock()

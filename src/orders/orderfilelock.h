@@ -23,12 +23,9 @@ public:
     TLYROrderFileLock(const TLYROrderFileLock &) = delete;
     TLYROrderFileLock &operator=(const TLYROrderFileLock &) = delete;
 
-    static QString LockFileName(const QString &aOrderFileName);
-
     // False at once when another holder has a live lock.
     bool TryLock();
     void Unlock();
-    bool IsLocked() const { return fLock.isLocked(); }
     QString OrderFileName() const { return fOrderFileName; }
 
 private:

@@ -79,8 +79,7 @@ protected:
     QStringList LensLines(const std::function<void(TLYROrderKundenAuftrag &)> &aChange) const
     {
         SaveOrder(1001, LYROrderKaBsWirdBestellt, aChange);
-        const QStringList lines = BatchLines();
-        return lines.mid(6, lines.size() - 6 - 3);
+        return LensGroupLines(BatchLines());
     }
 };
 

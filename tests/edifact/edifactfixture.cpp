@@ -27,6 +27,11 @@ std::unique_ptr<TEdifactObj> NewTestEdifact(const QList<TTestAuftrag> &aAuftraeg
     return edifact;
 }
 
+QStringList LensGroupLines(const QStringList &aInterchangeLines)
+{
+    return aInterchangeLines.mid(6, aInterchangeLines.size() - 6 - 3);
+}
+
 QStringList ReferenceLines()
 {
     return {

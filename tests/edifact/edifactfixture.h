@@ -43,6 +43,8 @@ void AddTestAuftrag(TEdifactObj &aEdifact, const TTestAuftrag &aAuftrag);
 std::unique_ptr<TEdifactObj> NewTestEdifact(const QList<TTestAuftrag> &aAuftraege);
 // The lines of the reference interchange, without line ends.
 QStringList ReferenceLines();
+// The lines of an interchange between the NAD segment and UNS: the line groups of the lenses.
+QStringList LensGroupLines(const QStringList &aInterchangeLines);
 
 // Readable failure output for texts and line lists.
 inline void PrintTo(const QString &aText, std::ostream *aOut)

@@ -11,12 +11,11 @@
 
 namespace {
 
-// The lines between the NAD segment and UNS: the line groups of the lenses.
 QStringList LensLines(const TEdifactObj &aEdifact)
 {
     QStringList lines;
     aEdifact.CreateEdifactData(lines);
-    return lines.mid(6, lines.size() - 6 - 3);
+    return LensGroupLines(lines);
 }
 
 } // namespace

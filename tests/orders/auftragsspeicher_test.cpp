@@ -5,7 +5,6 @@
 #include "support/tempbasedir.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {

@@ -6,7 +6,6 @@
 #include "orders/kundenauftrag.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <iostream>
 #include <string>
 
