@@ -1,19 +1,13 @@
 #include "app/directories.h"
 
 #include "app/processobjects.h"
+#include "base/stringhelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 QString gBaseDirArgument;
-
-QString withoutTrailingSeparator(QString path)
-{
-    if (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
-        path.chop(1);
-    return path;
-}
 } // namespace
 
 void SetBaseDirArgument(const QString &aArgument)
@@ -24,8 +18,9 @@ void SetBaseDirArgument(const QString &aArgument)
 
 QString BaseDir()
 {
-    const QString dir = gBaseDirArgument.isEmpty() ? QDir::currentPath() : gBaseDirArgument;
-    return withoutTrailingSeparator(QDir::cleanPath(dir));
+    const QString dir = QDir::cleanPath(gBaseDirArgument.isEmpty() ? QDir::currentPath() : gBaseDirArgument);
+    // The root stays "/".
+    return dir.size() > 1 ? StripTrailingBackslash(dir) : dir;
 }
 
 QString ResolveDir(const QString &aValue)

@@ -3,6 +3,7 @@
 #include "app/directories.h"
 #include "app/settingscipher.h"
 #include "base/exceptions.h"
+#include "base/stringhelpers.h"
 #include "base/valuetext.h"
 
 TLYROrderIni::TLYROrderIni(QString bareFileName) : fBareFileName(std::move(bareFileName)) {}
@@ -95,10 +96,7 @@ void TLYROrderIni::WriteDecimal(const char *aSection, const char *aKey, double a
 
 QString TLYROrderIni::ReadDirectory(const char *aSection, const char *aKey, const QString &aDefault) const
 {
-    QString dir = ReadText(aSection, aKey, aDefault);
-    if (dir.endsWith(QLatin1Char('\\')) || dir.endsWith(QLatin1Char('/')))
-        dir.chop(1);
-    return dir;
+    return StripTrailingBackslash(ReadText(aSection, aKey, aDefault));
 }
 
 QString TLYROrderIni::ReadEncrypted(const char *aSection, const char *aKey) const

@@ -3,6 +3,7 @@
 // before the package is read, so bad arguments never wait for an import.
 
 #include "cli/cataloguecommand.h"
+#include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 
 #include "base/exceptions.h"
@@ -23,23 +24,6 @@
 #include "catalogue/sf6import.h"
 
 #include <algorithm>
-#include <cmath>
-
-void ExpectArgs(const QStringList &args, qsizetype count)
-{
-    if (args.size() != count)
-        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
-}
-
-double ParseNumber(const QString &name, QString text)
-{
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        throw CliUsageError(QStringLiteral("Ungültige Zahl für %1: %2").arg(name, text));
-    return value;
-}
 
 QString JaNein(bool value)
 {
@@ -231,8 +215,7 @@ QString Usage()
 
 int RunCatalogue(const QStringList &args, QTextStream &out)
 {
-    if (args.size() < 2)
-        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+    ExpectMinArgs(args, 2);
     const QString &name = args[1];
     const auto it = std::find_if(Unterbefehle().cbegin(), Unterbefehle().cend(),
                                  [&name](const TKatalogUnterbefehl &u) { return u.name == name; });

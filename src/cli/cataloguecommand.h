@@ -1,6 +1,6 @@
 #pragma once
 // lyrorder-cli catalogue: the subcommand table's entry type, the imported package the
-// subcommands run on and the argument checks they share.
+// subcommands run on and what their outputs share.
 
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/sf6records.h"
@@ -35,7 +35,4 @@ struct TKatalogUnterbefehl
 // check, lens and option prices (cataloguequeries.cpp).
 QList<TKatalogUnterbefehl> KatalogAbfragen();
 
-void ExpectArgs(const QStringList &args, qsizetype count);
-// A decimal with point or comma.
-double ParseNumber(const QString &name, QString text);
 QString JaNein(bool value);

@@ -3,6 +3,7 @@
 // the catalogue as given, so they compare as the catalogue compares them.
 
 #include "cli/cataloguecommand.h"
+#include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 
 #include "base/valuetext.h"
@@ -41,14 +42,6 @@ QString Preistext(double preis)
     return FormatFixed(preis, 2);
 }
 
-// The value after an option that takes exactly one.
-QString OptionValue(const QStringList &args, qsizetype &i)
-{
-    if (i + 1 >= args.size())
-        throw CliUsageError(QStringLiteral("Wert fehlt für %1").arg(args[i]));
-    return args[++i];
-}
-
 // "65", "60/65", "70E" as the diameter lists show them.
 Tgpl6Durchmesser ParseDurchmesser(const QString &text)
 {
@@ -78,8 +71,7 @@ TAusgabe Deliverable(const QStringList &args)
 
 TAusgabe Colours(const QStringList &args)
 {
-    if (args.isEmpty())
-        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+    ExpectMinArgs(args, 1);
     const QString glas = args[0];
     QString gruppe;
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -101,8 +93,7 @@ TAusgabe Colours(const QStringList &args)
 
 TAusgabe Check(const QStringList &args)
 {
-    if (args.isEmpty())
-        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+    ExpectMinArgs(args, 1);
     const QString glas = args[0];
     QString farbe;
     QStringList codes;

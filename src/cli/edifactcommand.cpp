@@ -3,6 +3,7 @@
 
 #include "app/directories.h"
 #include "cli/basedirsession.h"
+#include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "edifact/edifactdateierstellen.h"
 #include "orders/dfuebatch.h"
@@ -23,28 +24,18 @@ TDateTime ParseZeit(const QString &aText)
 
 int RunEdifact(const QStringList &args, QTextStream &out)
 {
-    QString baseDir;
     QString outFile;
     TDateTime zeit = 0;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == QLatin1String("--at") || arg == QLatin1String("--out")) {
-            if (i + 1 >= args.size())
-                throw CliUsageError(QStringLiteral("Wert fehlt für %1").arg(arg));
-            const QString value = args[++i];
-            if (arg == QLatin1String("--at"))
-                zeit = ParseZeit(value);
-            else
-                // Relative to where the tool was called, not to the base directory.
-                outFile = QFileInfo(value).absoluteFilePath();
-        } else if (arg.startsWith(QLatin1String("--")) || !baseDir.isEmpty()) {
-            throw CliUsageError(QStringLiteral("Unbekanntes Argument: %1").arg(arg));
-        } else {
-            baseDir = arg;
-        }
-    }
-    if (baseDir.isEmpty())
-        throw CliUsageError(QStringLiteral("Basisverzeichnis fehlt"));
+    const QString baseDir = BaseDirWithOptions(args, [&](const QStringList &a, qsizetype &i) {
+        if (a[i] == QLatin1String("--at"))
+            zeit = ParseZeit(OptionValue(a, i));
+        else if (a[i] == QLatin1String("--out"))
+            // Relative to where the tool was called, not to the base directory.
+            outFile = QFileInfo(OptionValue(a, i)).absoluteFilePath();
+        else
+            return false;
+        return true;
+    });
 
     TBaseDirSession session(baseDir);
     if (outFile.isEmpty())

@@ -1,5 +1,6 @@
 // Command http-get: fetches a document as the update download does.
 
+#include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "workflow/httpclient.h"
 
@@ -9,8 +10,7 @@ const CliCommandRegistrar httpGet({
     QStringLiteral("http-get"),
     QStringLiteral("http-get URL"),
     [](const QStringList &args, QTextStream &out) {
-        if (args.size() != 1)
-            throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+        ExpectArgs(args, 1);
         THttpClient client(THttpClientSettings::MainWindow());
         QStringList lines;
         const int code = HttpGetToStrings(client, args[0], &lines);

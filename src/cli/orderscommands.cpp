@@ -1,6 +1,7 @@
 // Commands on the order store: list, show one order, clean up old orders.
 
 #include "cli/basedirsession.h"
+#include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "orders/auftragsspeicher.h"
 
@@ -32,14 +33,11 @@ const CliCommandRegistrar orders({
                    "orders BASEDIR show NUMBER\n"
                    "orders BASEDIR cleanup"),
     [](const QStringList &args, QTextStream &out) {
-        if (args.size() < 2)
-            throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+        ExpectMinArgs(args, 2);
         const QString action = args[1];
-        const qsizetype expected = action == QLatin1String("show") ? 3 : 2;
         if (action != QLatin1String("list") && action != QLatin1String("show") && action != QLatin1String("cleanup"))
             throw CliUsageError(QStringLiteral("Unbekannte Aktion: %1").arg(action));
-        if (args.size() != expected)
-            throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+        ExpectArgs(args, action == QLatin1String("show") ? 3 : 2);
         TBaseDirSession session(args[0]);
 
         if (action == QLatin1String("show")) {

@@ -3,21 +3,16 @@
 #include "app/directories.h"
 #include "app/settingscipher.h"
 #include "cli/basedirsession.h"
+#include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 
 namespace {
-
-void expectArgs(const QStringList &args, qsizetype count)
-{
-    if (args.size() != count)
-        throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
-}
 
 const CliCommandRegistrar cipher({
     QStringLiteral("cipher"),
     QStringLiteral("cipher encrypt TEXT | cipher decrypt STORED"),
     [](const QStringList &args, QTextStream &out) {
-        expectArgs(args, 2);
+        ExpectArgs(args, 2);
         if (args[0] == QLatin1String("encrypt"))
             out << EncryptValue(args[1]) << '\n';
         else if (args[0] == QLatin1String("decrypt"))
@@ -31,7 +26,7 @@ const CliCommandRegistrar dirs({
     QStringLiteral("dirs"),
     QStringLiteral("dirs BASEDIR"),
     [](const QStringList &args, QTextStream &out) {
-        expectArgs(args, 1);
+        ExpectArgs(args, 1);
         TBaseDirSession session(args[0]);
         out << "BaseDir=" << BaseDir() << '\n'
             << "DataDir=" << DataDir() << '\n'
@@ -46,7 +41,7 @@ const CliCommandRegistrar nextOrderNumber({
     QStringLiteral("next-order-number"),
     QStringLiteral("next-order-number BASEDIR"),
     [](const QStringList &args, QTextStream &out) {
-        expectArgs(args, 1);
+        ExpectArgs(args, 1);
         TBaseDirSession session(args[0]);
         out << NextOrderNumber() << '\n';
         return 0;
@@ -69,17 +64,16 @@ const CliCommandRegistrar settings({
     QStringLiteral("settings BASEDIR get L|G|P SECTION KEY\n"
                    "settings BASEDIR set L|G SECTION KEY VALUE"),
     [](const QStringList &args, QTextStream &out) {
-        if (args.size() < 2)
-            throw CliUsageError(QStringLiteral("Falsche Anzahl von Argumenten"));
+        ExpectMinArgs(args, 2);
         const QString action = args[1];
         if (action == QLatin1String("get")) {
-            expectArgs(args, 5);
+            ExpectArgs(args, 5);
             TBaseDirSession session(args[0]);
             out << settingsFile(args[2], false).ReadRaw(args[3], args[4]) << '\n';
             return 0;
         }
         if (action == QLatin1String("set")) {
-            expectArgs(args, 6);
+            ExpectArgs(args, 6);
             TBaseDirSession session(args[0]);
             if (!settingsFile(args[2], true).WriteRaw(args[3], args[4], args[5]))
                 throw std::runtime_error("Einstellungsdatei konnte nicht geschrieben werden");

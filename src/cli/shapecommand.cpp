@@ -1,6 +1,7 @@
 // lyrorder-cli shape: sizes and minimum diameters of a traced shape, and its
 // true-size drawing as a PNG file.
 
+#include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "base/exceptions.h"
 #include "shape/nxlensform.h"
@@ -21,16 +22,6 @@ const QStringList kNumberOptions = {
     QStringLiteral("--height-left"), QStringLiteral("--azg"),      QStringLiteral("--dm-right"),
     QStringLiteral("--dm-left"),     QStringLiteral("--scale"),
 };
-
-double ParseNumberOption(const QString &option, QString text)
-{
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        throw CliUsageError(QStringLiteral("Ungültige Zahl für %1: %2").arg(option, text));
-    return value;
-}
 
 QString Fixed2(double value)
 {
@@ -86,9 +77,7 @@ int RunShape(const QStringList &args, QTextStream &out)
                            || arg == QLatin1String("--format");
         if (!known)
             throw CliUsageError(QStringLiteral("Unbekannte Option: %1").arg(arg));
-        if (i + 1 >= args.size())
-            throw CliUsageError(QStringLiteral("Wert fehlt für %1").arg(arg));
-        const QString value = args[++i];
+        const QString value = OptionValue(args, i);
         if (arg == QLatin1String("--png")) {
             pngFile = value;
         } else if (arg == QLatin1String("--format")) {
@@ -99,7 +88,7 @@ int RunShape(const QStringList &args, QTextStream &out)
             else
                 throw CliUsageError(QStringLiteral("Unbekanntes Format: %1").arg(value));
         } else {
-            numbers.insert(arg, ParseNumberOption(arg, value));
+            numbers.insert(arg, ParseNumber(arg, value));
         }
     }
     if (!hexGiven || hexText.trimmed().isEmpty())

@@ -2,6 +2,7 @@
 // main window's "DFÜ-Bestellung" does it, for shops that automate it.
 
 #include "cli/basedirsession.h"
+#include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "workflow/dfuebestellung.h"
 
@@ -26,18 +27,13 @@ bool Bestaetigt(QTextStream &out)
 
 int RunTransmit(const QStringList &args, QTextStream &out)
 {
-    QString baseDir;
     bool ja = false;
-    for (const QString &arg : args) {
-        if (arg == QLatin1String("--yes"))
-            ja = true;
-        else if (arg.startsWith(QLatin1String("--")) || !baseDir.isEmpty())
-            throw CliUsageError(QStringLiteral("Unbekanntes Argument: %1").arg(arg));
-        else
-            baseDir = arg;
-    }
-    if (baseDir.isEmpty())
-        throw CliUsageError(QStringLiteral("Basisverzeichnis fehlt"));
+    const QString baseDir = BaseDirWithOptions(args, [&ja](const QStringList &a, qsizetype &i) {
+        if (a[i] != QLatin1String("--yes"))
+            return false;
+        ja = true;
+        return true;
+    });
 
     TBaseDirSession session(baseDir);
     QTextStream err(stderr);

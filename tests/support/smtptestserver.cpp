@@ -12,31 +12,25 @@ TSmtpTestServer::TSmtpTestServer(const QStringList &aOptions)
 {
 }
 
-QString TSmtpTestServer::file(const QString &aName) const
+QByteArray TSmtpTestServer::fileBytes(const QString &aName) const
 {
-    return fServer.OutDir() + QLatin1Char('/') + aName;
+    QFile f(fServer.OutDir() + QLatin1Char('/') + aName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList TSmtpTestServer::Commands() const
 {
-    QFile f(file(QStringLiteral("commands.log")));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(fileBytes(QStringLiteral("commands.log"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QJsonObject TSmtpTestServer::Mail(int aNumber) const
 {
-    QFile f(file(QStringLiteral("mail-%1.json").arg(aNumber)));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
+    return QJsonDocument::fromJson(fileBytes(QStringLiteral("mail-%1.json").arg(aNumber))).object();
 }
 
 QByteArray TSmtpTestServer::RawMail(int aNumber) const
 {
-    QFile f(file(QStringLiteral("mail-%1.eml").arg(aNumber)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return fileBytes(QStringLiteral("mail-%1.eml").arg(aNumber));
 }
 
 const TTestCertificate &TestCertificate()

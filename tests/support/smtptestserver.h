@@ -21,7 +21,8 @@ public:
     QByteArray RawMail(int aNumber) const;
 
 private:
-    QString file(const QString &aName) const;
+    // A file the server wrote; empty when it has not written it.
+    QByteArray fileBytes(const QString &aName) const;
 
     TScriptServer fServer;
 };
