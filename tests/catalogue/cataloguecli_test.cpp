@@ -1,28 +1,13 @@
 // lyrorder-cli catalogue, run as a separate process on a package built in code.
 
+#include "support/clirunner.h"
 #include "catalogue/gpl6enums.h"
 #include "support/sf6packagebuilder.h"
 #include "support/testfiles.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliResult
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(LYR_CLI_PATH), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 QString Lens(const char *aCode, const char *aName, Tgpl6Einmehrstaerken aTyp, Tgpl6Material aMaterial)
 {

@@ -1,5 +1,6 @@
 // The interchange built from customer orders on disk, in-process and by lyrorder-cli edifact.
 
+#include "support/clirunner.h"
 #include "edifact/edifactdateierstellen.h"
 #include "edifact/edifactfixture.h"
 
@@ -9,7 +10,6 @@
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <functional>
 
@@ -295,19 +295,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, EdifactFassung,
 
 namespace {
 
-struct CliResult
+CliResult RunEdifact(const QStringList &aArgs)
 {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList &aArgs)
-{
-    QProcess p;
-    p.start(QStringLiteral(LYR_CLI_PATH), QStringList{QStringLiteral("edifact")} + aArgs);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCli(QStringList{QStringLiteral("edifact")} + aArgs);
 }
 
 } // namespace
@@ -319,7 +309,7 @@ TEST_F(EdifactDateiTest, CommandWritesTheSameFileAtTheSameInstantAndChangesNoOrd
     const QByteArray held = ReadFile(QStringLiteral("order/1000.nio"));
     const QByteArray open = ReadFile(QStringLiteral("order/1001.nio"));
 
-    const CliResult first = RunCli({fDir.path(), QStringLiteral("--at"), QStringLiteral("202403051407")});
+    const CliResult first = RunEdifact({fDir.path(), QStringLiteral("--at"), QStringLiteral("202403051407")});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, QStringLiteral("Aufträge: 1\nGlasgruppen: 2\n"));
     const QByteArray written = ReadFile(QStringLiteral("LOG/LYROrder.dat"));
@@ -327,7 +317,7 @@ TEST_F(EdifactDateiTest, CommandWritesTheSameFileAtTheSameInstantAndChangesNoOrd
 
     const QString other = Path(QStringLiteral("zweite.dat"));
     const CliResult second =
-        RunCli({QStringLiteral("--out"), other, QStringLiteral("--at"), QStringLiteral("202403051407"), fDir.path()});
+        RunEdifact({QStringLiteral("--out"), other, QStringLiteral("--at"), QStringLiteral("202403051407"), fDir.path()});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_EQ(ReadFileBytes(other), written);
 
@@ -339,7 +329,7 @@ TEST_F(EdifactDateiTest, CommandWithoutTimeUsesNowAndRefusesBadArguments)
 {
     SaveOrder(1001, LYROrderKaBsWirdBestellt);
     const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
-    const CliResult now = RunCli({fDir.path()});
+    const CliResult now = RunEdifact({fDir.path()});
     const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
     ASSERT_EQ(now.exitCode, 0) << now.err.toStdString();
     const QString unh = QString::fromLatin1(ReadFile(QStringLiteral("LOG/LYROrder.dat"))).split(QStringLiteral("\r\n"))[2];
@@ -350,5 +340,5 @@ TEST_F(EdifactDateiTest, CommandWithoutTimeUsesNowAndRefusesBadArguments)
                                     QStringList{fDir.path(), "--at", "202413051407"},
                                     QStringList{fDir.path(), "--at"}, QStringList{fDir.path(), "--frob"},
                                     QStringList{}, QStringList{Path("fehlt")}})
-        EXPECT_EQ(RunCli(args).exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(RunEdifact(args).exitCode, 2) << args.join(' ').toStdString();
 }

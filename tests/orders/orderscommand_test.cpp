@@ -1,31 +1,21 @@
 // lyrorder-cli orders, run as a separate process on a temporary base directory.
 
+#include "support/clirunner.h"
 #include "app/processobjects.h"
 #include "orders/kundenauftrag.h"
 #include "support/tempbasedir.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliResult
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
 
 class OrdersCommandTest : public TempBaseDirTest
 {
 protected:
     CliResult Run(const QStringList &args) const
     {
-        QProcess p;
-        p.start(QStringLiteral(LYR_CLI_PATH), QStringList{QStringLiteral("orders"), fDir.path()} + args);
-        p.waitForFinished(30000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return RunCli(QStringList{QStringLiteral("orders"), fDir.path()} + args);
     }
 };
 

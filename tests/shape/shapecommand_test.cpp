@@ -1,28 +1,17 @@
 // lyrorder-cli shape, run as the user runs it.
 
+#include "support/clirunner.h"
 #include "shape/shaperecords.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliResult
+CliResult RunShape(const QStringList &args)
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(LYR_CLI_PATH), QStringList{QStringLiteral("shape")} + args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunCli(QStringList{QStringLiteral("shape")} + args);
 }
 
 // Round Mo1 shape of 25 mm radius in a 50 x 50 mm box with an 18 mm bridge.
@@ -38,17 +27,17 @@ const QStringList kCentration = {"--format", "mo1", "--pd-right", "30", "--heigh
 
 TEST(ShapeCommand, PrintsSizesAndMinimumDiameters)
 {
-    CliResult r = RunCli(QStringList{CircleHex()} + kCentration);
+    CliResult r = RunShape(QStringList{CircleHex()} + kCentration);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("Boxbreite=50.00\nBoxhoehe=50.00\nAbstand=18.00\n"
                                     "MinDmRechts=58.00\nMinDmLinks=60.00\n"));
 
-    r = RunCli(QStringList{CircleHex(), "--azg", "17.5"} + kCentration);
+    r = RunShape(QStringList{CircleHex(), "--azg", "17.5"} + kCentration);
     EXPECT_TRUE(r.out.contains(QLatin1String("Abstand=17.50\nMinDmRechts=57.50\n"))) << r.out.toStdString();
 
     // Without --format the data is the tracer's 128-point record.
     const QByteArray vardo = VardoRecord(4000, 3000, 1650, QList<int>(128, 1000));
-    r = RunCli({QString::fromLatin1(vardo.toHex())});
+    r = RunShape({QString::fromLatin1(vardo.toHex())});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.startsWith(QLatin1String("Boxbreite=40.00\nBoxhoehe=30.00\nAbstand=16.50\n")))
         << r.out.toStdString();
@@ -59,7 +48,7 @@ TEST(ShapeCommand, WritesTrueSizeDrawing)
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("form.png"));
     const CliResult r =
-        RunCli(QStringList{CircleHex(), "--png", png, "--scale", "34.5"} + kCentration);
+        RunShape(QStringList{CircleHex(), "--png", png, "--scale", "34.5"} + kCentration);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QImage image(png);
     ASSERT_FALSE(image.isNull());
@@ -88,7 +77,7 @@ TEST(ShapeCommand, BadArgumentsShowUsage)
         {{hex, "--png", "x.png", "--scale", "200", "--azg", "9000"}, "Die Zeichnung wäre zu groß"},
     };
     for (const auto &c : cases) {
-        const CliResult r = RunCli(c.args);
+        const CliResult r = RunShape(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String("Aufruf: lyrorder-cli shape HEXTEXT")));
@@ -99,7 +88,7 @@ TEST(ShapeCommand, BadArgumentsShowUsage)
 TEST(ShapeCommand, UnwritablePngIsAnError)
 {
     QTemporaryDir dir;
-    const CliResult r = RunCli({CircleHex(), "--png", dir.filePath(QStringLiteral("no/such/form.png")),
+    const CliResult r = RunShape({CircleHex(), "--png", dir.filePath(QStringLiteral("no/such/form.png")),
                                 "--scale", "34.5"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.startsWith(QLatin1String("Fehler: Die Zeichnung konnte nicht"))) << r.err.toStdString();

@@ -1,5 +1,6 @@
 // lyrorder-cli transmit, run as a separate process on a temporary base directory.
 
+#include "support/clirunner.h"
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "orders/kundenauftrag.h"
@@ -8,29 +9,15 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace {
-
-struct CliResult
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
 
 class TransmitCommandTest : public TempBaseDirTest
 {
 protected:
     CliResult Run(const QStringList &aArgs, const QByteArray &aInput = {}) const
     {
-        QProcess p;
-        p.start(QStringLiteral(LYR_CLI_PATH), QStringList{QStringLiteral("transmit"), fDir.path()} + aArgs);
-        p.write(aInput);
-        p.closeWriteChannel();
-        p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return RunCli(QStringList{QStringLiteral("transmit"), fDir.path()} + aArgs, aInput);
     }
 
     void SaveOrder(qint32 aNummer) const
