@@ -2,6 +2,8 @@
 
 #include "app/directories.h"
 
+#include <algorithm>
+
 TLYROrderIniPreset::TLYROrderIniPreset() : TLYROrderIni(QStringLiteral("LYROrderPreset.dat")) {}
 
 QString TLYROrderIniPreset::VorgabeSF6File() const
@@ -44,12 +46,23 @@ QString TLYROrderIniPreset::InternetUrlFromBezeichnung(const QString &aBezeichnu
     return QString();
 }
 
+// Sorted without regard to case; of entries differing only in case the first one read stays.
+static QStringList SortedWithoutDuplicates(QStringList aValues)
+{
+    const auto less = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    std::stable_sort(aValues.begin(), aValues.end(), less);
+    aValues.erase(std::unique(aValues.begin(), aValues.end(),
+                              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
+                  aValues.end());
+    return aValues;
+}
+
 void TLYROrderIniPreset::LoadData()
 {
     if (fLoaded)
         return;
-    fGlasEdvSperreListe = numberedValues("GlasEdvSperre");
-    fBeschEdvSperreListe = numberedValues("BeschEdvSperre");
+    fGlasEdvSperreListe = SortedWithoutDuplicates(numberedValues("GlasEdvSperre"));
+    fBeschEdvSperreListe = SortedWithoutDuplicates(numberedValues("BeschEdvSperre"));
     fLoaded = true;
 }
 

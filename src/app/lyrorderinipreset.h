@@ -47,7 +47,8 @@ public:
     // Address [InternetUrl2] n of the first title equal to aBezeichnung (case ignored).
     QString InternetUrlFromBezeichnung(const QString &aBezeichnung) const;
 
-    // Fills the two lock lists once; later calls do nothing.
+    // Fills the two lock lists once, sorted without regard to case and without duplicates;
+    // later calls do nothing.
     void LoadData();
     bool Loaded() const { return fLoaded; }
     bool GlasEdvGesperrt(const QString &aEdv) const;

@@ -51,6 +51,11 @@ qsizetype IndexOfEdvCode(const QStringList &aList, const QString &aCode)
     return -1;
 }
 
+bool IsPlainEdvCode(const QString &aSlot)
+{
+    return !aSlot.isEmpty() && !aSlot.contains(u'*');
+}
+
 int EdvPatternMismatch(const QString &aPattern, const QString &aCode)
 {
     // Both texts are taken as padded with blanks to six characters; no copies, since

@@ -23,6 +23,9 @@ inline bool ContainsEdvCode(const QStringList &aList, const QString &aCode)
     return IndexOfEdvCode(aList, aCode) >= 0;
 }
 
+// A rule slot that names one code: not empty and without wildcard.
+bool IsPlainEdvCode(const QString &aSlot);
+
 // Pattern comparison of the combination rules on the first six characters, "*" matching
 // any one character: 0 when all agree, otherwise the first position (1-6) that does not.
 int EdvPatternMismatch(const QString &aPattern, const QString &aCode);

@@ -7,6 +7,7 @@
 #include "catalogue/farbe.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
+#include "catalogue/kombipruefung.h"
 #include "catalogue/lieferbare.h"
 
 #include <QHash>
@@ -161,18 +162,6 @@ QString Tgpl6DataKombination::BeschEdvCodeToTabString() const
     return text;
 }
 
-// A slot that names one code: not empty and without wildcard.
-static bool IsPlainCode(const QString &aSlot)
-{
-    return !aSlot.isEmpty() && !aSlot.contains(u'*');
-}
-
-// A colour that names one colour: no wildcard and not blank.
-static bool IsPlainFarbe(const QString &aFarbe)
-{
-    return !aFarbe.contains(u'*') && !aFarbe.trimmed().isEmpty();
-}
-
 bool Tgpl6DataKombination::IsAdresseCodeSubcodeGueltig(const QString &aAdresse, bool aCheck) const
 {
     if (aAdresse.isEmpty())
@@ -186,12 +175,12 @@ bool Tgpl6DataKombination::IsAdresseCodeSubcodeGueltig(const QString &aAdresse, 
     for (const Tgpl6DataAdresse *kandidat : root->Adressliste())
         if (kandidat->HerstellerCodeSubCodeLand(QString()) == aAdresse)
             adresse = kandidat;
-    if (IsPlainCode(fGlasEDVCode)
+    if (IsPlainEdvCode(fGlasEDVCode)
         && (!root->Glasliste().GlasObjectByEdvCode(fGlasEDVCode, 1)
             || (adresse && !adresse->LieferbareGlaeser().IsGlasEdvCodeLieferbar(fGlasEDVCode))))
         return false;
     for (const QString *slot : {&fBesch1EDVCode, &fBesch2EDVCode, &fBesch3EDVCode})
-        if (IsPlainCode(*slot)
+        if (IsPlainEdvCode(*slot)
             && (!root->Beschichtungsliste().BeschichtungsObjectByEdvCode(*slot)
                 || (adresse && !adresse->LieferbareBeschichtungen().IsBeschichtungsEdvCodeLieferbar(*slot))))
             return false;
@@ -303,62 +292,6 @@ void Tgpl6DataKombinationsListe::DelKombiBesch(const QString &aBeschEdv)
 
 namespace {
 
-// An ordered code list with a key set, so membership tests stay constant-time.
-class TCodeListe
-{
-public:
-    TCodeListe() = default;
-    explicit TCodeListe(const QStringList &aCodes)
-    {
-        for (const QString &code : aCodes)
-            Add(code);
-    }
-    bool Contains(const QString &aCode) const { return fKeys.Contains(aCode); }
-    // Appends a code not yet in the list.
-    void Add(const QString &aCode)
-    {
-        if (!Contains(aCode)) {
-            fCodes.append(aCode);
-            fKeys.Insert(aCode);
-        }
-    }
-    template<class Pred>
-    void RemoveIf(Pred aPred)
-    {
-        fCodes.removeIf([&](const QString &code) {
-            if (!aPred(code))
-                return false;
-            fKeys.Remove(code);
-            return true;
-        });
-    }
-    void Remove(const QString &aCode)
-    {
-        if (!Contains(aCode))
-            return;
-        // Each code is held once.
-        fCodes.removeAt(std::find_if(fCodes.cbegin(), fCodes.cend(), [&aCode](const QString &code) {
-                            return TEdvCodeEqual()(code, aCode);
-                        }) - fCodes.cbegin());
-        fKeys.Remove(aCode);
-    }
-    void Clear() { *this = TCodeListe(); }
-    const QStringList &Codes() const { return fCodes; }
-
-private:
-    QStringList fCodes;
-    TEdvCodeSet fKeys;
-};
-
-QStringList Ohne(const QStringList &aCodes, std::initializer_list<const TEdvCodeSet *> aSets)
-{
-    QStringList result;
-    for (const QString &code : aCodes)
-        if (std::none_of(aSets.begin(), aSets.end(), [&code](const TEdvCodeSet *set) { return set->Contains(code); }))
-            result.append(code);
-    return result;
-}
-
 void Setze(QStringList *aAusgabe, const QStringList &aCodes)
 {
     if (aAusgabe)
@@ -396,77 +329,12 @@ void Tgpl6DataKombinationsListe::LieferbareBeschichtungsEDV(const QString &aGlas
                                                            QStringList *aDurchRegelnAusgeschlossen,
                                                            QStringList *aLieferbar) const
 {
-    const Tgpl6Dataobject *root = Rootgpl6Dataobject();
-    const Tgpl6DataGlas *glas = root ? root->Glasliste().GlasObjectByEdvCode(aGlasEdv, 1) : nullptr;
-    if (!glas) {
-        for (QStringList *ausgabe : {aInkompatibel, aNichtInProduktgruppe, aDurchRegelnAusgeschlossen, aLieferbar})
-            Setze(ausgabe, {});
-        return;
-    }
-    const Tgpl6DataBeschichtungsliste &beschichtungen = root->Beschichtungsliste();
-    Tgpl6FormelBeschichtungsTypSet typen{btEt, btFarbe, BtSonstiges};
-    if (MitPrismaCylinder)
-        typen.Include(btPrismaCylinder);
-    QList<Tgpl6DataKombination *> regeln;
-    FillKombiListFilterGlas(aGlasEdv, aAdresse, regeln);
-
-    // Candidates: offered for the lens's material and free of property conflicts.
-    QStringList kandidaten;
-    beschichtungen.AlleBeschichtungsEdvCodesToStrings(kandidaten, false, QString(), 0, typen,
-                                                      Tgpl6MaterialSet{glas->GetMaterial()});
-    kandidaten.removeIf([&](const QString &code) {
-        return GlasBeschichtungKonflikt(glas, beschichtungen.BeschichtungsObjectByEdvCode(code));
-    });
-    const TEdvCodeSet kandidatenSet(kandidaten);
-    QStringList alle;
-    beschichtungen.AlleBeschichtungsEdvCodesToStrings(alle);
-    const QStringList inkompatibel = Ohne(alle, {&kandidatenSet});
-    const TEdvCodeSet inkompatibelSet(inkompatibel);
-    QStringList ausserhalb;
-    glas->BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(ausserhalb, alle);
-    ausserhalb = Ohne(ausserhalb, {&inkompatibelSet});
-    const TEdvCodeSet ausserhalbSet(ausserhalb);
-
-    TCodeListe lieferbar(kandidaten);
-    for (const Tgpl6DataKombination *kombi : std::as_const(regeln)) {
-        const QString beschCodes[] = {kombi->fBesch1EDVCode, kombi->fBesch2EDVCode, kombi->fBesch3EDVCode};
-        if (kombi->fLieferbarkeit == koNichtLieferbar) {
-            if (!kombi->FarbeIsWildCard())
-                continue;
-            if (kombi->BeschFullWildCardMenge() == 3) {
-                lieferbar.Clear();
-            } else if (kombi->BeschFullWildCardMenge() == 2) {
-                const QString muster = kombi->FirstBeschEdvOhneFullWildcard();
-                if (muster.contains(u'*'))
-                    lieferbar.RemoveIf([&muster](const QString &code) { return EdvPatternMatches(muster, code); });
-                else
-                    lieferbar.Remove(muster);
-            }
-            continue;
-        }
-        const bool zaehlt = std::none_of(std::begin(beschCodes), std::end(beschCodes), [&](const QString &slot) {
-            return IsPlainCode(slot) && (ausserhalbSet.Contains(slot) || inkompatibelSet.Contains(slot));
-        });
-        if (!zaehlt)
-            continue;
-        // A rule naming a colour speaks for that colour, not for its whole tint.
-        const QString tint = FarbeAusnehmen && IsPlainFarbe(kombi->fFarbeEdvCode)
-                                 ? beschichtungen.BeschichtungsEdvFromFarbEdv_2(kombi->fFarbeEdvCode)
-                                 : QString();
-        for (const QString &slot : beschCodes)
-            if (IsPlainCode(slot) && !(!tint.isEmpty() && SameEdvCode(slot, tint)))
-                lieferbar.Add(slot);
-    }
-
-    const TEdvCodeSet lieferbarSet(lieferbar.Codes());
-    Setze(aLieferbar, Ohne(lieferbar.Codes(), {&ausserhalbSet}));
-    Setze(aNichtInProduktgruppe, ausserhalb);
-    Setze(aInkompatibel, inkompatibel);
-    if (aDurchRegelnAusgeschlossen) {
-        QStringList art;
-        beschichtungen.AlleBeschichtungsEdvCodesToStrings(art, false, QString(), 0, typen);
-        *aDurchRegelnAusgeschlossen = Ohne(art, {&lieferbarSet, &ausserhalbSet, &inkompatibelSet});
-    }
+    const TKombiErgebnis ergebnis =
+        TKombiPruefung::Lieferbar(*this, aGlasEdv, aAdresse, FarbeAusnehmen, MitPrismaCylinder);
+    Setze(aInkompatibel, ergebnis.inkompatibel);
+    Setze(aNichtInProduktgruppe, ergebnis.nichtInProduktgruppe);
+    Setze(aDurchRegelnAusgeschlossen, ergebnis.durchRegelnAusgeschlossen);
+    Setze(aLieferbar, ergebnis.lieferbar);
 }
 
 void Tgpl6DataKombinationsListe::LieferbareBeschichtungsEDV_2(const QString &aGlasEdv, const QString &aAdresse,
@@ -474,10 +342,10 @@ void Tgpl6DataKombinationsListe::LieferbareBeschichtungsEDV_2(const QString &aGl
                                                              QStringList *aNichtLieferbar,
                                                              QStringList *aLieferbar) const
 {
-    QStringList inkompatibel, ausserhalb, ausgeschlossen;
-    LieferbareBeschichtungsEDV(aGlasEdv, aAdresse, FarbeAusnehmen, MitPrismaCylinder, &inkompatibel, &ausserhalb,
-                               &ausgeschlossen, aLieferbar);
-    Setze(aNichtLieferbar, inkompatibel + ausserhalb + ausgeschlossen);
+    const TKombiErgebnis ergebnis =
+        TKombiPruefung::Lieferbar(*this, aGlasEdv, aAdresse, FarbeAusnehmen, MitPrismaCylinder);
+    Setze(aNichtLieferbar, ergebnis.NichtLieferbar());
+    Setze(aLieferbar, ergebnis.lieferbar);
 }
 
 void Tgpl6DataKombinationsListe::LieferbareFarbEDV(const QString &aGlasEdv, const QString &aAdresse,
@@ -564,135 +432,15 @@ int Tgpl6DataKombinationsListe::TestKombi_2(const QString &aGlasEdv, const QStri
                                            QStringList *aPflichtBeschichtungen, QStringList &aFehlerCodes,
                                            const QStringList &aBeschEdvCodes) const
 {
-    aFarbFehler = false;
-    aFehlerCodes.clear();
-    if (aPflichtFarben)
-        aPflichtFarben->clear();
-    if (aPflichtBeschichtungen)
-        aPflichtBeschichtungen->clear();
-    const Tgpl6Dataobject *root = Rootgpl6Dataobject();
-    if (!root)
-        return 0;
-    const Tgpl6DataBeschichtungsliste &beschichtungen = root->Beschichtungsliste();
-
-    TCodeSetNoCase gewaehlt;
-    for (const QString &code : aBeschEdvCodes)
-        if (!code.isEmpty())
-            gewaehlt.insert(code);
-    QStringList nichtLieferbarHeute;
-    beschichtungen.AlleBeschichtungsEdvCodesAusserhalbLieferdatumToStrings(nichtLieferbarHeute, NowDays());
-    const bool mitFarbe = !aFarbEdv.isEmpty();
-    const bool farbeNichtLeer = !aFarbEdv.trimmed().isEmpty();
-    if (mitFarbe)
-        if (const QString tint = beschichtungen.BeschichtungsEdvFromFarbEdv_2(aFarbEdv); !tint.isEmpty())
-            gewaehlt.insert(tint);
-    const QStringList codes(gewaehlt.begin(), gewaehlt.end());
-
-    TCodeSetNoCase fehler;
-    QStringList nichtLieferbar;
-    LieferbareBeschichtungsEDV_2(aGlasEdv, aAdresse, false, true, &nichtLieferbar, nullptr);
-    const TEdvCodeSet nichtLieferbarSet(nichtLieferbar);
-    for (const QString &code : codes)
-        if (nichtLieferbarSet.Contains(code))
-            fehler.insert(code);
-    if (mitFarbe) {
-        QStringList farben;
-        LieferbareFarbEDV(aGlasEdv, aAdresse, QString(), nullptr, nullptr, nullptr, &farben);
-        if (!ContainsEdvCode(farben, aFarbEdv))
-            aFarbFehler = true;
-    }
-
-    QList<Tgpl6DataKombination *> regeln;
-    FillKombiListFilterGlasBesch(aGlasEdv, codes, regeln, aAdresse, aFarbEdv);
-    bool pflichtGefunden = false;
-    TCodeSetNoCase pflicht;
-    TCodeSetNoCase pflichtFarben;
-    TCodeSetNoCase verboteneTexte;
-    for (const Tgpl6DataKombination *kombi : std::as_const(regeln)) {
-        const QString beschCodes[] = {kombi->fBesch1EDVCode, kombi->fBesch2EDVCode, kombi->fBesch3EDVCode};
-        const bool passt = kombi->MatchOK(codes, aFarbEdv);
-        if (kombi->fLieferbarkeit == koNurLieferbar && aPflichtBeschichtungen) {
-            if (passt) {
-                pflichtGefunden = true;
-                for (const QString &slot : beschCodes)
-                    if (IsPlainCode(slot))
-                        fehler.erase(slot);
-                if (IsPlainFarbe(kombi->fFarbeEdvCode))
-                    pflichtFarben.insert(kombi->fFarbeEdvCode);
-            }
-            for (const QString &slot : beschCodes)
-                if (IsPlainCode(slot) && !nichtLieferbarSet.Contains(slot))
-                    pflicht.insert(slot);
-        } else if (passt && kombi->fLieferbarkeit == koNichtLieferbar) {
-            for (const QString &slot : beschCodes) {
-                if (slot == kBeschWildcard)
-                    continue;
-                for (const QString &code : codes) {
-                    if (!EdvPatternMatches(slot, code))
-                        continue;
-                    fehler.insert(slot);
-                    std::erase_if(pflicht, [&slot](const QString &p) { return EdvPatternMatches(slot, p); });
-                }
-            }
-            if (!kombi->fFarbeEdvCode.contains(u'*') && farbeNichtLeer) {
-                aFarbFehler = true;
-                pflichtFarben.erase(kombi->fFarbeEdvCode);
-            }
-            verboteneTexte.insert(kombi->BeschEdvCodeToTabString());
-        } else if (passt && kombi->fLieferbarkeit == koLieferbar) {
-            // An explicit permission after a prohibition for the same lens lifts its errors.
-            for (const QString &slot : beschCodes)
-                for (const QString &code : codes)
-                    if (SameEdvCode(code, slot)) {
-                        fehler.erase(code);
-                        verboteneTexte.erase(slot + QStringLiteral("\t\t\t"));
-                    }
-            verboteneTexte.erase(kombi->BeschEdvCodeToTabString());
-            if (!kombi->fFarbeEdvCode.contains(u'*') && farbeNichtLeer)
-                aFarbFehler = false;
-        }
-    }
-    for (const QString &text : verboteneTexte) {
-        if (text.isEmpty())
-            continue;
-        QStringList felder = text.split(u'\t');
-        while (felder.size() < 4)
-            felder.append(QString());
-        if (felder[0].isEmpty() || (felder[1].isEmpty() && felder[3].isEmpty()))
-            continue;
-        for (int i = 0; i < 3; ++i)
-            if (!felder[i].isEmpty())
-                fehler.insert(felder[i]);
-        if (!felder[3].isEmpty())
-            aFarbFehler = true;
-    }
-    if (codes.size() >= 2) {
-        QList<const Tgpl6DataBeschichtung *> eintraege;
-        for (const QString &code : codes)
-            eintraege.append(beschichtungen.BeschichtungsObjectByEdvCode(code));
-        for (qsizetype i = 0; i < codes.size(); ++i)
-            for (qsizetype j = i + 1; j < codes.size(); ++j)
-                if (eintraege[i] && eintraege[j] && !eintraege[i]->ZusammenLieferbar(*eintraege[j])) {
-                    fehler.insert(codes[i]);
-                    fehler.insert(codes[j]);
-                }
-    }
-    for (const QString &code : std::as_const(nichtLieferbarHeute))
-        pflicht.erase(code);
-
-    aFehlerCodes = QStringList(fehler.begin(), fehler.end());
-    int anzahl = int(fehler.size());
-    if (!pflichtGefunden && aPflichtBeschichtungen && !pflicht.empty()) {
-        *aPflichtBeschichtungen = QStringList(pflicht.begin(), pflicht.end());
-        anzahl += int(pflicht.size());
-    }
-    // Required colours are only ever noted for a matched required rule, so, as the
-    // maker's data has it, this output stays empty.
-    if (!pflichtGefunden && aPflichtFarben && !pflicht.empty()) {
-        *aPflichtFarben = QStringList(pflichtFarben.begin(), pflichtFarben.end());
-        anzahl += int(pflichtFarben.size());
-    }
-    return anzahl;
+    const TKombiErgebnis ergebnis = TKombiPruefung::Pruefe(*this, aGlasEdv, aAdresse, aBeschEdvCodes, aFarbEdv,
+                                                           aPflichtBeschichtungen != nullptr);
+    aFarbFehler = ergebnis.farbFehler;
+    aFehlerCodes = ergebnis.fehlerCodes;
+    Setze(aPflichtBeschichtungen, ergebnis.pflichtBeschichtungen);
+    Setze(aPflichtFarben, ergebnis.pflichtFarben);
+    // Required colours count only for a caller that asks for them.
+    return int(ergebnis.fehlerCodes.size() + ergebnis.pflichtBeschichtungen.size()
+               + (aPflichtFarben ? ergebnis.pflichtFarben.size() : 0));
 }
 
 int Tgpl6DataKombinationsListe::TestKombi(const QString &aGlasEdv, const QString &aBesch1, const QString &aBesch2,

@@ -1,19 +1,14 @@
-// lyrorder-cli catalogue: the queries the order entry runs on every change, each with
-// the first maker address, as the order entry asks them. Lens and option codes go to
-// the catalogue as given, so they compare as the catalogue compares them.
+// lyrorder-cli catalogue: the queries the order entry runs on every change, asked as the
+// order entry asks them. Lens and option codes go to the catalogue as given, so they
+// compare as the catalogue compares them.
 
 #include "cli/cataloguecommand.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 
 #include "base/valuetext.h"
-#include "catalogue/adresse.h"
-#include "catalogue/beschichtung.h"
 #include "catalogue/durchmesser.h"
-#include "catalogue/glas.h"
-#include "catalogue/glaspreis.h"
-#include "catalogue/kombination.h"
-#include "catalogue/preisbezeichnung.h"
+#include "entry/katalogabfragen.h"
 
 #include <QRegularExpression>
 
@@ -24,17 +19,6 @@ void Block(QTextStream &out, const char *heading, const QStringList &lines)
     out << heading << ":\n";
     for (const QString &line : lines)
         out << line << '\n';
-}
-
-QString Adresse(const TKatalog &k)
-{
-    return k.root.Adressliste().FirstAdresseCodeSubcodeLand();
-}
-
-// Prices are purchase prices: the list purchase price column.
-qint32 EkSpalte(const TKatalog &k)
-{
-    return k.root.Preisbezeichnungsliste().PreisbezeichnungIdByPreisFeldtyp(pftListenEk);
 }
 
 QString Preistext(double preis)
@@ -58,13 +42,11 @@ TAusgabe Deliverable(const QStringList &args)
     ExpectArgs(args, 1);
     const QString glas = args[0];
     return [=](const TKatalog &k, QTextStream &out) {
-        QStringList inkompatibel, ausserhalb, ausgeschlossen, lieferbar;
-        k.root.KombinationsListe().LieferbareBeschichtungsEDV(glas, Adresse(k), false, false, &inkompatibel,
-                                                              &ausserhalb, &ausgeschlossen, &lieferbar);
-        Block(out, "deliverable", lieferbar);
-        Block(out, "outside product group", ausserhalb);
-        Block(out, "incompatible", inkompatibel);
-        Block(out, "excluded by rules", ausgeschlossen);
+        const TKombiErgebnis optionen = TKatalogAbfragen(k.root).LieferbareBeschichtungen(glas);
+        Block(out, "deliverable", optionen.lieferbar);
+        Block(out, "outside product group", optionen.nichtInProduktgruppe);
+        Block(out, "incompatible", optionen.inkompatibel);
+        Block(out, "excluded by rules", optionen.durchRegelnAusgeschlossen);
         return 0;
     };
 }
@@ -80,13 +62,11 @@ TAusgabe Colours(const QStringList &args)
         gruppe = OptionValue(args, i);
     }
     return [=](const TKatalog &k, QTextStream &out) {
-        QStringList system, ausserhalb, ausgeschlossen, lieferbar;
-        k.root.KombinationsListe().LieferbareFarbNamen(glas, Adresse(k), gruppe, &system, &ausserhalb,
-                                                       &ausgeschlossen, &lieferbar);
-        Block(out, "deliverable", lieferbar);
-        Block(out, "excluded by rules", ausgeschlossen);
-        Block(out, "outside product group", ausserhalb);
-        Block(out, "incompatible", system);
+        const TLieferbareFarben farben = TKatalogAbfragen(k.root).LieferbareFarben(glas, gruppe);
+        Block(out, "deliverable", farben.lieferbar);
+        Block(out, "excluded by rules", farben.durchRegelnAusgeschlossen);
+        Block(out, "outside product group", farben.nichtInProduktgruppe);
+        Block(out, "incompatible", farben.inkompatibel);
         return 0;
     };
 }
@@ -106,15 +86,12 @@ TAusgabe Check(const QStringList &args)
             codes.append(args[i]);
     }
     return [=](const TKatalog &k, QTextStream &out) {
-        QStringList pflichtFarben, pflicht, fehler;
-        bool farbFehler = false;
-        const int anzahl = k.root.KombinationsListe().TestKombi_2(glas, Adresse(k), &pflichtFarben, farbFehler,
-                                                                  farbe, &pflicht, fehler, codes);
-        out << "errors: " << anzahl << '\n';
-        Block(out, "error codes", fehler);
-        Block(out, "required coatings", pflicht);
-        Block(out, "required colours", pflichtFarben);
-        out << "colour error: " << JaNein(farbFehler) << '\n';
+        const TKombiErgebnis ergebnis = TKatalogAbfragen(k.root).Pruefe(glas, codes, farbe);
+        out << "errors: " << ergebnis.Anzahl() << '\n';
+        Block(out, "error codes", ergebnis.fehlerCodes);
+        Block(out, "required coatings", ergebnis.pflichtBeschichtungen);
+        Block(out, "required colours", ergebnis.pflichtFarben);
+        out << "colour error: " << JaNein(ergebnis.farbFehler) << '\n';
         return 0;
     };
 }
@@ -129,11 +106,7 @@ TAusgabe Price(const QStringList &args)
     const double add = ParseNumber(QStringLiteral("ADD"), args[4]);
     const double prisma = ParseNumber(QStringLiteral("PRISM"), args[5]);
     return [=](const TKatalog &k, QTextStream &out) {
-        // An unknown lens has no price, as every catalogue lookup that finds nothing.
-        double preis = 0;
-        if (Tgpl6DataGlas *glas = k.root.Glasliste().GlasObjectByEdvCode(code, 1))
-            preis = glas->GlasPreisListe().GetGlaspreisByRefra(dm, EkSpalte(k), 0, sph, cyl, add, prisma);
-        out << Preistext(preis) << '\n';
+        out << Preistext(TKatalogAbfragen(k.root).Glaspreis(code, dm, sph, cyl, add, prisma)) << '\n';
         return 0;
     };
 }
@@ -151,8 +124,7 @@ TAusgabe CoatingPrice(const QStringList &args)
     else
         throw CliUsageError(QStringLiteral("sph oder tor erwartet: %1").arg(args[2]));
     return [=](const TKatalog &k, QTextStream &out) {
-        out << Preistext(k.root.Beschichtungsliste().GetBeschichtungspreisMitGlasEdvValue(code, st, glas, EkSpalte(k)))
-            << '\n';
+        out << Preistext(TKatalogAbfragen(k.root).Beschichtungspreis(code, glas, st)) << '\n';
         return 0;
     };
 }

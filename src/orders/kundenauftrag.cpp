@@ -8,6 +8,7 @@
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "base/xmlwrite.h"
+#include "catalogue/edvcode.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6data.h"
 #include "catalogue/gpl6dataobject.h"
@@ -641,7 +642,7 @@ QString TLYROrderKundenAuftrag::Lo2Edv() const
 
 double TLYROrderKundenAuftrag::DurchbiegungWert() const
 {
-    const auto isA03 = [](const QString &code) { return code.compare(u"A03", Qt::CaseInsensitive) == 0; };
+    const auto isA03 = [](const QString &code) { return TEdvCodeEqual()(code, QStringLiteral("A03")); };
     if (isA03(fOption1Edv))
         return fOption1Wert;
     if (isA03(fOption2Edv))

@@ -1,0 +1,320 @@
+#include "catalogue/kombipruefung.h"
+
+#include "base/datetime.h"
+#include "catalogue/beschichtung.h"
+#include "catalogue/glas.h"
+#include "catalogue/gpl6dataobject.h"
+#include "catalogue/kombination.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+const QString kBeschWildcard = QStringLiteral("******");
+
+// A colour that names one colour: no wildcard and not blank.
+bool IsPlainFarbe(const QString &aFarbe)
+{
+    return !aFarbe.contains(u'*') && !aFarbe.trimmed().isEmpty();
+}
+
+// An ordered code list with a key set, so membership tests stay constant-time.
+class TCodeListe
+{
+public:
+    explicit TCodeListe(const QStringList &aCodes)
+    {
+        for (const QString &code : aCodes)
+            Add(code);
+    }
+    bool Contains(const QString &aCode) const { return fKeys.Contains(aCode); }
+    // Appends a code not yet in the list.
+    void Add(const QString &aCode)
+    {
+        if (!Contains(aCode)) {
+            fCodes.append(aCode);
+            fKeys.Insert(aCode);
+        }
+    }
+    template<class Pred>
+    void RemoveIf(Pred aPred)
+    {
+        fCodes.removeIf([&](const QString &code) {
+            if (!aPred(code))
+                return false;
+            fKeys.Remove(code);
+            return true;
+        });
+    }
+    void Remove(const QString &aCode)
+    {
+        if (!Contains(aCode))
+            return;
+        // Each code is held once.
+        fCodes.removeAt(std::find_if(fCodes.cbegin(), fCodes.cend(), [&aCode](const QString &code) {
+                            return TEdvCodeEqual()(code, aCode);
+                        }) - fCodes.cbegin());
+        fKeys.Remove(aCode);
+    }
+    void Clear()
+    {
+        fCodes.clear();
+        fKeys = TEdvCodeSet();
+    }
+    const QStringList &Codes() const { return fCodes; }
+
+private:
+    QStringList fCodes;
+    TEdvCodeSet fKeys;
+};
+
+QStringList Ohne(const QStringList &aCodes, std::initializer_list<const TEdvCodeSet *> aSets)
+{
+    QStringList result;
+    for (const QString &code : aCodes)
+        if (std::none_of(aSets.begin(), aSets.end(), [&code](const TEdvCodeSet *set) { return set->Contains(code); }))
+            result.append(code);
+    return result;
+}
+
+std::array<QString, 3> BeschSlots(const Tgpl6DataKombination &aKombi)
+{
+    return {aKombi.Besch1EDVCode(), aKombi.Besch2EDVCode(), aKombi.Besch3EDVCode()};
+}
+
+} // namespace
+
+TKombiPruefung::TKombiPruefung(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                               const QString &aAdresse, const QStringList &aBeschEdvCodes, const QString &aFarbEdv)
+    : fRegeln(aRegeln), fRoot(aRegeln.Rootgpl6Dataobject()), fGlasEdv(aGlasEdv), fAdresse(aAdresse), fFarbEdv(aFarbEdv)
+{
+    if (!fRoot)
+        return;
+    fGlas = fRoot->Glasliste().GlasObjectByEdvCode(aGlasEdv, 1);
+    TCodeSetNoCase gewaehlt;
+    for (const QString &code : aBeschEdvCodes)
+        if (!code.isEmpty())
+            gewaehlt.insert(code);
+    if (!aFarbEdv.isEmpty())
+        if (const QString tint = fRoot->Beschichtungsliste().BeschichtungsEdvFromFarbEdv_2(aFarbEdv); !tint.isEmpty())
+            gewaehlt.insert(tint);
+    fCodes = QStringList(gewaehlt.begin(), gewaehlt.end());
+}
+
+TKombiErgebnis TKombiPruefung::Lieferbar(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                                         const QString &aAdresse, bool FarbeAusnehmen, bool MitPrismaCylinder)
+{
+    TKombiPruefung pruefung(aRegeln, aGlasEdv, aAdresse);
+    pruefung.Kandidaten(MitPrismaCylinder);
+    pruefung.Regeln(FarbeAusnehmen);
+    return pruefung.fErgebnis;
+}
+
+TKombiErgebnis TKombiPruefung::Pruefe(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                                      const QString &aAdresse, const QStringList &aBeschEdvCodes,
+                                      const QString &aFarbEdv, bool aMitPflicht)
+{
+    TKombiPruefung pruefung(aRegeln, aGlasEdv, aAdresse, aBeschEdvCodes, aFarbEdv);
+    pruefung.Kandidaten(true);
+    pruefung.Regeln(false);
+    pruefung.VerboteneKombinationen(aMitPflicht);
+    pruefung.PaarweiseKonflikte();
+    pruefung.Pflichtangaben();
+    return pruefung.fErgebnis;
+}
+
+void TKombiPruefung::Kandidaten(bool MitPrismaCylinder)
+{
+    fTypen = {btEt, btFarbe, BtSonstiges};
+    if (MitPrismaCylinder)
+        fTypen.Include(btPrismaCylinder);
+    if (!fGlas)
+        return;
+    const Tgpl6DataBeschichtungsliste &beschichtungen = fRoot->Beschichtungsliste();
+    beschichtungen.AlleBeschichtungsEdvCodesToStrings(fKandidaten, false, QString(), 0, fTypen,
+                                                      Tgpl6MaterialSet{fGlas->GetMaterial()});
+    fKandidaten.removeIf([&](const QString &code) {
+        return GlasBeschichtungKonflikt(fGlas, beschichtungen.BeschichtungsObjectByEdvCode(code));
+    });
+    const TEdvCodeSet kandidatenSet(fKandidaten);
+    QStringList alle;
+    beschichtungen.AlleBeschichtungsEdvCodesToStrings(alle);
+    fErgebnis.inkompatibel = Ohne(alle, {&kandidatenSet});
+    const TEdvCodeSet inkompatibelSet(fErgebnis.inkompatibel);
+    QStringList ausserhalb;
+    fGlas->BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(ausserhalb, alle);
+    fErgebnis.nichtInProduktgruppe = Ohne(ausserhalb, {&inkompatibelSet});
+}
+
+void TKombiPruefung::Regeln(bool FarbeAusnehmen)
+{
+    if (!fRoot)
+        return;
+    const Tgpl6DataBeschichtungsliste &beschichtungen = fRoot->Beschichtungsliste();
+    if (fGlas) {
+        const TEdvCodeSet inkompatibelSet(fErgebnis.inkompatibel);
+        const TEdvCodeSet ausserhalbSet(fErgebnis.nichtInProduktgruppe);
+        QList<Tgpl6DataKombination *> regeln;
+        fRegeln.FillKombiListFilterGlas(fGlasEdv, fAdresse, regeln);
+        TCodeListe lieferbar(fKandidaten);
+        for (const Tgpl6DataKombination *kombi : std::as_const(regeln)) {
+            const std::array<QString, 3> beschCodes = BeschSlots(*kombi);
+            if (kombi->Lieferbarkeit() == koNichtLieferbar) {
+                if (!kombi->FarbeIsWildCard())
+                    continue;
+                if (kombi->BeschFullWildCardMenge() == 3) {
+                    lieferbar.Clear();
+                } else if (kombi->BeschFullWildCardMenge() == 2) {
+                    const QString muster = kombi->FirstBeschEdvOhneFullWildcard();
+                    if (muster.contains(u'*'))
+                        lieferbar.RemoveIf([&muster](const QString &code) { return EdvPatternMatches(muster, code); });
+                    else
+                        lieferbar.Remove(muster);
+                }
+                continue;
+            }
+            const bool zaehlt = std::none_of(beschCodes.cbegin(), beschCodes.cend(), [&](const QString &slot) {
+                return IsPlainEdvCode(slot) && (ausserhalbSet.Contains(slot) || inkompatibelSet.Contains(slot));
+            });
+            if (!zaehlt)
+                continue;
+            // A rule naming a colour speaks for that colour, not for its whole tint.
+            const QString tint = FarbeAusnehmen && IsPlainFarbe(kombi->FarbeEdvCode())
+                                     ? beschichtungen.BeschichtungsEdvFromFarbEdv_2(kombi->FarbeEdvCode())
+                                     : QString();
+            for (const QString &slot : beschCodes)
+                if (IsPlainEdvCode(slot) && !(!tint.isEmpty() && SameEdvCode(slot, tint)))
+                    lieferbar.Add(slot);
+        }
+        const TEdvCodeSet lieferbarSet(lieferbar.Codes());
+        fErgebnis.lieferbar = Ohne(lieferbar.Codes(), {&ausserhalbSet});
+        QStringList art;
+        beschichtungen.AlleBeschichtungsEdvCodesToStrings(art, false, QString(), 0, fTypen);
+        fErgebnis.durchRegelnAusgeschlossen = Ohne(art, {&lieferbarSet, &ausserhalbSet, &inkompatibelSet});
+    }
+
+    fNichtLieferbar = TEdvCodeSet(fErgebnis.NichtLieferbar());
+    for (const QString &code : std::as_const(fCodes))
+        if (fNichtLieferbar.Contains(code))
+            fFehler.insert(code);
+    if (!fFarbEdv.isEmpty()) {
+        QStringList farben;
+        fRegeln.LieferbareFarbEDV(fGlasEdv, fAdresse, QString(), nullptr, nullptr, nullptr, &farben);
+        if (!ContainsEdvCode(farben, fFarbEdv))
+            fErgebnis.farbFehler = true;
+    }
+    FehlerUebernehmen();
+}
+
+void TKombiPruefung::VerboteneKombinationen(bool aMitPflicht)
+{
+    if (!fRoot)
+        return;
+    const bool farbeNichtLeer = !fFarbEdv.trimmed().isEmpty();
+    QList<Tgpl6DataKombination *> regeln;
+    fRegeln.FillKombiListFilterGlasBesch(fGlasEdv, fCodes, regeln, fAdresse, fFarbEdv);
+    // The rules' codes as one text each, so that a later permission can lift a prohibition.
+    TCodeSetNoCase verboteneTexte;
+    for (const Tgpl6DataKombination *kombi : std::as_const(regeln)) {
+        const std::array<QString, 3> beschCodes = BeschSlots(*kombi);
+        const QString &farbe = kombi->FarbeEdvCode();
+        const bool passt = kombi->MatchOK(fCodes, fFarbEdv);
+        if (kombi->Lieferbarkeit() == koNurLieferbar && aMitPflicht) {
+            if (passt) {
+                fPflichtGefunden = true;
+                for (const QString &slot : beschCodes)
+                    if (IsPlainEdvCode(slot))
+                        fFehler.erase(slot);
+                if (IsPlainFarbe(farbe))
+                    fPflichtFarben.insert(farbe);
+            }
+            for (const QString &slot : beschCodes)
+                if (IsPlainEdvCode(slot) && !fNichtLieferbar.Contains(slot))
+                    fPflicht.insert(slot);
+        } else if (passt && kombi->Lieferbarkeit() == koNichtLieferbar) {
+            for (const QString &slot : beschCodes) {
+                if (slot == kBeschWildcard)
+                    continue;
+                for (const QString &code : std::as_const(fCodes)) {
+                    if (!EdvPatternMatches(slot, code))
+                        continue;
+                    fFehler.insert(slot);
+                    std::erase_if(fPflicht, [&slot](const QString &p) { return EdvPatternMatches(slot, p); });
+                }
+            }
+            if (!farbe.contains(u'*') && farbeNichtLeer) {
+                fErgebnis.farbFehler = true;
+                fPflichtFarben.erase(farbe);
+            }
+            verboteneTexte.insert(kombi->BeschEdvCodeToTabString());
+        } else if (passt && kombi->Lieferbarkeit() == koLieferbar) {
+            // An explicit permission after a prohibition for the same lens lifts its errors.
+            for (const QString &slot : beschCodes)
+                for (const QString &code : std::as_const(fCodes))
+                    if (SameEdvCode(code, slot)) {
+                        fFehler.erase(code);
+                        verboteneTexte.erase(slot + QStringLiteral("\t\t\t"));
+                    }
+            verboteneTexte.erase(kombi->BeschEdvCodeToTabString());
+            if (!farbe.contains(u'*') && farbeNichtLeer)
+                fErgebnis.farbFehler = false;
+        }
+    }
+    // A prohibition still standing names at least two options, or an option and a colour.
+    for (const QString &text : verboteneTexte) {
+        if (text.isEmpty())
+            continue;
+        QStringList felder = text.split(u'\t');
+        while (felder.size() < 4)
+            felder.append(QString());
+        if (felder[0].isEmpty() || (felder[1].isEmpty() && felder[3].isEmpty()))
+            continue;
+        for (int i = 0; i < 3; ++i)
+            if (!felder[i].isEmpty())
+                fFehler.insert(felder[i]);
+        if (!felder[3].isEmpty())
+            fErgebnis.farbFehler = true;
+    }
+    FehlerUebernehmen();
+}
+
+void TKombiPruefung::PaarweiseKonflikte()
+{
+    if (!fRoot || fCodes.size() < 2)
+        return;
+    const Tgpl6DataBeschichtungsliste &beschichtungen = fRoot->Beschichtungsliste();
+    QList<const Tgpl6DataBeschichtung *> eintraege;
+    for (const QString &code : std::as_const(fCodes))
+        eintraege.append(beschichtungen.BeschichtungsObjectByEdvCode(code));
+    for (qsizetype i = 0; i < fCodes.size(); ++i)
+        for (qsizetype j = i + 1; j < fCodes.size(); ++j)
+            if (eintraege[i] && eintraege[j] && !eintraege[i]->ZusammenLieferbar(*eintraege[j])) {
+                fFehler.insert(fCodes[i]);
+                fFehler.insert(fCodes[j]);
+            }
+    FehlerUebernehmen();
+}
+
+void TKombiPruefung::Pflichtangaben()
+{
+    if (!fRoot)
+        return;
+    QStringList nichtLieferbarHeute;
+    fRoot->Beschichtungsliste().AlleBeschichtungsEdvCodesAusserhalbLieferdatumToStrings(nichtLieferbarHeute,
+                                                                                        NowDays());
+    for (const QString &code : std::as_const(nichtLieferbarHeute))
+        fPflicht.erase(code);
+    if (fPflichtGefunden || fPflicht.empty())
+        return;
+    fErgebnis.pflichtBeschichtungen = QStringList(fPflicht.begin(), fPflicht.end());
+    // Required colours are only ever noted for a matched required rule, so, as the
+    // maker's data has it, this stays empty.
+    fErgebnis.pflichtFarben = QStringList(fPflichtFarben.begin(), fPflichtFarben.end());
+}
+
+void TKombiPruefung::FehlerUebernehmen()
+{
+    fErgebnis.fehlerCodes = QStringList(fFehler.begin(), fFehler.end());
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The combination check of a lens with its options and colour, phase by phase, into one result.
+
+#include "catalogue/edvcode.h"
+#include "catalogue/gpl6enums.h"
+
+#include <QString>
+#include <QStringList>
+
+class Tgpl6DataGlas;
+class Tgpl6DataKombinationsListe;
+class Tgpl6Dataobject;
+
+// What the check found. The option lists split the catalogue's options for the lens;
+// the rest concerns the chosen options and colour.
+struct TKombiErgebnis
+{
+    QStringList lieferbar;
+    // Material, kind or properties do not fit the lens.
+    QStringList inkompatibel;
+    QStringList nichtInProduktgruppe;
+    QStringList durchRegelnAusgeschlossen;
+
+    // Chosen codes (and rule patterns) that are not allowed, sorted and each once.
+    QStringList fehlerCodes;
+    // Codes of which the user still has to choose one.
+    QStringList pflichtBeschichtungen;
+    QStringList pflichtFarben;
+    bool farbFehler = false;
+
+    QStringList NichtLieferbar() const { return inkompatibel + nichtInProduktgruppe + durchRegelnAusgeschlossen; }
+    // Errors and required codes together, as the order entry counts them.
+    int Anzahl() const { return int(fehlerCodes.size() + pflichtBeschichtungen.size() + pflichtFarben.size()); }
+};
+
+// Runs on the rules of one catalogue for a lens, the maker address and the chosen options
+// (empty ones ignored) and colour. The phases run in the order declared; each adds to
+// the result.
+class TKombiPruefung
+{
+public:
+    TKombiPruefung(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv, const QString &aAdresse,
+                   const QStringList &aBeschEdvCodes = {}, const QString &aFarbEdv = {});
+
+    // The options for the lens, as its option lists show them: candidates and rules.
+    // With FarbeAusnehmen a rule naming a colour does not make that colour's tint deliverable.
+    static TKombiErgebnis Lieferbar(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                                    const QString &aAdresse, bool FarbeAusnehmen, bool MitPrismaCylinder);
+    // Every phase, on the options with surcharges; aMitPflicht: also the required items.
+    static TKombiErgebnis Pruefe(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                                 const QString &aAdresse, const QStringList &aBeschEdvCodes,
+                                 const QString &aFarbEdv, bool aMitPflicht);
+
+    // The options offered for the lens's material and free of property conflicts; the
+    // others are incompatible, and those of other product groups are set apart.
+    void Kandidaten(bool MitPrismaCylinder);
+    // The rules for the lens take candidates away and add options back: deliverable and
+    // excluded by rules. Chosen options that are not deliverable are errors, and so is a
+    // chosen colour that is not.
+    void Regeln(bool FarbeAusnehmen);
+    // The rules that describe the chosen set: prohibitions, the permissions that lift
+    // them and, with aMitPflicht, the options the lens is only deliverable with.
+    void VerboteneKombinationen(bool aMitPflicht);
+    // Chosen options that may not go together.
+    void PaarweiseKonflikte();
+    // The required options still to choose, unless one of them is chosen.
+    void Pflichtangaben();
+
+    const TKombiErgebnis &Ergebnis() const { return fErgebnis; }
+
+private:
+    void FehlerUebernehmen();
+
+    const Tgpl6DataKombinationsListe &fRegeln;
+    const Tgpl6Dataobject *fRoot;
+    const Tgpl6DataGlas *fGlas = nullptr;
+    QString fGlasEdv;
+    QString fAdresse;
+    QString fFarbEdv;
+    // The chosen options with the tint of the chosen colour.
+    QStringList fCodes;
+
+    Tgpl6FormelBeschichtungsTypSet fTypen;
+    QStringList fKandidaten;
+    TEdvCodeSet fNichtLieferbar;
+    TCodeSetNoCase fFehler;
+    TCodeSetNoCase fPflicht;
+    TCodeSetNoCase fPflichtFarben;
+    bool fPflichtGefunden = false;
+    TKombiErgebnis fErgebnis;
+};

@@ -1,0 +1,55 @@
+#include "entry/katalogabfragen.h"
+
+#include "catalogue/adresse.h"
+#include "catalogue/beschichtung.h"
+#include "catalogue/glas.h"
+#include "catalogue/glaspreis.h"
+#include "catalogue/gpl6dataobject.h"
+#include "catalogue/kombination.h"
+#include "catalogue/preisbezeichnung.h"
+
+TKatalogAbfragen::TKatalogAbfragen(const Tgpl6Dataobject &aKatalog) : fKatalog(aKatalog) {}
+
+QString TKatalogAbfragen::Adresse() const
+{
+    return fKatalog.Adressliste().FirstAdresseCodeSubcodeLand();
+}
+
+qint32 TKatalogAbfragen::EkSpalte() const
+{
+    return fKatalog.Preisbezeichnungsliste().PreisbezeichnungIdByPreisFeldtyp(pftListenEk);
+}
+
+TKombiErgebnis TKatalogAbfragen::LieferbareBeschichtungen(const QString &aGlasEdv) const
+{
+    return TKombiPruefung::Lieferbar(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), false, false);
+}
+
+TLieferbareFarben TKatalogAbfragen::LieferbareFarben(const QString &aGlasEdv, const QString &aFarbgruppe) const
+{
+    TLieferbareFarben farben;
+    fKatalog.KombinationsListe().LieferbareFarbNamen(aGlasEdv, Adresse(), aFarbgruppe, &farben.inkompatibel,
+                                                     &farben.nichtInProduktgruppe, &farben.durchRegelnAusgeschlossen,
+                                                     &farben.lieferbar);
+    return farben;
+}
+
+TKombiErgebnis TKatalogAbfragen::Pruefe(const QString &aGlasEdv, const QStringList &aBeschEdvCodes,
+                                        const QString &aFarbEdv) const
+{
+    return TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), aBeschEdvCodes, aFarbEdv, true);
+}
+
+double TKatalogAbfragen::Glaspreis(const QString &aGlasEdv, const Tgpl6Durchmesser &aDurchmesser, double aSph,
+                                   double aCyl, double aAdd, double aPrisma) const
+{
+    Tgpl6DataGlas *glas = fKatalog.Glasliste().GlasObjectByEdvCode(aGlasEdv, 1);
+    return glas ? glas->GlasPreisListe().GetGlaspreisByRefra(aDurchmesser, EkSpalte(), 0, aSph, aCyl, aAdd, aPrisma)
+                : 0;
+}
+
+double TKatalogAbfragen::Beschichtungspreis(const QString &aEdvCode, const QString &aGlasEdv,
+                                            Tgpl6BeschichtungSphTor aSt) const
+{
+    return fKatalog.Beschichtungsliste().GetBeschichtungspreisMitGlasEdvValue(aEdvCode, aSt, aGlasEdv, EkSpalte());
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The catalogue questions the order entry asks, for the catalogue's first maker address
+// and at list purchase prices.
+
+#include "catalogue/durchmesser.h"
+#include "catalogue/gpl6enums.h"
+#include "catalogue/kombipruefung.h"
+
+#include <QString>
+#include <QStringList>
+
+class Tgpl6Dataobject;
+
+// The colours for a lens by name.
+struct TLieferbareFarben
+{
+    QStringList lieferbar;
+    QStringList durchRegelnAusgeschlossen;
+    QStringList nichtInProduktgruppe;
+    QStringList inkompatibel;
+};
+
+class TKatalogAbfragen
+{
+public:
+    explicit TKatalogAbfragen(const Tgpl6Dataobject &aKatalog);
+
+    // The maker address the entry checks against: the catalogue's first.
+    QString Adresse() const;
+    // Prices are purchase prices: the list purchase price column.
+    qint32 EkSpalte() const;
+
+    // The options for the lens, surcharges left out: deliverable, outside its product
+    // groups, incompatible, excluded by rules.
+    TKombiErgebnis LieferbareBeschichtungen(const QString &aGlasEdv) const;
+    // With a colour group name only that tint's colours stay deliverable.
+    TLieferbareFarben LieferbareFarben(const QString &aGlasEdv, const QString &aFarbgruppe = QString()) const;
+    // The combination check of the chosen options and colour with the required items.
+    TKombiErgebnis Pruefe(const QString &aGlasEdv, const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const;
+    // One lens for the refraction with its surcharges; 0 for an unknown lens.
+    double Glaspreis(const QString &aGlasEdv, const Tgpl6Durchmesser &aDurchmesser, double aSph, double aCyl,
+                     double aAdd, double aPrisma) const;
+    // One option for the lens; 0 when the option has no price entry.
+    double Beschichtungspreis(const QString &aEdvCode, const QString &aGlasEdv, Tgpl6BeschichtungSphTor aSt) const;
+
+private:
+    const Tgpl6Dataobject &fKatalog;
+};

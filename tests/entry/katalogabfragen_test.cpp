@@ -1,0 +1,70 @@
+// The order entry asks the catalogue for its first maker address and at list purchase prices.
+
+#include "entry/katalogabfragen.h"
+
+#include "catalogue/beschichtungspreis.h"
+#include "catalogue/glaspreis.h"
+#include "catalogue/glaswirkung.h"
+#include "catalogue/preisbezeichnung.h"
+#include "catalogue/preisgruppen.h"
+#include "catalogue/kleinerkatalog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString W6 = QStringLiteral("******");
+
+TEST(KatalogAbfragen, RulesOfTheFirstMakerAddress)
+{
+    TKleinerKatalog k;
+    Tgpl6DataAdresse *zweite = k.root.Adressliste().AddAdresse();
+    zweite->fHerstellerCode = QStringLiteral("XYZ");
+    zweite->fLand = QStringLiteral("AT");
+    k.Glas("GL1");
+    k.Option("A01");
+    k.Option("B01");
+    k.Regel(W6, "A01", W6, W6, koNichtLieferbar)->fUngueltigeAdressenEdvCodes << zweite->HerstellerCodeSubCodeLand(QString());
+    k.Regel(W6, "B01", W6, W6, koNichtLieferbar)->fUngueltigeAdressenEdvCodes << k.Adresse();
+
+    const TKatalogAbfragen abfragen(k.root);
+    const TKombiErgebnis optionen = abfragen.LieferbareBeschichtungen("GL1");
+    EXPECT_EQ(optionen.lieferbar, QStringList({"B01"}));
+    EXPECT_EQ(optionen.durchRegelnAusgeschlossen, QStringList({"A01"}));
+    EXPECT_EQ(abfragen.Pruefe("GL1", {"A01", "B01"}, QString()).fehlerCodes, QStringList({"A01"}));
+}
+
+TEST(KatalogAbfragen, PricesFromTheListPurchasePriceColumn)
+{
+    TKleinerKatalog k;
+    // The list purchase prices in a column of their own after the standard ones.
+    Tgpl6DataPreisbezeichnungsliste &spalten = k.root.Preisbezeichnungsliste();
+    const qint32 andere = spalten.PreisbezeichnungIdByPreisFeldtyp(pftListenEk);
+    spalten.PreisbezeichnungObjectById(andere)->fPreisfeldtyp = pftSonstigVk;
+    Tgpl6DataPreisbezeichnung *ek = spalten.AddPreisbezeichnung();
+    ek->fPreisfeldtyp = pftListenEk;
+
+    const Tgpl6Durchmesser dm = Tgpl6Durchmesser::FromDisplayText(QStringLiteral("65"));
+    Tgpl6DataGlas *glas = k.Glas("GL1");
+    Tgpl6DataGlasWirkung *wirkung = glas->WirkungsListe().AddWirkung();
+    wirkung->fDM = dm;
+    wirkung->SetSphVonBis(-8, 8);
+    wirkung->SetCylVonBis(0, 4);
+    glas->Preisgruppen().SetSph(8, true);
+    glas->Preisgruppen().SetCyl(4, true);
+    Tgpl6DataBeschichtung *option = k.Option("ET1");
+    option->SetSpHTorEgal(true);
+    Tgpl6DataBeschichtungspreisListe &optionsPreise = option->BeschichtungsPreisListe();
+    for (const auto &[spalte, preis] : {std::pair{andere, 99.0}, std::pair{ek->fId, 40.0}}) {
+        glas->GlasPreisListe().GetGlaspreis(8, 4, true, 0, spalte, dm)->SetPreis(preis);
+        optionsPreise.GetBeschichtungspreis(bstEgal, bemEgal, true, "", spalte, emKunststoff)->SetPreis(preis / 2);
+    }
+
+    const TKatalogAbfragen abfragen(k.root);
+    EXPECT_EQ(abfragen.EkSpalte(), ek->fId);
+    EXPECT_DOUBLE_EQ(abfragen.Glaspreis("GL1", dm, -2, 1, 0, 0), 40);
+    EXPECT_DOUBLE_EQ(abfragen.Glaspreis("NIX", dm, -2, 1, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(abfragen.Beschichtungspreis("ET1", "GL1", bstSphaerisch), 20);
+}
+
+} // namespace
