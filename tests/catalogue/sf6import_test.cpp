@@ -577,10 +577,10 @@ TEST(Sf6Import, GeneratedDemoCatalogue)
     // Five filled price fields per price line.
     EXPECT_EQ(preise, 735 * 5);
     // The package's lines less the surcharge lines, plus the nine surcharge entries.
-    EXPECT_GE(root.Beschichtungsliste().Count() - 9, 30);
+    EXPECT_EQ(root.Beschichtungsliste().Count() - 9, 35);
     EXPECT_EQ(root.KombinationsListe().Count(), 22);
     EXPECT_EQ(root.Preisbezeichnungsliste().Count(), 5);
-    EXPECT_GE(root.ProduktgruppenListe().Count(), 2);
+    EXPECT_EQ(root.ProduktgruppenListe().Count(), 3);
     EXPECT_EQ(root.Adressliste().FirstAdresseCodeSubcodeLand(), QStringLiteral("LYR01 DE"));
     EXPECT_EQ(root.CodeSubstGlasList().Count() + root.CodeSubstBeschList().Count()
                   + root.CodeSubstFarbeList().Count(),
