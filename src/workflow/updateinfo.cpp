@@ -8,11 +8,11 @@
 
 namespace {
 
-// Two-digit years fall within the 50 years around this year, as the original's
+// Two-digit years fall within the 50 years around aToday's year, as the original's
 // date conversion did.
-int ExpandTwoDigitYear(int aYear)
+int ExpandTwoDigitYear(int aYear, const QDate &aToday)
 {
-    const int centuryBase = QDate::currentDate().year() - 50;
+    const int centuryBase = aToday.year() - 50;
     int year = aYear + centuryBase / 100 * 100;
     if (year < centuryBase)
         year += 100;
@@ -22,13 +22,13 @@ int ExpandTwoDigitYear(int aYear)
 const QString datePattern = QStringLiteral(
     R"((?:(\d{1,2})\.(\d{1,2})\.(\d{4}|\d{2})|(\d{4})-(\d{2})-(\d{2})))");
 
-QDate DateFromMatch(const QRegularExpressionMatch &m)
+QDate DateFromMatch(const QRegularExpressionMatch &m, const QDate &aToday)
 {
     if (m.capturedLength(4) > 0)
         return QDate(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
     int year = m.captured(3).toInt();
     if (m.capturedLength(3) == 2)
-        year = ExpandTwoDigitYear(year);
+        year = ExpandTwoDigitYear(year, aToday);
     return QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
 }
 
@@ -42,21 +42,21 @@ QString Field(const QStringList &aLines, int aLine, int aField)
 
 } // namespace
 
-QDate ParseShortDate(const QString &aText)
+QDate ParseShortDate(const QString &aText, const QDate &aToday)
 {
     static const QRegularExpression re(QLatin1Char('^') + datePattern + QLatin1Char('$'));
     const QRegularExpressionMatch m = re.match(aText.trimmed());
-    return m.hasMatch() ? DateFromMatch(m) : QDate();
+    return m.hasMatch() ? DateFromMatch(m, aToday) : QDate();
 }
 
-QDateTime ParseUpdateDateTime(const QString &aText)
+QDateTime ParseUpdateDateTime(const QString &aText, const QDate &aToday)
 {
     static const QRegularExpression re(QLatin1Char('^') + datePattern
                                        + QStringLiteral(R"((?: (\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
     const QRegularExpressionMatch m = re.match(aText.trimmed());
     if (!m.hasMatch())
         return {};
-    const QDate date = DateFromMatch(m);
+    const QDate date = DateFromMatch(m, aToday);
     QTime time(0, 0);
     if (m.capturedLength(7) > 0)
         time = QTime(m.captured(7).toInt(), m.captured(8).toInt(), m.captured(9).toInt());
@@ -93,15 +93,15 @@ QString FormatLastUpdate(const QDate &aDate)
     return aDate.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-int LastUpdateDays(const QString &aStoredText, const QDate &aToday)
+int LastUpdateDays(const QString &aStoredText, const QDate &aToday, const QLocale &aLocale)
 {
-    QDate stored = ParseShortDate(aStoredText);
+    QDate stored = ParseShortDate(aStoredText, aToday);
     if (!stored.isValid()) {
-        const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-        stored = QLocale::system().toDate(aStoredText.trimmed(), format);
+        const QString format = aLocale.dateFormat(QLocale::ShortFormat);
+        stored = aLocale.toDate(aStoredText.trimmed(), format);
         // The locale reads two-digit years as 19xx.
         if (stored.isValid() && !format.contains(QLatin1String("yyyy")))
-            stored.setDate(ExpandTwoDigitYear(stored.year() % 100), stored.month(), stored.day());
+            stored.setDate(ExpandTwoDigitYear(stored.year() % 100, aToday), stored.month(), stored.day());
     }
     if (!stored.isValid())
         throw EConvertError(QStringLiteral("'%1' ist kein gültiges Datum").arg(aStoredText));

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -17,12 +18,12 @@ struct TUpdateInfo
 };
 
 // A short date, German "dd.MM.yyyy" or "dd.MM.yy" (day and month also with one
-// digit; a two-digit year within 50 years of today's), or ISO "yyyy-MM-dd";
+// digit; a two-digit year within 50 years of aToday's), or ISO "yyyy-MM-dd";
 // anything else gives an invalid date.
-QDate ParseShortDate(const QString &aText);
+QDate ParseShortDate(const QString &aText, const QDate &aToday = QDate::currentDate());
 // A short date as above, optionally followed by one blank and a local time of
 // day "H:mm" or "H:mm:ss"; anything else gives an invalid date-time.
-QDateTime ParseUpdateDateTime(const QString &aText);
+QDateTime ParseUpdateDateTime(const QString &aText, const QDate &aToday = QDate::currentDate());
 
 // Fields are separated by tabs; fields after the second and lines after the
 // second are ignored; missing lines or fields leave their members empty.
@@ -37,6 +38,6 @@ bool DataUpdateAvailable(const TUpdateInfo &aInfo, const QString &aDataDir);
 // The stored date of the last update check as it is written: "dd.MM.yyyy".
 QString FormatLastUpdate(const QDate &aDate);
 // Whole days from the stored date to aToday. Reads what ParseShortDate reads and
-// also the system locale's short date, in which the settings' default is kept.
-// Raises EConvertError when aStoredText is no date.
-int LastUpdateDays(const QString &aStoredText, const QDate &aToday);
+// also aLocale's short date (the system locale's, in which the settings' default
+// is kept). Raises EConvertError when aStoredText is no date.
+int LastUpdateDays(const QString &aStoredText, const QDate &aToday, const QLocale &aLocale = QLocale::system());

@@ -4,7 +4,9 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 TEST(DebugLog, RecordsOnlyWhileRecording)
 {
@@ -98,10 +100,15 @@ TEST(DebugTimeCount, CountsPerNamespace)
     counter.PushNameSpace("Import");
     counter.Start("laden", false);
     counter.StopStart("parsen");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     counter.Stop("parsen");
     EXPECT_EQ(counter.Count("laden"), 0);
     EXPECT_EQ(counter.CountStr("parsen"), "1");
-    EXPECT_GE(counter.ElapsedMs("parsen"), 0);
+    // At least the time slept; a stopped item stands still.
+    const qint64 elapsed = counter.ElapsedMs("parsen");
+    EXPECT_GE(elapsed, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(counter.ElapsedMs("parsen"), elapsed);
     counter.PopNameSpace();
     EXPECT_EQ(counter.ActiveNameSpace(), "BasisNS");
     EXPECT_EQ(counter.Count("laden"), 2);

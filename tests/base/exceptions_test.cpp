@@ -25,11 +25,13 @@ TEST(Exceptions, MessagesAndFamily)
     }
     try {
         RaiseIndexError(-1, "T.M", "aIndex");
+        FAIL();
     } catch (const std::out_of_range &e) {
         EXPECT_EQ(ExceptionMessage(e), QStringLiteral("T.M -> Index out of Range \r\n\r\naIndex:-1"));
     }
     try {
         RaiseError("T.M", "Fehler ä");
+        FAIL();
     } catch (const EnxException &e) {
         EXPECT_EQ(e.message(), QStringLiteral("T.M -> Fehler ä"));
     }

@@ -1,8 +1,7 @@
 // lyrorder-cli catalogue, run as a separate process on a package built in code.
 
 #include "support/clirunner.h"
-#include "catalogue/gpl6enums.h"
-#include "support/sf6packagebuilder.h"
+#include "support/cataloguefixtures.h"
 #include "support/testfiles.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +10,13 @@ namespace {
 
 QString Lens(const char *aCode, const char *aName, Tgpl6Einmehrstaerken aTyp, Tgpl6Material aMaterial)
 {
-    return Sf6Line()
-        .Put(1, aCode)
-        .Put(7, aName)
-        .Put(47, "20240101")
-        .Put(55, "20241231")
-        .Put(63, Sf6Code(aTyp), 1)
-        .Put(72, Sf6Code(aMaterial), 1)
-        .Put(118, "Kurz");
+    return LensTypeLine(aCode, aName, aTyp, aMaterial).Put(47, "20240101").Put(55, "20241231");
 }
 
 QString Range(const char *aCode, const char *aDm, bool aLager, const char *aKleinsterDm = "")
 {
     // Sphere -4 ... +4, cylinder 0 ... 2, addition 0 ... 3.
-    return Sf6Line()
-        .Put(1, aCode)
-        .Put(7, aDm)
-        .Put(12, -400, 5)
-        .Put(17, 400, 5)
-        .Put(22, 0, 4)
-        .Put(26, 200, 4)
+    return LensRangeLine(aCode, aDm, -400, 400, 0, 200)
         .Put(44, 300, 4)
         .Put(96, aLager ? "1" : "0")
         .Put(107, aKleinsterDm)
@@ -42,10 +28,7 @@ class CatalogueCliTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        fPackage.Head(QStringLiteral("version"), QStringLiteral("6.10.3"))
-            .Head(QStringLiteral("manufacturer-code"), QStringLiteral("LYR"))
-            .Head(QStringLiteral("country"), QStringLiteral("DE"))
-            .Head(QStringLiteral("pricefield-01"), QStringLiteral("10"))
+        AddMakerHead(fPackage)
             .Head(QStringLiteral("pricefield-02"), QStringLiteral("91"))
             .Head(QStringLiteral("pricefield-description-02"), QStringLiteral("Aktion"))
             .Add(QStringLiteral("LensType.Dat"), Lens("GL16", "Gleitsicht Ärmel", emGleitsicht, emKunststoff))
@@ -54,10 +37,10 @@ protected:
             .Add(QStringLiteral("LensRange.Dat"), Range("EK15", "70   ", true, "60"))
             .Add(QStringLiteral("LensRange.Dat"), Range("EK15", "6570 ", false))
             .Add(QStringLiteral("LensRange.Dat"), Range("EK15", "70   ", false))
-            .Add(QStringLiteral("LensPrice.Dat"), Sf6Line().Put(1, "EK15").Put(7, "70   ").Put(12, "0201000").Put(19, 1000, 7).Put(26, 900, 7))
-            .Add(QStringLiteral("Options.Dat"), Sf6Line().Put(1, "HC").Put(7, "Hartschicht").Put(64, "1111"))
-            .Add(QStringLiteral("Productgroup.Dat"), Sf6Line().Put(1, 0, 1).Put(2, "GL16").Put(8, "Premium"))
-            .Add(QStringLiteral("Productgroup.Dat"), Sf6Line().Put(1, 0, 1).Put(2, "EK15").Put(8, "Basis"));
+            .Add(QStringLiteral("LensPrice.Dat"), LensPriceLine("EK15", "70   ", 2, 1, 0, {1000, 900}))
+            .Add(QStringLiteral("Options.Dat"), OptionLine("HC", "Hartschicht"))
+            .Add(QStringLiteral("Productgroup.Dat"), ProductgroupLine(0, "GL16", "Premium"))
+            .Add(QStringLiteral("Productgroup.Dat"), ProductgroupLine(0, "EK15", "Basis"));
         fFile = fPackage.Write();
     }
 
@@ -177,33 +160,11 @@ TEST_F(CatalogueCliTest, UnreadablePackageAndBadArguments)
 // in a minus-cylinder catalogue with cylinder and prism surcharges.
 namespace {
 
-QString Option(const char *aCode, const char *aName, const char *aMaterial = "1111", Tgpl6Entspiegelung aEt = etkeine,
-               Tgpl6Farbe aFarbe = faKeine)
-{
-    return Sf6Line()
-        .Put(1, aCode)
-        .Put(7, aName)
-        .Put(64, aMaterial)
-        .Put(68, Sf6Code(aEt), 1)
-        .Put(69, Sf6Code(aFarbe), 1);
-}
-
-QString Colour(const char *aCode, const char *aTint, const char *aName)
-{
-    return Sf6Line().Put(1, aCode).Put(4, aTint).Put(10, aName);
-}
-
 // Price in cents in the first column (list purchase price).
 QString OptionPrice(const char *aOption, const char *aGlas, Tgpl6BeschichtungSphTor aSt, const char *aMaterial,
                     int aCent)
 {
-    return Sf6Line()
-        .Put(1, aOption)
-        .Put(7, aGlas)
-        .Put(13, Sf6Code(aSt), 1)
-        .Put(14, Sf6Code(bemEgal), 1)
-        .Put(15, aMaterial)
-        .Put(19, aCent, 7);
+    return OptionPriceLine(aOption, aGlas, aSt, bemEgal, aMaterial, {aCent});
 }
 
 QString Rule(const char *aGlas, Tgpl6Kombination aArt, const char *a1, const char *a2, const char *a3,
@@ -221,7 +182,7 @@ QString Rule(const char *aGlas, Tgpl6Kombination aArt, const char *a1, const cha
 
 QString LensPrice(int aSph, int aCyl, int aCent)
 {
-    return Sf6Line().Put(1, "EK15").Put(7, "65   ").Put(12, aSph, 2).Put(14, aCyl, 2).Put(16, 0, 3).Put(19, aCent, 7);
+    return LensPriceLine("EK15", "65   ", aSph, aCyl, 0, {aCent});
 }
 
 class CatalogueQueryCliTest : public ::testing::Test
@@ -234,10 +195,7 @@ protected:
         const QString prices = QStringLiteral("OptionsPrice.Dat");
         const QString rules = QStringLiteral("Combination.Dat");
         const QString groups = QStringLiteral("Productgroup.Dat");
-        fPackage.Head(QStringLiteral("version"), QStringLiteral("6.10.3"))
-            .Head(QStringLiteral("manufacturer-code"), QStringLiteral("LYR"))
-            .Head(QStringLiteral("country"), QStringLiteral("DE"))
-            .Head(QStringLiteral("pricefield-01"), QStringLiteral("10"))
+        AddMakerHead(fPackage)
             .Head(QStringLiteral("pricedefinition-cylinder"), QStringLiteral("-"))
             .Head(QStringLiteral("cylindergroup-base"), QStringLiteral("4"))
             .Head(QStringLiteral("cylindergroup-1"), QStringLiteral("6"))
@@ -251,24 +209,18 @@ protected:
             .Add(QStringLiteral("LensType.Dat"), Lens("GL16", "Gleitsicht 1.6", emGleitsicht, emKunststoff))
             .Add(QStringLiteral("LensType.Dat"), Lens("SI15", "Silikat 1.5", emEinstaerken, emSilikat))
             // Sphere -10 ... +10, cylinder 0 ... 8 in 65 only.
-            .Add(QStringLiteral("LensRange.Dat"), Sf6Line()
-                                                      .Put(1, "EK15")
-                                                      .Put(7, "65   ")
-                                                      .Put(12, -1000, 5)
-                                                      .Put(17, 1000, 5)
-                                                      .Put(22, 0, 4)
-                                                      .Put(26, 800, 4))
+            .Add(QStringLiteral("LensRange.Dat"), LensRangeLine("EK15", "65   ", -1000, 1000, 0, 800))
             .Add(QStringLiteral("LensPrice.Dat"), {LensPrice(4, 2, 4000), LensPrice(4, 4, 4400), LensPrice(8, 2, 8000),
                                                    LensPrice(8, 4, 8400)})
-            .Add(options, {Option("HC", "Hartschicht"), Option("ET1", "Superentspiegelung", "1111", eteinfachEt),
-                           Option("ET2", "Entspiegelung Plus", "1111", etSuperET), Option("UV4", "UV-Schutz"),
-                           Option("SIL", "Silikathärtung", "1000"), Option("PRM", "Premium-Option"),
-                           Option("TINT", "Tönung", "1111", etkeine, faFarbe),
-                           Option("TNT2", "Verlauf", "1111", etkeine, faFarbe),
-                           Option("TNT3", "Glastönung", "1000", etkeine, faFarbe), Option("X01", "Spiegel")})
-            .Add(colours, {Colour("F01", "TINT", "Braun"), Colour("F02", "TINT", "Grau"),
-                           Colour("F03", "TINT", "Grün"), Colour("G01", "TNT2", "Grauverlauf"),
-                           Colour("S01", "TNT3", "Rauchgrau")})
+            .Add(options, {OptionLine("HC", "Hartschicht"), OptionLine("ET1", "Superentspiegelung", "1111", eteinfachEt),
+                           OptionLine("ET2", "Entspiegelung Plus", "1111", etSuperET), OptionLine("UV4", "UV-Schutz"),
+                           OptionLine("SIL", "Silikathärtung", "1000"), OptionLine("PRM", "Premium-Option"),
+                           OptionLine("TINT", "Tönung", "1111", etkeine, faFarbe),
+                           OptionLine("TNT2", "Verlauf", "1111", etkeine, faFarbe),
+                           OptionLine("TNT3", "Glastönung", "1000", etkeine, faFarbe), OptionLine("X01", "Spiegel")})
+            .Add(colours, {ColourLine("F01", "TINT", "Braun"), ColourLine("F02", "TINT", "Grau"),
+                           ColourLine("F03", "TINT", "Grün"), ColourLine("G01", "TNT2", "Grauverlauf"),
+                           ColourLine("S01", "TNT3", "Rauchgrau")})
             .Add(prices, {OptionPrice("ET1", "", bstEgal, "0100", 3000), OptionPrice("ET1", "", bstEgal, "1000", 4000),
                           OptionPrice("ET1", "EK15", bstEgal, "0100", 2000),
                           OptionPrice("HC", "", bstSphaerisch, "1111", 500),
@@ -279,10 +231,10 @@ protected:
                          Rule("EK15", koNichtLieferbar, "HC", "UV4", ""),
                          Rule("EK15", koNichtLieferbar, "******", "******", "******", "F02"),
                          Rule("GL16", koNurLieferbar, "ET1", "", "")})
-            .Add(groups, {Sf6Line().Put(1, 0, 1).Put(2, "EK15").Put(8, "Basis"),
-                          Sf6Line().Put(1, 0, 1).Put(2, "GL16").Put(8, "Premium"),
-                          Sf6Line().Put(1, 1, 1).Put(2, "PRM").Put(8, "Premium"),
-                          Sf6Line().Put(1, 1, 1).Put(2, "TNT2").Put(8, "Premium")});
+            .Add(groups, {ProductgroupLine(0, "EK15", "Basis"),
+                          ProductgroupLine(0, "GL16", "Premium"),
+                          ProductgroupLine(1, "PRM", "Premium"),
+                          ProductgroupLine(1, "TNT2", "Premium")});
         fFile = fPackage.Write();
     }
 

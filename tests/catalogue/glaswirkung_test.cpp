@@ -6,15 +6,11 @@
 #include "catalogue/adresse.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
+#include "support/cataloguefixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-Tgpl6Durchmesser Dm(const char *aText)
-{
-    return Tgpl6Durchmesser::FromDisplayText(QString::fromLatin1(aText));
-}
-
 class GlasWirkungTest : public ::testing::Test
 {
 protected:

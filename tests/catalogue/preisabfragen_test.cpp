@@ -9,15 +9,11 @@
 #include "catalogue/preisgruppen.h"
 
 #include "kleinerkatalog.h"
+#include "support/cataloguefixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Tgpl6Durchmesser Dm(const char *aText)
-{
-    return Tgpl6Durchmesser::FromDisplayText(QString::fromLatin1(aText));
-}
 
 // Lens GL1 (plastic, single vision) deliverable in 65 (cut down to 60) for sphere
 // -20..+20 and cylinder 0..12; price groups sphere 4, 6, 8 and cylinder 2, 4.
@@ -74,6 +70,8 @@ TEST_F(PreisAbfragenTest, GroupsAreTheSmallestThatHoldTheTransposedPowers)
         int sphGruppe, cylGruppe;
     } cases[] = {
         {false, -5.25, -1.50, 6, 2}, {false, 4.00, 0, 4, 2},   {false, 2.00, 1.50, 4, 2},
+        // Transposed to +5.00 / -2.00 for a minus-cylinder catalogue: another sphere group.
+        {false, 3.00, 2.00, 6, 2},
         {true, -5.25, -1.50, 8, 2},  {true, -3.00, 4.00, 4, 4}, {true, -4.0001, 0, 4, 2}, {true, -4.01, 0, 6, 2},
     };
     for (const auto &c : cases) {

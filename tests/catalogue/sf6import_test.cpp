@@ -27,7 +27,7 @@
 #include "catalogue/prismencylinder.h"
 #include "catalogue/produktgruppe.h"
 #include "catalogue/xfdf.h"
-#include "support/sf6packagebuilder.h"
+#include "support/cataloguefixtures.h"
 #include "support/testfiles.h"
 
 #include <gtest/gtest.h>
@@ -51,71 +51,20 @@ const QString kCodeSubstitution = QStringLiteral("CodeSubstitution.Dat");
 QString LensLine(const char *aCode, const char *aName, Tgpl6Einmehrstaerken aTyp, Tgpl6Material aMaterial,
                  int aSort = 0)
 {
-    return Sf6Line()
-        .Put(1, aCode)
-        .Put(7, aName)
-        .Put(63, Sf6Code(aTyp), 1)
-        .Put(72, Sf6Code(aMaterial), 1)
-        .Put(73, 15000, 5)
-        .Put(78, 132, 3)
-        .Put(81, 5800, 4)
-        .Put(115, aSort, 3)
-        .Put(118, "Kurz");
+    return LensTypeLine(aCode, aName, aTyp, aMaterial).Put(73, 15000, 5).Put(78, 132, 3).Put(81, 5800, 4).Put(115, aSort, 3);
 }
 
-// Powers in hundredths.
+// Powers in hundredths; a stock lens.
 QString RangeLine(const char *aCode, const char *aDm, int aSphVon, int aSphBis, int aCylVon, int aCylBis,
                   int aLieferbereich = 0)
 {
-    return Sf6Line()
-        .Put(1, aCode)
-        .Put(7, aDm)
-        .Put(12, aSphVon, 5)
-        .Put(17, aSphBis, 5)
-        .Put(22, aCylVon, 4)
-        .Put(26, aCylBis, 4)
-        .Put(96, "1")
-        .Put(104, aLieferbereich, 3);
+    return LensRangeLine(aCode, aDm, aSphVon, aSphBis, aCylVon, aCylBis).Put(96, "1").Put(104, aLieferbereich, 3);
 }
 
-// The five price columns of lens and option prices: aBasis, aBasis + 1, ... in cents
-// (two decimals, the default).
-Sf6Line &PutPrices(Sf6Line &aLine, int aBasis)
+// The five price columns: aBasis, aBasis + 1, ... in cents.
+QList<int> FivePrices(int aBasis)
 {
-    for (int i = 0; i < 5; ++i)
-        aLine.Put(19 + 7 * i, aBasis + i, 7);
-    return aLine;
-}
-
-QString PriceLine(const char *aCode, const char *aDm, int aSph, int aCyl, int aLieferbereich, int aBasis)
-{
-    Sf6Line line;
-    line.Put(1, aCode).Put(7, aDm).Put(12, aSph, 2).Put(14, aCyl, 2).Put(16, aLieferbereich, 3);
-    return PutPrices(line, aBasis);
-}
-
-QString OptionLine(const char *aCode, const char *aName, const char *aMaterialFlags = "1111",
-                   Tgpl6Entspiegelung aEt = etkeine, Tgpl6Farbe aFarbe = faKeine)
-{
-    return Sf6Line()
-        .Put(1, aCode)
-        .Put(7, aName)
-        .Put(64, aMaterialFlags)
-        .Put(68, Sf6Code(aEt), 1)
-        .Put(69, Sf6Code(aFarbe), 1);
-}
-
-QString OptionPriceLine(const char *aOption, const char *aGlas, Tgpl6BeschichtungSphTor aSt,
-                        Tgpl6BeschichtungEinMehr aEm, const char *aMaterialFlags, int aBasis)
-{
-    Sf6Line line;
-    line.Put(1, aOption).Put(7, aGlas).Put(13, Sf6Code(aSt), 1).Put(14, Sf6Code(aEm), 1).Put(15, aMaterialFlags);
-    return PutPrices(line, aBasis);
-}
-
-QString ProductLine(int aTyp, const char *aCode, const char *aGruppe)
-{
-    return Sf6Line().Put(1, aTyp, 1).Put(2, aCode).Put(8, aGruppe);
+    return {aBasis, aBasis + 1, aBasis + 2, aBasis + 3, aBasis + 4};
 }
 
 QString InfoLine(int aTyp, const char *aCode, Tgpl6InformationFieldType aFeld, int aZeile, const char *aText)
@@ -205,11 +154,8 @@ protected:
     // The head every package of these tests starts with: two decimals, price field 3 not filled.
     void SetUp() override
     {
-        fPackage.Head(QStringLiteral("version"), QStringLiteral("6.10.3"))
-            .Head(QStringLiteral("manufacturer-code"), QStringLiteral("LYR"))
+        AddMakerHead(fPackage)
             .Head(QStringLiteral("manufacturer-subcode"), QStringLiteral("01"))
-            .Head(QStringLiteral("country"), QStringLiteral("DE"))
-            .Head(QStringLiteral("pricefield-01"), QStringLiteral("10"))
             .Head(QStringLiteral("pricefield-02"), QStringLiteral("20"))
             .Head(QStringLiteral("pricefield-03"), QStringLiteral("0"))
             .Head(QStringLiteral("pricefield-04"), QStringLiteral("91"))
@@ -226,26 +172,26 @@ protected:
             .Add(kLensRange, RangeLine("EG15", "65   ", -600, 400, 0, 200))
             .Add(kLensRange, RangeLine("EG15", "70   ", -400, 400, 0, 200, 1))
             .Add(kLensRange, RangeLine("GL16", "70   ", -400, 400, 0, 400))
-            .Add(kLensPrice, PriceLine("EG15", "65   ", 2, 1, 0, 1000))
-            .Add(kLensPrice, PriceLine("EG15", "70   ", 2, 1, 1, 2000))
-            .Add(kLensPrice, PriceLine("GL16", "70   ", 4, 2, 0, 5000))
+            .Add(kLensPrice, LensPriceLine("EG15", "65   ", 2, 1, 0, FivePrices(1000)))
+            .Add(kLensPrice, LensPriceLine("EG15", "70   ", 2, 1, 1, FivePrices(2000)))
+            .Add(kLensPrice, LensPriceLine("GL16", "70   ", 4, 2, 0, FivePrices(5000)))
             .Add(QStringLiteral("LensGeo.Dat"), Sf6Line().Put(1, "GL16").Put(7, "00   "))
             .Add(QStringLiteral("BaseCurve.Dat"), Sf6Line().Put(1, "GL16").Put(7, "70   ").Put(36, 400, 4))
             .Add(kOptions, OptionLine("HC", "Hartschicht"))
             .Add(kOptions, OptionLine("ET1", "Entspiegelung", "1111", eteinfachEt))
             .Add(kOptions, OptionLine("TINT", "Tönung", "0100", etkeine, faFarbe))
-            .Add(kOptionsPrice, OptionPriceLine("HC", "", bstEgal, bemEgal, "1111", 500))
-            .Add(kOptionsPrice, OptionPriceLine("ET1", "GL16", bstEgal, bemEgal, "0000", 900))
-            .Add(kOptionsPrice, OptionPriceLine("Z1", "", bstEgal, bemEgal, "1111", 100))
-            .Add(kOptionsColor, Sf6Line().Put(1, "F01").Put(4, "TINT").Put(10, "Braun"))
-            .Add(kOptionsColor, Sf6Line().Put(1, "F02").Put(4, "TINT").Put(10, "Grau"))
+            .Add(kOptionsPrice, OptionPriceLine("HC", "", bstEgal, bemEgal, "1111", FivePrices(500)))
+            .Add(kOptionsPrice, OptionPriceLine("ET1", "GL16", bstEgal, bemEgal, "0000", FivePrices(900)))
+            .Add(kOptionsPrice, OptionPriceLine("Z1", "", bstEgal, bemEgal, "1111", FivePrices(100)))
+            .Add(kOptionsColor, ColourLine("F01", "TINT", "Braun"))
+            .Add(kOptionsColor, ColourLine("F02", "TINT", "Grau"))
             .Add(kCombination, Sf6Line().Put(1, "GL16").Put(7, 2, 1).Put(8, "ET1   ").Put(14, "      ").Put(20, "      "))
             .Add(kCombination, Sf6Line().Put(1, "EG15").Put(7, 0, 1).Put(8, "TINT  "))
             .Add(kCombination, Sf6Line().Put(1, "EG1*").Put(7, 1, 1).Put(8, "HC    "))
             .Add(kInformation, InfoLine(0, "EG15", iftTechnischeProduktbeschreibung, 1, "Erste Zeile"))
-            .Add(kProductgroup, ProductLine(0, "EG15", "Basis"))
-            .Add(kProductgroup, ProductLine(0, "GL16", "Premium"))
-            .Add(kProductgroup, ProductLine(1, "ET1", "Premium"))
+            .Add(kProductgroup, ProductgroupLine(0, "EG15", "Basis"))
+            .Add(kProductgroup, ProductgroupLine(0, "GL16", "Premium"))
+            .Add(kProductgroup, ProductgroupLine(1, "ET1", "Premium"))
             .Add(kCodeSubstitution, Sf6Line().Put(1, 0, 1).Put(2, "EG14").Put(8, 0, 1).Put(9, "EG15"))
             .Add(QStringLiteral("Pricelistchanges.Dat"), QStringList{QStringLiteral("Neu: GL16"), QString()});
     }
@@ -360,10 +306,10 @@ TEST_F(Sf6ImportTest, LensPricesOnlyForFilledPriceFields)
 {
     fPackage.Add(kLensType, LensLine("EG15", "Einstärken", emEinstaerken, emKunststoff))
         .Add(kLensRange, RangeLine("EG15", "65   ", -400, 400, 0, 200, 1))
-        .Add(kLensPrice, PriceLine("EG15", "65   ", 75, 12, 1, 1250))
-        .Add(kLensPrice, PriceLine("XX99", "65   ", 2, 1, 0, 1000))
+        .Add(kLensPrice, LensPriceLine("EG15", "65   ", 75, 12, 1, FivePrices(1250)))
+        .Add(kLensPrice, LensPriceLine("XX99", "65   ", 2, 1, 0, FivePrices(1000)))
         // No name exists for delivery range 5, so no cell.
-        .Add(kLensPrice, PriceLine("EG15", "65   ", 2, 1, 5, 1000));
+        .Add(kLensPrice, LensPriceLine("EG15", "65   ", 2, 1, 5, FivePrices(1000)));
     Import();
 
     Tgpl6DataGlas *glas = Glas("EG15");
@@ -384,10 +330,10 @@ TEST_F(Sf6ImportTest, OptionsSurchargeCarriersAndOptionPrices)
     fPackage.Add(kOptions, OptionLine("HC", "Hartschicht", "0101"))
         .Add(kOptions, OptionLine("z1", "Zylinder als Beschichtung"))
         .Add(kOptions, OptionLine("P6", "Prisma als Beschichtung"))
-        .Add(kOptionsPrice, OptionPriceLine("HC", "", bstTorisch, bemMehrstaerken, "0101", 800))
-        .Add(kOptionsPrice, OptionPriceLine("HC", "GL16", bstEgal, bemEgal, "0000", 300))
-        .Add(kOptionsPrice, OptionPriceLine("Z1", "", bstEgal, bemEgal, "1000", 150))
-        .Add(kOptionsPrice, OptionPriceLine("XX", "", bstEgal, bemEgal, "1111", 150));
+        .Add(kOptionsPrice, OptionPriceLine("HC", "", bstTorisch, bemMehrstaerken, "0101", FivePrices(800)))
+        .Add(kOptionsPrice, OptionPriceLine("HC", "GL16", bstEgal, bemEgal, "0000", FivePrices(300)))
+        .Add(kOptionsPrice, OptionPriceLine("Z1", "", bstEgal, bemEgal, "1000", FivePrices(150)))
+        .Add(kOptionsPrice, OptionPriceLine("XX", "", bstEgal, bemEgal, "1111", FivePrices(150)));
     Import();
 
     // The nine surcharge entries plus HC; their package lines add no second entry.
@@ -494,13 +440,13 @@ TEST_F(Sf6ImportTest, ProductGroupsAreCompleted)
         .Add(kLensType, LensLine("ALLE", "In allen Gruppen", emEinstaerken, emKunststoff))
         .Add(kOptions, OptionLine("ET1", "Entspiegelung", "1111", eteinfachEt))
         .Add(kOptions, OptionLine("HC", "Hartschicht"))
-        .Add(kProductgroup, ProductLine(0, "EG15", "Basis"))
-        .Add(kProductgroup, ProductLine(0, "GL16", "Premium"))
-        .Add(kProductgroup, ProductLine(0, "gl16", "PREMIUM"))
-        .Add(kProductgroup, ProductLine(0, "ALLE", ""))
-        .Add(kProductgroup, ProductLine(0, "ALLE", "Basis"))
-        .Add(kProductgroup, ProductLine(1, "ET1", "Premium"))
-        .Add(kProductgroup, ProductLine(0, "XX99", "Basis"));
+        .Add(kProductgroup, ProductgroupLine(0, "EG15", "Basis"))
+        .Add(kProductgroup, ProductgroupLine(0, "GL16", "Premium"))
+        .Add(kProductgroup, ProductgroupLine(0, "gl16", "PREMIUM"))
+        .Add(kProductgroup, ProductgroupLine(0, "ALLE", ""))
+        .Add(kProductgroup, ProductgroupLine(0, "ALLE", "Basis"))
+        .Add(kProductgroup, ProductgroupLine(1, "ET1", "Premium"))
+        .Add(kProductgroup, ProductgroupLine(0, "XX99", "Basis"));
     Import();
 
     Tgpl6DataProduktgruppenliste &gruppen = fRoot.ProduktgruppenListe();
@@ -550,10 +496,10 @@ TEST_F(Sf6ImportTest, MissingMembersGiveAnEmptyCatalogueAndSkipTheirRecords)
 {
     // No lenses and no options: their ranges, prices, colours and texts have nothing to go to.
     fPackage.Add(kLensRange, RangeLine("EG15", "65   ", -400, 400, 0, 200))
-        .Add(kLensPrice, PriceLine("EG15", "65   ", 2, 1, 0, 1000))
+        .Add(kLensPrice, LensPriceLine("EG15", "65   ", 2, 1, 0, FivePrices(1000)))
         .Add(kOptionsColor, Sf6Line().Put(1, "F01").Put(4, "TINT"))
         .Add(kInformation, InfoLine(0, "EG15", iftBestellinformationen, 1, "x"))
-        .Add(kProductgroup, ProductLine(0, "EG15", "Basis"));
+        .Add(kProductgroup, ProductgroupLine(0, "EG15", "Basis"));
     Import();
 
     EXPECT_EQ(fRoot.Glasliste().Count(), 0);
@@ -631,10 +577,10 @@ TEST(Sf6Import, GeneratedDemoCatalogue)
     // Five filled price fields per price line.
     EXPECT_EQ(preise, 735 * 5);
     // The package's lines less the surcharge lines, plus the nine surcharge entries.
-    EXPECT_GE(root.Beschichtungsliste().Count() - 9, 30);
+    EXPECT_EQ(root.Beschichtungsliste().Count() - 9, 35);
     EXPECT_EQ(root.KombinationsListe().Count(), 22);
     EXPECT_EQ(root.Preisbezeichnungsliste().Count(), 5);
-    EXPECT_GE(root.ProduktgruppenListe().Count(), 2);
+    EXPECT_EQ(root.ProduktgruppenListe().Count(), 3);
     EXPECT_EQ(root.Adressliste().FirstAdresseCodeSubcodeLand(), QStringLiteral("LYR01 DE"));
     EXPECT_EQ(root.CodeSubstGlasList().Count() + root.CodeSubstBeschList().Count()
                   + root.CodeSubstFarbeList().Count(),

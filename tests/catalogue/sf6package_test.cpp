@@ -170,9 +170,9 @@ TEST(Sf6Package, GeneratedDemoCatalogue)
         materials.insert(lens.Material);
         lenses.insert(lens.EDVCode);
     }
-    EXPECT_GE(lenses.size(), 25);
+    EXPECT_EQ(lenses.size(), 30);
     EXPECT_EQ(types.size(), 5);
-    EXPECT_GE(materials.size(), 4);
+    EXPECT_EQ(materials.size(), 4);
 
     int smaller = 0;
     int decentred = 0;
@@ -182,8 +182,8 @@ TEST(Sf6Package, GeneratedDemoCatalogue)
         smaller += range.AbstufungZumKleinstenDM > 0 ? 1 : 0;
         decentred += range.dm.dm2 > 0 ? 1 : 0;
     }
-    EXPECT_GT(smaller, 0);
-    EXPECT_GT(decentred, 0);
+    EXPECT_EQ(smaller, 58);
+    EXPECT_EQ(decentred, 29);
 
     bool allPriceColumns = false;
     for (const QString &line : m.LensPrice) {
@@ -203,7 +203,7 @@ TEST(Sf6Package, GeneratedDemoCatalogue)
         coatings += TSf6DataOptions::IsPriceCarrierCode(option.EDVCode) ? 0 : 1;
         a03WithValue = a03WithValue || option.EDVCode == QLatin1String("A03");
     }
-    EXPECT_GE(coatings, 30);
+    EXPECT_EQ(coatings, 35);
     EXPECT_TRUE(a03WithValue);
     EXPECT_FALSE(m.OptionsColor.isEmpty());
 

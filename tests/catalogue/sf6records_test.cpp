@@ -121,12 +121,12 @@ TEST(Sf6Records, LensTypeLayout)
 {
     const QString line = Sf6Line()
                              .Put(1, "EG15  ").Put(7, "Einstärken 1.5 Super").Put(47, "20240101").Put(55, "20301231")
-                             .Put(63, 3, 1).Put(64, 1, 1).Put(65, 12, 3).Put(68, 34, 3).Put(71, 2, 1).Put(72, 3, 1)
+                             .Put(63, 3, 1).Put(64, 1, 1).Put(65, 112, 3).Put(68, 134, 3).Put(71, 2, 1).Put(72, 3, 1)
                              .Put(73, 15900, 5).Put(78, 120, 3).Put(81, 3100, 4).Put(85, 3, 1).Put(86, 1, 1)
                              .Put(87, 8, 1).Put(88, 4, 1).Put(89, 1, 1).Put(90, 2, 1).Put(91, 1, 1).Put(92, 1, 1)
                              .Put(93, 0, 1).Put(94, 1, 1).Put(95, 2, 1).Put(96, 1, 1).Put(97, 1, 1).Put(98, 1, 1)
                              .Put(99, 3, 1).Put(100, 2, 1).Put(101, 400, 3).Put(104, 9950, 4).Put(108, 9900, 4)
-                             .Put(112, 1, 1).Put(113, 2, 1).Put(114, 1, 1).Put(115, 17, 3).Put(118, "EG 1.5  ")
+                             .Put(112, 1, 1).Put(113, 2, 1).Put(114, 1, 1).Put(115, 117, 3).Put(118, "EG 1.5  ")
                              .Put(133, "9999").Put(137, 2, 1).Put(138, 2, 1).Put(139, 1, 1).Put(140, 1, 1)
                              .Put(141, 1, 1).Put(142, 1, 1).Put(143, 1, 1);
     const TSf6DataLensType r = TSf6DataLensType::FromLine(line);
@@ -136,8 +136,8 @@ TEST(Sf6Records, LensTypeLayout)
     EXPECT_DOUBLE_EQ(r.LieferbarBis, Day(2030, 12, 31));
     EXPECT_EQ(r.EinMehrstaerken, emGleitsicht);
     EXPECT_TRUE(r.Ausgleich);
-    EXPECT_EQ(r.AusgleichKonditionGlas, 12);
-    EXPECT_EQ(r.AusgleichKonditionBesch, 34);
+    EXPECT_EQ(r.AusgleichKonditionGlas, 112);
+    EXPECT_EQ(r.AusgleichKonditionBesch, 134);
     EXPECT_EQ(r.MarkeEco, mgEco);
     EXPECT_EQ(r.Material, emPolycarbonat);
     EXPECT_DOUBLE_EQ(r.Brechungsindex, 1.59);
@@ -165,7 +165,7 @@ TEST(Sf6Records, LensTypeLayout)
     EXPECT_TRUE(r.ErweiterteGarantie);
     EXPECT_EQ(r.Einzelglasbestellung, ebmitfiktivemGegenglas);
     EXPECT_TRUE(r.TravelerService);
-    EXPECT_EQ(r.SortOrder, 17);
+    EXPECT_EQ(r.SortOrder, 117);
     EXPECT_EQ(r.KurzBezeichnung, QStringLiteral("EG 1.5         ")); // raw: all 15 columns
     EXPECT_EQ(r.FilterkategorieBelichtet, 2);
     EXPECT_EQ(r.OfficeGlasAddDeg, gadDegressionAngeben);
@@ -201,8 +201,8 @@ TEST(Sf6Records, LensRangeLayout)
                              .Put(26, 400, 4).Put(30, 50, 3).Put(33, 100, 3).Put(36, 300, 4).Put(40, 75, 4)
                              .Put(44, 350, 4).Put(48, 4, 1).Put(49, " HC").Put(55, "AR1").Put(61, "X").Put(67, "Y")
                              .Put(73, "  Z   ").Put(79, 1, 1).Put(80, "20240301").Put(88, "20251231").Put(96, 1, 1)
-                             .Put(97, 14, 3).Put(100, "9").Put(101, 1, 1).Put(102, 1, 1).Put(103, 1, 1)
-                             .Put(104, 3, 3).Put(107, "5560").Put(111, 5, 2).Put(113, 2, 1).Put(114, 8, 1)
+                             .Put(97, 114, 3).Put(100, "9").Put(101, 1, 1).Put(102, 1, 1).Put(103, 1, 1)
+                             .Put(104, 103, 3).Put(107, "5560").Put(111, 5, 2).Put(113, 2, 1).Put(114, 8, 1)
                              .Put(115, 12, 2);
     const TSf6DataLensRange r = TSf6DataLensRange::FromLine(line);
     EXPECT_EQ(r.EDVCode, QStringLiteral("GL1"));
@@ -226,11 +226,11 @@ TEST(Sf6Records, LensRangeLayout)
     EXPECT_DOUBLE_EQ(r.LieferbarAb, Day(2024, 3, 1));
     EXPECT_DOUBLE_EQ(r.LieferbarBis, Day(2025, 12, 31));
     EXPECT_TRUE(r.Lagerglas);
-    EXPECT_EQ(r.Lieferzeit, 14);
+    EXPECT_EQ(r.Lieferzeit, 114);
     EXPECT_TRUE(r.Bonusfaehig);
     EXPECT_TRUE(r.DFUERabatt);
     EXPECT_TRUE(r.Onlinebestellung);
-    EXPECT_EQ(r.LieferbereichIndex, 3);
+    EXPECT_EQ(r.LieferbereichIndex, 103);
     EXPECT_EQ(r.KleinsterDM, (Tgpl6Durchmesser{55, 60, false}));
     EXPECT_EQ(r.AbstufungZumKleinstenDM, 5);
     EXPECT_EQ(r.SphStufe, as050);
@@ -298,7 +298,7 @@ TEST(Sf6Records, LensGeoLayout)
                              .Put(31, 400, 5).Put(36, 250, 5).Put(41, -300, 5).Put(46, 150, 5).Put(51, -1400, 5)
                              .Put(56, 1100, 4).Put(60, 1200, 4).Put(64, 2800, 4).Put(68, 1900, 4).Put(72, 300, 4)
                              .Put(76, 200, 4).Put(80, 1, 1).Put(81, 1800, 4).Put(85, 1400, 4).Put(89, 300, 4)
-                             .Put(93, 200, 4).Put(97, 4, 2).Put(99, 150, 5).Put(104, 100, 4);
+                             .Put(93, 200, 4).Put(97, 14, 2).Put(99, 150, 5).Put(104, 100, 4);
     const TSf6DataLensGeo r = TSf6DataLensGeo::FromLine(line);
     EXPECT_FALSE(r.WirkungKomplett);
     EXPECT_DOUBLE_EQ(r.WirkungSHvon, -8.0);
@@ -320,7 +320,7 @@ TEST(Sf6Records, LensGeoLayout)
     EXPECT_DOUBLE_EQ(r.MinVertAbstNahbezugspunkt, 14.0);
     EXPECT_DOUBLE_EQ(r.MaxHoriAbstNahbezugspunkt, 3.0);
     EXPECT_DOUBLE_EQ(r.MinHoriAbstNahbezugspunkt, 2.0);
-    EXPECT_EQ(r.KleinsteDezentration, 4);
+    EXPECT_EQ(r.KleinsteDezentration, 14);
     EXPECT_DOUBLE_EQ(r.MinHoriAbstFernbezugspunkt, 1.5);
     EXPECT_DOUBLE_EQ(r.MinVertAbstZentrierKreuzFerne, 1.0);
     EXPECT_TRUE(TSf6DataLensGeo::FromLine(Sf6Line().Put(1, "GL1").Put(7, "00").Put(30, 1, 1)).WirkungKomplett);
@@ -381,7 +381,7 @@ TEST(Sf6Records, OptionsLayout)
                              .Put(78, 1, 1).Put(79, 1, 1).Put(80, 3, 1).Put(81, 1, 1).Put(82, 1, 1).Put(83, 1, 1)
                              .Put(84, 1, 1).Put(85, 1, 1).Put(86, 1, 1).Put(87, 1, 1).Put(88, 2, 1).Put(89, 1, 1)
                              .Put(90, 4, 1).Put(91, 2, 1).Put(92, 380, 3).Put(95, 995, 4).Put(99, 990, 4)
-                             .Put(103, -1000, 5).Put(108, 600, 5).Put(113, 55, 2).Put(115, 75, 2).Put(117, 12, 3)
+                             .Put(103, -1000, 5).Put(108, 600, 5).Put(113, 55, 2).Put(115, 75, 2).Put(117, 112, 3)
                              .Put(120, "Super ET").Put(135, 3, 1).Put(136, 1, 1).Put(137, 1, 1).Put(138, 1, 1)
                              .Put(139, 1, 1).Put(140, "Entspiegelungen").Put(180, 9, 1).Put(181, 1, 1).Put(182, 1, 1);
     const TSf6DataOptions r = TSf6DataOptions::FromLine(line);
@@ -422,7 +422,7 @@ TEST(Sf6Records, OptionsLayout)
     EXPECT_DOUBLE_EQ(r.SphBis, 6.0);
     EXPECT_EQ(r.DMVon, 55);
     EXPECT_EQ(r.DMBis, 75);
-    EXPECT_EQ(r.SortOrder, 12);
+    EXPECT_EQ(r.SortOrder, 112);
     EXPECT_EQ(r.KurzBezeichnung, QStringLiteral("Super ET       "));
     EXPECT_EQ(r.FilterkategorieBelichtet, 3);
     EXPECT_TRUE(r.Onlinebestellung);

@@ -52,15 +52,15 @@ protected:
         IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
     }
 
+    // The orders of these tests are the reference order.
     void SaveOrder(qint32 aNummer, TLYROrderKundenAuftragBestellstatus aStatus,
                    const std::function<void(TLYROrderKundenAuftrag &)> &aChange = {}) const
     {
-        TLYROrderKundenAuftrag a;
-        SetReferenceOrder(a, aNummer);
-        a.SetBestellStatus(aStatus);
-        if (aChange)
-            aChange(a);
-        ASSERT_TRUE(a.LYRXmlSaveToFile());
+        TempBaseDirTest::SaveOrder(aNummer, aStatus, [&](TLYROrderKundenAuftrag &a) {
+            SetReferenceOrder(a, aNummer);
+            if (aChange)
+                aChange(a);
+        });
     }
 
     // The lines of the interchange of the store's transmission batch.
@@ -333,8 +333,10 @@ TEST_F(EdifactDateiTest, CommandWithoutTimeUsesNowAndRefusesBadArguments)
     const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
     ASSERT_EQ(now.exitCode, 0) << now.err.toStdString();
     const QString unh = QString::fromLatin1(ReadFile(QStringLiteral("LOG/LYROrder.dat"))).split(QStringLiteral("\r\n"))[2];
-    EXPECT_TRUE(unh == "UNH+" + before + "+ORDERS:D:93A:UN:DEEY01'" || unh == "UNH+" + after + "+ORDERS:D:93A:UN:DEEY01'")
-        << unh.toStdString();
+    // However long the run took, the time lies between the two readings.
+    static const QRegularExpression form(QStringLiteral("^UNH\\+(\\d{12})\\+ORDERS:D:93A:UN:DEEY01'$"));
+    const QString at = form.match(unh).captured(1);
+    EXPECT_TRUE(!at.isEmpty() && before <= at && at <= after) << unh.toStdString();
 
     for (const QStringList &args : {QStringList{fDir.path(), "--at", "2024030514"},
                                     QStringList{fDir.path(), "--at", "202413051407"},

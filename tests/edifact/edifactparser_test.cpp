@@ -122,7 +122,7 @@ TEST_F(EdifactParserDemo, ReadsTheInterchangeOfTheDemoOrders)
     speicher.LoadAlleAuftraege();
     TLYROrderKundenauftragListe batch;
     DfueBatchSammeln(speicher, batch);
-    ASSERT_GE(batch.Count(), 1);
+    ASSERT_EQ(batch.Count(), 1);
     const auto edifact = EdifactAusAuftraegen(batch, ReferenceTime());
 
     const QJsonArray segments = ParseWithNode(*edifact);

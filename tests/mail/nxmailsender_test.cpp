@@ -1,4 +1,5 @@
 #include "mail/nxmailsender.h"
+#include "support/closedport.h"
 #include "support/smtptestserver.h"
 #include "support/testfiles.h"
 
@@ -249,11 +250,9 @@ TEST_F(MailSender, UntrustedCertificateFails)
 
 TEST_F(MailSender, ClosedPortFails)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const TClosedPort closed;
     TMailArgs a;
-    a.port = probe.serverPort();
-    probe.close();
+    a.port = closed.Port();
     EXPECT_EQ(Send(false, a), 1);
     ASSERT_EQ(sender.Protokoll().size(), 2);
     EXPECT_TRUE(sender.Protokoll()[0].startsWith(QStringLiteral("Fehler: ")));

@@ -15,23 +15,18 @@ TDateTime Now()
     return DaysFromDate(QDate(2024, 3, 5)) + 0.5;
 }
 
+// Created and ordered that many days before Now().
+std::function<void(TLYROrderKundenAuftrag &)> Aged(double erstelltVorTagen, double bestelltVorTagen)
+{
+    return [=](TLYROrderKundenAuftrag &a) {
+        a.SetErstelltAm(Now() - erstelltVorTagen);
+        a.SetBestelltAm(Now() - bestelltVorTagen);
+    };
+}
+
 class OrderStoreTest : public TempBaseDirTest
 {
 protected:
-    void SaveOrder(qint32 nr, TLYROrderKundenAuftragBestellstatus status, double erstelltVorTagen = 0,
-                   double bestelltVorTagen = 0)
-    {
-        TLYROrderKundenAuftrag a;
-        a.SetAuftragsNr(nr);
-        a.SetKommission(QStringLiteral("Kunde %1").arg(nr));
-        a.SetBestellStatus(status);
-        if (erstelltVorTagen > 0)
-            a.SetErstelltAm(Now() - erstelltVorTagen);
-        if (bestelltVorTagen > 0)
-            a.SetBestelltAm(Now() - bestelltVorTagen);
-        ASSERT_TRUE(a.LYRXmlSaveToFile());
-    }
-
     static QList<qint32> Numbers(const TLYROrderKundenauftragListe &liste)
     {
         QList<qint32> numbers;
@@ -97,12 +92,12 @@ TEST_F(OrderStoreTest, MissingOrdersDirectoryGivesAnEmptyStore)
 TEST_F(OrderStoreTest, CleanUpDeletesOldOrderedAndArrivedOrdersOnly)
 {
     IniG().SetVorgabe_AutodeleteAbAlter(90);
-    SaveOrder(1, LYROrderKaBsIstBestelltDFUE, 100, 91);  // old enough
-    SaveOrder(2, LYROrderKaBsIstBestelltTel, 100, 30);   // ordered recently
-    SaveOrder(3, LYROrderKaBsVorhanden, 95, 92);         // old enough
-    SaveOrder(4, LYROrderKaBsVorhanden, 50, 92);         // created recently
-    SaveOrder(5, LYROrderKaBsWirdBestellt, 200, 200);    // open: never
-    SaveOrder(6, LYROrderKaBsNichtBestellen, 200, 200);  // held back: never
+    SaveOrder(1, LYROrderKaBsIstBestelltDFUE, Aged(100, 91));  // old enough
+    SaveOrder(2, LYROrderKaBsIstBestelltTel, Aged(100, 30));   // ordered recently
+    SaveOrder(3, LYROrderKaBsVorhanden, Aged(95, 92));         // old enough
+    SaveOrder(4, LYROrderKaBsVorhanden, Aged(50, 92));         // created recently
+    SaveOrder(5, LYROrderKaBsWirdBestellt, Aged(200, 200));    // open: never
+    SaveOrder(6, LYROrderKaBsNichtBestellen, Aged(200, 200));  // held back: never
     WriteFile(QStringLiteral("order/7.nio"),
               "<LYROrder><order-id>7</order-id><orderdetails><Bestellstatus>20</Bestellstatus>"
               "<ErstelltAm>200001010000</ErstelltAm><BestelltAm>200001010000</BestelltAm></orderdetails></LYROrder>");

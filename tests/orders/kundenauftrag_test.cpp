@@ -18,10 +18,22 @@ namespace {
 class OrderTest : public TempBaseDirTest
 {
 protected:
+    // The entries of the one backup archive, named after the month of the saves
+    // (this month, or the last one when the month turned since).
     QList<std::pair<QString, QByteArray>> MonthBackups() const
     {
-        return ZipEntries(Path(QStringLiteral("LOG/LYROrderBak_%1.zip")
-                                   .arg(QDate::currentDate().toString(QStringLiteral("yyyyMM")))));
+        const QStringList archives =
+            QDir(Path(QStringLiteral("LOG"))).entryList({QStringLiteral("LYROrderBak_*.zip")}, QDir::Files);
+        if (archives.size() != 1) {
+            ADD_FAILURE() << "backup archives: " << archives.join(u' ').toStdString();
+            return {};
+        }
+        const QDate today = QDate::currentDate();
+        const auto name = [](const QDate &aMonth) {
+            return QStringLiteral("LYROrderBak_%1.zip").arg(aMonth.toString(QStringLiteral("yyyyMM")));
+        };
+        EXPECT_TRUE(archives[0] == name(today) || archives[0] == name(today.addMonths(-1))) << archives[0].toStdString();
+        return ZipEntries(Path(QStringLiteral("LOG/") + archives[0]));
     }
 };
 

@@ -52,8 +52,9 @@ TEST(ShapeCommand, WritesTrueSizeDrawing)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QImage image(png);
     ASSERT_FALSE(image.isNull());
-    // Both lenses and the left circle (to 123 mm) fit; the right box starts at pixel 28.
-    EXPECT_GE(image.width(), 452);
+    // Both lenses and the circles fit with their margins: the left circle reaches 123 mm
+    // across, the right one 54 mm down; the right box starts at pixel 28.
+    EXPECT_EQ(image.size(), QSize(480, 256));
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(28, 40), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(27, 40), qRgb(255, 255, 255));

@@ -2,6 +2,7 @@
 
 #include "app/directories.h"
 #include "app/processobjects.h"
+#include "orders/kundenauftrag.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -35,4 +36,20 @@ void TempBaseDirTest::WriteFile(const QString &relative, const QByteArray &bytes
 QByteArray TempBaseDirTest::ReadFile(const QString &relative) const
 {
     return ReadFileBytes(Path(relative));
+}
+
+void TempBaseDirTest::SaveOrder(qint32 aNummer, TLYROrderKundenAuftragBestellstatus aStatus,
+                                const std::function<void(TLYROrderKundenAuftrag &)> &aFill) const
+{
+    TLYROrderKundenAuftrag a;
+    a.SetAuftragsNr(aNummer);
+    a.SetKommission(QStringLiteral("Kunde %1").arg(aNummer));
+    a.SetRVorhanden(true);
+    a.SetRSph(-1.5);
+    a.SetGlasEDV(QStringLiteral("E15"));
+    a.SetBestellStatus(aStatus);
+    a.AddToProtokoll(QStringLiteral("Auftrag neu angelegt"), 1);
+    if (aFill)
+        aFill(a);
+    ASSERT_TRUE(a.LYRXmlSaveToFile());
 }

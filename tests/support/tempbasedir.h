@@ -2,11 +2,15 @@
 // A temporary base directory with the process-wide objects, for tests that
 // read and write settings or files below the base directory.
 
+#include "orders/orderenums.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
+class TLYROrderKundenAuftrag;
 class TProcessObjects;
 
 class TempBaseDirTest : public ::testing::Test
@@ -20,6 +24,10 @@ protected:
     // Writes a file below the base directory (bytes as given).
     void WriteFile(const QString &relative, const QByteArray &bytes) const;
     QByteArray ReadFile(const QString &relative) const;
+    // Saves order aNummer with status aStatus in the orders directory: customer "Kunde <aNummer>",
+    // the right lens E15 at sphere -1.50 and the log line of its creation, unless aFill changes them.
+    void SaveOrder(qint32 aNummer, TLYROrderKundenAuftragBestellstatus aStatus = LYROrderKaBsWirdBestellt,
+                   const std::function<void(TLYROrderKundenAuftrag &)> &aFill = {}) const;
 
     QTemporaryDir fDir;
     std::unique_ptr<TProcessObjects> fObjects;

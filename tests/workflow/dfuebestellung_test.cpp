@@ -42,19 +42,6 @@ protected:
         IniL().SetMail_SmtpAuth(QStringLiteral("AuthNone"));
     }
 
-    void SaveOrder(qint32 aNummer, TLYROrderKundenAuftragBestellstatus aStatus) const
-    {
-        TLYROrderKundenAuftrag a;
-        a.SetAuftragsNr(aNummer);
-        a.SetKommission(QStringLiteral("Kunde %1").arg(aNummer));
-        a.SetRVorhanden(true);
-        a.SetRSph(-1.5);
-        a.SetGlasEDV(QStringLiteral("E15"));
-        a.SetBestellStatus(aStatus);
-        a.AddToProtokoll(QStringLiteral("Auftrag neu angelegt"), 1);
-        ASSERT_TRUE(a.LYRXmlSaveToFile());
-    }
-
     QByteArray OrderFile(qint32 aNummer) const { return ReadFileBytes(OrderFileName(aNummer)); }
 
     // Two open orders and a held-back one between them.

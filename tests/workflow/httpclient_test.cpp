@@ -1,6 +1,7 @@
 #include "workflow/httpclient.h"
 #include "workflow/updateinfo.h"
 #include "httptestserver.h"
+#include "support/closedport.h"
 #include "support/testfiles.h"
 
 #include "base/exceptions.h"
@@ -46,11 +47,14 @@ TEST_F(HttpClientTest, SendsTheHeadersOfEachClient)
 TEST_F(HttpClientTest, ResultCodesAndDecodedLines)
 {
     const QStringList untouched{"alt"};
+    const TClosedPort closed;
     struct TCase
     {
         QString url;
         int expected;
         QStringList lines; // after the call
+        // Short only where the time-out is what is tested; a loaded machine may be slow to answer.
+        int timeoutMs = THttpClientSettings().TimeoutMs;
     } cases[] = {
         {Url("/news-ansi.txt"), 0, {"Neue Gläser", "ab März"}},
         {Url("/news-bom.txt"), 0, {"Neue Gläser", "ab März €"}},
@@ -58,16 +62,17 @@ TEST_F(HttpClientTest, ResultCodesAndDecodedLines)
         // One redirect more than allowed: the last reply's status, nothing read.
         {Url("/redirect/6"), 302, untouched},
         {Url("/fehlt.txt"), 404, untouched},
-        {Url("/hang"), -1, untouched},
-        {QStringLiteral("http://127.0.0.1:%1/update.info").arg(ClosedPort()), -1, untouched},
+        // A body cut short by the server is no document.
+        {Url("/truncated"), -1, untouched},
+        {Url("/hang"), -1, untouched, 300},
+        {QStringLiteral("http://127.0.0.1:%1/update.info").arg(closed.Port()), -1, untouched},
         // Only the web is fetched, never a local file.
         {QStringLiteral("file://" LYR_SOURCE_DIR "/CMakeLists.txt"), -1, untouched},
     };
-    THttpClientSettings settings = THttpClientSettings::NewsWindow();
-    settings.TimeoutMs = 300;
-    THttpClient client(settings);
+    THttpClient client(THttpClientSettings::NewsWindow());
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.url.toStdString());
+        client.Settings.TimeoutMs = c.timeoutMs;
         QStringList lines = untouched;
         EXPECT_EQ(HttpGetToStrings(client, c.url, &lines), c.expected);
         EXPECT_EQ(lines, c.lines);

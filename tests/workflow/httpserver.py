@@ -51,6 +51,14 @@ class Handler(BaseHTTPRequestHandler):
                 self.send(200, b"angekommen")
             else:
                 self.send(302, b"", [("Location", "/redirect/%d" % (left - 1))])
+        elif self.path == "/truncated":
+            # Promises more than it sends, then hangs up.
+            self.send_response(200)
+            self.send_header("Content-Length", "1000")
+            self.end_headers()
+            self.wfile.write(b"Neue Gl\xe4ser\r\nab")
+            self.wfile.flush()
+            self.close_connection = True
         elif self.path == "/hang":
             # Holds the connection open without a byte of reply.
             self.never_answer.wait(600)

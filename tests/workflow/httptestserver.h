@@ -18,6 +18,3 @@ public:
 private:
     TScriptServer fServer;
 };
-
-// A port on 127.0.0.1 that nothing listens on.
-int ClosedPort();

@@ -20,16 +20,6 @@ protected:
         return RunCli(QStringList{QStringLiteral("transmit"), fDir.path()} + aArgs, aInput);
     }
 
-    void SaveOrder(qint32 aNummer) const
-    {
-        TLYROrderKundenAuftrag a;
-        a.SetAuftragsNr(aNummer);
-        a.SetKommission(QStringLiteral("Kunde"));
-        a.SetLVorhanden(true);
-        a.SetGlasEDV(QStringLiteral("E15"));
-        ASSERT_TRUE(a.LYRXmlSaveToFile());
-    }
-
     TLYROrderKundenAuftragBestellstatus Status(qint32 aNummer) const
     {
         TLYROrderKundenAuftrag a;

@@ -11,7 +11,7 @@ namespace {
 
 TEST(UpdateInfo, ParsesShortDateWithOptionalTime)
 {
-    const int thisYear = QDate::currentDate().year();
+    const QDate today(2024, 3, 11);
     const struct
     {
         const char *text;
@@ -23,7 +23,8 @@ TEST(UpdateInfo, ParsesShortDateWithOptionalTime)
         {"2024-02-01 13:45", QDateTime(QDate(2024, 2, 1), QTime(13, 45))},
         // Two-digit years lie within 50 years of today.
         {"01.02.24", QDateTime(QDate(2024, 2, 1), QTime(0, 0))},
-        {"01.02.80", QDateTime(QDate(thisYear - 50 <= 1980 ? 1980 : 2080, 2, 1), QTime(0, 0))},
+        {"01.02.74", QDateTime(QDate(1974, 2, 1), QTime(0, 0))},
+        {"01.02.73", QDateTime(QDate(2073, 2, 1), QTime(0, 0))},
         {"", {}},
         {"heute", {}},
         {"31.02.2024", {}},
@@ -34,7 +35,7 @@ TEST(UpdateInfo, ParsesShortDateWithOptionalTime)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseUpdateDateTime(c.text), c.expected);
+        EXPECT_EQ(ParseUpdateDateTime(c.text, today), c.expected);
     }
 }
 
@@ -102,8 +103,21 @@ TEST(UpdateInfo, LastUpdateDays)
     EXPECT_EQ(LastUpdateDays("01.03.2024", today), 10);
     EXPECT_EQ(LastUpdateDays("01.03.24", today), 10);
     EXPECT_EQ(LastUpdateDays("2023-03-11", today), 366);
-    // The settings' default is written in the system locale's short date.
-    EXPECT_EQ(LastUpdateDays(QLocale::system().toString(QDate(2024, 3, 1), QLocale::ShortFormat), today), 10);
+    // The settings' default is written in the short date of whatever locale the system has.
+    const struct
+    {
+        QLocale locale;
+        const char *text;
+        int days;
+    } locales[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "3/1/24", 10},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "3/11/73", -17897}, // 2073
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "01/03/2024", 10},
+    };
+    for (const auto &c : locales) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LastUpdateDays(c.text, today, c.locale), c.days);
+    }
     EXPECT_THROW(LastUpdateDays("kein Datum", today), EConvertError);
     EXPECT_THROW(LastUpdateDays("", today), EConvertError);
 }
