@@ -22,5 +22,6 @@ QString OrderFileName(qint64 n);
 // The next order number: above every number handed out before and free in the
 // orders directory; recorded in the global settings before it is handed out, so
 // no two processes or workstations get the same one. Raises EInOutError when it
-// cannot be recorded, and then hands out nothing.
+// cannot be recorded and EnxArgumentOutOfRangeException when no number is left;
+// nothing is handed out then.
 qint64 NextOrderNumber();

@@ -30,7 +30,7 @@ public:
 
     static constexpr int kMaxValueLength = 254;
     // How long a write waits for another process's write to end.
-    static constexpr int kLockTimeoutMs = 10 * 1000;
+    static constexpr int kLockTimeoutMs = 5 * 1000;
 
 private:
     QString fFileName;
