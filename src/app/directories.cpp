@@ -67,9 +67,5 @@ QString OrderFileName(qint64 n)
 
 qint64 NextOrderNumber()
 {
-    qint64 n = IniG().Vorgabe_LetzteAuftragsNr() + 1;
-    while (QFileInfo::exists(OrderFileName(n)))
-        ++n;
-    IniG().SetVorgabe_LetzteAuftragsNr(n);
-    return n;
+    return IniG().AdvanceVorgabe_LetzteAuftragsNr([](qint64 n) { return QFileInfo::exists(OrderFileName(n)); });
 }

@@ -20,5 +20,8 @@ QString ResolveDir(const QString &aValue);
 
 QString OrderFileName(qint64 n);
 // The next order number: above every number handed out before and free in the
-// orders directory; recorded in the global settings.
+// orders directory; recorded in the global settings before it is handed out, so
+// no two processes or workstations get the same one. Raises EInOutError when it
+// cannot be recorded and EnxArgumentOutOfRangeException when no number is left;
+// nothing is handed out then.
 qint64 NextOrderNumber();

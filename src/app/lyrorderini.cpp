@@ -33,9 +33,9 @@ QString TLYROrderIni::ReadRaw(const QString &aSection, const QString &aKey, cons
     return file().ReadString(aSection, aKey, aDefault);
 }
 
-bool TLYROrderIni::WriteRaw(const QString &aSection, const QString &aKey, const QString &aValue) const
+void TLYROrderIni::WriteRaw(const QString &aSection, const QString &aKey, const QString &aValue) const
 {
-    return file().WriteString(aSection, aKey, aValue);
+    file().WriteString(aSection, aKey, aValue);
 }
 
 QString TLYROrderIni::ReadText(const char *aSection, const char *aKey, const QString &aDefault) const
@@ -45,7 +45,6 @@ QString TLYROrderIni::ReadText(const char *aSection, const char *aKey, const QSt
 
 void TLYROrderIni::WriteText(const char *aSection, const char *aKey, const QString &aValue) const
 {
-    // A settings file that cannot be written keeps its old value; no message.
     WriteRaw(QLatin1String(aSection), QLatin1String(aKey), aValue);
 }
 
@@ -57,6 +56,16 @@ qint64 TLYROrderIni::ReadInteger(const char *aSection, const char *aKey, const Q
 void TLYROrderIni::WriteInteger(const char *aSection, const char *aKey, qint64 aValue) const
 {
     WriteText(aSection, aKey, QString::number(aValue));
+}
+
+qint64 TLYROrderIni::UpdateInteger(const char *aSection, const char *aKey, const QString &aDefault,
+                                   const std::function<qint64(qint64)> &aNewValue) const
+{
+    const QString stored = file().UpdateString(QLatin1String(aSection), QLatin1String(aKey), aDefault,
+                                               [&aNewValue](const QString &current) {
+                                                   return QString::number(aNewValue(ParseInteger(current)));
+                                               });
+    return ParseInteger(stored);
 }
 
 qint64 TLYROrderIni::ReadStrictInteger(const char *aSection, const char *aKey, const QString &aDefault) const

@@ -5,6 +5,7 @@
 #include "app/inifile.h"
 
 #include <QString>
+#include <functional>
 
 class TLYROrderIni
 {
@@ -19,8 +20,10 @@ public:
     static QString DecryptValue(const QString &text);
 
     // Raw access by section and key, as stored (used by the support tool).
+    // Writes raise EInOutError when the value cannot be stored (TIniFile::WriteString);
+    // so do the typed setters below.
     QString ReadRaw(const QString &aSection, const QString &aKey, const QString &aDefault = {}) const;
-    bool WriteRaw(const QString &aSection, const QString &aKey, const QString &aValue) const;
+    void WriteRaw(const QString &aSection, const QString &aKey, const QString &aValue) const;
 
 protected:
     QString ReadText(const char *aSection, const char *aKey, const QString &aDefault = {}) const;
@@ -28,6 +31,10 @@ protected:
     // Integer reading: empty, "0" or not an integer give 0.
     qint64 ReadInteger(const char *aSection, const char *aKey, const QString &aDefault = {}) const;
     void WriteInteger(const char *aSection, const char *aKey, qint64 aValue) const;
+    // Read-modify-write that no other process can come between: aNewValue gets the
+    // value as ReadInteger reads it and returns the one to store, which is returned.
+    qint64 UpdateInteger(const char *aSection, const char *aKey, const QString &aDefault,
+                         const std::function<qint64(qint64)> &aNewValue) const;
     // Strict integer: text that is not an integer raises EConvertError.
     qint64 ReadStrictInteger(const char *aSection, const char *aKey, const QString &aDefault) const;
     bool ReadFlag(const char *aSection, const char *aKey, const QString &aDefault = {}) const;

@@ -14,8 +14,12 @@ public:
     // 0 every day, 1 (Sunday) to 7 (Saturday); any other value reads as 0.
     qint64 Vorgabe_AutodeleteWochentag() const;
     void SetVorgabe_AutodeleteWochentag(qint64 v) const { WriteInteger("Vorgabe", "AutodeleteWochentag", v); }
-    qint64 Vorgabe_LetzteAuftragsNr() const { return ReadInteger("Vorgabe", "LetzteAuftragsNr", QStringLiteral("1000")); }
+    qint64 Vorgabe_LetzteAuftragsNr() const;
     void SetVorgabe_LetzteAuftragsNr(qint64 v) const { WriteInteger("Vorgabe", "LetzteAuftragsNr", v); }
+    // Advances the counter, under the file's lock, to the first number above it that
+    // aTaken does not reject, stores and returns it. Order numbers run from 1 to the
+    // largest 32-bit number; beyond it EnxArgumentOutOfRangeException is raised.
+    qint64 AdvanceVorgabe_LetzteAuftragsNr(const std::function<bool(qint64)> &aTaken) const;
     bool Vorgabe_AutoKommission() const { return ReadFlag("Vorgabe", "AutoKommission"); }
     void SetVorgabe_AutoKommission(bool v) const { WriteFlag("Vorgabe", "AutoKommission", v); }
     bool IsAdmin() const { return ReadFlag("Vorgabe", "IsAdmin"); }

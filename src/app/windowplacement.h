@@ -11,5 +11,6 @@ QString WindowPlacementToText(const QRect &aRect);
 
 // Reads [window] hf of the global settings.
 QRect RestoreWindowPlacement(bool aSizeable);
-// Writes it, unless the window is maximised (then the last normal placement stays).
+// Writes it, unless the window is maximised (then the last normal placement stays);
+// raises EInOutError when it cannot be stored.
 void SaveWindowPlacement(const QRect &aRect, bool aMaximized);

@@ -75,8 +75,7 @@ const CliCommandRegistrar settings({
         if (action == QLatin1String("set")) {
             ExpectArgs(args, 6);
             TBaseDirSession session(args[0]);
-            if (!settingsFile(args[2], true).WriteRaw(args[3], args[4], args[5]))
-                throw std::runtime_error("Einstellungsdatei konnte nicht geschrieben werden");
+            settingsFile(args[2], true).WriteRaw(args[3], args[4], args[5]);
             return 0;
         }
         throw CliUsageError(QStringLiteral("Unbekannte Aktion: %1").arg(action));

@@ -6,12 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-} // namespace
-
 TEST(Cli, CipherRoundTrip)
 {
+    // The tool inherits the environment; the values below use the default passphrase.
+    qunsetenv("LYR_SETTINGS_PASSPHRASE");
     EXPECT_EQ(RunCli({"cipher", "encrypt", "geheim"}).out, QStringLiteral("Qf2MfXPW\n"));
     EXPECT_EQ(RunCli({"cipher", "decrypt", "Qf2MfXPW"}).out, QStringLiteral("geheim\n"));
     EXPECT_EQ(RunCli({"cipher", "rot13", "x"}).exitCode, 2);

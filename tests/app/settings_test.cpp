@@ -50,6 +50,7 @@ TEST_F(SettingsTest, ConversionsOnRead)
 
 TEST_F(SettingsTest, EncryptedValuesAndLongText)
 {
+    qunsetenv("LYR_SETTINGS_PASSPHRASE");
     IniG().SetOptiker_Passwort(QString());
     EXPECT_TRUE(ReadFile("LYROrderG.ini").contains("Passwort=\r\n"));
     EXPECT_EQ(IniG().Optiker_Passwort(), QString());
@@ -59,6 +60,7 @@ TEST_F(SettingsTest, EncryptedValuesAndLongText)
 
     IniG().SetOptiker_KdNr(QString(300, 'k'));
     EXPECT_EQ(IniG().Optiker_KdNr(), QString(254, 'k'));
+    EXPECT_TRUE(ReadFile("LYROrderG.ini").contains("KdNr=" + QByteArray(254, 'k') + "\r\n"));
 }
 
 TEST_F(SettingsTest, ResolveDir)
@@ -91,6 +93,43 @@ TEST_F(SettingsTest, NextOrderNumberSkipsExistingFiles)
     EXPECT_EQ(IniG().Vorgabe_LetzteAuftragsNr(), 1003);
     EXPECT_EQ(NextOrderNumber(), 1004);
     EXPECT_EQ(OrderFileName(1004), Path("order/1004.nio"));
+}
+
+TEST_F(SettingsTest, NextOrderNumberStaysAPositive32BitNumber)
+{
+    const struct
+    {
+        const char *counter;
+        qint64 expected; // 0: no number, the counter stays
+    } cases[] = {
+        {"-5", 1},
+        {"kaputt", 1},
+        {"2147483645", 2147483646},
+        {"2147483646", 0}, // the only free number has a file
+        {"2147483647", 0},
+        {"9223372036854775807", 0},
+    };
+    WriteFile("order/2147483647.nio", "x");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.counter);
+        const QByteArray settings = QByteArray("[Vorgabe]\r\nLetzteAuftragsNr=") + c.counter + "\r\n";
+        WriteFile("LYROrderG.ini", settings);
+        if (c.expected == 0) {
+            EXPECT_THROW(NextOrderNumber(), EnxArgumentOutOfRangeException);
+            EXPECT_EQ(ReadFile("LYROrderG.ini"), settings);
+        } else {
+            EXPECT_EQ(NextOrderNumber(), c.expected);
+            EXPECT_EQ(IniG().Vorgabe_LetzteAuftragsNr(), c.expected);
+        }
+    }
+}
+
+TEST_F(SettingsTest, NoNumberWhenItCannotBeRecorded)
+{
+    ASSERT_TRUE(QDir(fDir.path()).mkdir("LYROrderG.ini"));
+    EXPECT_THROW(NextOrderNumber(), EInOutError);
+    EXPECT_THROW(NextOrderNumber(), EInOutError);
+    EXPECT_THROW(IniG().SetOptiker_KdNr("1"), EInOutError);
 }
 
 TEST_F(SettingsTest, PresetListsAndLinks)

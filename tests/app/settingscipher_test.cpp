@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The stored values below were written with the default passphrase; a variable
+// left set in the environment must not change what these tests check.
+class SettingsCipher : public ::testing::Test
+{
+protected:
+    void SetUp() override { qunsetenv("LYR_SETTINGS_PASSPHRASE"); }
+    void TearDown() override { qunsetenv("LYR_SETTINGS_PASSPHRASE"); }
+};
+
+} // namespace
+
 // Vectors computed independently with the openssl command line:
 // key = sha256(passphrase), iv = aes-256-ecb(key, 16 zero bytes),
 // stored = base64(openssl enc -aes-256-cfb8 -K key -iv iv (cp1252 text)).
-TEST(SettingsCipher, KnownVectors)
+TEST_F(SettingsCipher, KnownVectors)
 {
     const std::pair<const char *, const char *> vectors[] = {
         {"geheim", "Qf2MfXPW"},
@@ -21,15 +34,16 @@ TEST(SettingsCipher, KnownVectors)
     EXPECT_EQ(EncryptValueWith("geheim", "anderes"), QStringLiteral("KsXFbtGE"));
 }
 
-TEST(SettingsCipher, PassphraseIsASetting)
+TEST_F(SettingsCipher, PassphraseIsASetting)
 {
     EXPECT_EQ(SettingsPassphrase(), QStringLiteral("Tirkawel"));
     qputenv("LYR_SETTINGS_PASSPHRASE", "anderes");
+    EXPECT_EQ(SettingsPassphrase(), QStringLiteral("anderes"));
     EXPECT_EQ(EncryptValue("geheim"), QStringLiteral("KsXFbtGE"));
-    qunsetenv("LYR_SETTINGS_PASSPHRASE");
+    EXPECT_EQ(DecryptValue("KsXFbtGE"), QStringLiteral("geheim"));
 }
 
-TEST(SettingsCipher, LenientBase64)
+TEST_F(SettingsCipher, LenientBase64)
 {
     // Trailing characters after the last group are ignored; unknown characters count as 0.
     EXPECT_EQ(DecodeStoredBase64("QUJD"), QByteArray("ABC"));
@@ -37,6 +51,8 @@ TEST(SettingsCipher, LenientBase64)
     EXPECT_EQ(DecodeStoredBase64("QQ=="), QByteArray("A"));
     EXPECT_EQ(DecodeStoredBase64("QUI="), QByteArray("AB"));
     EXPECT_EQ(DecodeStoredBase64("!!!!"), QByteArray(3, '\0'));
-    // Hand-edited values decrypt to something, without an error.
-    EXPECT_NO_THROW(DecryptValue("k@putt"));
+    // A hand-edited value decrypts to unreadable text without an error: "k@pu" is
+    // read as the bytes 90 0A 6E ("tt" is no full group), which decrypt (openssl
+    // command line, as above) to B6 7E E6 in Windows-1252.
+    EXPECT_EQ(DecryptValue("k@putt"), QStringLiteral("\u00B6~\u00E6"));
 }

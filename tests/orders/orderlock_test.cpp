@@ -6,6 +6,7 @@
 #include "support/tempbasedir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,13 +98,45 @@ TEST_F(OrderLockTest, LockOfACrashedProgramIsTakenOver)
 
 TEST_F(OrderLockTest, LockOfAnotherWorkstationHoldsUntilItIsNoLongerRefreshed)
 {
-    TLYROrderKundenAuftrag a;
-    a.LYRXmlLoadFromFile(1001);
-    WriteForeignLock(10 * 1000);
-    EXPECT_FALSE(a.LYRXmlLockFile());
-    WriteForeignLock(TLYROrderFileLock::StaleAfterMs + 60 * 1000);
-    EXPECT_TRUE(a.LYRXmlLockFile());
-    a.LYRXmlUnlockfile();
+    const struct
+    {
+        qint64 refreshedAgoMs;
+        bool holds;
+    } cases[] = {
+        {10 * 1000, true},
+        // Between two of the holder's refreshes.
+        {45 * 1000, true},
+        {90 * 1000, true},
+        {TLYROrderFileLock::StaleAfterMs - 30 * 1000, true},
+        {TLYROrderFileLock::StaleAfterMs + 60 * 1000, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refreshedAgoMs);
+        TLYROrderKundenAuftrag a;
+        a.LYRXmlLoadFromFile(1001);
+        WriteForeignLock(c.refreshedAgoMs);
+        EXPECT_EQ(a.LYRXmlLockFile(), !c.holds);
+        a.LYRXmlUnlockfile();
+    }
+}
+
+TEST_F(OrderLockTest, TheHoldersRefreshAdvancesTheLockFilesTime)
+{
+    TLYROrderFileLock lock(Path(QStringLiteral("order/1001.nio")));
+    ASSERT_TRUE(lock.TryLock());
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-90);
+    {
+        QFile file(LockFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    const QByteArray content = ReadFile(QStringLiteral("order/1001.nio.lck"));
+    lock.Refresh();
+    EXPECT_GT(QFileInfo(LockFile()).lastModified(), longAgo.addSecs(60));
+    EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio.lck")), content);
+    // The lock still keeps another process out.
+    TLockHolderProcess other(fDir.path(), 1001);
+    EXPECT_FALSE(other.Locked());
 }
 
 TEST_F(OrderLockTest, UnsavedAndMissingOrders)

@@ -211,7 +211,7 @@ TEST_F(DfueTest, BadPortSettingsSendNothing)
     SaveBatch();
     const QByteArray vorher = OrderFile(1001);
     LocalServer(25);
-    ASSERT_TRUE(IniL().WriteRaw(QStringLiteral("Mail"), QStringLiteral("SMTPPort"), QStringLiteral("25a")));
+    IniL().WriteRaw(QStringLiteral("Mail"), QStringLiteral("SMTPPort"), QStringLiteral("25a"));
     EXPECT_THROW(Senden(false), EConvertError);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("LOG/LYROrder.dat"))));
 
