@@ -8,6 +8,7 @@
 #include "app/settingscipher.h"
 #include "base/exceptions.h"
 #include "orders/dfuebatch.h"
+#include "workflow/bestellstatussetzen.h"
 #include "support/clirunner.h"
 #include "support/smtptestserver.h"
 #include "support/tempbasedir.h"
@@ -428,9 +429,9 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
     Plant();
 
     speicher.LoadAlleAuftraege();
-    const TLYROrderKundenAuftrag *beschaedigt = nullptr;
+    TLYROrderKundenAuftrag *beschaedigt = nullptr;
     QList<qint32> gute;
-    for (const TLYROrderKundenAuftrag *a : speicher.AuftragListeAlleAuftraege) {
+    for (TLYROrderKundenAuftrag *a : speicher.AuftragListeAlleAuftraege) {
         if (a->DateiName() == name)
             beschaedigt = a;
         else
@@ -448,6 +449,9 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
     DfueBatchSammeln(speicher, batch);
     ASSERT_EQ(batch.Count(), 1);
     EXPECT_EQ(batch.Auftrag(0)->AuftragsNr(), 1001);
+    EXPECT_FALSE(BestellstatusSetzen(*beschaedigt, LYROrderKaBsIstBestelltTel));
+    EXPECT_EQ(OrderFile(1003), order1003);
+    ExpectUntouched();
 
     IniG().SetVorgabe_AutodeleteWochentag(0);
     IniG().SetVorgabe_AutodeleteAbAlter(90);
