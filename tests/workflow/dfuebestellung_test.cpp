@@ -426,7 +426,7 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
     SaveOrder(1003, LYROrderKaBsIstBestelltDFUE, 10);
     const QByteArray order1002 = OrderFile(1002);
     const QByteArray order1003 = OrderFile(1003);
-    Plant();
+    ASSERT_NO_FATAL_FAILURE(Plant());
 
     speicher.LoadAlleAuftraege();
     TLYROrderKundenAuftrag *beschaedigt = nullptr;
