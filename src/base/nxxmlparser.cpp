@@ -128,6 +128,8 @@ public:
 
     // False at the end of the document or where it stops being well-formed.
     bool Next();
+    // After Next() gave false: the document had its root element and ended well-formed.
+    bool Complete() const { return !fFailed && fRootDone; }
 
     TPartType Type = ptContent;
     QString Name;
@@ -788,10 +790,10 @@ void TnxXMLParser::SetOnScanLine(TnxXMLScanLineEvent handler)
     fOnScanLine = std::move(handler);
 }
 
-void TnxXMLParser::ScanAll()
+bool TnxXMLParser::ScanAll()
 {
     if (!fOnScanLine)
-        return;
+        return false;
     // The handler may load another document meanwhile; this scan keeps its own copy.
     const TnxXMLScanLineEvent report = fOnScanLine;
     TPartScanner scanner(fDocument);
@@ -823,6 +825,7 @@ void TnxXMLParser::ScanAll()
             break;
         }
     }
+    return scanner.Complete();
 }
 
 bool TnxXMLParser::CompareFirstStartTag(const QString &aTagName) const

@@ -41,8 +41,10 @@ public:
     void SetOnScanLine(TnxXMLScanLineEvent handler);
 
     // Reports the whole document from its beginning; stops quietly where the
-    // document stops being well-formed.
-    void ScanAll();
+    // document stops being well-formed. True when it was well-formed to its end:
+    // one root element, closed, and nothing but whitespace, comments and
+    // processing instructions after it. Without a handler nothing is scanned.
+    bool ScanAll();
     // True when the document's first start tag (an empty tag is not one) has
     // this name, compared without regard to case.
     bool CompareFirstStartTag(const QString &aTagName) const;

@@ -5,7 +5,7 @@
 #include "cli/clicommand.h"
 #include "orders/auftragsspeicher.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 namespace {
 
@@ -42,10 +42,12 @@ const CliCommandRegistrar orders({
 
         if (action == QLatin1String("show")) {
             TLYROrderKundenAuftrag auftrag;
-            auftrag.SetAuftragsNr(OrderNumber(args[2]));
-            if (!QFileInfo::exists(auftrag.LYRXmlGetAuftragsFileName()))
+            if (!auftrag.LYRXmlLoadFromFile(OrderNumber(args[2])))
                 throw std::runtime_error(QStringLiteral("Auftrag %1 nicht gefunden").arg(args[2]).toStdString());
-            auftrag.LYRXmlRefresh();
+            if (auftrag.Beschaedigt())
+                throw std::runtime_error(QStringLiteral("Die Auftragsdatei ist beschädigt: %1")
+                                             .arg(QDir::toNativeSeparators(auftrag.LYRXmlGetAuftragsFileName()))
+                                             .toStdString());
             out << auftrag.GetXmlString() << '\n';
             return 0;
         }
@@ -61,7 +63,7 @@ const CliCommandRegistrar orders({
             return 0;
         }
         for (TLYROrderKundenAuftrag *a : store.AuftragListeAlleAuftraege)
-            out << a->AuftragsNr() << '\t' << a->Bestellstatusstring() << '\t' << Field(a->Kommission()) << '\t'
+            out << a->AuftragsNrText() << '\t' << a->Bestellstatusstring() << '\t' << Field(a->Kommission()) << '\t'
                 << Field(a->GlasKomplettString()) << '\t' << "R: " << a->RefraRechtsString() << '\t'
                 << "L: " << a->RefraLinksString() << '\n';
         out << store.OffenCaption() << ", " << store.BestelltCaption() << ", " << store.VorhandenCaption() << '\n';

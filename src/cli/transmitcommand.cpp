@@ -53,6 +53,9 @@ int RunTransmit(const QStringList &args, QTextStream &out)
     const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, DfueMitTls(), [&out](const QString &aText) {
         out << aText << '\n' << Qt::flush;
     });
+    if (!ergebnis.Beschaedigt.isEmpty())
+        err << "Warnung: Diese Auftragsdateien sind beschädigt und wurden nicht versendet: "
+            << ergebnis.Beschaedigt.join(QStringLiteral(", ")) << '\n';
     switch (ergebnis.Status) {
     case dfueNichtsZuSenden:
         out << "Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!\n";

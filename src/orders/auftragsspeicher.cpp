@@ -48,6 +48,8 @@ QList<qint32> TLYROrderAuftragsspeicher::AlteAuftraegeLoeschen(const TSplashText
         if (aSplashText)
             aSplashText(text);
     };
+    // What an interrupted clean-up or backup left behind goes at every start.
+    TLYROrderKundenAuftrag::LYRXmlArchivResteEntfernen();
     const qint64 wochentag = IniG().Vorgabe_AutodeleteWochentag();
     const qint64 abAlter = IniG().Vorgabe_AutodeleteAbAlter();
     // 1 = Sunday ... 7 = Saturday.

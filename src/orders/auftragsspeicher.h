@@ -26,7 +26,8 @@ public:
     // Deletes ordered and arrived orders whose order and creation dates are both
     // older than the configured number of days, on the configured weekday only
     // (every day when it is 0); reloads when something was deleted. Returns the
-    // numbers of the deleted orders.
+    // numbers of the deleted orders. Damaged orders are never deleted. Stale
+    // temporary files of the log directory's archives are removed on any day.
     QList<qint32> AlteAuftraegeLoeschen(const TSplashText &aSplashText = {}, TDateTime aNow = NowDays());
 
     TLYROrderKundenauftragListe AuftragListeAlleAuftraege;

@@ -2,5 +2,10 @@
 
 void DfueBatchSammeln(const TLYROrderAuftragsspeicher &aSpeicher, TLYROrderKundenauftragListe &aBatch)
 {
-    aSpeicher.AuftragListeZuBestellen.FillAuftragsListe(aBatch, {LYROrderKaBsWirdBestellt});
+    TLYROrderKundenauftragListe offen;
+    aSpeicher.AuftragListeZuBestellen.FillAuftragsListe(offen, {LYROrderKaBsWirdBestellt});
+    aBatch.Clear();
+    for (TLYROrderKundenAuftrag *auftrag : offen)
+        if (auftrag->Bestellbar())
+            aBatch.Add(auftrag);
 }

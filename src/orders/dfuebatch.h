@@ -4,6 +4,6 @@
 #include "orders/auftragsspeicher.h"
 
 // Clears aBatch and adds, in the open list's order, every open order whose status
-// is "wird bestellt"; held-back orders stay out. aBatch refers to the store's
-// orders and must not own them.
+// is "wird bestellt" and that can be ordered; held-back and damaged orders stay
+// out. aBatch refers to the store's orders and must not own them.
 void DfueBatchSammeln(const TLYROrderAuftragsspeicher &aSpeicher, TLYROrderKundenauftragListe &aBatch);

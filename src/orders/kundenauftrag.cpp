@@ -4,10 +4,12 @@
 #include "base/exceptions.h"
 #include "base/nxxmlparser.h"
 #include "base/nxzipwriter.h"
+#include "base/regularfile.h"
 #include "base/stringhelpers.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "base/xmlwrite.h"
+#include "base/ziptempfiles.h"
 #include "catalogue/edvcode.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6data.h"
@@ -20,6 +22,8 @@
 #include <QHash>
 #include <QSaveFile>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -27,6 +31,25 @@ using TOrder = TLYROrderKundenAuftrag;
 
 // Dates at or below half a second are "no date".
 constexpr double kHalfSecond = 1.0 / 172800.0;
+
+const QString kDateiBeschaedigt = QStringLiteral("Datei beschädigt");
+const QString kDelArchiv = QStringLiteral("LYROrderDelfiles.zip");
+const QString kBackupArchivPrefix = QStringLiteral("LYROrderBak_");
+
+// The number an order file's name stands for: "1001.nio" is order 1001. Any other
+// name, also "01001.nio" or "1001.NIO", names no order: a save would write
+// another file than the one read.
+qint32 NummerAusDateiname(const QString &aDateiName)
+{
+    if (!aDateiName.endsWith(QLatin1String(".nio")))
+        return 0;
+    const QString stem = aDateiName.chopped(4);
+    bool ok = false;
+    const qint64 n = stem.toLongLong(&ok, 10);
+    if (!ok || n <= 0 || n > std::numeric_limits<qint32>::max() || QString::number(n) != stem)
+        return 0;
+    return qint32(n);
+}
 
 QString BoolText(bool value)
 {
@@ -333,6 +356,19 @@ QString CheckedLogDir(const QString &context)
     return dir;
 }
 
+// A damaged order would overwrite its file with what little was read of it, and an
+// order without a number would become a file no order can be found under.
+void CheckSavable(const TOrder &order)
+{
+    const QString context = QStringLiteral("LYRXmlSaveToFile");
+    if (order.Beschaedigt())
+        RaiseInOut(context, QStringLiteral("Die Auftragsdatei \"%1\" ist beschädigt und wird nicht überschrieben.")
+                                .arg(order.DateiName()));
+    if (order.AuftragsNr() <= 0)
+        RaiseInOut(context, QStringLiteral("Ein Auftrag ohne gültige Auftragsnummer (%1) wird nicht gespeichert.")
+                                .arg(order.AuftragsNr()));
+}
+
 void WriteOrderFile(const QString &fileName, const QByteArray &bytes, const TLYROrderFileLock *ownLock)
 {
     const QString context = QStringLiteral("LYRXmlSaveToFile");
@@ -355,7 +391,8 @@ void AddBackupEntry(const QString &entryName, const QByteArray &bytes)
     // The entry is added straight from memory: no loose copy can be left behind in
     // the log directory when the program stops half-way.
     const QString logDir = CheckedLogDir(QStringLiteral("LYRXmlSaveToBackupfile"));
-    TnxZipWriter zip(logDir + QStringLiteral("/LYROrderBak_") + QDate::currentDate().toString(QStringLiteral("yyyyMM"))
+    TLYROrderKundenAuftrag::LYRXmlArchivResteEntfernen();
+    TnxZipWriter zip(logDir + u'/' + kBackupArchivPrefix + QDate::currentDate().toString(QStringLiteral("yyyyMM"))
                      + QStringLiteral(".zip"));
     zip.AddBytes(entryName, bytes);
     zip.Commit();
@@ -404,11 +441,42 @@ QString TLYROrderKundenAuftrag::LYRXmlGetAuftragsFileName() const
     return OrderFileName(fAuftragsNr);
 }
 
+QString TLYROrderKundenAuftrag::AuftragsNrText() const
+{
+    return fBeschaedigt && !fDateiName.isEmpty() ? fDateiName : QString::number(fAuftragsNr);
+}
+
+QString TLYROrderKundenAuftrag::Bestellstatusstring() const
+{
+    return fBeschaedigt ? kDateiBeschaedigt : BestellstatusText(fBestellStatus, 0);
+}
+
+QString TLYROrderKundenAuftrag::AuftragsFehlerString() const
+{
+    return fBeschaedigt ? kDateiBeschaedigt : QString();
+}
+
+void TLYROrderKundenAuftrag::AlsBeschaedigtMarkieren(qint32 aDateiNr)
+{
+    fBeschaedigt = true;
+    fAuftragsNr = aDateiNr;
+    fBestellStatus = LYROrderKaBsNichtBestellen;
+}
+
 bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
 {
-    QFile file(aFileName);
-    if (file.open(QIODevice::ReadOnly))
-        LYRXmlLoadFromBytes(file.readAll());
+    QByteArray bytes;
+    const TRegularFileRead read = ReadRegularFile(aFileName, bytes);
+    if (read == rfMissing)
+        return false;
+    fDateiName = QFileInfo(aFileName).fileName();
+    const qint32 dateiNr = NummerAusDateiname(fDateiName);
+    if (read == rfRead)
+        LYRXmlLoadFromBytes(bytes);
+    // The file name decides which order this is: a copy of 1003 saved as 2001.nio
+    // must never stand for 1003.
+    if (read != rfRead || fBeschaedigt || fAuftragsNr != dateiNr)
+        AlsBeschaedigtMarkieren(dateiNr);
     return true;
 }
 
@@ -420,16 +488,24 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(qint32 aAuftragsNr)
 
 void TLYROrderKundenAuftrag::LYRXmlLoadFromBytes(const QByteArray &aBytes)
 {
+    fBeschaedigt = false;
     TnxXMLParser parser;
     parser.LoadFromBuffer(aBytes);
     const QHash<TPathKey, TContentReader> &readers = ContentReaders().byPath;
+    static const QString rootPath = QStringLiteral("/lyrorder");
     static const QString lensPath = QStringLiteral("/lyrorder/lens");
-    parser.SetOnScanLine([this, &readers](TnxXMLParser &, TPartType partType, const QString &aElementpath,
-                                          const QString &, const QString &aValue, const QString &AttribName,
-                                          const QString &AttribValue) {
+    static const QString orderIdPath = QStringLiteral("/lyrorder/order-id");
+    bool orderRoot = false;
+    // As written, before it is cut to the field's size.
+    std::optional<qint64> orderId;
+    parser.SetOnScanLine([this, &readers, &orderRoot, &orderId](
+                             TnxXMLParser &, TPartType partType, const QString &aElementpath, const QString &,
+                             const QString &aValue, const QString &AttribName, const QString &AttribValue) {
         switch (partType) {
         case ptStartTag:
         case ptEmptyTag:
+            if (aElementpath.lastIndexOf(u'/') == 0)
+                orderRoot = aElementpath.compare(rootPath, Qt::CaseInsensitive) == 0;
             if (AttribName.compare(u"side", Qt::CaseInsensitive) == 0
                 && aElementpath.compare(lensPath, Qt::CaseInsensitive) == 0) {
                 if (AttribValue.compare(u"both", Qt::CaseInsensitive) == 0) {
@@ -445,15 +521,22 @@ void TLYROrderKundenAuftrag::LYRXmlLoadFromBytes(const QByteArray &aBytes)
         case ptContent:
         case ptCData: {
             const auto reader = readers.constFind(TPathKey{aElementpath});
-            if (reader != readers.constEnd())
-                (*reader)(*this, aValue);
+            if (reader == readers.constEnd())
+                break;
+            (*reader)(*this, aValue);
+            if (aElementpath.compare(orderIdPath, Qt::CaseInsensitive) == 0)
+                orderId = ParseInteger(aValue);
             break;
         }
         case ptEndTag:
             break;
         }
     });
-    parser.ScanAll();
+    // Only a whole document is an order: a file cut short by a full disk reads
+    // well up to the cut and would go out without the rest.
+    const bool complete = parser.ScanAll();
+    if (!complete || !orderRoot || !orderId || *orderId <= 0 || *orderId > std::numeric_limits<qint32>::max())
+        AlsBeschaedigtMarkieren(0);
 }
 
 void TLYROrderKundenAuftrag::LYRXmlRefresh()
@@ -526,11 +609,13 @@ QString TLYROrderKundenAuftrag::GetXmlString()
 
 void TLYROrderKundenAuftrag::LYRXmlSaveToFile(const QString &aFileName)
 {
+    CheckSavable(*this);
     WriteOrderFile(aFileName, EncodeAnsiLines({GetXmlString()}), fLock.get());
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
 {
+    CheckSavable(*this);
     // One document for the backup and the order file.
     const QByteArray bytes = EncodeAnsiLines({GetXmlString()});
     AddBackupEntry(LYRXmlGetBackupFileName(), bytes);
@@ -561,7 +646,8 @@ void TLYROrderKundenAuftrag::LYRXmlSaveToBackupfile(const QString &aFileName)
 void TLYROrderKundenAuftrag::LYRXmlSaveToDelFile()
 {
     const QString logDir = CheckedLogDir(QStringLiteral("LYRXmlSaveToDelFile"));
-    TnxZipWriter zip(logDir + QStringLiteral("/LYROrderDelfiles.zip"));
+    LYRXmlArchivResteEntfernen();
+    TnxZipWriter zip(logDir + u'/' + kDelArchiv);
     zip.AddFile(LYRXmlGetAuftragsFileName(), QString::number(fAuftragsNr) + QStringLiteral(".nio"));
     zip.Commit();
 }
@@ -569,7 +655,7 @@ void TLYROrderKundenAuftrag::LYRXmlSaveToDelFile()
 bool TLYROrderKundenAuftrag::LYRXmlDoDeleteFile()
 {
     const QString fileName = LYRXmlGetAuftragsFileName();
-    if (!QFileInfo::exists(fileName))
+    if (fBeschaedigt || !QFileInfo::exists(fileName))
         return false;
     // Deleting is writing: an order that another workstation is editing stays.
     std::unique_ptr<TLYROrderFileLock> deleteLock;
@@ -584,6 +670,13 @@ bool TLYROrderKundenAuftrag::LYRXmlDoDeleteFile()
     const bool removed = QFile::remove(fileName);
     LYRXmlUnlockfile();
     return removed;
+}
+
+void TLYROrderKundenAuftrag::LYRXmlArchivResteEntfernen()
+{
+    const QString logDir = LogDir();
+    RemoveStaleZipTempFiles(logDir, kBackupArchivPrefix + QStringLiteral("*.zip"));
+    RemoveStaleZipTempFiles(logDir, kDelArchiv);
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlLockFile()
@@ -680,9 +773,12 @@ bool TLYROrderKundenAuftrag::CheckPlusMinusCylinder()
             return false;
         sph += cyl;
         cyl = -cyl;
-        achse += 90;
-        if (achse >= 180)
-            achse -= 180;
+        // Computed wide: 90 more on an axis near the top of the range would
+        // overflow; with 180 taken off every result fits again.
+        qint64 neu = qint64(achse) + 90;
+        if (neu >= 180)
+            neu -= 180;
+        achse = qint32(neu);
         return true;
     };
     const bool right = convert(fRSph, fRCyl, fRAchse);

@@ -130,21 +130,36 @@ public:
 public:
     // Persistence.
     QString LYRXmlGetAuftragsFileName() const;
-    // Reads the file into this object; absent elements keep their values, a
-    // missing file changes nothing. Always true.
+    // Reads the file into this object; absent elements keep their values. False
+    // when there is no such file: nothing changes then. Anything but a regular
+    // file is never opened and counts as damaged, and so does a file whose name
+    // is not its order number followed by ".nio" (see Beschaedigt).
     bool LYRXmlLoadFromFile(const QString &aFileName);
     bool LYRXmlLoadFromFile(qint32 aAuftragsNr);
-    // Reads the document from bytes as a file would be read.
+    // Reads the document from bytes as a file would be read; a document that is
+    // not a complete order document with a number above 0 leaves the order damaged.
     void LYRXmlLoadFromBytes(const QByteArray &aBytes);
+    // The order was read from something that is not a whole order document: an
+    // empty, cut short, foreign or binary file, a directory or a pipe, or a file
+    // whose content names another number than its name. Its number is the one in
+    // the file name (0 when the name holds none); it is held back, so it stays on
+    // the open tab, and it is never sent, saved, changed or deleted.
+    bool Beschaedigt() const { return fBeschaedigt; }
+    // The bare name of the file the order was last read from; empty when none.
+    QString DateiName() const { return fDateiName; }
+    // The number as the lists show it; a damaged order by its file name.
+    QString AuftragsNrText() const;
     void LYRXmlRefresh();
     QString GetXmlString();
     // Writes the order file atomically. Raises EInOutError when the file cannot be
-    // written, also when another program holds the lock on it.
+    // written, also when another program holds the lock on it, and when the order
+    // is damaged or has no number above 0.
     void LYRXmlSaveToFile(const QString &aFileName);
     // Backup first (its failure, e.g. a missing log directory, raises and nothing is
     // written), then the order file. A failure of the order file is not raised, as
     // for every background save, but reported by the result: false when the order
-    // file kept its previous content.
+    // file kept its previous content. A damaged order or one without a number
+    // above 0 raises before anything is written.
     bool LYRXmlSaveToFile();
     QString LYRXmlGetBackupFileName() const;
     void LYRXmlSaveToBackupfile();
@@ -153,8 +168,13 @@ public:
     // Adds the order file as it is on disk to the archive of deleted orders.
     void LYRXmlSaveToDelFile();
     // Moves the order file into the archive of deleted orders. False when the file
-    // does not exist or another program holds its lock; the file then stays.
+    // does not exist, the order is damaged or another program holds its lock; the
+    // file then stays.
     bool LYRXmlDoDeleteFile();
+    // Removes the temporary files that an interrupted write of the backup archives
+    // or of the archive of deleted orders left in the log directory once they are
+    // stale; runs before each such write and when the clean-up starts.
+    static void LYRXmlArchivResteEntfernen();
     bool LYRXmlLockFile();
     void LYRXmlUnlockfile();
     bool LYRXmlSelfLocked() const;
@@ -163,7 +183,8 @@ public:
     QString RefraRechtsString() const;
     QString RefraLinksString() const;
     QString GlasKomplettString();
-    QString Bestellstatusstring() const { return BestellstatusText(fBestellStatus, 0); }
+    // "Datei beschädigt" for a damaged order.
+    QString Bestellstatusstring() const;
     // Material and lens type of the lens in words ("Kunststoff Gleitsicht").
     QString GlasTypName() const;
     // The catalogue's lens type and material of GlasEDV.
@@ -175,15 +196,21 @@ public:
     QString FassungsscheibenwinkelStr() const;
     QString FassungsvorneigungStr() const;
     QString HSAStr() const;
-    QString AuftragsFehlerString() const { return {}; }
-    bool Bestellbar() const { return true; }
+    // Empty, or "Datei beschädigt" for a damaged order.
+    QString AuftragsFehlerString() const;
+    // Every order but a damaged one.
+    bool Bestellbar() const { return !fBeschaedigt; }
     // Adds "dd.mm.yyyy hh:nn   line"; a timestamp below 1 means now.
     void AddToProtokoll(const QString &aLine, TDateTime aTimestamp = 0);
     // Turns minus cylinders into plus cylinders; true when a side was converted.
     bool CheckPlusMinusCylinder();
 
 private:
+    void AlsBeschaedigtMarkieren(qint32 aDateiNr);
+
     qint32 fAuftragsNr = 0;
+    bool fBeschaedigt = false;
+    QString fDateiName;
     TLYROrderKundenAuftragBestellstatus fBestellStatus = LYROrderKaBsWirdBestellt;
     QString fGlasName;
     std::unique_ptr<TLYROrderFileLock> fLock;

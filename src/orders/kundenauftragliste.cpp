@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 
 TLYROrderKundenauftragListe::~TLYROrderKundenauftragListe()
 {
@@ -49,8 +50,10 @@ void TLYROrderKundenauftragListe::LoadAlleAuftraege()
     const QString dir = OrderDir();
     if (!QFileInfo(dir).isDir())
         return;
+    // Directories too: whatever carries an order file's name is shown, as damaged
+    // when it is not one.
     QStringList names;
-    TnxFile::LoadFileNamesToStrings(dir + QStringLiteral("/*.nio"), names, false, false);
+    TnxFile::LoadFileNamesToStrings(dir + QStringLiteral("/*.nio"), names, true, false);
     // The file system's order changes from one listing to the next; the lists must not.
     struct TEntry
     {
@@ -66,9 +69,10 @@ void TLYROrderKundenauftragListe::LoadAlleAuftraege()
     });
     fItems.reserve(entries.size());
     for (const TEntry &entry : entries) {
-        auto *auftrag = new TLYROrderKundenAuftrag;
-        Add(auftrag);
-        auftrag->LYRXmlLoadFromFile(dir + u'/' + entry.name);
+        auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
+        // Another workstation may have deleted it since the listing.
+        if (auftrag->LYRXmlLoadFromFile(dir + u'/' + entry.name))
+            Add(auftrag.release());
     }
 }
 

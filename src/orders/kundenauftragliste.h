@@ -29,8 +29,9 @@ public:
     // Clears Target and appends, in this list's order, the orders whose status is in the set.
     void FillAuftragsListe(TLYROrderKundenauftragListe &Target,
                            const TLYROrderKundenAuftragBestellstatusSet &BestellstatusSet) const;
-    // Reads every "*.nio" file of the orders directory, in ascending order of the
-    // number in the file name. A missing directory gives an empty list.
+    // Reads every "*.nio" entry of the orders directory, in ascending order of the
+    // number in the file name; one that is not a whole order file is read as a
+    // damaged order. A missing directory gives an empty list.
     void LoadAlleAuftraege();
     int NichtBestellenMenge() const;
     int BestellbareAuftraege() const;

@@ -5,8 +5,11 @@
 bool BestellstatusSetzen(TLYROrderKundenAuftrag &aAuftrag, TLYROrderKundenAuftragBestellstatus aStatus,
                          const QString &aText, TDateTime aJetzt)
 {
+    const auto unlock = qScopeGuard([&aAuftrag] { aAuftrag.LYRXmlUnlockfile(); });
     // Another workstation may have changed the order since the lists were read.
     aAuftrag.LYRXmlRefresh();
+    if (aAuftrag.Beschaedigt())
+        return false;
     const TLYROrderKundenAuftragBestellstatus alt = aAuftrag.BestellStatus();
     aAuftrag.AddToProtokoll(!aText.isEmpty() ? aText
                                              : QStringLiteral("Bestellstatus umgestellt von \"%1\" auf \"%2\"")
@@ -27,6 +30,5 @@ bool BestellstatusSetzen(TLYROrderKundenAuftrag &aAuftrag, TLYROrderKundenAuftra
             aAuftrag.SetBestelltAm(aJetzt);
         break;
     }
-    const auto unlock = qScopeGuard([&aAuftrag] { aAuftrag.LYRXmlUnlockfile(); });
     return aAuftrag.LYRXmlSaveToFile();
 }

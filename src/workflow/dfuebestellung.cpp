@@ -96,6 +96,9 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
             aText(aZeile);
     };
 
+    for (const TLYROrderKundenAuftrag *auftrag : aSpeicher.AuftragListeZuBestellen)
+        if (auftrag->Beschaedigt())
+            ergebnis.Beschaedigt.append(auftrag->DateiName());
     TLYROrderKundenauftragListe batch;
     DfueBatchSammeln(aSpeicher, batch);
     if (batch.Count() == 0)

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // True when the customer number has exactly 6 characters starting with "D" or "d".
@@ -43,7 +44,7 @@ struct TDfueMailParameter
 TDfueMailParameter DfueMailParameter();
 
 enum TDfueStatus {
-    dfueNichtsZuSenden,   // no open order with status "wird bestellt"; nothing written
+    dfueNichtsZuSenden,   // no open order with status "wird bestellt" that can be sent; nothing written
     dfueVersendet,        // the server accepted the mail; the sent orders are marked
     dfueNichtVersendet,   // the mail was refused; no order changed
     dfueLaeuftBereits,    // another transmission is still running; nothing done
@@ -57,12 +58,15 @@ struct TDfueErgebnis
     // Sent orders whose new status could not be saved: they still show as open
     // and must not simply be sent again.
     QList<qint32> NichtUmgestellt;
+    // File names of the damaged order files on the open tab, which were not sent.
+    QStringList Beschaedigt;
 };
 
 // Step texts, server lines and the transmission's own protocol lines.
 using TDfueTextHandler = std::function<void(const QString &aText)>;
 
-// Collects the open orders with status "wird bestellt" of the store, writes
+// Collects the open orders with status "wird bestellt" of the store (damaged
+// ones are left out and named in the result), writes
 // their interchange to LogDir() + "/LYROrder.dat", mails it with aSender and,
 // when the server has accepted it, changes every sent order to "ist bestellt
 // (DFÜ)" and reloads the store. A failure to write the interchange raises and

@@ -16,7 +16,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // One line per event: kind|path|element|value|attribute name|attribute value.
-Lines Scan(TnxXMLParser &parser)
+// aComplete receives what the scan says about the whole document.
+Lines Scan(TnxXMLParser &parser, bool *aComplete = nullptr)
 {
     Lines events;
     parser.SetOnScanLine([&events](TnxXMLParser &, TPartType kind, const QString &path,
@@ -27,15 +28,17 @@ Lines Scan(TnxXMLParser &parser)
                 .join(u'|')
                 .toStdString());
     });
-    parser.ScanAll();
+    const bool complete = parser.ScanAll();
+    if (aComplete)
+        *aComplete = complete;
     return events;
 }
 
-Lines ScanText(const QString &xml)
+Lines ScanText(const QString &xml, bool *aComplete = nullptr)
 {
     TnxXMLParser parser;
     parser.LoadFromBuffer(xml);
-    return Scan(parser);
+    return Scan(parser, aComplete);
 }
 
 // The values of all content and CDATA events.
@@ -159,7 +162,7 @@ TEST(NxXmlParser, FileThatCannotBeOpenedLeavesTheParserEmpty)
 
 TEST(NxXmlParser, MalformedInputIsReportedAsFarAsItGoes)
 {
-    struct Case { const char *xml; Lines events; };
+    struct Case { const char *xml; Lines events; bool complete = false; };
     const Case cases[] = {
         {"", {}},
         {"no xml", {}},
@@ -180,9 +183,18 @@ TEST(NxXmlParser, MalformedInputIsReportedAsFarAsItGoes)
          "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
          "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]><a>&e;</a>",
          {"5|/a|a|||"}},
+        // Complete documents, for comparison: only these may be taken as whole.
+        {"<a/>", {"6|/a|a|||"}, true},
+        {"<?xml version=\"1.0\"?><a>t</a><!-- c -->\r\n", {"5|/a|a|||", "8|/a|a|t||", "7||a|||", "8||a|\r\n||"}, true},
+        {"<a/>x", {"6|/a|a|||"}},
+        {"<a/><b/>", {"6|/a|a|||"}},
+        {" \r\n", {"8||| \r\n||"}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(ScanText(c.xml), c.events) << c.xml;
+    for (const Case &c : cases) {
+        bool complete = !c.complete;
+        EXPECT_EQ(ScanText(c.xml, &complete), c.events) << c.xml;
+        EXPECT_EQ(complete, c.complete) << c.xml;
+    }
 }
 
 TEST(NxXmlParser, DamagedOrderFilesNeverCrashOrHang)

@@ -1,10 +1,12 @@
 #include "ordertestfiles.h"
 
 #include "app/processobjects.h"
+#include "base/exceptions.h"
 #include "orders/auftragsspeicher.h"
 #include "support/tempbasedir.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,37 +51,47 @@ TEST_F(OrderStoreTest, MixedDirectoryGivesTheThreeTabs)
     // Overwritten by hand with a code the program does not know.
     WriteFile(QStringLiteral("order/1003.nio"),
               "<LYROrder><order-id>1003</order-id><orderdetails><Bestellstatus>20</Bestellstatus></orderdetails></LYROrder>");
-    // Not order files: a lock, other extensions, a directory; a foreign file that is one.
+    // Not order files: a lock, other extensions. A directory and a foreign file
+    // under an order file's name are damaged orders.
     WriteFile(QStringLiteral("order/1001.nio.lck"), "1\nx\ny\n");
     WriteFile(QStringLiteral("order/notizen.txt"), "x");
     QDir(Path(QStringLiteral("order"))).mkdir(QStringLiteral("alt.nio"));
     WriteFile(QStringLiteral("order/kaputt.nio"), QByteArray("\x00\x01 kein XML", 12));
 
     fStore.LoadAlleAuftraege();
-    EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{0, 99, 1001, 1002, 1003}));
-    EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{0, 99, 1001}));
+    EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{0, 0, 99, 1001, 1002, 1003}));
+    EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{0, 0, 99, 1001}));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(0)->AuftragsNrText(), QStringLiteral("alt.nio"));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(1)->AuftragsNrText(), QStringLiteral("kaputt.nio"));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(1)->Bestellstatusstring(), QStringLiteral("Datei beschädigt"));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(2)->AuftragsNrText(), QStringLiteral("99"));
     EXPECT_EQ(Numbers(fStore.AuftragListeBestellt), (QList<qint32>{1002}));
     EXPECT_EQ(fStore.AuftragListeVorhanden.Count(), 0);
-    EXPECT_EQ(fStore.OffenCaption(), QStringLiteral("Offen (3)"));
+    EXPECT_EQ(fStore.OffenCaption(), QStringLiteral("Offen (4)"));
     EXPECT_EQ(fStore.BestelltCaption(), QStringLiteral("Bestellt (1)"));
     EXPECT_EQ(fStore.VorhandenCaption(), QStringLiteral("Vorhanden (0)"));
-    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.NichtBestellenMenge(), 1);
-    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.BestellbareAuftraege(), 5);
-    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.Auftrag(5), nullptr);
+    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.NichtBestellenMenge(), 3);
+    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.BestellbareAuftraege(), 4);
+    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.Auftrag(6), nullptr);
     // The damaged file is shown, never rewritten.
     EXPECT_EQ(ReadFile(QStringLiteral("order/kaputt.nio")), QByteArray("\x00\x01 kein XML", 12));
 }
 
-TEST_F(OrderStoreTest, NumberInsideTheFileCounts)
+// A file whose content names another number stands for neither: saving it must
+// not create or overwrite the other number's file.
+TEST_F(OrderStoreTest, NumberInTheFileNameCounts)
 {
     WriteFile(QStringLiteral("order/5.nio"), "<LYROrder><order-id>7</order-id></LYROrder>");
     fStore.LoadAlleAuftraege();
     ASSERT_EQ(fStore.AuftragListeAlleAuftraege.Count(), 1);
     TLYROrderKundenAuftrag *a = fStore.AuftragListeAlleAuftraege.Auftrag(0);
-    EXPECT_EQ(a->AuftragsNr(), 7);
-    ASSERT_TRUE(a->LYRXmlSaveToFile());
+    EXPECT_TRUE(a->Beschaedigt());
+    EXPECT_EQ(a->AuftragsNr(), 5);
+    EXPECT_EQ(a->AuftragsNrText(), QStringLiteral("5.nio"));
+    EXPECT_THROW(a->LYRXmlSaveToFile(), EInOutError);
     fStore.LoadAlleAuftraege();
-    EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{7, 7}));
+    EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{5}));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("order/7.nio"))));
 }
 
 TEST_F(OrderStoreTest, MissingOrdersDirectoryGivesAnEmptyStore)
@@ -130,4 +142,57 @@ TEST_F(OrderStoreTest, CleanUpDeletesOldOrderedAndArrivedOrdersOnly)
     IniG().SetVorgabe_AutodeleteAbAlter(0);
     EXPECT_EQ(fStore.AlteAuftraegeLoeschen({}, Now()), (QList<qint32>{2, 4}));
     EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{5, 6, 7}));
+}
+
+// A clean-up or backup killed while the archive was written leaves the ZIP library's
+// temporary file; the next clean-up removes it once stale and finds every order in
+// the folder or in the archive.
+TEST_F(OrderStoreTest, CleanUpAfterAKilledOneRemovesItsLitter)
+{
+    IniG().SetVorgabe_AutodeleteWochentag(0);
+    IniG().SetVorgabe_AutodeleteAbAlter(90);
+    SaveOrder(815, LYROrderKaBsVorhanden, 200, 200);
+    TLYROrderKundenAuftrag frueher;
+    ASSERT_TRUE(frueher.LYRXmlLoadFromFile(815));
+    ASSERT_TRUE(frueher.LYRXmlDoDeleteFile());
+    // The killed run had not got as far as removing order 1.
+    SaveOrder(1, LYROrderKaBsIstBestelltDFUE, 100, 91);
+    SaveOrder(2, LYROrderKaBsWirdBestellt);
+
+    const struct
+    {
+        const char *name;
+        qint64 lastWrittenSecsAgo;
+        bool removed;
+    } planted[] = {
+        {"LYROrderDelfiles.zip.Ab12Cd", 2 * 3600, true},
+        {"LYROrderBak_202402.zip.Qw3Er9", 2 * 3600, true},
+        // Being written right now by another workstation.
+        {"LYROrderDelfiles.zip.Xy34Zw", 10, false},
+        {"LYROrderBak_202403.zip.fresh1", 0, false},
+        // Not the library's temporary files of these archives.
+        {"LYROrderDelfiles.zip.tmp", 2 * 3600, false},
+        {"Protokoll.zip.Ab12Cd", 2 * 3600, false},
+    };
+    const QByteArray partial("PK\x03\x04 abgebrochen");
+    for (const auto &p : planted) {
+        QFile file(Path(QStringLiteral("LOG/") + QString::fromLatin1(p.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(partial);
+        // Written out first: the close would otherwise write and make it new again.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-p.lastWrittenSecsAgo),
+                                     QFileDevice::FileModificationTime));
+    }
+    fStore.LoadAlleAuftraege();
+
+    EXPECT_EQ(fStore.AlteAuftraegeLoeschen({}, Now()), QList<qint32>{1});
+
+    for (const auto &p : planted)
+        EXPECT_EQ(QFile::exists(Path(QStringLiteral("LOG/") + QString::fromLatin1(p.name))), !p.removed) << p.name;
+    QStringList archived;
+    for (const auto &entry : ZipEntries(Path(QStringLiteral("LOG/LYROrderDelfiles.zip"))))
+        archived << entry.first;
+    EXPECT_EQ(archived, (QStringList{"815.nio", "1.nio"}));
+    EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), QList<qint32>{2});
 }

@@ -1,5 +1,6 @@
 #include "ordertestfiles.h"
 
+#include "app/directories.h"
 #include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/textcodec.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -212,7 +214,7 @@ TEST_F(OrderTest, HandWrittenFilesAreRead)
         const char *check;
     };
     // Other letter case, commas, whitespace between elements, unknown codes.
-    WriteFile(QStringLiteral("order/1.nio"),
+    WriteFile(QStringLiteral("order/12.nio"),
               "<?xml version=\"1.0\"?>\r\n<lyrorder>\r\n  <ORDER-ID> 12 </ORDER-ID>\r\n"
               "  <OrderDetails><BESTELLSTATUS>7</BESTELLSTATUS><kommision>M\xfcller</kommision></OrderDetails>\r\n"
               "  <Lens SIDE=\"LEFT\"><Code>gl16</Code><LO2>1</LO2></Lens>\r\n"
@@ -223,7 +225,8 @@ TEST_F(OrderTest, HandWrittenFilesAreRead)
               "</lyrorder>\r\n");
     TLYROrderKundenAuftrag a;
     a.SetKommentar(QStringLiteral("bleibt"));
-    a.LYRXmlLoadFromFile(Path(QStringLiteral("order/1.nio")));
+    a.LYRXmlLoadFromFile(Path(QStringLiteral("order/12.nio")));
+    EXPECT_FALSE(a.Beschaedigt());
     EXPECT_EQ(a.AuftragsNr(), 12);
     EXPECT_EQ(a.BestellStatus(), LYROrderKaBsDFUEFehler);
     EXPECT_EQ(a.Kommission(), QStringLiteral("Müller"));
@@ -252,7 +255,7 @@ TEST_F(OrderTest, HandWrittenFilesAreRead)
     for (const auto &c : statusCases) {
         TLYROrderKundenAuftrag s;
         s.SetBestellStatus(LYROrderKaBsVorhanden);
-        s.LYRXmlLoadFromBytes(QByteArray("<LYROrder><orderdetails><Bestellstatus>") + c.code
+        s.LYRXmlLoadFromBytes(QByteArray("<LYROrder><order-id>1</order-id><orderdetails><Bestellstatus>") + c.code
                               + "</Bestellstatus></orderdetails></LYROrder>");
         EXPECT_EQ(s.BestellStatus(), c.status) << c.code;
     }
@@ -262,13 +265,65 @@ TEST_F(OrderTest, DamagedOrMissingFilesKeepWhatWasRead)
 {
     TLYROrderKundenAuftrag a;
     a.SetKommission(QStringLiteral("vorher"));
-    EXPECT_TRUE(a.LYRXmlLoadFromFile(Path(QStringLiteral("order/fehlt.nio"))));
+    EXPECT_FALSE(a.LYRXmlLoadFromFile(Path(QStringLiteral("order/fehlt.nio"))));
     EXPECT_EQ(a.Kommission(), QStringLiteral("vorher"));
+    EXPECT_FALSE(a.Beschaedigt());
 
-    a.LYRXmlLoadFromBytes("<LYROrder><order-id>3</order-id><lens><code>X1</code></lens><comment>abc</comm");
-    EXPECT_EQ(a.AuftragsNr(), 3);
+    // What was read before the cut stays for the display; the number does not.
+    a.LYRXmlLoadFromBytes("<LYROrder><order-id>3</order-id><orderdetails><Bestellstatus>0</Bestellstatus>"
+                          "</orderdetails><lens><code>X1</code></lens><comment>abc</comm");
+    EXPECT_TRUE(a.Beschaedigt());
+    EXPECT_EQ(a.AuftragsNr(), 0);
+    EXPECT_EQ(a.BestellStatus(), LYROrderKaBsNichtBestellen);
+    EXPECT_EQ(a.Bestellstatusstring(), QStringLiteral("Datei beschädigt"));
+    EXPECT_EQ(a.AuftragsFehlerString(), QStringLiteral("Datei beschädigt"));
+    EXPECT_FALSE(a.Bestellbar());
     EXPECT_EQ(a.GlasEDV(), QStringLiteral("X1"));
     EXPECT_EQ(a.Kommission(), QStringLiteral("vorher"));
+
+    // A whole document afterwards is a good order again.
+    a.LYRXmlLoadFromBytes("<LYROrder><order-id>3</order-id><orderdetails><Bestellstatus>0</Bestellstatus>"
+                          "</orderdetails></LYROrder>");
+    EXPECT_FALSE(a.Beschaedigt());
+    EXPECT_EQ(a.AuftragsNr(), 3);
+    EXPECT_EQ(a.BestellStatus(), LYROrderKaBsWirdBestellt);
+    EXPECT_EQ(a.AuftragsFehlerString(), QString());
+}
+
+// Complete documents only, with a number above 0 that fits the field.
+TEST(OrderDocument, WhatCountsAsAWholeOrderDocument)
+{
+    const struct
+    {
+        const char *document;
+        bool damaged;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?><LYROrder><order-id>7</order-id></LYROrder>\r\n", false},
+        {"<lyrorder><ORDER-ID> 7 </ORDER-ID></lyrorder>", false},
+        {"", true},
+        {"\r\n", true},
+        {"<?xml version=\"1.0\"?>", true},
+        {"<LYROrder><order-id>7</order-id>", true},
+        {"<LYROrder><order-id>7</order-id></LYROrder", true},
+        {"<LYROrder><order-id>7</order-id><memo>a &unbekannt; b</memo></LYROrder>", true},
+        {"<LYROrder><order-id>7</order-id></LYROrder><LYROrder/>", true},
+        {"<Bestellung><order-id>7</order-id></Bestellung>", true},
+        {"<LYROrder></LYROrder>", true},
+        {"<LYROrder><order-id>0</order-id></LYROrder>", true},
+        {"<LYROrder><order-id>-7</order-id></LYROrder>", true},
+        {"<LYROrder><order-id>sieben</order-id></LYROrder>", true},
+        // Would be cut to order 1001 in a 32-bit field.
+        {"<LYROrder><order-id>4294968297</order-id></LYROrder>", true},
+        {"PK\x03\x04\x14\x00\x00\x00", true},
+        {"Auftrag 7, bitte anrufen", true},
+    };
+    for (const auto &c : cases) {
+        TLYROrderKundenAuftrag a;
+        a.LYRXmlLoadFromBytes(QByteArray(c.document));
+        EXPECT_EQ(a.Beschaedigt(), c.damaged) << c.document;
+        EXPECT_EQ(a.AuftragsNr(), c.damaged ? 0 : 7) << c.document;
+        EXPECT_EQ(a.Bestellbar(), !c.damaged) << c.document;
+    }
 }
 
 TEST_F(OrderTest, EmptyRefractionValuesAreLeftOut)
@@ -352,12 +407,14 @@ TEST(OrderTexts, StatusAndFrameTypeTexts)
 
 TEST(OrderValues, CylinderConversionToPlusForm)
 {
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    constexpr qint32 kMin = std::numeric_limits<qint32>::min();
     const struct
     {
         double sph, cyl;
-        int achse;
+        qint32 achse;
         double expSph, expCyl;
-        int expAchse;
+        qint32 expAchse;
         bool converted;
     } cases[] = {
         {-1.0, -0.5, 10, -1.5, 0.5, 100, true},
@@ -365,17 +422,46 @@ TEST(OrderValues, CylinderConversionToPlusForm)
         {0.0, -2.0, 135, -2.0, 2.0, 45, true},
         {-1.0, 0.75, 170, -1.0, 0.75, 170, false},
         {1.0, 0.0, 0, 1.0, 0.0, 0, false},
+        // Axes a hand-edited file may hold: the same arithmetic, no overflow.
+        {0.0, -1.0, 2147483600, -1.0, 1.0, 2147483510, true},
+        {0.0, -1.0, kMax, -1.0, 1.0, kMax - 90, true},
+        {0.0, -1.0, -100, -1.0, 1.0, -10, true},
+        {0.0, -1.0, kMin, -1.0, 1.0, kMin + 90, true},
     };
-    for (const auto &c : cases) {
-        TLYROrderKundenAuftrag a;
-        a.SetLSph(c.sph);
-        a.SetLCyl(c.cyl);
-        a.SetLAchse(c.achse);
-        EXPECT_EQ(a.CheckPlusMinusCylinder(), c.converted);
-        EXPECT_DOUBLE_EQ(a.LSph(), c.expSph);
-        EXPECT_DOUBLE_EQ(a.LCyl(), c.expCyl);
-        EXPECT_EQ(a.LAchse(), c.expAchse);
-        EXPECT_DOUBLE_EQ(a.RCyl(), 0);
+    using TOrder = TLYROrderKundenAuftrag;
+    const struct
+    {
+        const char *name;
+        void (TOrder::*setSph)(const double &);
+        void (TOrder::*setCyl)(const double &);
+        void (TOrder::*setAchse)(const qint32 &);
+        double (TOrder::*sph)() const;
+        double (TOrder::*cyl)() const;
+        qint32 (TOrder::*achse)() const;
+    } eyes[] = {
+        {"right", &TOrder::SetRSph, &TOrder::SetRCyl, &TOrder::SetRAchse, &TOrder::RSph, &TOrder::RCyl, &TOrder::RAchse},
+        {"left", &TOrder::SetLSph, &TOrder::SetLCyl, &TOrder::SetLAchse, &TOrder::LSph, &TOrder::LCyl, &TOrder::LAchse},
+    };
+    // Each case on one eye; the other eye's plus cylinder stays as it is.
+    for (int eye = 0; eye < 2; ++eye) {
+        const auto &e = eyes[eye];
+        const auto &other = eyes[1 - eye];
+        for (const auto &c : cases) {
+            TOrder a;
+            (a.*e.setSph)(c.sph);
+            (a.*e.setCyl)(c.cyl);
+            (a.*e.setAchse)(c.achse);
+            (a.*other.setSph)(-0.25);
+            (a.*other.setCyl)(0.5);
+            (a.*other.setAchse)(30);
+            EXPECT_EQ(a.CheckPlusMinusCylinder(), c.converted) << e.name << ' ' << c.achse;
+            EXPECT_DOUBLE_EQ((a.*e.sph)(), c.expSph) << e.name << ' ' << c.achse;
+            EXPECT_DOUBLE_EQ((a.*e.cyl)(), c.expCyl) << e.name << ' ' << c.achse;
+            EXPECT_EQ((a.*e.achse)(), c.expAchse) << e.name << ' ' << c.achse;
+            EXPECT_DOUBLE_EQ((a.*other.sph)(), -0.25) << e.name;
+            EXPECT_DOUBLE_EQ((a.*other.cyl)(), 0.5) << e.name;
+            EXPECT_EQ((a.*other.achse)(), 30) << e.name;
+        }
     }
 }
 
@@ -440,6 +526,48 @@ TEST_F(OrderTest, MissingLogDirectoryStopsTheSaveAndKeepsTheFile)
             << e.what();
     }
     EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), before);
+}
+
+// Neither a save nor a deletion touches a file for an order without a number or a
+// damaged one, under its own number or the one its content names.
+TEST_F(OrderTest, OrdersWithoutNumberOrDamagedAreNeverWritten)
+{
+    const struct
+    {
+        qint32 nr;
+        const char *content; // the file the order is read from; none when null
+        const char *message;
+    } cases[] = {
+        {0, nullptr, "Ein Auftrag ohne gültige Auftragsnummer (0) wird nicht gespeichert."},
+        {-5, nullptr, "Ein Auftrag ohne gültige Auftragsnummer (-5) wird nicht gespeichert."},
+        {2001, "<LYROrder><order-id>1003</order-id></LYROrder>",
+         "Die Auftragsdatei \"2001.nio\" ist beschädigt und wird nicht überschrieben."},
+        {2002, "<LYROrder><order-id>2002</order-id><lens><code>E15",
+         "Die Auftragsdatei \"2002.nio\" ist beschädigt und wird nicht überschrieben."},
+    };
+    for (const auto &c : cases) {
+        TLYROrderKundenAuftrag a;
+        a.SetAuftragsNr(c.nr);
+        if (c.content) {
+            WriteFile(QStringLiteral("order/%1.nio").arg(c.nr), c.content);
+            ASSERT_TRUE(a.LYRXmlLoadFromFile(c.nr));
+        }
+        a.SetKommission(QStringLiteral("geändert"));
+        try {
+            a.LYRXmlSaveToFile();
+            ADD_FAILURE() << "saved " << c.nr;
+        } catch (const EInOutError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("TLYROrderKundenAuftrag.LYRXmlSaveToFile -> ") + QString::fromUtf8(c.message));
+        }
+        EXPECT_THROW(a.LYRXmlSaveToFile(OrderFileName(c.nr)), EInOutError) << c.nr;
+        EXPECT_FALSE(a.LYRXmlDoDeleteFile()) << c.nr;
+        if (c.content) {
+            EXPECT_EQ(ReadFile(QStringLiteral("order/%1.nio").arg(c.nr)), QByteArray(c.content));
+        }
+    }
+    EXPECT_EQ(QDir(Path(QStringLiteral("order"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"2001.nio", "2002.nio"}));
+    EXPECT_TRUE(QDir(Path(QStringLiteral("LOG"))).isEmpty());
 }
 
 TEST_F(OrderTest, DeletionMovesTheFileIntoTheArchiveOfDeletedOrders)

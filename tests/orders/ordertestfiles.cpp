@@ -1,21 +1,6 @@
 #include "ordertestfiles.h"
 
-#include "base/nxzipengine.h"
-
-#include <QFileInfo>
 #include <gtest/gtest.h>
-
-QList<std::pair<QString, QByteArray>> ZipEntries(const QString &zipFileName)
-{
-    QList<std::pair<QString, QByteArray>> entries;
-    if (!QFileInfo::exists(zipFileName))
-        return entries;
-    TnxZipEngine zip;
-    zip.OpenFile(zipFileName, false, QStringLiteral("test"));
-    for (int i = 0; i < zip.Count(); ++i)
-        entries.append({zip.Name(i), zip.ReadAll(i, QStringLiteral("test"))});
-    return entries;
-}
 
 TLockHolderProcess::TLockHolderProcess(const QString &baseDir, int auftragsNr)
 {

@@ -1,14 +1,11 @@
 #pragma once
-// Helpers of the order tests: archive contents and a second process holding a lock.
+// Helpers of the order tests: a second process holding a lock; archive contents
+// come from the shared test files.
 
-#include <QByteArray>
-#include <QList>
+#include "support/testfiles.h"
+
 #include <QProcess>
 #include <QString>
-#include <utility>
-
-// Entry names and contents of a ZIP archive, in archive order.
-QList<std::pair<QString, QByteArray>> ZipEntries(const QString &zipFileName);
 
 // Runs the lock holder on an order of a base directory until Release or destruction.
 class TLockHolderProcess

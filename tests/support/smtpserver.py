@@ -60,6 +60,9 @@ class Handler:
 
     async def handle_DATA(self, server, session, envelope):
         self.log("DATA")
+        # Refused after the whole message arrived, as a content filter does.
+        if self.args.refuse_data:
+            return "554 5.6.0 Message refused"
         self.count += 1
         stem = os.path.join(self.args.outdir, "mail-%d" % self.count)
         with open(stem + ".eml", "wb") as f:
@@ -139,6 +142,7 @@ async def main():
     parser.add_argument("--refuse-rcpt", action="append", default=[])
     parser.add_argument("--refuse-helo", action="store_true")
     parser.add_argument("--refuse-quit", action="store_true")
+    parser.add_argument("--refuse-data", action="store_true")
     args = parser.parse_args()
 
     context = None

@@ -1,5 +1,7 @@
 #include "support/testfiles.h"
 
+#include "base/nxzipengine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,4 +26,16 @@ void WriteFileBytes(const QString &path, const QByteArray &bytes)
         return;
     }
     f.write(bytes);
+}
+
+QList<std::pair<QString, QByteArray>> ZipEntries(const QString &zipFileName)
+{
+    QList<std::pair<QString, QByteArray>> entries;
+    if (!QFileInfo::exists(zipFileName))
+        return entries;
+    TnxZipEngine zip;
+    zip.OpenFile(zipFileName, false, QStringLiteral("test"));
+    for (int i = 0; i < zip.Count(); ++i)
+        entries.append({zip.Name(i), zip.ReadAll(i, QStringLiteral("test"))});
+    return entries;
 }

@@ -7,19 +7,34 @@
 #include "app/processobjects.h"
 #include "app/settingscipher.h"
 #include "base/exceptions.h"
+#include "orders/dfuebatch.h"
+#include "workflow/bestellstatussetzen.h"
+#include "support/clirunner.h"
 #include "support/smtptestserver.h"
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
 const QString kEmpfaenger = QStringLiteral("bestellung@lyr.test");
 const QString kUmgestellt = QStringLiteral("Bestellstatus umgestellt von \"wird bestellt\" auf \"ist bestellt (DFÜ)\"");
+
+// Created and ordered that many days ago, so the clean-up takes it when old enough.
+std::function<void(TLYROrderKundenAuftrag &)> CreatedAndOrderedDaysAgo(double aTage)
+{
+    return [aTage](TLYROrderKundenAuftrag &a) {
+        a.SetErstelltAm(NowDays() - aTage);
+        a.SetBestelltAm(NowDays() - aTage);
+    };
+}
 
 class DfueTest : public TempBaseDirTest
 {
@@ -137,20 +152,31 @@ TEST_F(DfueTest, AcceptedMailCarriesTheInterchangeAndMarksTheSentOrders)
 
 TEST_F(DfueTest, RefusedMailChangesNoOrder)
 {
-    TSmtpTestServer server({"--refuse-rcpt", kEmpfaenger});
-    LocalServer(server.Port());
     SaveBatch();
     const QList<QByteArray> vorher{OrderFile(1001), OrderFile(1002), OrderFile(1003)};
+    // Refused at the recipient, and only after the whole message, as a content filter does.
+    const struct
+    {
+        QStringList optionen;
+        QStringList ende;
+    } faelle[] = {
+        {{"--refuse-rcpt", kEmpfaenger}, {"Info: RcptTo", "550 5.1.1 Mailbox unavailable", "-> weiter"}},
+        {{"--refuse-data"}, {"554 5.6.0 Message refused", "-> weiter"}},
+    };
+    for (const auto &fall : faelle) {
+        TSmtpTestServer server(fall.optionen);
+        LocalServer(server.Port());
+        texte.clear();
 
-    const TDfueErgebnis ergebnis = Senden(false);
+        const TDfueErgebnis ergebnis = Senden(false);
 
-    EXPECT_EQ(ergebnis.Status, dfueNichtVersendet);
-    EXPECT_EQ((QList<QByteArray>{OrderFile(1001), OrderFile(1002), OrderFile(1003)}), vorher);
-    EXPECT_EQ(speicher.AuftragListeZuBestellen.Count(), 3);
-    // The interchange of the attempt stays for the user to look at.
-    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("LOG/LYROrder.dat"))));
-    EXPECT_EQ(texte.mid(texte.size() - 3),
-              (QStringList{"Info: RcptTo", "550 5.1.1 Mailbox unavailable", "-> weiter"}));
+        EXPECT_EQ(ergebnis.Status, dfueNichtVersendet) << fall.optionen.join(' ').toStdString();
+        EXPECT_EQ((QList<QByteArray>{OrderFile(1001), OrderFile(1002), OrderFile(1003)}), vorher);
+        EXPECT_EQ(speicher.AuftragListeZuBestellen.Count(), 3);
+        // The interchange of the attempt stays for the user to look at.
+        EXPECT_TRUE(QFile::exists(Path(QStringLiteral("LOG/LYROrder.dat"))));
+        EXPECT_EQ(texte.mid(texte.size() - fall.ende.size()), fall.ende);
+    }
 }
 
 TEST_F(DfueTest, TlsTrustsOnlyTheConfiguredCertificate)
@@ -174,16 +200,24 @@ TEST_F(DfueTest, TlsTrustsOnlyTheConfiguredCertificate)
     ExpectMarked(1003);
 }
 
+// Held back, ordered and damaged orders only: no interchange, no mail, no file
+// written under any number.
 TEST_F(DfueTest, NothingToSendWritesNothing)
 {
     SaveOrder(1002, LYROrderKaBsNichtBestellen);
     SaveOrder(1004, LYROrderKaBsIstBestelltFax);
+    WriteFile(QStringLiteral("order/1005.nio"), "");
 
     const TDfueErgebnis ergebnis = Senden(false);
 
     EXPECT_EQ(ergebnis.Status, dfueNichtsZuSenden);
+    EXPECT_TRUE(ergebnis.Gesendet.isEmpty());
+    EXPECT_EQ(ergebnis.Beschaedigt, QStringList{"1005.nio"});
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("LOG/LYROrder.dat"))));
     EXPECT_TRUE(texte.isEmpty());
+    EXPECT_EQ(QDir(Path(QStringLiteral("order"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{"1002.nio", "1004.nio", "1005.nio"}));
+    EXPECT_EQ(OrderFile(1005), QByteArray());
 }
 
 // An order another workstation holds cannot be marked: the mail is out, so the
@@ -281,3 +315,182 @@ TEST_F(DfueTest, MailParametersFollowThePresetSwitch)
     IniL().SetMail_TLSCAFile(QStringLiteral("certs/shop.pem"));
     EXPECT_EQ(DfueMailParameter().CaFile, BaseDir() + QStringLiteral("/certs/shop.pem"));
 }
+
+namespace {
+
+enum TEintrag { eDatei, eVerzeichnis, ePipe };
+
+struct TBeschaedigteDatei
+{
+    const char *fall;   // test name
+    const char *name;   // in the orders folder
+    TEintrag eintrag;
+    QByteArray inhalt;  // of a file
+    qint32 nummer;      // the number in its name
+};
+
+// Tempting content: an order 1003 ordered long ago, that the clean-up would take.
+const QByteArray kKopieVon1003 =
+    "<?xml version=\"1.0\"?><LYROrder><order-id>1003</order-id><orderdetails><Bestellstatus>10</Bestellstatus>"
+    "<ErstelltAm>200001010000</ErstelltAm><BestelltAm>200001010000</BestelltAm></orderdetails>"
+    "<lens side=\"both\"><code>E15</code></lens>";
+
+const TBeschaedigteDatei kBeschaedigteDateien[] = {
+    {"Leer", "2001.nio", eDatei, "", 2001},
+    {"Abgeschnitten", "2001.nio", eDatei,
+     "<?xml version=\"1.0\"?><LYROrder><order-id>2001</order-id><orderdetails><Bestellstatus>0</Bestellstatus>"
+     "</orderdetails><lens side=\"right\"><code>E15</code></lens><refraction><right><sphere>-1.5",
+     2001},
+    {"AbgeschnitteneKopieEinesBestelltenAuftrags", "2001.nio", eDatei, kKopieVon1003.left(kKopieVon1003.size() - 20),
+     2001},
+    {"GanzeKopieEinesBestelltenAuftrags", "2001.nio", eDatei, kKopieVon1003 + "</LYROrder>\r\n", 2001},
+    {"AbgeschnitteneKopieEinesOffenenAuftrags", "1001 - Kopie.nio", eDatei,
+     "<?xml version=\"1.0\"?><LYROrder><order-id>1001</order-id><orderdetails><Bestellstatus>0</Bestellstatus>"
+     "</orderdetails><lens side=\"both\"><code>E15</code>",
+     0},
+    {"KeinXml", "2001.nio", eDatei, "Bitte zwei Gläser für Frau Müller bestellen\r\n", 2001},
+    {"Binaer", "2001.nio", eDatei, QByteArray("\x00\x01\x02\x03PK\x03\x04\xff\xfe", 11), 2001},
+    {"FremdesXml", "2001.nio", eDatei, "<?xml version=\"1.0\"?><Bestellung><order-id>2001</order-id></Bestellung>", 2001},
+    {"NummerNull", "0.nio", eDatei,
+     "<?xml version=\"1.0\"?><LYROrder><order-id>0</order-id><orderdetails><Bestellstatus>0</Bestellstatus>"
+     "</orderdetails></LYROrder>\r\n",
+     0},
+    {"Verzeichnis", "2001.nio", eVerzeichnis, {}, 2001},
+    {"BenanntePipe", "2001.nio", ePipe, {}, 2001},
+};
+
+// Names the case in the test output instead of dumping its bytes.
+void PrintTo(const TBeschaedigteDatei &aDatei, std::ostream *aOut)
+{
+    *aOut << aDatei.fall;
+}
+
+class DamagedOrderFileTest : public DfueTest, public ::testing::WithParamInterface<TBeschaedigteDatei>
+{
+protected:
+    QString DamagedPath() const { return Path(QStringLiteral("order/") + QString::fromUtf8(GetParam().name)); }
+
+    void Plant() const
+    {
+        const TBeschaedigteDatei &d = GetParam();
+        switch (d.eintrag) {
+        case eDatei:
+            WriteFileBytes(DamagedPath(), d.inhalt);
+            break;
+        case eVerzeichnis:
+            ASSERT_TRUE(QDir().mkdir(DamagedPath()));
+            break;
+        case ePipe:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(DamagedPath()).constData(), 0600), 0);
+            break;
+        }
+    }
+
+    void ExpectUntouched() const
+    {
+        const TBeschaedigteDatei &d = GetParam();
+        const QFileInfo info(DamagedPath());
+        switch (d.eintrag) {
+        case eDatei:
+            EXPECT_EQ(ReadFileBytes(DamagedPath()), d.inhalt);
+            break;
+        case eVerzeichnis:
+            EXPECT_TRUE(info.isDir());
+            break;
+        case ePipe:
+            EXPECT_TRUE(info.exists() && !info.isFile() && !info.isDir());
+            break;
+        }
+    }
+};
+
+} // namespace
+
+// A damaged order file is shown as such on the open tab, and the clean-up, the
+// interchange, the transmission and the status change pass it by; the order whose
+// number it names is left alone.
+TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
+{
+    const TBeschaedigteDatei &d = GetParam();
+    const QString name = QString::fromUtf8(d.name);
+    SaveOrder(1001, LYROrderKaBsWirdBestellt);
+    SaveOrder(1002, LYROrderKaBsIstBestelltDFUE, CreatedAndOrderedDaysAgo(400));
+    SaveOrder(1003, LYROrderKaBsIstBestelltDFUE, CreatedAndOrderedDaysAgo(10));
+    const QByteArray order1002 = OrderFile(1002);
+    const QByteArray order1003 = OrderFile(1003);
+    ASSERT_NO_FATAL_FAILURE(Plant());
+
+    speicher.LoadAlleAuftraege();
+    TLYROrderKundenAuftrag *beschaedigt = nullptr;
+    QList<qint32> gute;
+    for (TLYROrderKundenAuftrag *a : speicher.AuftragListeAlleAuftraege) {
+        if (a->DateiName() == name)
+            beschaedigt = a;
+        else
+            gute.append(a->AuftragsNr());
+    }
+    EXPECT_EQ(gute, (QList<qint32>{1001, 1002, 1003}));
+    ASSERT_NE(beschaedigt, nullptr);
+    EXPECT_TRUE(beschaedigt->Beschaedigt());
+    EXPECT_EQ(beschaedigt->AuftragsNr(), d.nummer);
+    EXPECT_EQ(beschaedigt->AuftragsNrText(), name);
+    EXPECT_EQ(beschaedigt->Bestellstatusstring(), QStringLiteral("Datei beschädigt"));
+    EXPECT_EQ(speicher.AuftragListeZuBestellen.Count(), 2);
+    EXPECT_EQ(speicher.AuftragListeZuBestellen.Auftrag(beschaedigt->AuftragsNr() < 1001 ? 0 : 1), beschaedigt);
+    TLYROrderKundenauftragListe batch;
+    DfueBatchSammeln(speicher, batch);
+    ASSERT_EQ(batch.Count(), 1);
+    EXPECT_EQ(batch.Auftrag(0)->AuftragsNr(), 1001);
+    EXPECT_FALSE(BestellstatusSetzen(*beschaedigt, LYROrderKaBsIstBestelltTel));
+    EXPECT_EQ(OrderFile(1003), order1003);
+    ExpectUntouched();
+
+    IniG().SetVorgabe_AutodeleteWochentag(0);
+    IniG().SetVorgabe_AutodeleteAbAlter(90);
+    EXPECT_EQ(speicher.AlteAuftraegeLoeschen(), QList<qint32>{1002});
+    const auto archiviert = ZipEntries(Path(QStringLiteral("LOG/LYROrderDelfiles.zip")));
+    ASSERT_EQ(archiviert.size(), 1);
+    EXPECT_EQ(archiviert[0].first, QStringLiteral("1002.nio"));
+    EXPECT_EQ(archiviert[0].second, order1002);
+    EXPECT_EQ(OrderFile(1003), order1003);
+    ExpectUntouched();
+
+    TSmtpTestServer server;
+    LocalServer(server.Port());
+    const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, false, {});
+    EXPECT_EQ(ergebnis.Status, dfueVersendet);
+    EXPECT_EQ(ergebnis.Gesendet, QList<qint32>{1001});
+    EXPECT_EQ(ergebnis.Beschaedigt, QStringList{name});
+    const QByteArray interchange = ReadFile(QStringLiteral("LOG/LYROrder.dat"));
+    EXPECT_EQ(interchange.count("RFF+CR:"), 1);
+    EXPECT_TRUE(interchange.contains("RFF+CR:Kunde 1001*1001*'"));
+    ExpectMarked(1001);
+    EXPECT_EQ(OrderFile(1003), order1003);
+    ExpectUntouched();
+    // Nothing was saved under the number the damaged file or its content names, nor under 0.
+    QStringList erwartet{QStringLiteral("1001.nio"), QStringLiteral("1003.nio"), name};
+    erwartet.sort();
+    EXPECT_EQ(QDir(Path(QStringLiteral("order"))).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                                            QDir::Name),
+              erwartet);
+
+    const CliResult liste = RunCli({QStringLiteral("orders"), fDir.path(), QStringLiteral("list")});
+    EXPECT_EQ(liste.exitCode, 0) << liste.err.toStdString();
+    EXPECT_EQ(liste.out.split(u'\n').filter(QRegularExpression(u'^' + QRegularExpression::escape(name)
+                                                                 + QStringLiteral("\tDatei beschädigt\t"))).size(),
+              1)
+        << liste.out.toStdString();
+    if (d.nummer > 0) {
+        const CliResult zeigen = RunCli({QStringLiteral("orders"), fDir.path(), QStringLiteral("show"),
+                                          QString::number(d.nummer)});
+        EXPECT_EQ(zeigen.exitCode, 1);
+        EXPECT_TRUE(zeigen.out.isEmpty());
+        EXPECT_EQ(zeigen.err, QStringLiteral("Fehler: Die Auftragsdatei ist beschädigt: ") + DamagedPath() + u'\n');
+    }
+    ExpectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, DamagedOrderFileTest, ::testing::ValuesIn(kBeschaedigteDateien),
+                         [](const ::testing::TestParamInfo<TBeschaedigteDatei> &info) {
+                             return std::string(info.param.fall);
+                         });

@@ -7,6 +7,7 @@
 #include "support/smtptestserver.h"
 #include "support/tempbasedir.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -48,9 +49,15 @@ TEST_F(TransmitCommandTest, ChecksAsksSendsAndMarks)
         << falscheNummer.err.toStdString();
 
     IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
+    // An empty order file is no order: nothing is sent, and the file is named.
+    WriteFile(QStringLiteral("order/1000.nio"), "");
     const CliResult leer = Run({"--yes"});
     EXPECT_EQ(leer.exitCode, 0) << leer.err.toStdString();
     EXPECT_EQ(leer.out, QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!\n"));
+    EXPECT_EQ(leer.err, QStringLiteral("Warnung: Diese Auftragsdateien sind beschädigt und wurden nicht versendet: "
+                                       "1000.nio\n"));
+    EXPECT_TRUE(server.Commands().isEmpty());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("order/0.nio"))));
 
     SaveOrder(1001);
     const CliResult nein = Run({}, "n\n");
