@@ -151,12 +151,12 @@ TEST_F(OrderStoreTest, CleanUpAfterAKilledOneRemovesItsLitter)
 {
     IniG().SetVorgabe_AutodeleteWochentag(0);
     IniG().SetVorgabe_AutodeleteAbAlter(90);
-    SaveOrder(815, LYROrderKaBsVorhanden, 200, 200);
+    SaveOrder(815, LYROrderKaBsVorhanden, Aged(200, 200));
     TLYROrderKundenAuftrag frueher;
     ASSERT_TRUE(frueher.LYRXmlLoadFromFile(815));
     ASSERT_TRUE(frueher.LYRXmlDoDeleteFile());
     // The killed run had not got as far as removing order 1.
-    SaveOrder(1, LYROrderKaBsIstBestelltDFUE, 100, 91);
+    SaveOrder(1, LYROrderKaBsIstBestelltDFUE, Aged(100, 91));
     SaveOrder(2, LYROrderKaBsWirdBestellt);
 
     const struct
