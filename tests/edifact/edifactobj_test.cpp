@@ -6,7 +6,9 @@
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,19 +230,28 @@ TEST(EdifactObj, WriteFailureRaisesAndLeavesNoFile)
 
 TEST(EdifactText, RoundsTheExactProductHalvesToEven)
 {
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    const double inf = std::numeric_limits<double>::infinity();
     struct
     {
         double x;
         int factor;
-        const char *expected;
-    } const cases[] = {{0.5, 1, "0"},     {1.5, 1, "2"},     {-2.5, 1, "-2"},  {0.125, 100, "12"},
-                       {0.375, 100, "38"}, {-0.25, 100, "-25"}, {31.25, 10, "312"},
+        qint64 rounded, cut;
+    } const cases[] = {{0.5, 1, 0, 0},       {1.5, 1, 2, 1},        {-2.5, 1, -2, -2},  {0.125, 100, 12, 12},
+                       {0.375, 100, 38, 37}, {-0.25, 100, -25, -25}, {31.25, 10, 312, 312},
                        // 32.15 is stored a little below; a product rounded to double would be 321.5.
-                       {32.15, 10, "321"}};
-    for (const auto &c : cases)
-        EXPECT_EQ(EdifactRound(c.x, c.factor), QLatin1String(c.expected)) << c.x << " x " << c.factor;
-    EXPECT_EQ(EdifactTrunc(2.3, 10), QStringLiteral("22"));
-    EXPECT_EQ(EdifactTrunc(-2.35, 10), QStringLiteral("-23"));
+                       {32.15, 10, 321, 321}, {2.3, 10, 23, 22},     {-2.35, 10, -24, -23},
+                       // Beyond the 64-bit range the nearest end, without a NaN or infinity becoming a number.
+                       {1e17, 100, kMax, kMax}, {-1e300, 10, kMin, kMin}, {9.2e18, 1, 9200000000000000000, 9200000000000000000},
+                       {std::nan(""), 100, 0, 0}, {inf, 10, 0, 0}, {-inf, 1, 0, 0}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(EdifactRoundInt(c.x, c.factor), c.rounded) << c.x << " x " << c.factor;
+        EXPECT_EQ(EdifactTruncInt(c.x, c.factor), c.cut) << c.x << " x " << c.factor;
+    }
+    EXPECT_EQ(EdifactZ4(-5), QStringLiteral("-0005"));
+    EXPECT_EQ(EdifactZ4(123456), QStringLiteral("123456"));
+    EXPECT_EQ(EdifactZ4(kMin), QStringLiteral("-9223372036854775808"));
 }
 
 TEST(EdifactText, ReleasesServiceCharactersAndCharactersOutsideTheCodePage)
