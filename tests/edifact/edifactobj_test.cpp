@@ -228,6 +228,105 @@ TEST(EdifactObj, WriteFailureRaisesAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+struct TGrenzfall
+{
+    const char *name;
+    std::function<void(TTestAuftrag &)> change;
+    // The refusal's reason; empty when the order is built.
+    QString grund;
+};
+
+void PrintTo(const TGrenzfall &aCase, std::ostream *aOut)
+{
+    *aOut << aCase.name;
+}
+
+class EdifactFieldRange : public ::testing::TestWithParam<TGrenzfall>
+{
+};
+
+// A value its field cannot hold refuses the whole interchange and no file is written;
+// values at the limit and values that are not written pass.
+TEST_P(EdifactFieldRange, RefusesWhatTheFieldCannotHold)
+{
+    TTestAuftrag gut;
+    gut.AuftragsNummer = 1000;
+    TTestAuftrag auftrag;
+    GetParam().change(auftrag);
+    const auto edifact = NewTestEdifact({gut, auftrag});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("LYROrder.dat"));
+    if (GetParam().grund.isEmpty()) {
+        EXPECT_NO_THROW(edifact->CreateEdifactFile(file));
+        EXPECT_TRUE(QFile::exists(file));
+        return;
+    }
+    try {
+        edifact->CreateEdifactFile(file);
+        ADD_FAILURE() << "built";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.message(), "Auftrag 1001 kann nicht übertragen werden: " + GetParam().grund);
+    }
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+const double kNan = std::nan("");
+const double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdifactFieldRange,
+    ::testing::Values(
+        TGrenzfall{"AtTheLimits",
+                   [](TTestAuftrag &a) {
+                       a.RSph = -99.99;
+                       a.Lcyl = 99.99;
+                       a.Lachse = 999;
+                       a.Rprisma = 99.99;
+                       a.Rbasis = -999;
+                       a.HSA = 999.9;
+                       a.Idv = {99, -999.99, "", 999.99, ""};
+                       a.Termin = DaysFromDate(QDate(9999, 12, 31));
+                   },
+                   {}},
+        TGrenzfall{"AxisWithoutCylinderIsNotSent", [](TTestAuftrag &a) { a.Lachse = 2147483600; }, {}},
+        TGrenzfall{"Sphere", [](TTestAuftrag &a) { a.RSph = 1e17; },
+                   "Sphäre 1e+17 (rechtes Glas) liegt außerhalb von -99.99 bis 99.99"},
+        TGrenzfall{"SphereRoundedBeyond", [](TTestAuftrag &a) { a.LSph = -99.996; },
+                   "Sphäre -99.996 (linkes Glas) liegt außerhalb von -99.99 bis 99.99"},
+        TGrenzfall{"SphereNan", [](TTestAuftrag &a) { a.RSph = kNan; },
+                   "Sphäre nan (rechtes Glas) liegt außerhalb von -99.99 bis 99.99"},
+        TGrenzfall{"Cylinder", [](TTestAuftrag &a) { a.Rcyl = -kInf; },
+                   "Zylinder -inf (rechtes Glas) liegt außerhalb von -99.99 bis 99.99"},
+        TGrenzfall{"Axis", [](TTestAuftrag &a) { a.Rachse = 2147483600; },
+                   "Achse 2147483600 (rechtes Glas) liegt außerhalb von -999 bis 999"},
+        TGrenzfall{"Addition", [](TTestAuftrag &a) { a.Ladd = 100; },
+                   "Addition 100 (linkes Glas) liegt außerhalb von -99.99 bis 99.99"},
+        TGrenzfall{"Prism", [](TTestAuftrag &a) { a.Lprisma = 1e300; },
+                   "Prisma 1e+300 (linkes Glas) liegt außerhalb von -99.99 bis 99.99"},
+        TGrenzfall{"Base", [](TTestAuftrag &a) { a.Rbasis = 1000; },
+                   "Basis 1000 (rechtes Glas) liegt außerhalb von -999 bis 999"},
+        TGrenzfall{"Pd", [](TTestAuftrag &a) { a.RPD = 1000; },
+                   "PD 1000 (rechtes Glas) liegt außerhalb von -999.9 bis 999.9"},
+        TGrenzfall{"Height", [](TTestAuftrag &a) { a.LHoehe = -2e9; },
+                   "Höhe -2000000000 (linkes Glas) liegt außerhalb von -999.9 bis 999.9"},
+        TGrenzfall{"BoxWidth", [](TTestAuftrag &a) { a.Red.FormScheibenBreite = 1e5; },
+                   "Boxbreite 100000 (rechtes Glas) liegt außerhalb von -999.9 bis 999.9"},
+        TGrenzfall{"DistanceBetweenLenses", [](TTestAuftrag &a) { a.Red.AZG = 1e100; },
+                   "Stegweite 1e+100 (rechtes Glas) liegt außerhalb von -999.9 bis 999.9"},
+        TGrenzfall{"FrameAngle", [](TTestAuftrag &a) { a.Scheibenwinkel = 1e4; },
+                   "Fassungsscheibenwinkel 10000 (rechtes Glas) liegt außerhalb von -999.9 bis 999.9"},
+        TGrenzfall{"Bending", [](TTestAuftrag &a) { a.Durchbiegung = 123.45; },
+                   "Durchbiegung 123.45 (rechtes Glas) liegt außerhalb von -99.99 bis 99.99"},
+        TGrenzfall{"Progression", [](TTestAuftrag &a) { a.Idv.lyrProgression = 100; },
+                   "Progression 100 (rechtes Glas) liegt außerhalb von -99 bis 99"},
+        TGrenzfall{"ReadingDistance", [](TTestAuftrag &a) { a.Idv.lyrAbstand = 1e17; },
+                   "Leseabstand 1e+17 (rechtes Glas) liegt außerhalb von -999.9 bis 999.9"},
+        TGrenzfall{"Date", [](TTestAuftrag &a) { a.Termin = kNan; },
+                   "Termin nan (rechtes Glas) ist kein gültiges Datum"},
+        TGrenzfall{"DateBeyondTheYear9999", [](TTestAuftrag &a) { a.Termin = 1e300; },
+                   "Termin 1e+300 (rechtes Glas) ist kein gültiges Datum"}),
+    [](const ::testing::TestParamInfo<TGrenzfall> &info) { return std::string(info.param.name); });
+
 TEST(EdifactText, RoundsTheExactProductHalvesToEven)
 {
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
