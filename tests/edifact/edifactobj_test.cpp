@@ -5,6 +5,7 @@
 #include "base/exceptions.h"
 #include "support/testfiles.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -187,6 +188,60 @@ TEST(EdifactObj, ReleasedApostrophesDoNotCountAsSegments)
     // UNH, BGM, DTM, NAD, LIN, FTX, IDV, DIV, KOM, RFF, UNS, UNT
     EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("UNT+12+202403051407'"));
     EXPECT_EQ(lines.at(1), QStringLiteral("UNB+UNOB:3+04++240305:1407+EYE001+p?'w:BB'"));
+}
+
+// Every text field of the interchange: its service characters are released, so that
+// the receiver reads the value as data and the segment count stays right.
+TEST(EdifactObj, ServiceCharactersInEveryTextFieldAreReleased)
+{
+    const QString wert = QStringLiteral("x?'+:*<y");
+    const QString freiText = QStringLiteral("x??" "?'?+?:  y"); // "*" and "<" cannot be released
+    const QString text = QStringLiteral("x??" "?'?+?:*<y");
+    using TSetter = std::function<void(TEdifactObj &, TEdifactGlasObj &, TEdifactLYRIDVDaten &)>;
+    const struct
+    {
+        const char *feld;
+        TSetter set;
+        const char *segment;
+        QString erwartet;
+    } cases[] = {
+        {"GlasEDV", [&](auto &, auto &g, auto &) { g.GlasEDV = wert; }, "FTX+AAA+1++GLA*", freiText},
+        {"Durchmesser", [&](auto &, auto &g, auto &) { g.Durchmesser = wert; }, "FTX+AAA+1++GLA*", freiText},
+        {"ET1EDV", [&](auto &, auto &g, auto &) { g.ET1EDV = wert; }, "FTX+AAA+1++GLA*", freiText},
+        {"FarbeEDV", [&](auto &, auto &g, auto &) { g.FarbeEDV = wert; }, "FTX+AAA+1++GLA*", freiText},
+        {"ET2EDV", [&](auto &, auto &g, auto &) { g.ET2EDV = wert; }, "FTX+AAA+1++GLA*", freiText},
+        {"Designtyp", [&](auto &, auto &, auto &idv) { idv.lyrDsgnTyp = wert; }, "FTX+AAA+1++IDVLYR*", freiText},
+        {"Gravur", [&](auto &, auto &, auto &idv) { idv.lyrGravur = wert; }, "FTX+AAA+1++IDVLYR*", freiText},
+        {"Tracerdaten", [&](auto &, auto &g, auto &) { g.FrmTracerdaten = wert; }, "FRM+NDK3D+", freiText},
+        {"Sonderwunsch", [&](auto &, auto &g, auto &) { g.Sonderwunsch = wert; }, "FTX+AAA+1++DIV*", freiText},
+        {"MindestRandDicke", [&](auto &, auto &g, auto &) { g.MindestRandDicke = wert; }, "FTX+AAA+1++DIV*", freiText},
+        {"Option3Edv", [&](auto &, auto &g, auto &) { g.Option3Edv = wert; }, "FTX+AAA+1++DIV*", freiText},
+        {"ProduktionsHinweis3", [&](auto &, auto &g, auto &) { g.ProduktionsHinweis3 = wert; }, "FTX+AAA+1++DIV*",
+         freiText},
+        {"Kommentar", [&](auto &, auto &g, auto &) { g.Kommentar = wert; }, "FTX+AAA+1++KOM*", freiText},
+        {"Kommission", [&](auto &, auto &g, auto &) { g.Kommission = wert; }, "RFF+CR:", freiText},
+        {"Kundennummer", [&](auto &e, auto &, auto &) { e.SetKundennummerOptiker(wert); }, "NAD+BY+", text},
+        {"Passwort", [&](auto &e, auto &, auto &) { e.SetBestellPasswort(wert); }, "UNB+", text},
+    };
+    // Every segment is there from the start, so that the count must not change.
+    TTestAuftrag auftrag;
+    auftrag.LVorhanden = false;
+    auftrag.Kommentar = QStringLiteral("k");
+    auftrag.Tracerdaten = QStringLiteral("0A");
+    QStringList ohne;
+    NewTestEdifact({auftrag})->CreateEdifactData(ohne);
+    for (const auto &c : cases) {
+        const auto edifact = NewTestEdifact({auftrag});
+        TEdifactAuftragObj *obj = edifact->EdifaktauftragFromIndex(0);
+        c.set(*edifact, obj->R, obj->LYRIDVDaten);
+        QStringList lines;
+        edifact->CreateEdifactData(lines);
+        const QStringList segment = lines.filter(QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(QLatin1String(c.segment))));
+        ASSERT_EQ(segment.size(), 1) << c.feld;
+        EXPECT_TRUE(segment.first().contains(c.erwartet)) << c.feld << ": " << segment.first().toStdString();
+        EXPECT_EQ(lines.at(lines.size() - 2), ohne.at(ohne.size() - 2)) << c.feld;
+    }
 }
 
 TEST(EdifactObj, OrderWithoutLensesLeavesACompleteInterchange)
