@@ -125,7 +125,8 @@ private:
 
     [[noreturn]] void Refuse(const QString &aGrund) const
     {
-        throw EConvertError(QStringLiteral("Auftrag %1 kann nicht übertragen werden: %2").arg(fAuftragsNummer).arg(aGrund));
+        throw EConvertError(QStringLiteral("Auftrag %1 kann nicht übertragen werden: %2")
+                                .arg(QString::number(fAuftragsNummer), aGrund));
     }
 
     int fAuftragsNummer;
@@ -175,7 +176,8 @@ void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleG
                                          EdifactRedDurchblicksrichtungText(red.Durchblicksrichtung1),
                                          z.Round(kDurchblickspunkt2, red.Durchblickspunkt2),
                                          EdifactRedDurchblicksrichtungText(red.Durchblicksrichtung2),
-                                         z.Round(kStegweite, red.AZG), z.Round(kFormnummerkorrektur, red.FormNummerkorrektur),
+                                         z.Round(kStegweite, red.AZG),
+                                         z.Round(kFormnummerkorrektur, red.FormNummerkorrektur),
                                          z.Round(kBoxhoehe, red.FormScheibenHoehe),
                                          z.Round(kBoxbreite, red.FormScheibenBreite),
                                          z.Round(kHoehe, g.RedFormDurchblicksHoehe), z.Round(kRanddicke, red.RandDicke),

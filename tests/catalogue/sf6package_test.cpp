@@ -137,7 +137,8 @@ TEST(Sf6Package, UnreadableFilesRaiseNamingReasonAndFile)
         {cutShort, open + "ZIP-Archiv ist abgeschnitten oder beschädigt: " + cutShort},
         {empty, open + "Datei ist leer: " + empty},
         {missing, open + "Datei nicht gefunden: " + missing},
-        {tooLarge, "TNXVCLZip.ExtractTextfileToStrings -> ZIP-Eintrag größer als 256 MB: LensType.Dat in " + tooLarge},
+        {tooLarge,
+         "TNXVCLZip.ExtractTextfileToStrings -> ZIP-Eintrag größer als 256 MB: LensType.Dat in " + tooLarge},
     };
     for (const auto &c : cases) {
         TSf6Package package;

@@ -372,7 +372,8 @@ TEST_F(EdifactDateiTest, CommandsRefuseAnOrderWithAValueItsFieldCannotHold)
     for (const auto &c : cases) {
         SaveOrder(1001, LYROrderKaBsWirdBestellt, c.change);
         const QByteArray stored = ReadFile(QStringLiteral("order/1001.nio"));
-        for (const QStringList &args : {QStringList{"edifact", fDir.path()}, QStringList{"transmit", fDir.path(), "--yes"}}) {
+        for (const QStringList &args :
+             {QStringList{"edifact", fDir.path()}, QStringList{"transmit", fDir.path(), "--yes"}}) {
             const CliResult r = RunCli(args);
             EXPECT_EQ(r.exitCode, 1) << args.first().toStdString();
             EXPECT_EQ(r.err, "Fehler: Auftrag 1001 kann nicht übertragen werden: " + c.grund + "\n")

@@ -397,7 +397,8 @@ TEST(EdifactText, RoundsTheExactProductHalvesToEven)
                        // 32.15 is stored a little below; a product rounded to double would be 321.5.
                        {32.15, 10, 321, 321}, {2.3, 10, 23, 22},     {-2.35, 10, -24, -23},
                        // Beyond the 64-bit range the nearest end, without a NaN or infinity becoming a number.
-                       {1e17, 100, kMax, kMax}, {-1e300, 10, kMin, kMin}, {9.2e18, 1, 9200000000000000000, 9200000000000000000},
+                       {1e17, 100, kMax, kMax}, {-1e300, 10, kMin, kMin},
+                       {9.2e18, 1, 9200000000000000000, 9200000000000000000},
                        {std::nan(""), 100, 0, 0}, {inf, 10, 0, 0}, {-inf, 1, 0, 0}};
     for (const auto &c : cases) {
         EXPECT_EQ(EdifactRoundInt(c.x, c.factor), c.rounded) << c.x << " x " << c.factor;
