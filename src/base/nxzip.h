@@ -9,8 +9,10 @@
 
 class QIODevice;
 
-enum TnxZipExtractOverwriteMode { nzomNoOverwrite = 0, nzomOverwriteAllways = 1, nzomOverwriteIfNewer = 2 };
-enum TnxZipExtractPathMode { nzPmNoPathrestore = 0, nzPmResorePath = 1 };
+// The extraction modes have a fixed type: a mode taken from outside may hold any
+// number, which the extraction refuses.
+enum TnxZipExtractOverwriteMode : int { nzomNoOverwrite = 0, nzomOverwriteAllways = 1, nzomOverwriteIfNewer = 2 };
+enum TnxZipExtractPathMode : int { nzPmNoPathrestore = 0, nzPmResorePath = 1 };
 enum TnxZipAddFilesPathMode { nzAfpmNoPathStore = 0, nzAfpmStorePath = 1 };
 
 // True when one of the ";"-separated masks of entry matches the stored member name:

@@ -43,6 +43,7 @@ void TnxZipEngine::OpenFile(const QString &fileName, bool createWhenMissing, con
     fZip = zip_open(QFile::encodeName(fileName).constData(), flags, &error);
     if (!fZip)
         RaiseError(context, ZipErrorText(error, errno) + QStringLiteral(": ") + fileName);
+    fFileName = fileName;
 }
 
 void TnxZipEngine::OpenBytes(const QByteArray &bytes, const QString &context)
@@ -71,6 +72,7 @@ void TnxZipEngine::Close()
         zip_discard(fZip);
     fZip = nullptr;
     fBytes.clear();
+    fFileName.clear();
 }
 
 int TnxZipEngine::Count() const
@@ -98,23 +100,48 @@ QDateTime TnxZipEngine::ModificationTime(int index) const
     return QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
 }
 
-// Reads a member in blocks, handing each to sink.
-template<class Sink>
-static void ReadMember(zip_t *za, int index, const QString &context, Sink sink)
+QString TnxZipEngine::Where(int index) const
 {
-    zip_file_t *file = zip_fopen_index(za, zip_uint64_t(index), 0);
+    const QString member = Name(index);
+    return fFileName.isEmpty() ? member : member + QStringLiteral(" in ") + fFileName;
+}
+
+// Reads a member in blocks, handing each to sink. The stored size is checked
+// before anything is inflated, the inflated bytes while they come: a forged
+// header can declare a few bytes for gigabytes.
+template<class Sink>
+void TnxZipEngine::ReadMember(int index, const QString &context, Sink sink) const
+{
+    const qint64 limit = qint64(fMaxMemberMB) * 1024 * 1024;
+    const auto tooLarge = [&] {
+        RaiseError(context, QStringLiteral("ZIP-Eintrag größer als %1 MB: ").arg(fMaxMemberMB) + Where(index));
+    };
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(fZip, zip_uint64_t(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
+        && st.size > zip_uint64_t(limit))
+        tooLarge();
+    zip_file_t *file = zip_fopen_index(fZip, zip_uint64_t(index), 0);
     if (!file)
-        RaiseError(context, ZipArchiveErrorText(za));
+        RaiseError(context, ZipArchiveErrorText(fZip) + QStringLiteral(": ") + Where(index));
     QByteArray block(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
     for (;;) {
-        const zip_int64_t n = zip_fread(file, block.data(), zip_uint64_t(block.size()));
+        // One byte beyond the limit is enough to know.
+        const qint64 wanted = qMin<qint64>(block.size(), limit - total + 1);
+        const zip_int64_t n = zip_fread(file, block.data(), zip_uint64_t(wanted));
         if (n < 0) {
             const QString text = QString::fromUtf8(zip_file_strerror(file));
             zip_fclose(file);
-            RaiseError(context, text);
+            RaiseError(context, text + QStringLiteral(": ") + Where(index));
         }
         if (n == 0)
             break;
+        total += n;
+        if (total > limit) {
+            zip_fclose(file);
+            tooLarge();
+        }
         sink(block.constData(), qint64(n));
     }
     zip_fclose(file);
@@ -123,7 +150,7 @@ static void ReadMember(zip_t *za, int index, const QString &context, Sink sink)
 QByteArray TnxZipEngine::ReadAll(int index, const QString &context) const
 {
     QByteArray data;
-    ReadMember(fZip, index, context, [&](const char *p, qint64 n) { data.append(p, n); });
+    ReadMember(index, context, [&](const char *p, qint64 n) { data.append(p, n); });
     return data;
 }
 
@@ -132,7 +159,7 @@ void TnxZipEngine::ExtractTo(int index, const QString &path, const QString &cont
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         RaiseError(context, out.errorString() + QStringLiteral(": ") + path);
-    ReadMember(fZip, index, context, [&](const char *p, qint64 n) { out.write(p, n); });
+    ReadMember(index, context, [&](const char *p, qint64 n) { out.write(p, n); });
     if (!out.commit())
         RaiseError(context, out.errorString() + QStringLiteral(": ") + path);
     const QDateTime time = ModificationTime(index);

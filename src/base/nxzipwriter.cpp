@@ -62,12 +62,16 @@ QString TnxZipWriter::AddBytes(const QString &aEntryName, const QByteArray &aDat
     if (!fZip)
         RaiseError(context, QStringLiteral("Archiv bereits geschrieben: ") + fZipFileName);
     const QString name = FreeEntryName(aEntryName);
-    // libzip frees the copy once the archive is written or discarded.
-    void *copy = std::malloc(size_t(qMax<qsizetype>(aData.size(), 1)));
-    if (!copy)
-        RaiseError(context, QString::fromUtf8(std::strerror(ENOMEM)));
-    std::memcpy(copy, aData.constData(), size_t(aData.size()));
-    zip_source_t *source = zip_source_buffer(fZip, copy, zip_uint64_t(aData.size()), 1);
+    // libzip frees the copy once the archive is written or discarded. It keeps no
+    // buffer of length 0 (and so would never free one): an empty member has none.
+    void *copy = nullptr;
+    if (!aData.isEmpty()) {
+        copy = std::malloc(size_t(aData.size()));
+        if (!copy)
+            RaiseError(context, QString::fromUtf8(std::strerror(ENOMEM)));
+        std::memcpy(copy, aData.constData(), size_t(aData.size()));
+    }
+    zip_source_t *source = zip_source_buffer(fZip, copy, zip_uint64_t(aData.size()), copy != nullptr);
     if (!source) {
         std::free(copy);
         RaiseError(context, ZipArchiveErrorText(fZip));

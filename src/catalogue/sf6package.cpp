@@ -2,7 +2,25 @@
 
 #include "base/exceptions.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// Why a file that exists could not be opened as a ZIP archive. libzip calls a
+// cut-off archive "not a zip archive" as well; the signature at its start tells
+// a damaged archive from a file of another kind.
+QString OpenFailure(const QString &aFileName)
+{
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Datei kann nicht gelesen werden (%1): %2").arg(file.errorString(), aFileName);
+    if (file.read(2) == "PK")
+        return QStringLiteral("ZIP-Archiv ist abgeschnitten oder beschädigt: ") + aFileName;
+    return QStringLiteral("Datei ist kein ZIP-Archiv: ") + aFileName;
+}
+
+} // namespace
 
 void TSf6Package::Open(const QString &aFileName)
 {
@@ -14,7 +32,11 @@ void TSf6Package::Open(const QString &aFileName)
         RaiseError(context, QStringLiteral("Datei nicht gefunden: ") + aFileName);
     if (info.size() == 0)
         RaiseError(context, QStringLiteral("Datei ist leer: ") + aFileName);
-    fZip.SetZipName(aFileName);
+    try {
+        fZip.SetZipName(aFileName);
+    } catch (const EnxException &) {
+        RaiseError(context, OpenFailure(aFileName));
+    }
 }
 
 bool TSf6Package::HasMember(const QString &aMemberName) const

@@ -33,13 +33,15 @@ class TSf6Package
 {
 public:
     // Opens the package. A missing or empty file, one that is not a ZIP and a damaged
-    // one raise EnxException, so that the caller can keep the catalogue it has.
+    // one raise EnxException, so that the caller can keep the catalogue it has; the
+    // message names the reason and the file.
     void Open(const QString &aFileName);
 
     // True when a member of that file name exists (any letter case, any folder).
     bool HasMember(const QString &aMemberName) const;
     // The decoded lines of the top-level member of that name (any letter case);
-    // empty when there is none. A damaged member raises EnxException.
+    // empty when there is none. A damaged member, and one beyond 256 MB, raise
+    // EnxException naming the member and the file.
     QStringList MemberLines(const QString &aMemberName);
     // "BaseCurve.Dat", or "LensBaseCurves.Dat" when the package has no "BaseCurve.Dat".
     QString BaseCurveMemberName() const;

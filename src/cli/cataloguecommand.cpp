@@ -230,11 +230,12 @@ int RunCatalogue(const QStringList &args, QTextStream &out)
         TSf6PackageMembers members = package.ReadMembers();
         katalog.head = TSf6DataHead::FromLines(members.Head);
         ImportSf6(katalog.root, std::move(members));
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         out.flush();
         QTextStream err(stderr);
         err.setEncoding(QStringConverter::Utf8);
-        err << kLadefehler << '\n';
+        // The usual message first, then the file and the reason.
+        err << kLadefehler << '\n' << ExceptionMessage(e) << '\n';
         return 1;
     }
     return ausgabe(katalog, out);

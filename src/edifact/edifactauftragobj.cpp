@@ -1,8 +1,11 @@
 #include "edifact/edifactauftragobj.h"
 
+#include "base/exceptions.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "edifact/edifacttext.h"
+
+#include <cmath>
 
 namespace {
 
@@ -22,16 +25,113 @@ QString WithoutTrailingBlanks(const QString &aText)
     return aText.left(n);
 }
 
-QString RoundOrEmpty(double x, int aFactor)
-{
-    return IsZeroValue(x) ? QString() : EdifactRound(x, aFactor);
-}
-
 // The fields of one free-text component, "*" between them.
 QString Fields(const QStringList &aFields)
 {
     return aFields.join(QLatin1Char('*'));
 }
+
+// A number field of a lens: its name in messages, the factor its value is sent
+// with and the digits the maker's field holds, the sign not counted.
+struct TZahlfeld
+{
+    const char *name;
+    int faktor;
+    int stellen;
+};
+
+constexpr TZahlfeld kSphaere{"Sphäre", 100, 4};
+constexpr TZahlfeld kZylinder{"Zylinder", 100, 4};
+constexpr TZahlfeld kAchse{"Achse", 1, 3};
+constexpr TZahlfeld kAddition{"Addition", 100, 4};
+constexpr TZahlfeld kPrisma{"Prisma", 100, 4};
+constexpr TZahlfeld kBasis{"Basis", 1, 3};
+constexpr TZahlfeld kPrisma2{"Prisma 2", 100, 4};
+constexpr TZahlfeld kBasis2{"Basis 2", 1, 3};
+constexpr TZahlfeld kPd{"PD", 10, 4};
+constexpr TZahlfeld kDurchblickspunkt1{"Durchblickspunkt 1", 10, 4};
+constexpr TZahlfeld kDurchblickspunkt2{"Durchblickspunkt 2", 10, 4};
+constexpr TZahlfeld kStegweite{"Stegweite", 10, 4};
+constexpr TZahlfeld kFormnummerkorrektur{"Formnummerkorrektur", 1, 4};
+constexpr TZahlfeld kBoxhoehe{"Boxhöhe", 10, 4};
+constexpr TZahlfeld kBoxbreite{"Boxbreite", 10, 4};
+constexpr TZahlfeld kHoehe{"Höhe", 10, 4};
+constexpr TZahlfeld kRanddicke{"Randdicke", 10, 4};
+constexpr TZahlfeld kMindestdurchmesser{"Mindestdurchmesser", 10, 4};
+constexpr TZahlfeld kHsaMesswert{"HSA-Messwert", 10, 4};
+constexpr TZahlfeld kHsa{"HSA", 10, 4};
+constexpr TZahlfeld kVorneigung{"Fassungsvorneigung", 10, 4};
+constexpr TZahlfeld kScheibenwinkel{"Fassungsscheibenwinkel", 10, 4};
+constexpr TZahlfeld kDurchbiegung{"Durchbiegung", 100, 4};
+constexpr TZahlfeld kProgression{"Progression", 1, 2};
+constexpr TZahlfeld kInset{"Inset", 10, 4};
+constexpr TZahlfeld kLeseabstand{"Leseabstand", 10, 4};
+
+// The day after 9999-12-31, the last date the file's eight digits hold.
+const double kTerminGrenze = DaysFromDate(QDate(9999, 12, 31)) + 1;
+
+// The numbers of one lens as their fields take them. A value a field cannot
+// hold refuses the whole interchange: cut or wrapped, it would order another lens.
+class TZahlen
+{
+public:
+    TZahlen(int aAuftragsNummer, QChar aSeite)
+        : fAuftragsNummer(aAuftragsNummer)
+        , fGlas(aSeite == QLatin1Char('R') ? QStringLiteral("rechtes Glas") : QStringLiteral("linkes Glas"))
+    {
+    }
+
+    qint64 RoundInt(const TZahlfeld &aFeld, double x) const
+    {
+        return Checked(aFeld, x, EdifactRoundInt(x, aFeld.faktor));
+    }
+    QString Round(const TZahlfeld &aFeld, double x) const { return QString::number(RoundInt(aFeld, x)); }
+    // Empty when zero; a NaN counts as no zero here but as a value no field holds.
+    QString RoundOrEmpty(const TZahlfeld &aFeld, double x) const
+    {
+        return IsZeroValue(x) && !std::isnan(x) ? QString() : Round(aFeld, x);
+    }
+    QString Trunc(const TZahlfeld &aFeld, double x) const
+    {
+        return QString::number(Checked(aFeld, x, EdifactTruncInt(x, aFeld.faktor)));
+    }
+    QString Integer(const TZahlfeld &aFeld, int n) const { return QString::number(Checked(aFeld, n, n)); }
+    // "yyyyMMdd", empty before day 1.
+    QString Date(TDateTime aTermin) const
+    {
+        if (aTermin < 1)
+            return {};
+        if (!(aTermin < kTerminGrenze))
+            Refuse(QStringLiteral("Termin %1 (%2) ist kein gültiges Datum").arg(Text(aTermin), fGlas));
+        return DateTimeFromDays(aTermin).toString(QStringLiteral("yyyyMMdd"));
+    }
+
+private:
+    static QString Text(double x) { return QString::number(x, 'g', 15); }
+
+    qint64 Checked(const TZahlfeld &aFeld, double x, qint64 n) const
+    {
+        qint64 max = 1;
+        for (int i = 0; i < aFeld.stellen; ++i)
+            max *= 10;
+        --max;
+        if (std::isfinite(x) && n >= -max && n <= max)
+            return n;
+        const QString grenze = QString::number(double(max) / aFeld.faktor, 'f',
+                                               int(QString::number(aFeld.faktor).size()) - 1);
+        Refuse(QStringLiteral("%1 %2 (%3) liegt außerhalb von -%4 bis %4")
+                   .arg(QString::fromUtf8(aFeld.name), Text(x), fGlas, grenze));
+    }
+
+    [[noreturn]] void Refuse(const QString &aGrund) const
+    {
+        throw EConvertError(QStringLiteral("Auftrag %1 kann nicht übertragen werden: %2")
+                                .arg(QString::number(fAuftragsNummer), aGrund));
+    }
+
+    int fAuftragsNummer;
+    QString fGlas;
+};
 
 } // namespace
 
@@ -49,7 +149,7 @@ void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleG
     if (g.GlasEDV.isEmpty())
         return;
     const auto text = [](const QString &aValue) { return EdifactFreeText(aValue); };
-    const auto tenths = [](double x) { return EdifactRound(x, 10); };
+    const TZahlen z(g.AuftragsNummer, aSeite);
     const TedifactRedData &red = g.Red;
     const bool mitRed = red.Ausfuehrung != ediRedAusKeine;
 
@@ -60,50 +160,54 @@ void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleG
     AddLines(aStrings, QStringLiteral("FTX+AAA+1++")
                            + Fields({QStringLiteral("GLA"), text(WithoutTrailingBlanks(g.GlasEDV)),
                                      QString(aSeite), text(WithoutTrailingBlanks(g.Durchmesser)),
-                                     RoundOrEmpty(g.Sph, 100), RoundOrEmpty(g.cyl, 100),
-                                     IsZeroValue(g.cyl) ? QString() : QString::number(g.achse),
-                                     RoundOrEmpty(g.add, 100), text(g.ET1EDV), QString(),
+                                     z.RoundOrEmpty(kSphaere, g.Sph), z.RoundOrEmpty(kZylinder, g.cyl),
+                                     IsZeroValue(g.cyl) ? QString() : z.Integer(kAchse, g.achse),
+                                     z.RoundOrEmpty(kAddition, g.add), text(g.ET1EDV), QString(),
                                      text(g.FarbeEDV), text(g.ET2EDV), QStringLiteral("<")}));
     if (!IsZeroValue(g.prisma1) || !IsZeroValue(g.prisma2) || mitRed)
         AddLines(aStrings, QStringLiteral(":")
-                               + Fields({QStringLiteral("DEZ"), EdifactZ4(EdifactRoundInt(g.prisma1, 100)),
-                                         QString::number(g.basis1),
-                                         EdifactZ4(EdifactRoundInt(g.prisma2, 100)),
-                                         QString::number(g.basis2), {}, {}, {}, {}, QStringLiteral("<")}));
+                               + Fields({QStringLiteral("DEZ"), EdifactZ4(z.RoundInt(kPrisma, g.prisma1)),
+                                         z.Integer(kBasis, g.basis1), EdifactZ4(z.RoundInt(kPrisma2, g.prisma2)),
+                                         z.Integer(kBasis2, g.basis2), {}, {}, {}, {}, QStringLiteral("<")}));
     if (mitRed)
         AddLines(aStrings, QStringLiteral(":")
                                + Fields({QStringLiteral("RED"), EdifactRedAusfuehrungText(red.Ausfuehrung),
-                                         tenths(g.PD), tenths(red.Durchblickspunkt1),
+                                         z.Round(kPd, g.PD), z.Round(kDurchblickspunkt1, red.Durchblickspunkt1),
                                          EdifactRedDurchblicksrichtungText(red.Durchblicksrichtung1),
-                                         tenths(red.Durchblickspunkt2),
+                                         z.Round(kDurchblickspunkt2, red.Durchblickspunkt2),
                                          EdifactRedDurchblicksrichtungText(red.Durchblicksrichtung2),
-                                         tenths(red.AZG), EdifactRound(red.FormNummerkorrektur),
-                                         tenths(red.FormScheibenHoehe), tenths(red.FormScheibenBreite),
-                                         tenths(g.RedFormDurchblicksHoehe), tenths(red.RandDicke),
+                                         z.Round(kStegweite, red.AZG),
+                                         z.Round(kFormnummerkorrektur, red.FormNummerkorrektur),
+                                         z.Round(kBoxhoehe, red.FormScheibenHoehe),
+                                         z.Round(kBoxbreite, red.FormScheibenBreite),
+                                         z.Round(kHoehe, g.RedFormDurchblicksHoehe), z.Round(kRanddicke, red.RandDicke),
                                          QStringLiteral("<")}));
     if (g.FasFassungscode != ediFasFacNichtDefiniert && g.FasFassungscode != ediFasFacOhneFormrandung)
         AddLines(aStrings, QStringLiteral(":")
                                + Fields({QStringLiteral("FAS"), EdifactFasFacettencodeText(g.FasFacettencode),
                                          EdifactFasFassungscodeText(g.FasFassungscode), {}, {},
-                                         tenths(g.FasMinBestelldurchmesser), QStringLiteral("<")}));
+                                         z.Round(kMindestdurchmesser, g.FasMinBestelldurchmesser),
+                                         QStringLiteral("<")}));
     const bool mitIlt = !aOhneIltSegment
                         && !(IsZeroValue(g.PD) && IsZeroValue(g.HSA) && IsZeroValue(g.HSAMWert)
                              && IsZeroValue(g.FassungsVorneigung) && IsZeroValue(g.FassungsscheibenWinkel)
                              && IsZeroValue(g.DurchbiegungWert));
     if (mitIlt)
         AddLines(aStrings, QStringLiteral(":")
-                               + Fields({QStringLiteral("ILT"), tenths(g.PD), tenths(g.HSAMWert), tenths(g.HSA),
-                                         QStringLiteral("GRAD"), tenths(g.FassungsVorneigung),
-                                         tenths(g.FassungsscheibenWinkel), tenths(g.RedFormDurchblicksHoehe),
-                                         EdifactRound(g.DurchbiegungWert, 100), {}, {}, {}, {},
+                               + Fields({QStringLiteral("ILT"), z.Round(kPd, g.PD), z.Round(kHsaMesswert, g.HSAMWert),
+                                         z.Round(kHsa, g.HSA), QStringLiteral("GRAD"),
+                                         z.Round(kVorneigung, g.FassungsVorneigung),
+                                         z.Round(kScheibenwinkel, g.FassungsscheibenWinkel),
+                                         z.Round(kHoehe, g.RedFormDurchblicksHoehe),
+                                         z.Round(kDurchbiegung, g.DurchbiegungWert), {}, {}, {}, {},
                                          QStringLiteral("<'")}));
     else
         aStrings.last() += QLatin1Char('\'');
 
     AddLines(aStrings, QStringLiteral("FTX+AAA+1++")
-                           + Fields({QStringLiteral("IDVLYR"), QString::number(LYRIDVDaten.lyrProgression),
-                                     EdifactTrunc(LYRIDVDaten.lyrInset, 10), text(LYRIDVDaten.lyrDsgnTyp),
-                                     EdifactTrunc(LYRIDVDaten.lyrAbstand, 10), text(LYRIDVDaten.lyrGravur),
+                           + Fields({QStringLiteral("IDVLYR"), z.Integer(kProgression, LYRIDVDaten.lyrProgression),
+                                     z.Trunc(kInset, LYRIDVDaten.lyrInset), text(LYRIDVDaten.lyrDsgnTyp),
+                                     z.Trunc(kLeseabstand, LYRIDVDaten.lyrAbstand), text(LYRIDVDaten.lyrGravur),
                                      QStringLiteral("'")}));
 
     // Without a traced shape an empty line keeps the place of the FRM segment.
@@ -114,10 +218,8 @@ void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleG
                                + QLatin1Char('+') + text(g.FrmTracerdaten) + QStringLiteral("<'"));
 
     // The second field is a date only from day 1 on; the two "0" are the thickness data.
-    const QString termin = g.Termin < 1 ? QString()
-                                        : DateTimeFromDays(g.Termin).toString(QStringLiteral("yyyyMMdd"));
     AddLines(aStrings, QStringLiteral("FTX+AAA+1++")
-                           + Fields({QStringLiteral("DIV"), termin, text(g.Sonderwunsch), QStringLiteral("0"),
+                           + Fields({QStringLiteral("DIV"), z.Date(g.Termin), text(g.Sonderwunsch), QStringLiteral("0"),
                                      text(g.MindestRandDicke), QStringLiteral("0"), {}, {},
                                      text(g.Option3Edv), text(g.ProduktionsHinweis3), QStringLiteral("<'")}));
 

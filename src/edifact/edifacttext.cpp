@@ -14,9 +14,17 @@ bool IsServiceCharacter(QChar c)
     return c == kRelease || c == QLatin1Char('\'') || c == QLatin1Char('+') || c == QLatin1Char(':');
 }
 
+// Beyond the 64-bit range the nearest end of it, so that the conversion is defined.
 qint64 ToInteger(long double x)
 {
-    return std::isfinite(x) ? qint64(x) : 0;
+    constexpr long double kGrenze = 9223372036854775808.0L; // 2^63, exact in a long double
+    if (!std::isfinite(x))
+        return 0;
+    if (x >= kGrenze)
+        return std::numeric_limits<qint64>::max();
+    if (x < -kGrenze)
+        return std::numeric_limits<qint64>::min();
+    return qint64(x);
 }
 
 // A double times a small integer needs at most 60 significant bits, so the
@@ -61,21 +69,17 @@ qint64 EdifactRoundInt(double x, int aFactor)
     return ToInteger(std::nearbyint(ExactProduct(x, aFactor)));
 }
 
-QString EdifactRound(double x, int aFactor)
+qint64 EdifactTruncInt(double x, int aFactor)
 {
-    return QString::number(EdifactRoundInt(x, aFactor));
-}
-
-QString EdifactTrunc(double x, int aFactor)
-{
-    return QString::number(ToInteger(std::trunc(ExactProduct(x, aFactor))));
+    return ToInteger(std::trunc(ExactProduct(x, aFactor)));
 }
 
 QString EdifactZ4(qint64 n)
 {
-    if (n < 0)
-        return QLatin1Char('-') + QString::number(-n).rightJustified(4, QLatin1Char('0'));
-    return QString::number(n).rightJustified(4, QLatin1Char('0'));
+    // The magnitude as unsigned: negating the smallest qint64 would overflow.
+    const quint64 betrag = n < 0 ? 0 - quint64(n) : quint64(n);
+    const QString ziffern = QString::number(betrag).rightJustified(4, QLatin1Char('0'));
+    return n < 0 ? QLatin1Char('-') + ziffern : ziffern;
 }
 
 int EdifactSegmentTerminators(const QString &aLine)

@@ -12,13 +12,13 @@ QString EdifactText(const QString &aValue);
 QString EdifactFreeText(const QString &aValue);
 
 // x times aFactor rounded to the nearest integer, ties to the even neighbour
-// (0 when not finite). The product is taken exactly, not rounded to a double
-// first, as the receiving system expects: 2.3 times 10 lies below 23.
+// (0 when not finite, the nearest end of the 64-bit range beyond it). The
+// product is taken exactly, not rounded to a double first, as the receiving
+// system expects: 2.3 times 10 lies below 23.
 qint64 EdifactRoundInt(double x, int aFactor = 1);
-// The same as decimal text.
-QString EdifactRound(double x, int aFactor = 1);
-// x times aFactor (exactly) with the fraction cut off, as decimal text.
-QString EdifactTrunc(double x, int aFactor = 1);
+// x times aFactor (exactly) with the fraction cut off; not finite and beyond
+// the 64-bit range as EdifactRoundInt.
+qint64 EdifactTruncInt(double x, int aFactor = 1);
 // n padded on the left with "0" to four characters (after a "-" when negative).
 QString EdifactZ4(qint64 n);
 

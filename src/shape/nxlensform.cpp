@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,10 @@ constexpr int kVardoPunkte = 128;
 constexpr double kKreuzHalbeLaengeMM = 2.0;
 constexpr double kRandLinksMM = 8.0;
 constexpr double kRandObenMM = 10.0;
+// No real frame comes near these: a VCA length (box, distance, radius) beyond
+// them is damaged data, and a pixel beyond them lies far outside any canvas.
+constexpr double kMaxVcaMM = 500.0;
+constexpr double kMaxPixel = 1000000.0;
 
 QString BytesToHex(const QByteArray &bytes)
 {
@@ -54,10 +59,21 @@ QByteArray HexToBytes(const QString &value, const QString &context)
     return bytes;
 }
 
-// Halves go to the even neighbour, as the drawing has always rounded.
+// Halves go to the even neighbour, as the drawing has always rounded. Values
+// beyond any canvas (from unreal order values) are held at its far edge.
 int RoundPixel(double value)
 {
-    return int(std::nearbyint(value));
+    if (std::isnan(value))
+        return 0;
+    return int(std::nearbyint(std::clamp(value, -kMaxPixel, kMaxPixel)));
+}
+
+// A VCA number; false for text that is no number or a length no frame has.
+bool ReadVcaLength(const QString &text, double &value)
+{
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok && std::fabs(value) <= kMaxVcaMM;
 }
 
 // Millimetres of the drawing to pixels, with the fixed left and top margin.
@@ -138,8 +154,12 @@ QString TnxLensForm::ReadStringFromStream(const QByteArray &aStream, int aPositi
 
 double TnxLensForm::ReadField(int aPosition, int aLength, int aDecimals) const
 {
-    return ParseDecimal(ReadStringFromStream(fTracerData, aPosition, aLength))
-           / std::pow(10.0, aDecimals);
+    const double value = ParseDecimal(ReadStringFromStream(fTracerData, aPosition, aLength));
+    // More than the field's digits can hold comes only from an exponent ("9e99"):
+    // unreadable like any other damaged text.
+    if (std::fabs(value) >= std::pow(10.0, aLength))
+        return 0;
+    return value / std::pow(10.0, aDecimals);
 }
 
 // Sizes stand at fixed places of the tracer data, or come from the VCA file.
@@ -325,10 +345,8 @@ bool TnxLensForm::LoadFromVCAFile(const QString &aFileName)
         const QStringList teile = value.split(QLatin1Char(';'));
         if (teile.size() < 2)
             return paar;
-        bool okR = false;
-        bool okL = false;
-        paar.rechts = teile[0].trimmed().toDouble(&okR);
-        paar.links = teile[1].trimmed().toDouble(&okL);
+        const bool okR = ReadVcaLength(teile[0], paar.rechts);
+        const bool okL = ReadVcaLength(teile[1], paar.links);
         paar.vorhanden = okR && okL;
         return paar;
     };
@@ -351,9 +369,7 @@ bool TnxLensForm::LoadFromVCAFile(const QString &aFileName)
         } else if (label == QLatin1String("VBOX")) {
             vbox = readPaar(value);
         } else if (label == QLatin1String("DBL")) {
-            bool ok = false;
-            dbl = value.toDouble(&ok);
-            if (!ok)
+            if (!ReadVcaLength(value, dbl))
                 dbl = 0;
         } else if (label == QLatin1String("TRCFMT")) {
             const QStringList felder = value.split(QLatin1Char(';'));
@@ -371,8 +387,11 @@ bool TnxLensForm::LoadFromVCAFile(const QString &aFileName)
                 continue;
             for (const QString &feld : value.split(QLatin1Char(';'))) {
                 const QString f = feld.trimmed();
-                if (!f.isEmpty())
-                    seite->append(f.toInt() / 100.0);
+                if (f.isEmpty())
+                    continue;
+                // Hundredths of a millimetre; an unreadable radius is 0.
+                const double radius = f.toInt() / 100.0;
+                seite->append(std::fabs(radius) <= kMaxVcaMM ? radius : 0);
             }
         }
     }

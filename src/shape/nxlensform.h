@@ -62,6 +62,8 @@ public:
                    TRechtsLinks aRechtsLinks) const;
 
     // Reads a VCA file; false (and nothing changed) when it is missing or incomplete.
+    // Lengths beyond 500 mm are read as unreadable: a box so large refuses the file,
+    // such a distance or radius reads as 0.
     bool LoadFromVCAFile(const QString &aFileName);
 
     // Up to aLength bytes from the 1-based aPosition as text; bytes beyond the
@@ -75,6 +77,8 @@ private:
         double radiusMM;
     };
 
+    // A number field of the tracer data; damaged text, and more than its digits
+    // can hold, read as 0.
     double ReadField(int aPosition, int aLength, int aDecimals) const;
     double TracedSize(int aMo1Position, int aVardoPosition, double aVcaValue) const;
     QList<TShapePoint> ShapePoints() const;

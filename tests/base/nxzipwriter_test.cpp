@@ -66,10 +66,12 @@ TEST_F(ZipWriterTest, AddsFilesUnderBareNamesWithDeflate)
         TnxZipWriter writer(ZipPath());
         EXPECT_EQ(writer.AddFile(tmp.filePath("orders/1001.nio")), "1001.nio");
         EXPECT_EQ(writer.AddBytes("1002-20240101120000.niobak", "backup"), "1002-20240101120000.niobak");
+        EXPECT_EQ(writer.AddBytes("1003.nio", QByteArray()), "1003.nio");
         writer.Commit();
     }
     const auto entries = ReadZip(ZipPath());
-    ASSERT_EQ(Names(entries), (QStringList{"1001.nio", "1002-20240101120000.niobak"}));
+    ASSERT_EQ(Names(entries), (QStringList{"1001.nio", "1002-20240101120000.niobak", "1003.nio"}));
+    EXPECT_TRUE(entries[2].second.data.isEmpty());
     EXPECT_EQ(entries[0].second.data, order);
     EXPECT_EQ(entries[0].second.method, ZIP_CM_DEFLATE);
     EXPECT_EQ(entries[1].second.data, "backup");

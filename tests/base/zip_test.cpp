@@ -2,6 +2,7 @@
 #include "base/nxvclzip.h"
 #include "base/nxzip.h"
 #include "support/testfiles.h"
+#include "support/zipofzeros.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -245,13 +246,79 @@ TEST_F(ZipTest, AllowsDotDotThatStaysInside)
 
 TEST_F(ZipTest, RefusesWritingThroughALinkOutOfTheTarget)
 {
-    const QString outside = tmp.filePath("outside");
-    QDir().mkpath(outside);
-    QDir().mkpath(Dest());
-    ASSERT_TRUE(QFile::link(outside, Dest() + "/link"));
-    const QByteArray zip = BuildZip(ZipPath(), {{"link/x.txt", "x"}});
-    EXPECT_THROW(Extract(zip, {"*"}, nzPmResorePath, nzomOverwriteAllways), EnxException);
-    EXPECT_TRUE(FilesBelow(outside).isEmpty());
+    const struct { const char *target; bool exists, refused; } cases[] = {
+        {"outside", true, true},
+        {"dest2", true, true},     // a sibling whose name starts like the target
+        {"nowhere", false, true},  // a dangling link
+        {"dest/inner", true, false},
+    };
+    for (const auto &c : cases) {
+        QDir(tmp.path()).removeRecursively();
+        QDir().mkpath(Dest() + "/inner");
+        const QString target = tmp.filePath(QString::fromLatin1(c.target));
+        if (c.exists)
+            QDir().mkpath(target);
+        ASSERT_TRUE(QFile::link(target, Dest() + "/link"));
+        const QByteArray zip = BuildZip(ZipPath(), {{"link/x.txt", "x"}});
+        if (c.refused) {
+            EXPECT_THROW(Extract(zip, {"*"}, nzPmResorePath, nzomOverwriteAllways), EnxException) << c.target;
+            EXPECT_FALSE(QFileInfo::exists(target + "/x.txt")) << c.target;
+        } else {
+            EXPECT_EQ(Extract(zip, {"*"}, nzPmResorePath, nzomOverwriteAllways), 1);
+            EXPECT_EQ(ReadFileBytes(target + "/x.txt"), "x");
+        }
+    }
+}
+
+// Members beyond the limit are refused by their stored size before anything is
+// inflated and, when the header understates them, by what they really inflate to;
+// nothing is returned or written then.
+TEST_F(ZipTest, MembersBeyondTheLimitAreRefused)
+{
+    constexpr qint64 kMB = 1024 * 1024;
+    const struct { const char *name; qint64 size, declared; bool refused; } cases[] = {
+        {"AtTheLimit", kMB, -1, false},
+        {"OneByteBeyond", kMB + 1, -1, true},
+        {"DeclaredBeyond", 1000, 3 * kMB, true},
+        {"HeaderUnderstates", 3 * kMB, 1000, true},
+    };
+    const QString context = QStringLiteral("Test");
+    for (const auto &c : cases) {
+        TnxZipEngine engine;
+        engine.OpenBytes(ZipOfZeros(QStringLiteral("big.dat"), c.size, c.declared), context);
+        engine.SetMaxMemberMB(1);
+        const QString path = tmp.filePath(QStringLiteral("big.dat"));
+        QFile::remove(path);
+        if (!c.refused) {
+            EXPECT_EQ(engine.ReadAll(0, context), QByteArray(c.size, '\0')) << c.name;
+            engine.ExtractTo(0, path, context);
+            EXPECT_EQ(QFileInfo(path).size(), c.size) << c.name;
+            continue;
+        }
+        for (const bool extract : {false, true}) {
+            try {
+                extract ? engine.ExtractTo(0, path, context) : void(engine.ReadAll(0, context));
+                ADD_FAILURE() << c.name << " not refused";
+            } catch (const EnxException &e) {
+                EXPECT_EQ(e.message(), QStringLiteral("Test -> ZIP-Eintrag größer als 1 MB: big.dat")) << c.name;
+            }
+        }
+        EXPECT_EQ(FilesBelow(tmp.path()), QStringList()) << c.name;
+    }
+}
+
+// The real limit, with a member as large as a forged update archive would carry.
+TEST_F(ZipTest, UpdateArchiveWithAMemberBeyond256MBIsRefused)
+{
+    const QByteArray zip = ZipOfZeros(QStringLiteral("LYR-DE.ZIP"), 260 * 1024 * 1024);
+    ASSERT_LT(zip.size(), 2 * 1024 * 1024);
+    try {
+        Extract(zip, {"*"}, nzPmResorePath, nzomOverwriteAllways);
+        ADD_FAILURE() << "not refused";
+    } catch (const EnxException &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("TnxZipAb.ExtractFiles -> ZIP-Eintrag größer als 256 MB: LYR-DE.ZIP"));
+    }
+    EXPECT_TRUE(FilesBelow(Dest()).isEmpty());
 }
 
 TEST_F(ZipTest, ArchiveByFileNameWithNestedOpening)

@@ -126,12 +126,17 @@ TEST_F(CatalogueCliTest, DiametersAndLens)
 
 TEST_F(CatalogueCliTest, UnreadablePackageAndBadArguments)
 {
+    // The usual message, then the reason and the file.
     const QString keinZip = fPackage.TempPath(QStringLiteral("kein.zip"));
     WriteFileBytes(keinZip, "kein Archiv");
-    for (const QString &datei : {keinZip, fPackage.TempPath(QStringLiteral("fehlt.zip"))}) {
-        const CliResult r = RunCli({QStringLiteral("catalogue"), datei, QStringLiteral("summary")});
+    const QString fehlt = fPackage.TempPath(QStringLiteral("fehlt.zip"));
+    const struct {
+        QString datei, grund;
+    } faelle[] = {{keinZip, "Datei ist kein ZIP-Archiv: "}, {fehlt, "Datei nicht gefunden: "}};
+    for (const auto &f : faelle) {
+        const CliResult r = RunCli({QStringLiteral("catalogue"), f.datei, QStringLiteral("summary")});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.err, QStringLiteral("Glasdaten konnten nicht geladen werden\n"));
+        EXPECT_EQ(r.err, "Glasdaten konnten nicht geladen werden\nTSf6Package.Open -> " + f.grund + f.datei + "\n");
         EXPECT_TRUE(r.out.isEmpty());
     }
 
@@ -404,6 +409,6 @@ TEST_F(CatalogueQueryCliTest, BadArgumentsAndUnreadablePackage)
     WriteFileBytes(keinZip, "kein Archiv");
     const CliResult r = RunCli({QStringLiteral("catalogue"), keinZip, QStringLiteral("check"), QStringLiteral("EK15")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, QStringLiteral("Glasdaten konnten nicht geladen werden\n"));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Glasdaten konnten nicht geladen werden\n"))) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
 }

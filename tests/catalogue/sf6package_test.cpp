@@ -3,6 +3,7 @@
 #include "catalogue/sf6records.h"
 #include "support/sf6packagebuilder.h"
 #include "support/testfiles.h"
+#include "support/zipofzeros.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST(Sf6Package, BaseCurvesFromEitherMember)
     }
 }
 
-TEST(Sf6Package, UnreadableFilesRaise)
+TEST(Sf6Package, UnreadableFilesRaiseNamingReasonAndFile)
 {
     TSf6PackageBuilder builder;
     builder.Head(QStringLiteral("version"), QStringLiteral("6.10.3"));
@@ -122,16 +123,32 @@ TEST(Sf6Package, UnreadableFilesRaise)
     const QString empty = builder.TempPath(QStringLiteral("empty.zip"));
     WriteFileBytes(empty, QByteArray());
     const QString missing = builder.TempPath(QStringLiteral("missing.zip"));
+    // Declares 300 MB: refused before anything is inflated.
+    const QString tooLarge = builder.TempPath(QStringLiteral("large.zip"));
+    WriteFileBytes(tooLarge, ZipOfZeros(QStringLiteral("LensType.Dat"), 1000, 300 * 1024 * 1024));
 
-    for (const QString &file : {notZip, truncated, cutShort, empty, missing}) {
+    const QString open = QStringLiteral("TSf6Package.Open -> ");
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+        {notZip, open + "Datei ist kein ZIP-Archiv: " + notZip},
+        {truncated, open + "ZIP-Archiv ist abgeschnitten oder beschädigt: " + truncated},
+        {cutShort, open + "ZIP-Archiv ist abgeschnitten oder beschädigt: " + cutShort},
+        {empty, open + "Datei ist leer: " + empty},
+        {missing, open + "Datei nicht gefunden: " + missing},
+        {tooLarge,
+         "TNXVCLZip.ExtractTextfileToStrings -> ZIP-Eintrag größer als 256 MB: LensType.Dat in " + tooLarge},
+    };
+    for (const auto &c : cases) {
         TSf6Package package;
-        EXPECT_THROW(
-            {
-                package.Open(file);
-                package.ReadMembers();
-            },
-            EnxException)
-            << file.toStdString();
+        try {
+            package.Open(c.file);
+            package.ReadMembers();
+            ADD_FAILURE() << "read: " << c.file.toStdString();
+        } catch (const EnxException &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "orders/dfuebatch.h"
+#include "support/smtptestserver.h"
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
 
@@ -343,4 +344,45 @@ TEST_F(EdifactDateiTest, CommandWithoutTimeUsesNowAndRefusesBadArguments)
                                     QStringList{fDir.path(), "--at"}, QStringList{fDir.path(), "--frob"},
                                     QStringList{}, QStringList{Path("fehlt")}})
         EXPECT_EQ(RunEdifact(args).exitCode, 2) << args.join(' ').toStdString();
+}
+
+// A stored value its interchange field cannot hold: neither command writes or sends
+// anything, both say which order and field, and the order stays as it was.
+TEST_F(EdifactDateiTest, CommandsRefuseAnOrderWithAValueItsFieldCannotHold)
+{
+    TSmtpTestServer server;
+    IniL().SetMail_SmtpLYRVorgabe(false);
+    IniL().SetMail_SmtpHost(QStringLiteral("127.0.0.1"));
+    IniL().SetMail_SMTPPort(server.Port());
+    IniL().SetMail_MailAdresse(QStringLiteral("optiker@shop.test"));
+    IniL().SetMail_SmtpAuth(QStringLiteral("AuthNone"));
+    IniL().SetMail_Empfaenger(QStringLiteral("bestellung@lyr.test"));
+
+    const struct
+    {
+        std::function<void(TLYROrderKundenAuftrag &)> change;
+        QString grund;
+    } cases[] = {
+        {[](TLYROrderKundenAuftrag &a) { a.SetRSph(1e17); },
+         "Sphäre 1e+17 (rechtes Glas) liegt außerhalb von -99.99 bis 99.99"},
+        {[](TLYROrderKundenAuftrag &a) {
+             a.SetLCyl(0.25);
+             a.SetLAchse(2147483600);
+         },
+         "Achse 2147483600 (linkes Glas) liegt außerhalb von -999 bis 999"},
+    };
+    for (const auto &c : cases) {
+        SaveOrder(1001, LYROrderKaBsWirdBestellt, c.change);
+        const QByteArray stored = ReadFile(QStringLiteral("order/1001.nio"));
+        for (const QStringList &args :
+             {QStringList{"edifact", fDir.path()}, QStringList{"transmit", fDir.path(), "--yes"}}) {
+            const CliResult r = RunCli(args);
+            EXPECT_EQ(r.exitCode, 1) << args.first().toStdString();
+            EXPECT_EQ(r.err, "Fehler: Auftrag 1001 kann nicht übertragen werden: " + c.grund + "\n")
+                << args.first().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("LOG/LYROrder.dat"))));
+        EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), stored);
+    }
+    EXPECT_TRUE(server.Commands().isEmpty()) << server.Commands().join(' ').toStdString();
 }

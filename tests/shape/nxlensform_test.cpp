@@ -54,6 +54,8 @@ TEST(TnxLensForm, FieldsAreReadForgivingly)
         {" 500 380  18", 5.00, 3.80, 0.18},  // blanks ignored
         {"50,050.0ab12", 0.50, 0.50, 0},     // "," or "." as separator, damaged text is 0
         {"5000", 50.00, 0, 0},               // beyond the end of the record reads as nothing
+        {"1e99-9e9 1e3", 0, 0, 10.00},       // more than four digits hold is damaged text
+        {"nan inf-inf", 0, 0, 0},
     };
     for (const auto &c : cases) {
         const TnxLensForm form = Form(nxlfdtVardo128, c.head);
@@ -113,6 +115,35 @@ TEST(TnxLensForm, SquareMinimumDiameterReachesTheFarthestCorner)
         form.SetHoeheLinks(c.hoehe);
         EXPECT_NEAR(form.MinDmRechts(), 2 * std::hypot(c.dx, c.dy), 0.02) << c.pd << " " << c.hoehe;
         EXPECT_DOUBLE_EQ(form.MinDmLinks(), form.MinDmRechts());
+    }
+}
+
+// A field whose exponent gives more than its digits hold reads like damaged text,
+// so the minimum diameter stays that of the readable points.
+TEST(TnxLensForm, UnrealFieldsReadLikeDamagedText)
+{
+    const struct { TnxLensFormDataType type; QByteArray record; int position, width; } cases[] = {
+        {nxlfdtVardo128, VardoRecord(4000, 3000, 1600, QList<int>(128, 1000)), 4 * 5 + 13, 4},  // radius
+        {nxlfdtVardo128, VardoRecord(4000, 3000, 1600, QList<int>(128, 1000)), 1, 4},           // box width
+        {nxlfdtMo1, Mo1Circle(250, 1800, 5000, 5000), 7 * 3 + 5, 3},                           // radius
+        {nxlfdtMo1, Mo1Circle(250, 1800, 5000, 5000), 7 * 3 + 1, 4},                           // angle
+        {nxlfdtMo1, Mo1Circle(250, 1800, 5000, 5000), 282, 4},                                 // distance
+    };
+    for (const auto &c : cases) {
+        QByteArray unreal = c.record;
+        unreal.replace(c.position - 1, c.width, QByteArray("9e99").right(c.width));
+        QByteArray damaged = c.record;
+        damaged.replace(c.position - 1, c.width, QByteArray(c.width, 'x'));
+        TnxLensForm form = Form(c.type, unreal);
+        TnxLensForm reference = Form(c.type, damaged);
+        for (TnxLensForm *f : {&form, &reference}) {
+            f->SetPdRechts(30);
+            f->SetHoeheRechts(20);
+        }
+        EXPECT_EQ(form.BoxbreiteMM(), reference.BoxbreiteMM()) << c.position;
+        EXPECT_EQ(form.AzgMM(), reference.AzgMM()) << c.position;
+        EXPECT_EQ(form.MinDmRechts(), reference.MinDmRechts()) << c.position;
+        EXPECT_LT(form.MinDmRechts(), 120) << c.position;
     }
 }
 
@@ -249,6 +280,10 @@ TEST_F(VcaFile, IncompleteFilesChangeNothing)
         "HBOX=50;50\n" + tail,                    // no VBOX
         "HBOX=50;50\nVBOX=38;38\nTRCFMT=1;4;E\nR=1000;1000\n", // radii of no side
         "HBOX=50;50\nVBOX=38;38\n" + tail + "TRCFMT=1;4;E;L\nR=1000\n", // sides differ in length
+        "HBOX=1e100;1e100\nVBOX=38;38\n" + tail,  // no frame is that wide
+        "HBOX=50;50\nVBOX=38;-501\n" + tail,
+        "HBOX=nan;50\nVBOX=38;38\n" + tail,
+        "HBOX=50;50\nVBOX=inf;38\n" + tail,
     };
     for (const QByteArray &content : bad)
         EXPECT_FALSE(form.LoadFromVCAFile(Write(content))) << content.constData();
@@ -256,4 +291,17 @@ TEST_F(VcaFile, IncompleteFilesChangeNothing)
     EXPECT_EQ(form.DataType(), nxlfdtVCA);
     EXPECT_DOUBLE_EQ(form.BoxbreiteMM(), 40);
     EXPECT_DOUBLE_EQ(form.AzgMM(), 16);
+}
+
+TEST_F(VcaFile, UnrealDistanceAndRadiiReadAsZero)
+{
+    TnxLensForm form;
+    ASSERT_TRUE(form.LoadFromVCAFile(Write("HBOX=500;500\nVBOX=30;30\nDBL=1e100\nTRCFMT=1;4;E;R\n"
+                                           "R=1000;2147483647;-50001;1000\n")));
+    EXPECT_DOUBLE_EQ(form.BoxbreiteMM(), 500);
+    EXPECT_DOUBLE_EQ(form.AzgMM(), 0);
+    // Centred: only the two readable radii of 10 mm count.
+    form.SetPdRechts(250);
+    form.SetHoeheRechts(15);
+    EXPECT_NEAR(form.MinDmRechts(), 20.0, 1e-9);
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -197,4 +199,22 @@ TEST(PaintForm, PenWidthFollowsScaleX)
         const int lineX = int(8 * c.scaleX / 10);
         EXPECT_EQ(Columns(image, 25, kBlack, lineX - 5, lineX + 5).size(), c.width) << c.scaleX;
     }
+}
+
+// Centration values no order should hold are drawn off the canvas; the boxes stay in place.
+TEST(PaintForm, UnrealCentrationValuesStayOffTheCanvas)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    TnxLensForm form = Frame();
+    form.SetPdRechts(1e300);
+    form.SetHoeheRechts(1e300);
+    form.SetPdLinks(inf);
+    form.SetHoeheLinks(2147483600);
+    form.SetBestelldurchmesserRechts(-inf);
+    form.SetBestelldurchmesserLinks(std::nan(""));
+    form.SetDMSicherheitsZuschlagMM(1e300);
+    const QImage image = Render(form);
+    EXPECT_EQ(Columns(image, 37, kBlack), (QList<int>{28, 200, 262, 435}));
+    EXPECT_EQ(CountColour(image, kRed, 0, 499), 0);
+    EXPECT_EQ(CountColour(image, kGreen, 0, 499), 0);
 }

@@ -41,6 +41,13 @@ TEST(ShapeCommand, PrintsSizesAndMinimumDiameters)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.startsWith(QLatin1String("Boxbreite=40.00\nBoxhoehe=30.00\nAbstand=16.50\n")))
         << r.out.toStdString();
+
+    // A radius of "9e99" reads as damaged text: the diameter is that of the other points.
+    QByteArray unreal = Mo1Circle(250, 1800, 5000, 5000);
+    unreal.replace(7 * 9 + 4, 3, "9e9");
+    r = RunShape(QStringList{QString::fromLatin1(unreal.toHex())} + kCentration);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("MinDmRechts=58.00\n"))) << r.out.toStdString();
 }
 
 TEST(ShapeCommand, WritesTrueSizeDrawing)
