@@ -1,6 +1,9 @@
 #include "app/lyrorderinil.h"
 
+#include "app/directories.h"
+
 #include <QDate>
+#include <QDir>
 #include <QLocale>
 #include <algorithm>
 
@@ -44,4 +47,10 @@ bool TLYROrderIniL::UseRas() const
 qint64 TLYROrderIniL::Tracer_ComPort() const
 {
     return std::clamp<qint64>(ReadInteger("Tracer", "Comport"), 0, 8);
+}
+
+QString TLYROrderIniL::Tracer_Simulation() const
+{
+    const QString v = ReadText("Tracer", "Simulation");
+    return v.isEmpty() ? v : QDir(BaseDir()).filePath(v);
 }

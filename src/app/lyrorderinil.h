@@ -79,6 +79,10 @@ public:
     void SetTracer_StopLength(qint64 v) const { WriteInteger("Tracer", "StopLength", v); }
     qint64 Tracer_FlowCtrl() const { return ReadInteger("Tracer", "FlowCtrl"); }
     void SetTracer_FlowCtrl(qint64 v) const { WriteInteger("Tracer", "FlowCtrl", v); }
+    // A recorded shape that a simulated tracer plays back instead of a device; a
+    // relative name lies below the base directory. Empty: no simulation.
+    QString Tracer_Simulation() const;
+    void SetTracer_Simulation(const QString &v) const { WriteText("Tracer", "Simulation", v); }
 
     qint64 Eingabe_Eingabereihenfolge() const { return ReadInteger("Eingabe", "Eingabereihenfolge"); }
     void SetEingabe_Eingabereihenfolge(qint64 v) const { WriteInteger("Eingabe", "Eingabereihenfolge", v); }

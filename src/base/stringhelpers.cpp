@@ -1,6 +1,7 @@
 #include "base/stringhelpers.h"
 
 #include "base/exceptions.h"
+#include "base/textcodec.h"
 
 #include <algorithm>
 
@@ -75,4 +76,34 @@ QString StripTrailingBackslash(const QString &aPath)
     if (aPath.endsWith(QLatin1Char('/')) || aPath.endsWith(QLatin1Char('\\')))
         return aPath.chopped(1);
     return aPath;
+}
+
+namespace {
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+QByteArray HexPairsToBytes(const QByteArray &aText, const QString &aContext)
+{
+    QByteArray bytes;
+    bytes.reserve(aText.size() / 2);
+    for (qsizetype i = 0; i + 1 < aText.size(); i += 2) {
+        const int hi = HexDigit(aText[i]);
+        const int lo = HexDigit(aText[i + 1]);
+        if (hi < 0 || lo < 0)
+            throw EConvertError(aContext + QStringLiteral(" -> '") + DecodeAnsi(aText.mid(i, 2))
+                                + QStringLiteral("' ist kein gültiger Hexadezimalwert"));
+        bytes.append(char(hi * 16 + lo));
+    }
+    return bytes;
 }

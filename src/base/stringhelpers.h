@@ -1,6 +1,7 @@
 #pragma once
 // Small list and text helpers.
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -42,3 +43,6 @@ bool IsNotEmptyText(const QString &aText, bool aTrim = true);
 QChar BoolDigit(bool b);
 // The path without one trailing "/" or "\".
 QString StripTrailingBackslash(const QString &aPath);
+// Every pair of hexadecimal digits (either case) as one byte; an odd last character
+// is ignored. A pair that is not hexadecimal raises EConvertError after aContext.
+QByteArray HexPairsToBytes(const QByteArray &aText, const QString &aContext);

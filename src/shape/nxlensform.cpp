@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "base/nxfile.h"
+#include "base/stringhelpers.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 
@@ -30,33 +31,12 @@ QString BytesToHex(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 QByteArray HexToBytes(const QString &value, const QString &context)
 {
     QByteArray text = EncodeAnsi(value);
     while (text.endsWith('\r') || text.endsWith('\n'))
         text.chop(1);
-    QByteArray bytes;
-    bytes.reserve(text.size() / 2);
-    for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
-        const int hi = HexDigit(text[i]);
-        const int lo = HexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0)
-            throw EConvertError(context + QStringLiteral(" -> '") + DecodeAnsi(text.mid(i, 2))
-                                + QStringLiteral("' ist kein gültiger Hexadezimalwert"));
-        bytes.append(char(hi * 16 + lo));
-    }
-    return bytes;
+    return HexPairsToBytes(text, context);
 }
 
 // Halves go to the even neighbour, as the drawing has always rounded. Values
