@@ -15,6 +15,8 @@ namespace {
 
 constexpr int DefaultWidth = 50;
 constexpr int PopPanelWidth = 12;
+// Frame, margins and caret of a line edit around its text.
+constexpr int EditPadding = 14;
 
 } // namespace
 
@@ -47,7 +49,8 @@ TSphCylEdit::TSphCylEdit(QWidget *aParent)
     FPopButton->setArrowType(Qt::DownArrow);
     FPopButton->setFocusPolicy(Qt::NoFocus);
     FPopButton->setAutoRaise(true);
-    FPopButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The panel is as high as the edit, whatever size the button would like.
+    FPopButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *buttonLayout = new QHBoxLayout(FPopPanel);
     buttonLayout->setContentsMargins(1, 1, 1, 1);
     buttonLayout->addWidget(FPopButton);
@@ -123,7 +126,11 @@ void TSphCylEdit::OpenPopup()
 
 QSize TSphCylEdit::sizeHint() const
 {
-    return {DefaultWidth, FEditField->sizeHint().height()};
+    // 50 pixels fit the widest value in the small font the control was made for;
+    // a larger desktop font widens it, so that no value is cut off.
+    const QString widest = QStringLiteral("+00.") + QString(FEditField->Decimals(), QLatin1Char('0'));
+    const int needed = FEditField->fontMetrics().horizontalAdvance(widest) + EditPadding + PopPanelWidth;
+    return {std::max(DefaultWidth, needed), FEditField->sizeHint().height()};
 }
 
 bool TSphCylEdit::eventFilter(QObject *aWatched, QEvent *aEvent)
@@ -154,6 +161,7 @@ void TSphCylEdit::SetStepMode(bool aViertel, bool aAchtel, bool aHalbe)
     FEditField->SetHalbeschritte(aHalbe);
     FEditField->SetDecimals(std::max(aAchtel ? 3 : 2, FMinDecimals));
     FEditField->SetWheelValue(aViertel ? 0.25 : aAchtel ? 0.125 : aHalbe ? 0.5 : 0.01);
+    updateGeometry();
 }
 
 void TSphCylEdit::Changed()

@@ -18,6 +18,7 @@ QWidget *NumberFields(double aSphere, double aAxis)
 {
     auto *form = new QWidget;
     auto *layout = new QFormLayout(form);
+    layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto *sphere = new TSphCylEdit;
     sphere->SetMinvalue(-30);
     sphere->SetMaxvalue(30);
@@ -31,6 +32,9 @@ QWidget *NumberFields(double aSphere, double aAxis)
     axis->setFixedWidth(sphere->sizeHint().width());
     layout->addRow(QStringLiteral("Sphäre"), sphere);
     layout->addRow(QStringLiteral("Achse"), axis);
+    // Shown as a form at rest: no field has the focus and its text selected.
+    form->setFocusPolicy(Qt::StrongFocus);
+    form->setFocus();
     return form;
 }
 
