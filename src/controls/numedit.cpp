@@ -111,13 +111,31 @@ void TNumEdit::SetColor(const QColor &aColor)
 
 QMenu *TNumEdit::CreateContextMenu()
 {
-    QMenu *menu = createStandardContextMenu();
-    for (QAction *action : menu->actions())
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            action->disconnect(this);
-            connect(action, &QAction::triggered, this,
-                    [this] { InsertTyped(QGuiApplication::clipboard()->text()); });
-        }
+    // Our own menu: its paste obeys the typing rules, and its texts are German.
+    auto *menu = new QMenu(this);
+    auto add = [&](const char *aName, const QString &aText, const QKeySequence &aKeys, bool aEnabled,
+                   auto aSlot) {
+        QAction *action = menu->addAction(aText, this, aSlot);
+        action->setObjectName(QLatin1String(aName));
+        action->setShortcut(aKeys);
+        action->setEnabled(aEnabled);
+    };
+    const bool editable = !isReadOnly();
+    add("edit-undo", QStringLiteral("&Rückgängig"), QKeySequence::Undo, editable && isUndoAvailable(),
+        &QLineEdit::undo);
+    add("edit-redo", QStringLiteral("&Wiederholen"), QKeySequence::Redo, editable && isRedoAvailable(),
+        &QLineEdit::redo);
+    menu->addSeparator();
+    add("edit-cut", QStringLiteral("&Ausschneiden"), QKeySequence::Cut, editable && hasSelectedText(),
+        &QLineEdit::cut);
+    add("edit-copy", QStringLiteral("&Kopieren"), QKeySequence::Copy, hasSelectedText(), &QLineEdit::copy);
+    add("edit-paste", QStringLiteral("&Einfügen"), QKeySequence::Paste,
+        editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { InsertTyped(QGuiApplication::clipboard()->text()); });
+    add("edit-delete", QStringLiteral("&Löschen"), QKeySequence(), editable && hasSelectedText(), &QLineEdit::del);
+    menu->addSeparator();
+    add("select-all", QStringLiteral("Alles &markieren"), QKeySequence::SelectAll, !text().isEmpty(),
+        &QLineEdit::selectAll);
     return menu;
 }
 

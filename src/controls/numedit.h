@@ -69,7 +69,7 @@ public:
     // Raised when the focus leaves for another control of the window, after re-formatting.
     void SetOnExit(TNotifyEvent aHandler) { fOnExit = std::move(aHandler); }
 
-    // The standard edit menu whose paste goes through the typing rules.
+    // The edit menu, its paste going through the typing rules.
     QMenu *CreateContextMenu();
 
 protected:
