@@ -1,6 +1,6 @@
 #pragma once
-// Works a modal dialog or popup from a test: the steps run once it shows, and whatever
-// they leave open is cancelled afterwards, so a failing test never hangs in its loop.
+// Works a modal dialog or popup from a test: the steps run once it shows and is laid out;
+// whatever they leave open is cancelled afterwards, so a failing test never hangs in its loop.
 
 #include <QApplication>
 #include <QDialog>
@@ -11,7 +11,9 @@
 
 inline void WhenDialogShows(std::function<void(QDialog *)> aSteps, int aTriesLeft = 500)
 {
-    QTimer::singleShot(0, [aSteps, aTriesLeft] {
+    // A timer event rather than a zero timer: the latter is a posted event, and while it
+    // runs the dialog's own posted layout and scroll-bar updates wait.
+    QTimer::singleShot(5, [aSteps, aTriesLeft] {
         QWidget *shown = QApplication::activePopupWidget();
         if (!shown)
             shown = QApplication::activeModalWidget();
