@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int WheelNotch = 120;
