@@ -32,8 +32,8 @@ protected:
     static QList<qint32> Numbers(const TLYROrderKundenauftragListe &liste)
     {
         QList<qint32> numbers;
-        for (const TLYROrderKundenAuftrag *a : liste)
-            numbers.append(a->AuftragsNr());
+        for (const TLYROrderAuftragsRef &ref : liste)
+            numbers.append(liste.Speicher().Auftrag(ref)->AuftragsNr());
         return numbers;
     }
 

@@ -423,7 +423,8 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
     speicher.LoadAlleAuftraege();
     TLYROrderKundenAuftrag *beschaedigt = nullptr;
     QList<qint32> gute;
-    for (TLYROrderKundenAuftrag *a : speicher.AuftragListeAlleAuftraege) {
+    for (const TLYROrderAuftragsRef &ref : speicher.AuftragListeAlleAuftraege) {
+        TLYROrderKundenAuftrag *a = speicher.Auftrag(ref);
         if (a->DateiName() == name)
             beschaedigt = a;
         else
@@ -437,7 +438,7 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
     EXPECT_EQ(beschaedigt->Bestellstatusstring(), QStringLiteral("Datei beschädigt"));
     EXPECT_EQ(speicher.AuftragListeZuBestellen.Count(), 2);
     EXPECT_EQ(speicher.AuftragListeZuBestellen.Auftrag(beschaedigt->AuftragsNr() < 1001 ? 0 : 1), beschaedigt);
-    TLYROrderKundenauftragListe batch;
+    TLYROrderKundenauftragListe batch(speicher);
     DfueBatchSammeln(speicher, batch);
     ASSERT_EQ(batch.Count(), 1);
     EXPECT_EQ(batch.Auftrag(0)->AuftragsNr(), 1001);
