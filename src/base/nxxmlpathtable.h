@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <utility>
 
 // An element path compared without regard to case. The key looks at text held
 // elsewhere: the table's own copy when stored, the scanner's path when looked up.

@@ -35,11 +35,13 @@ void CheckSavable(const TLYROrderKundenAuftrag &order)
 {
     const QString context = QStringLiteral("LYRXmlSaveToFile");
     if (order.Beschaedigt())
-        KundenauftragDateiFehler(context, QStringLiteral("Die Auftragsdatei \"%1\" ist beschädigt und wird nicht überschrieben.")
-                                              .arg(order.DateiName()));
+        KundenauftragDateiFehler(
+            context,
+            QStringLiteral("Die Auftragsdatei \"%1\" ist beschädigt und wird nicht überschrieben.").arg(order.DateiName()));
     if (order.AuftragsNr() <= 0)
-        KundenauftragDateiFehler(context, QStringLiteral("Ein Auftrag ohne gültige Auftragsnummer (%1) wird nicht gespeichert.")
-                                              .arg(order.AuftragsNr()));
+        KundenauftragDateiFehler(
+            context,
+            QStringLiteral("Ein Auftrag ohne gültige Auftragsnummer (%1) wird nicht gespeichert.").arg(order.AuftragsNr()));
 }
 
 } // namespace

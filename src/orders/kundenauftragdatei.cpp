@@ -66,12 +66,14 @@ void TLYROrderKundenauftragDatei::Schreiben(const QString &aFileName, const QByt
     if (!(fLock && QFileInfo(aFileName) == QFileInfo(fLock->OrderFileName()))) {
         writeLock = std::make_unique<TLYROrderFileLock>(aFileName);
         if (!writeLock->TryLock())
-            KundenauftragDateiFehler(context, QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz bearbeitet: ")
-                                                  + QDir::toNativeSeparators(aFileName));
+            KundenauftragDateiFehler(context,
+                                     QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz bearbeitet: ")
+                                         + QDir::toNativeSeparators(aFileName));
     }
     QSaveFile file(aFileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(aBytes) != aBytes.size() || !file.commit())
-        KundenauftragDateiFehler(context, file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(aFileName));
+        KundenauftragDateiFehler(context,
+                                 file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(aFileName));
 }
 
 void TLYROrderKundenauftragDatei::Sichern(const QString &aEntryName, const QByteArray &aBytes)

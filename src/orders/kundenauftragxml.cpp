@@ -314,9 +314,10 @@ QString KundenauftragXml(TLYROrderKundenauftragWerte &w)
                          + OptionElement(QStringLiteral("options1"), w.Option1Name(), w.Option1Edv(), w.Option1Wert())
                          + OptionElement(QStringLiteral("options2"), w.Option2Name(), w.Option2Edv(), w.Option2Wert())
                          + OptionElement(QStringLiteral("options3"), w.Option3Name(), w.Option3Edv(), w.Option3Wert());
+    const TSideValues right{w.RSph(), w.RCyl(), w.RAdd(), w.RPrisma(), w.RPd(), w.RAchse(), w.RBasis()};
+    const TSideValues left{w.LSph(), w.LCyl(), w.LAdd(), w.LPrisma(), w.LPd(), w.LAchse(), w.LBasis()};
     const QString refraction
-        = RefractionElement(QStringLiteral("right"), {w.RSph(), w.RCyl(), w.RAdd(), w.RPrisma(), w.RPd(), w.RAchse(), w.RBasis()})
-          + RefractionElement(QStringLiteral("left"), {w.LSph(), w.LCyl(), w.LAdd(), w.LPrisma(), w.LPd(), w.LAchse(), w.LBasis()});
+        = RefractionElement(QStringLiteral("right"), right) + RefractionElement(QStringLiteral("left"), left);
     const auto fixed1 = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatFixed(v, 1, false, false)); };
     const auto fixed2 = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatFixed(v, 2, false, false)); };
     const auto general = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatGeneral(v)); };
