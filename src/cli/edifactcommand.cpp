@@ -42,7 +42,7 @@ int RunEdifact(const QStringList &args, QTextStream &out)
         outFile = LogDir() + QStringLiteral("/LYROrder.dat");
     TLYROrderAuftragsspeicher speicher;
     speicher.LoadAlleAuftraege();
-    TLYROrderKundenauftragListe batch;
+    TLYROrderKundenauftragListe batch(speicher);
     DfueBatchSammeln(speicher, batch);
     const auto edifact = EdifactAusAuftraegen(batch, zeit > 0 ? zeit : NowDays());
     edifact->CreateEdifactFile(outFile);

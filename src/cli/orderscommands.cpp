@@ -62,10 +62,12 @@ const CliCommandRegistrar orders({
                 out << n << '\n';
             return 0;
         }
-        for (TLYROrderKundenAuftrag *a : store.AuftragListeAlleAuftraege)
+        for (const TLYROrderAuftragsRef &ref : store.AuftragListeAlleAuftraege) {
+            TLYROrderKundenAuftrag *a = store.Auftrag(ref);
             out << a->AuftragsNrText() << '\t' << a->Bestellstatusstring() << '\t' << Field(a->Kommission()) << '\t'
                 << Field(a->GlasKomplettString()) << '\t' << "R: " << a->RefraRechtsString() << '\t'
                 << "L: " << a->RefraLinksString() << '\n';
+        }
         out << store.OffenCaption() << ", " << store.BestelltCaption() << ", " << store.VorhandenCaption() << '\n';
         return 0;
     }});

@@ -1,6 +1,7 @@
 #include "edifact/edifactdateierstellen.h"
 
 #include "app/processobjects.h"
+#include "orders/kundenauftrag.h"
 #include "orders/kundenauftragliste.h"
 
 TEdifactFassungsdaten EdifactFassungsdaten(TLYROrderFassungstyp aFassungstyp, bool aPoliert)
@@ -58,8 +59,10 @@ std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const TLYROrderKundenauftragLi
     edifact->SetKundennummerOptiker(IniG().Optiker_KdNr());
     edifact->SetBestellPasswort(IniG().Optiker_Passwort());
     edifact->SetOhneIltSegment(false);
-    for (const TLYROrderKundenAuftrag *auftrag : aAuftraege)
-        AddKundenAuftrag(*edifact, *auftrag);
+    for (int i = 0; i < aAuftraege.Count(); ++i)
+        // An order its store no longer holds is not sent.
+        if (const TLYROrderKundenAuftrag *auftrag = aAuftraege.Auftrag(i))
+            AddKundenAuftrag(*edifact, *auftrag);
     return edifact;
 }
 

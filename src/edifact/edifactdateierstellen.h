@@ -22,7 +22,7 @@ TEdifactFassungsdaten EdifactFassungsdaten(TLYROrderFassungstyp aFassungstyp, bo
 void AddKundenAuftrag(TEdifactObj &aEdifact, const TLYROrderKundenAuftrag &aAuftrag);
 
 // A builder with the shop's customer number and order password holding the
-// orders in list order; aZeit is its creation time.
+// orders in list order that the list's store holds; aZeit is its creation time.
 std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const TLYROrderKundenauftragListe &aAuftraege,
                                                   TDateTime aZeit = NowDays());
 

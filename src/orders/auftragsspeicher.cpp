@@ -1,21 +1,98 @@
 #include "orders/auftragsspeicher.h"
 
+#include "app/directories.h"
 #include "app/processobjects.h"
+#include "base/nxfile.h"
+#include "base/valuetext.h"
 
-TLYROrderAuftragsspeicher::TLYROrderAuftragsspeicher()
+#include <QFileInfo>
+#include <algorithm>
+
+TLYROrderAuftragsspeicher::TReloadHold::TReloadHold(TLYROrderAuftragsspeicher &aSpeicher) : fSpeicher(aSpeicher)
 {
-    AuftragListeAlleAuftraege.SetOwnsObjects(true);
+    ++fSpeicher.fHolds;
 }
 
-void TLYROrderAuftragsspeicher::LoadAlleAuftraege()
+TLYROrderAuftragsspeicher::TReloadHold::~TReloadHold()
 {
-    // The status lists refer into the owning list: they go first.
-    AuftragListeZuBestellen.Clear();
-    AuftragListeBestellt.Clear();
-    AuftragListeVorhanden.Clear();
-    AuftragListeSuchen.Clear();
-    AuftragListeAlleAuftraege.LoadAlleAuftraege();
+    if (--fSpeicher.fHolds == 0 && fSpeicher.fReloadPending)
+        fSpeicher.LoadAlleAuftraege();
+}
+
+TLYROrderAuftragsspeicher::TLYROrderAuftragsspeicher() = default;
+
+TLYROrderAuftragsspeicher::~TLYROrderAuftragsspeicher() = default;
+
+TLYROrderKundenAuftrag *TLYROrderAuftragsspeicher::Auftrag(qint32 aAuftragsNr) const
+{
+    return fNachNummer.value(aAuftragsNr);
+}
+
+TLYROrderKundenAuftrag *TLYROrderAuftragsspeicher::Auftrag(const TLYROrderAuftragsRef &aRef) const
+{
+    if (aRef.DateiName.isEmpty())
+        return Auftrag(aRef.AuftragsNr);
+    return fBeschaedigte.value(aRef.DateiName);
+}
+
+bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
+{
+    if (fHolds > 0) {
+        fReloadPending = true;
+        return false;
+    }
+    fReloadPending = false;
+    if (fOnBeforeReload)
+        fOnBeforeReload();
+
+    std::vector<std::unique_ptr<TLYROrderKundenAuftrag>> auftraege;
+    const QString dir = OrderDir();
+    if (QFileInfo(dir).isDir()) {
+        // Directories too: whatever carries an order file's name is shown, as damaged
+        // when it is not one.
+        QStringList names;
+        TnxFile::LoadFileNamesToStrings(dir + QStringLiteral("/*.nio"), names, true, false);
+        // The file system's order changes from one listing to the next; the lists must not.
+        struct TEntry
+        {
+            qint64 number;
+            QString name;
+        };
+        QList<TEntry> entries;
+        entries.reserve(names.size());
+        for (const QString &name : names)
+            entries.append({ParseInteger(name.left(name.lastIndexOf(u'.'))), name});
+        std::sort(entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) {
+            return a.number != b.number ? a.number < b.number : a.name < b.name;
+        });
+        auftraege.reserve(entries.size());
+        for (const TEntry &entry : entries) {
+            auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
+            // Another workstation may have deleted it since the listing.
+            if (auftrag->LYRXmlLoadFromFile(dir + u'/' + entry.name))
+                auftraege.push_back(std::move(auftrag));
+        }
+    }
+
+    // The search list is kept: its numbers find the new orders.
+    AuftragListeAlleAuftraege.Clear();
+    fNachNummer.clear();
+    fBeschaedigte.clear();
+    fAuftraege = std::move(auftraege);
+    fNachNummer.reserve(qsizetype(fAuftraege.size()));
+    for (const auto &auftrag : fAuftraege) {
+        // A whole order's file name is its number, so no two share one.
+        if (auftrag->Beschaedigt())
+            fBeschaedigte.insert(auftrag->DateiName(), auftrag.get());
+        else
+            fNachNummer.insert(auftrag->AuftragsNr(), auftrag.get());
+        AuftragListeAlleAuftraege.Add(auftrag->AuftragsRef());
+    }
     ListenAbleiten();
+
+    if (fOnAfterReload)
+        fOnAfterReload();
+    return true;
 }
 
 void TLYROrderAuftragsspeicher::ListenAbleiten()
@@ -60,7 +137,8 @@ QList<qint32> TLYROrderAuftragsspeicher::AlteAuftraegeLoeschen(const TSplashText
 
     QList<qint32> geloescht;
     for (const TLYROrderKundenauftragListe *liste : {&AuftragListeBestellt, &AuftragListeVorhanden}) {
-        for (TLYROrderKundenAuftrag *auftrag : *liste) {
+        for (int i = 0; i < liste->Count(); ++i) {
+            TLYROrderKundenAuftrag *auftrag = liste->Auftrag(i);
             if (!(aNow - auftrag->BestelltAm() > abAlter && aNow - auftrag->ErstelltAm() > abAlter))
                 continue;
             // An order that vanished, is being edited elsewhere or cannot be archived

@@ -1,23 +1,63 @@
 #pragma once
-// The order store: the owning list of every order file, the three status lists
-// of the main window's tabs, and the clean-up of old orders.
+// The order store: owns every order of the orders directory, finds them by number,
+// derives the three status lists of the main window's tabs, tells when it reloads,
+// and cleans up old orders.
 
+#include "orders/kundenauftrag.h"
 #include "orders/kundenauftragliste.h"
 
+#include <QHash>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TLYROrderAuftragsspeicher
 {
 public:
     // Texts for the splash window while the clean-up runs.
     using TSplashText = std::function<void(const QString &aText)>;
+    using TNotifyHandler = std::function<void()>;
+
+    // Keeps the store from reloading while it exists: a transmission uses the
+    // store's orders while it waits for the mail server, and a window may ask for
+    // a reload meanwhile. A reload asked for is done when the last hold ends.
+    class TReloadHold
+    {
+    public:
+        explicit TReloadHold(TLYROrderAuftragsspeicher &aSpeicher);
+        ~TReloadHold();
+        TReloadHold(const TReloadHold &) = delete;
+        TReloadHold &operator=(const TReloadHold &) = delete;
+
+    private:
+        TLYROrderAuftragsspeicher &fSpeicher;
+    };
 
     TLYROrderAuftragsspeicher();
+    ~TLYROrderAuftragsspeicher();
+    // The lists refer to their store.
+    TLYROrderAuftragsspeicher(const TLYROrderAuftragsspeicher &) = delete;
+    TLYROrderAuftragsspeicher &operator=(const TLYROrderAuftragsspeicher &) = delete;
 
-    // Reads the orders directory again and derives the status lists; every
-    // order object taken before is gone afterwards.
-    void LoadAlleAuftraege();
+    // The whole order of that number in the current load; null when there is none.
+    // A damaged file is never found by number: it cannot stand for an order.
+    TLYROrderKundenAuftrag *Auftrag(qint32 aAuftragsNr) const;
+    // The entry named in the current load, also a damaged one; null when it is gone.
+    TLYROrderKundenAuftrag *Auftrag(const TLYROrderAuftragsRef &aRef) const;
+
+    // Reads every "*.nio" entry of the orders directory, in ascending order of the
+    // number in the file name, and derives the status lists; one that is not a
+    // whole order file is read as a damaged order, a missing directory gives an
+    // empty store. Every order object taken before is gone afterwards; numbers
+    // and the lists stay valid. While a hold exists nothing is read and the result
+    // is false: the reload follows when the last hold ends.
+    bool LoadAlleAuftraege();
     void ListenAbleiten();
+
+    // Called before a reload, while the old orders are still there, and after it,
+    // once the new orders and lists are in place. They must not throw.
+    void SetOnBeforeReload(TNotifyHandler aHandler) { fOnBeforeReload = std::move(aHandler); }
+    void SetOnAfterReload(TNotifyHandler aHandler) { fOnAfterReload = std::move(aHandler); }
 
     QString OffenCaption() const;
     QString BestelltCaption() const;
@@ -30,10 +70,21 @@ public:
     // temporary files of the log directory's archives are removed on any day.
     QList<qint32> AlteAuftraegeLoeschen(const TSplashText &aSplashText = {}, TDateTime aNow = NowDays());
 
-    TLYROrderKundenauftragListe AuftragListeAlleAuftraege;
-    TLYROrderKundenauftragListe AuftragListeZuBestellen;
-    TLYROrderKundenauftragListe AuftragListeBestellt;
-    TLYROrderKundenauftragListe AuftragListeVorhanden;
+    // Every entry of the orders directory.
+    TLYROrderKundenauftragListe AuftragListeAlleAuftraege{*this};
+    TLYROrderKundenauftragListe AuftragListeZuBestellen{*this};
+    TLYROrderKundenauftragListe AuftragListeBestellt{*this};
+    TLYROrderKundenauftragListe AuftragListeVorhanden{*this};
     // Kept for a search result.
-    TLYROrderKundenauftragListe AuftragListeSuchen;
+    TLYROrderKundenauftragListe AuftragListeSuchen{*this};
+
+private:
+    std::vector<std::unique_ptr<TLYROrderKundenAuftrag>> fAuftraege;
+    QHash<qint32, TLYROrderKundenAuftrag *> fNachNummer;
+    // Damaged files by name: several may share a number, none may hide an order.
+    QHash<QString, TLYROrderKundenAuftrag *> fBeschaedigte;
+    int fHolds = 0;
+    bool fReloadPending = false;
+    TNotifyHandler fOnBeforeReload;
+    TNotifyHandler fOnAfterReload;
 };

@@ -2,10 +2,10 @@
 
 void DfueBatchSammeln(const TLYROrderAuftragsspeicher &aSpeicher, TLYROrderKundenauftragListe &aBatch)
 {
-    TLYROrderKundenauftragListe offen;
+    TLYROrderKundenauftragListe offen(aSpeicher);
     aSpeicher.AuftragListeZuBestellen.FillAuftragsListe(offen, {LYROrderKaBsWirdBestellt});
-    aBatch.Clear();
-    for (TLYROrderKundenAuftrag *auftrag : offen)
-        if (auftrag->Bestellbar())
-            aBatch.Add(auftrag);
+    aBatch = TLYROrderKundenauftragListe(aSpeicher);
+    for (const TLYROrderAuftragsRef &ref : offen)
+        if (aSpeicher.Auftrag(ref)->Bestellbar())
+            aBatch.Add(ref);
 }

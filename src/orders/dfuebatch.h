@@ -3,7 +3,7 @@
 
 #include "orders/auftragsspeicher.h"
 
-// Clears aBatch and adds, in the open list's order, every open order whose status
-// is "wird bestellt" and that can be ordered; held-back and damaged orders stay
-// out. aBatch refers to the store's orders and must not own them.
+// Makes aBatch a list of aSpeicher holding, in the open list's order, every open
+// order whose status is "wird bestellt" and that can be ordered; held-back and
+// damaged orders stay out.
 void DfueBatchSammeln(const TLYROrderAuftragsspeicher &aSpeicher, TLYROrderKundenauftragListe &aBatch);

@@ -1,38 +1,35 @@
 #pragma once
-// A list of customer orders, optionally owning them, and the loading of every order file.
+// A list of entries of the order store, held by number (a damaged file by its
+// name), so that it stays sound across a reload of the store.
 
-#include "orders/kundenauftrag.h"
+#include "orders/auftragsref.h"
+#include "orders/orderenums.h"
 
 #include <QList>
+
+class TLYROrderAuftragsspeicher;
+class TLYROrderKundenAuftrag;
 
 class TLYROrderKundenauftragListe
 {
 public:
-    // A new list does not own its orders.
-    TLYROrderKundenauftragListe() = default;
-    ~TLYROrderKundenauftragListe();
-    TLYROrderKundenauftragListe(const TLYROrderKundenauftragListe &) = delete;
-    TLYROrderKundenauftragListe &operator=(const TLYROrderKundenauftragListe &) = delete;
+    // An empty list of entries of aSpeicher.
+    explicit TLYROrderKundenauftragListe(const TLYROrderAuftragsspeicher &aSpeicher) : fSpeicher(&aSpeicher) {}
 
-    bool OwnsObjects() const { return fOwnsObjects; }
-    void SetOwnsObjects(bool aValue) { fOwnsObjects = aValue; }
-
+    const TLYROrderAuftragsspeicher &Speicher() const { return *fSpeicher; }
     int Count() const { return int(fItems.size()); }
-    // The order at the position; null outside the list.
+    // The store's current order at the position; null outside the list and when
+    // the store no longer holds it.
     TLYROrderKundenAuftrag *Auftrag(int aIndex) const;
-    // An owning list takes the order over.
-    void Add(TLYROrderKundenAuftrag *aAuftrag);
-    // An owning list frees its orders.
+    void Add(const TLYROrderAuftragsRef &aRef);
     void Clear();
 
+    // Appends the entries of a list of the same store.
     void AddAuftraegeFromList(const TLYROrderKundenauftragListe &asource);
-    // Clears Target and appends, in this list's order, the orders whose status is in the set.
+    // Clears Target, makes it a list of this list's store and appends, in this
+    // list's order, the orders whose status is in the set.
     void FillAuftragsListe(TLYROrderKundenauftragListe &Target,
                            const TLYROrderKundenAuftragBestellstatusSet &BestellstatusSet) const;
-    // Reads every "*.nio" entry of the orders directory, in ascending order of the
-    // number in the file name; one that is not a whole order file is read as a
-    // damaged order. A missing directory gives an empty list.
-    void LoadAlleAuftraege();
     int NichtBestellenMenge() const;
     int BestellbareAuftraege() const;
 
@@ -40,6 +37,6 @@ public:
     auto end() const { return fItems.cend(); }
 
 private:
-    QList<TLYROrderKundenAuftrag *> fItems;
-    bool fOwnsObjects = false;
+    const TLYROrderAuftragsspeicher *fSpeicher;
+    QList<TLYROrderAuftragsRef> fItems;
 };

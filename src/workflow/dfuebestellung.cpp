@@ -89,6 +89,10 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
         ergebnis.Status = dfueLaeuftBereits;
         return ergebnis;
     }
+    // The store's orders stay in place until the sent ones are marked: a reload
+    // asked for meanwhile, e.g. from a window while the mail is on its way,
+    // follows once the transmission has ended.
+    const TLYROrderAuftragsspeicher::TReloadHold halten(aSpeicher);
     gLaeuft = true;
     const auto ende = qScopeGuard([] { gLaeuft = false; });
     const auto text = [&aText](const QString &aZeile) {
@@ -96,15 +100,15 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
             aText(aZeile);
     };
 
-    for (const TLYROrderKundenAuftrag *auftrag : aSpeicher.AuftragListeZuBestellen)
-        if (auftrag->Beschaedigt())
+    for (const TLYROrderAuftragsRef &ref : aSpeicher.AuftragListeZuBestellen)
+        if (const TLYROrderKundenAuftrag *auftrag = aSpeicher.Auftrag(ref); auftrag->Beschaedigt())
             ergebnis.Beschaedigt.append(auftrag->DateiName());
-    TLYROrderKundenauftragListe batch;
+    TLYROrderKundenauftragListe batch(aSpeicher);
     DfueBatchSammeln(aSpeicher, batch);
     if (batch.Count() == 0)
         return ergebnis;
-    for (const TLYROrderKundenAuftrag *auftrag : batch)
-        ergebnis.Gesendet.append(auftrag->AuftragsNr());
+    for (const TLYROrderAuftragsRef &ref : batch)
+        ergebnis.Gesendet.append(ref.AuftragsNr);
 
     TDfueMailParameter p = DfueMailParameter();
     p.Tls = aTls;
@@ -130,24 +134,24 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
 
     ergebnis.Status = dfueVersendet;
     const TDateTime jetzt = NowDays();
-    for (TLYROrderKundenAuftrag *auftrag : batch) {
+    for (const qint32 nummer : ergebnis.Gesendet) {
         // The mail is out: every order must be tried, and one that cannot be
         // marked must not go unnoticed, or it would be ordered twice.
         bool gespeichert = false;
         QString grund;
         try {
-            gespeichert = BestellstatusSetzen(*auftrag, LYROrderKaBsIstBestelltDFUE, QString(), jetzt);
+            gespeichert = BestellstatusSetzen(*aSpeicher.Auftrag(nummer), LYROrderKaBsIstBestelltDFUE, QString(), jetzt);
         } catch (const std::exception &e) {
             grund = QStringLiteral(": ") + ExceptionMessage(e);
         }
         if (!gespeichert) {
-            ergebnis.NichtUmgestellt.append(auftrag->AuftragsNr());
+            ergebnis.NichtUmgestellt.append(nummer);
             text(QStringLiteral("Fehler: Auftrag %1 wurde versendet, aber nicht als bestellt gespeichert%2")
-                     .arg(auftrag->AuftragsNr())
+                     .arg(nummer)
                      .arg(grund));
         }
     }
-    batch.Clear();
+    // Done when the hold ends, together with any reload asked for meanwhile.
     aSpeicher.LoadAlleAuftraege();
     return ergebnis;
 }

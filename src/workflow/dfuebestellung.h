@@ -72,7 +72,8 @@ using TDfueTextHandler = std::function<void(const QString &aText)>;
 // (DFÜ)" and reloads the store. A failure to write the interchange raises and
 // nothing is sent. aText receives aSender's step texts and server lines; the
 // sender's handlers are cleared afterwards. While the mail is on its way events
-// are processed; a second call in that time does nothing.
+// are processed; a second call in that time does nothing, and a reload of the
+// store asked for in that time is done once the transmission has ended.
 TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, bool aTls,
                                    const TDfueTextHandler &aText);
 // True while a transmission runs.

@@ -69,7 +69,7 @@ protected:
     {
         TLYROrderAuftragsspeicher speicher;
         speicher.LoadAlleAuftraege();
-        TLYROrderKundenauftragListe batch;
+        TLYROrderKundenauftragListe batch(speicher);
         DfueBatchSammeln(speicher, batch);
         QStringList lines;
         EdifactAusAuftraegen(batch, ReferenceTime())->CreateEdifactData(lines);
@@ -95,10 +95,11 @@ TEST_F(EdifactDateiTest, OrderOnDiskGivesTheReferenceInterchangeWithoutHeldBackO
 
     TLYROrderAuftragsspeicher speicher;
     speicher.LoadAlleAuftraege();
-    TLYROrderKundenauftragListe batch;
+    TLYROrderKundenauftragListe batch(speicher);
     DfueBatchSammeln(speicher, batch);
     ASSERT_EQ(batch.Count(), 1);
-    EXPECT_FALSE(batch.OwnsObjects());
+    // The batch names the store's own order, not a copy.
+    EXPECT_EQ(batch.Auftrag(0), speicher.Auftrag(1001));
     const QString file = LogDir() + QStringLiteral("/LYROrder.dat");
     EdifactDateiErstellen(file, batch, ReferenceTime());
 
@@ -111,13 +112,13 @@ TEST_F(EdifactDateiTest, BatchKeepsTheOpenListOrder)
         SaveOrder(n, n == 1003 ? LYROrderKaBsNichtBestellen : LYROrderKaBsWirdBestellt);
     TLYROrderAuftragsspeicher speicher;
     speicher.LoadAlleAuftraege();
-    TLYROrderKundenauftragListe batch;
-    batch.Add(speicher.AuftragListeAlleAuftraege.Auftrag(0));
+    TLYROrderKundenauftragListe batch(speicher);
+    batch.Add(speicher.AuftragListeAlleAuftraege.Auftrag(0)->AuftragsRef());
     DfueBatchSammeln(speicher, batch);
 
     QList<qint32> nummern;
-    for (const TLYROrderKundenAuftrag *a : batch)
-        nummern += a->AuftragsNr();
+    for (const TLYROrderAuftragsRef &ref : batch)
+        nummern += speicher.Auftrag(ref)->AuftragsNr();
     EXPECT_EQ(nummern, QList<qint32>({1001, 1002, 1004}));
 }
 

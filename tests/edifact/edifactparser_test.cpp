@@ -120,7 +120,7 @@ TEST_F(EdifactParserDemo, ReadsTheInterchangeOfTheDemoOrders)
     IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
     TLYROrderAuftragsspeicher speicher;
     speicher.LoadAlleAuftraege();
-    TLYROrderKundenauftragListe batch;
+    TLYROrderKundenauftragListe batch(speicher);
     DfueBatchSammeln(speicher, batch);
     ASSERT_EQ(batch.Count(), 1);
     const auto edifact = EdifactAusAuftraegen(batch, ReferenceTime());
@@ -128,7 +128,8 @@ TEST_F(EdifactParserDemo, ReadsTheInterchangeOfTheDemoOrders)
     const QJsonArray segments = ParseWithNode(*edifact);
     QStringList expected{"UNB", "UNH", "BGM", "DTM", "NAD"};
     QStringList rff;
-    for (const TLYROrderKundenAuftrag *auftrag : batch) {
+    for (const TLYROrderAuftragsRef &ref : batch) {
+        const TLYROrderKundenAuftrag *auftrag = speicher.Auftrag(ref);
         for (bool seite : {auftrag->RVorhanden(), auftrag->LVorhanden()}) {
             if (!seite)
                 continue;

@@ -32,8 +32,8 @@ protected:
     static QList<qint32> Numbers(const TLYROrderKundenauftragListe &liste)
     {
         QList<qint32> numbers;
-        for (const TLYROrderKundenAuftrag *a : liste)
-            numbers.append(a->AuftragsNr());
+        for (const TLYROrderAuftragsRef &ref : liste)
+            numbers.append(liste.Speicher().Auftrag(ref)->AuftragsNr());
         return numbers;
     }
 
@@ -92,6 +92,66 @@ TEST_F(OrderStoreTest, NumberInTheFileNameCounts)
     fStore.LoadAlleAuftraege();
     EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{5}));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("order/7.nio"))));
+}
+
+// Numbers and file names held across a reload find the new order objects; what
+// another workstation deleted meanwhile is gone. Damaged files, several of them
+// with number 0 and one next to order 1001, never stand for an order.
+TEST_F(OrderStoreTest, HeldNumbersFindTheNewOrdersAfterAReload)
+{
+    SaveOrder(1001, LYROrderKaBsWirdBestellt);
+    SaveOrder(1002, LYROrderKaBsIstBestelltDFUE);
+    SaveOrder(1003, LYROrderKaBsWirdBestellt);
+    WriteFile(QStringLiteral("order/01001.nio"), "<LYROrder><order-id>1001</order-id></LYROrder>");
+    WriteFile(QStringLiteral("order/kaputt.nio"), "");
+    WriteFile(QStringLiteral("order/2001.nio"), "");
+    fStore.LoadAlleAuftraege();
+    fStore.AuftragListeSuchen.AddAuftraegeFromList(fStore.AuftragListeAlleAuftraege);
+
+    QStringList notices;
+    // Before the reload the old objects are still there; after it the new ones are.
+    fStore.SetOnBeforeReload([&] { notices << QStringLiteral("vor: ") + fStore.Auftrag(1001)->Kommission(); });
+    fStore.SetOnAfterReload([&] { notices << QStringLiteral("nach: ") + fStore.Auftrag(1001)->Kommission(); });
+    SaveOrder(1001, LYROrderKaBsNichtBestellen, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Neu")); });
+    ASSERT_TRUE(QFile::remove(Path(QStringLiteral("order/1003.nio"))));
+    ASSERT_TRUE(fStore.LoadAlleAuftraege());
+    EXPECT_EQ(notices, (QStringList{"vor: Kunde 1001", "nach: Neu"}));
+
+    QStringList gefunden;
+    for (int i = 0; i < fStore.AuftragListeSuchen.Count(); ++i) {
+        const TLYROrderKundenAuftrag *a = fStore.AuftragListeSuchen.Auftrag(i);
+        gefunden << (a ? a->AuftragsNrText() + u' ' + a->Kommission() : QStringLiteral("-"));
+    }
+    EXPECT_EQ(gefunden, (QStringList{"kaputt.nio ", "01001.nio ", "1001 Neu", "1002 Kunde 1002", "-", "2001.nio "}));
+
+    const struct
+    {
+        TLYROrderAuftragsRef ref;
+        const char *text; // AuftragsNrText of what is found; null for nothing
+    } cases[] = {
+        {{1001, {}}, "1001"},
+        {{1003, {}}, nullptr},
+        {{0, QStringLiteral("01001.nio")}, "01001.nio"},
+        {{0, QStringLiteral("kaputt.nio")}, "kaputt.nio"},
+        {{0, {}}, nullptr},
+        {{2001, QStringLiteral("2001.nio")}, "2001.nio"},
+        {{2001, {}}, nullptr},
+        {{1003, QStringLiteral("1003.nio")}, nullptr},
+    };
+    for (const auto &c : cases) {
+        const TLYROrderKundenAuftrag *a = fStore.Auftrag(c.ref);
+        const QString ref = QString::number(c.ref.AuftragsNr) + u'|' + c.ref.DateiName;
+        if (!c.text) {
+            EXPECT_EQ(a, nullptr) << ref.toStdString();
+            continue;
+        }
+        ASSERT_NE(a, nullptr) << ref.toStdString();
+        EXPECT_EQ(a->AuftragsNrText(), QString::fromUtf8(c.text)) << ref.toStdString();
+        EXPECT_EQ(a, fStore.Auftrag(a->AuftragsRef()));
+    }
+    EXPECT_EQ(fStore.Auftrag(1001)->Kommission(), QStringLiteral("Neu"));
+    EXPECT_EQ(fStore.Auftrag(2001), nullptr);
+    EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{0, 0, 1001, 2001}));
 }
 
 TEST_F(OrderStoreTest, MissingOrdersDirectoryGivesAnEmptyStore)

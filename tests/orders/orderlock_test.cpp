@@ -149,3 +149,32 @@ TEST_F(OrderLockTest, UnsavedAndMissingOrders)
     EXPECT_FALSE(fehlt.LYRXmlLockFile());
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("order/999.nio.lck"))));
 }
+
+// A window edits a copy of the values while the order holds its lock: the copy
+// carries no lock, so making and dropping it leaves the lock alone, and it tells
+// every kind of edit from the stored order.
+TEST_F(OrderLockTest, ValuesAreCopiedWithoutTheLock)
+{
+    TLYROrderKundenAuftrag a;
+    a.LYRXmlLoadFromFile(1001);
+    ASSERT_TRUE(a.LYRXmlLockFile());
+    const std::function<void(TLYROrderKundenauftragWerte &)> edits[] = {
+        [](TLYROrderKundenauftragWerte &w) { w.SetKommission(QStringLiteral("Geändert")); },
+        [](TLYROrderKundenauftragWerte &w) { w.SetBestellStatus(LYROrderKaBsNichtBestellen); },
+        [](TLYROrderKundenauftragWerte &w) { w.SetRSph(w.RSph() + 0.25); },
+        [](TLYROrderKundenauftragWerte &w) { w.SetLDMSlash(QStringLiteral("60/65E")); },
+        [](TLYROrderKundenauftragWerte &w) { w.SetFassungstyp(LYRoFtRandlos); },
+        [](TLYROrderKundenauftragWerte &w) { w.SetNotiz(QStringLiteral("nur für uns")); },
+    };
+    for (const auto &edit : edits) {
+        TLYROrderKundenauftragWerte kopie = a.Werte();
+        EXPECT_TRUE(kopie == a.Werte());
+        edit(kopie);
+        EXPECT_FALSE(kopie == a.Werte());
+    }
+    EXPECT_EQ(a.Kommission(), QStringLiteral("Original"));
+    EXPECT_TRUE(a.LYRXmlSelfLocked());
+    EXPECT_TRUE(QFile::exists(LockFile()));
+    TLockHolderProcess other(fDir.path(), 1001);
+    EXPECT_FALSE(other.Locked());
+}

@@ -60,6 +60,8 @@ class Handler:
 
     async def handle_DATA(self, server, session, envelope):
         self.log("DATA")
+        # A slow server keeps the client waiting for the reply, and its event loop running.
+        await asyncio.sleep(self.args.delay_data)
         # Refused after the whole message arrived, as a content filter does.
         if self.args.refuse_data:
             return "554 5.6.0 Message refused"
@@ -143,6 +145,8 @@ async def main():
     parser.add_argument("--refuse-helo", action="store_true")
     parser.add_argument("--refuse-quit", action="store_true")
     parser.add_argument("--refuse-data", action="store_true")
+    parser.add_argument("--delay-data", type=float, default=0, metavar="SECONDS",
+                        help="wait that long before answering the message")
     args = parser.parse_args()
 
     context = None

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTimer>
 #include <optional>
 #include <sys/stat.h>
 
@@ -240,6 +241,70 @@ TEST_F(DfueTest, OrderThatCannotBeMarkedIsReported)
     anderer.LYRXmlUnlockfile();
 }
 
+// A reload asked for from the event loop while the server is being waited for, as
+// from a window, waits for the transmission: exactly the collected orders are
+// marked, and then the store reads the directory once, with what changed meanwhile.
+TEST_F(DfueTest, ReloadAskedForDuringTheSendFollowsIt)
+{
+    const struct
+    {
+        QStringList optionen;
+        TDfueStatus status;
+        QList<qint32> offenDanach;
+    } faelle[] = {
+        {{"--delay-data", "0.3"}, dfueVersendet, {1002, 1004}},
+        {{"--delay-data", "0.3", "--refuse-data"}, dfueNichtVersendet, {1001, 1002, 1003, 1004}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.optionen.join(u' ').toStdString());
+        TSmtpTestServer server(fall.optionen);
+        LocalServer(server.Port());
+        QFile::remove(OrderFileName(1004));
+        SaveBatch();
+        speicher.LoadAlleAuftraege();
+        const TLYROrderKundenAuftrag *vorher = speicher.Auftrag(1001);
+
+        QStringList notizen;
+        speicher.SetOnBeforeReload([&] {
+            TLYROrderKundenAuftrag a;
+            a.LYRXmlLoadFromFile(1001);
+            notizen << QStringLiteral("vor, %1, %2")
+                           .arg(DfueBestellungLaeuft() ? "läuft" : "beendet", BestellstatusText(a.BestellStatus(), 0));
+        });
+        speicher.SetOnAfterReload([&] { notizen << QStringLiteral("nach"); });
+        std::optional<bool> geladen;
+        QObject zeitgeber;
+        const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, false, [&](const QString &aText) {
+            if (aText != QLatin1String("Info: Data"))
+                return;
+            QTimer::singleShot(0, &zeitgeber, [&] {
+                EXPECT_TRUE(DfueBestellungLaeuft());
+                // Another workstation adds an open order meanwhile.
+                SaveOrder(1004, LYROrderKaBsWirdBestellt);
+                geladen = speicher.LoadAlleAuftraege();
+                EXPECT_EQ(speicher.Auftrag(1001), vorher);
+            });
+        });
+        speicher.SetOnBeforeReload({});
+        speicher.SetOnAfterReload({});
+
+        EXPECT_EQ(ergebnis.Status, fall.status);
+        EXPECT_EQ(geladen, false);
+        EXPECT_EQ(ergebnis.Gesendet, QList<qint32>({1001, 1003}));
+        const QString status = BestellstatusText(fall.status == dfueVersendet ? LYROrderKaBsIstBestelltDFUE
+                                                                              : LYROrderKaBsWirdBestellt, 0);
+        EXPECT_EQ(notizen, (QStringList{QStringLiteral("vor, beendet, ") + status, QStringLiteral("nach")}));
+        QList<qint32> offen;
+        for (const TLYROrderAuftragsRef &ref : speicher.AuftragListeZuBestellen)
+            offen.append(ref.AuftragsNr);
+        EXPECT_EQ(offen, fall.offenDanach);
+        if (fall.status == dfueVersendet) {
+            ExpectMarked(1001);
+            ExpectMarked(1003);
+        }
+    }
+}
+
 TEST_F(DfueTest, BadPortSettingsSendNothing)
 {
     SaveBatch();
@@ -423,7 +488,8 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
     speicher.LoadAlleAuftraege();
     TLYROrderKundenAuftrag *beschaedigt = nullptr;
     QList<qint32> gute;
-    for (TLYROrderKundenAuftrag *a : speicher.AuftragListeAlleAuftraege) {
+    for (const TLYROrderAuftragsRef &ref : speicher.AuftragListeAlleAuftraege) {
+        TLYROrderKundenAuftrag *a = speicher.Auftrag(ref);
         if (a->DateiName() == name)
             beschaedigt = a;
         else
@@ -437,7 +503,7 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
     EXPECT_EQ(beschaedigt->Bestellstatusstring(), QStringLiteral("Datei beschädigt"));
     EXPECT_EQ(speicher.AuftragListeZuBestellen.Count(), 2);
     EXPECT_EQ(speicher.AuftragListeZuBestellen.Auftrag(beschaedigt->AuftragsNr() < 1001 ? 0 : 1), beschaedigt);
-    TLYROrderKundenauftragListe batch;
+    TLYROrderKundenauftragListe batch(speicher);
     DfueBatchSammeln(speicher, batch);
     ASSERT_EQ(batch.Count(), 1);
     EXPECT_EQ(batch.Auftrag(0)->AuftragsNr(), 1001);

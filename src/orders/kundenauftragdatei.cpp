@@ -1,0 +1,105 @@
+#include "orders/kundenauftragdatei.h"
+
+#include "app/directories.h"
+#include "base/exceptions.h"
+#include "base/nxzipwriter.h"
+#include "base/ziptempfiles.h"
+#include "orders/orderfilelock.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kDelArchiv = QStringLiteral("LYROrderDelfiles.zip");
+const QString kBackupArchivPrefix = QStringLiteral("LYROrderBak_");
+
+// The log directory must exist: without it no backup can be kept, and an order
+// is never saved without its backup.
+QString CheckedLogDir(const QString &context)
+{
+    const QString dir = LogDir();
+    if (!QFileInfo(dir).isDir())
+        KundenauftragDateiFehler(context, QStringLiteral("Das Protokollverzeichnis \"%1\" existiert nicht. "
+                                                         "Der Auftrag wurde nicht gespeichert.")
+                                              .arg(QDir::toNativeSeparators(dir)));
+    return dir;
+}
+
+} // namespace
+
+void KundenauftragDateiFehler(const QString &aContext, const QString &aText)
+{
+    throw EInOutError(QStringLiteral("TLYROrderKundenAuftrag.") + aContext + QStringLiteral(" -> ") + aText);
+}
+
+TLYROrderKundenauftragDatei::TLYROrderKundenauftragDatei() = default;
+
+TLYROrderKundenauftragDatei::~TLYROrderKundenauftragDatei() = default;
+
+bool TLYROrderKundenauftragDatei::Sperren(const QString &aFileName)
+{
+    if (fLock)
+        return true;
+    if (!QFileInfo::exists(aFileName))
+        return false;
+    auto lock = std::make_unique<TLYROrderFileLock>(aFileName);
+    if (!lock->TryLock())
+        return false;
+    fLock = std::move(lock);
+    return true;
+}
+
+void TLYROrderKundenauftragDatei::Freigeben()
+{
+    fLock.reset();
+}
+
+void TLYROrderKundenauftragDatei::Schreiben(const QString &aFileName, const QByteArray &aBytes) const
+{
+    const QString context = QStringLiteral("LYRXmlSaveToFile");
+    // Our own lock covers the write; otherwise the lock is taken for the write, so
+    // a save never overwrites an order that another workstation is editing.
+    std::unique_ptr<TLYROrderFileLock> writeLock;
+    if (!(fLock && QFileInfo(aFileName) == QFileInfo(fLock->OrderFileName()))) {
+        writeLock = std::make_unique<TLYROrderFileLock>(aFileName);
+        if (!writeLock->TryLock())
+            KundenauftragDateiFehler(context,
+                                     QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz bearbeitet: ")
+                                         + QDir::toNativeSeparators(aFileName));
+    }
+    QSaveFile file(aFileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(aBytes) != aBytes.size() || !file.commit())
+        KundenauftragDateiFehler(context,
+                                 file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(aFileName));
+}
+
+void TLYROrderKundenauftragDatei::Sichern(const QString &aEntryName, const QByteArray &aBytes)
+{
+    // The entry is added straight from memory: no loose copy can be left behind in
+    // the log directory when the program stops half-way.
+    const QString logDir = CheckedLogDir(QStringLiteral("LYRXmlSaveToBackupfile"));
+    ArchivResteEntfernen();
+    TnxZipWriter zip(logDir + u'/' + kBackupArchivPrefix + QDate::currentDate().toString(QStringLiteral("yyyyMM"))
+                     + QStringLiteral(".zip"));
+    zip.AddBytes(aEntryName, aBytes);
+    zip.Commit();
+}
+
+void TLYROrderKundenauftragDatei::InsLoeschArchiv(const QString &aFileName, const QString &aEntryName)
+{
+    const QString logDir = CheckedLogDir(QStringLiteral("LYRXmlSaveToDelFile"));
+    ArchivResteEntfernen();
+    TnxZipWriter zip(logDir + u'/' + kDelArchiv);
+    zip.AddFile(aFileName, aEntryName);
+    zip.Commit();
+}
+
+void TLYROrderKundenauftragDatei::ArchivResteEntfernen()
+{
+    const QString logDir = LogDir();
+    RemoveStaleZipTempFiles(logDir, kBackupArchivPrefix + QStringLiteral("*.zip"));
+    RemoveStaleZipTempFiles(logDir, kDelArchiv);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The file side of one order: the lock on its file, atomic writes under that lock,
+// and the backup archive and archive of deleted orders in the log directory.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class TLYROrderFileLock;
+
+// Raises EInOutError "TLYROrderKundenAuftrag.<aContext> -> <aText>", the form of
+// every file error of an order.
+[[noreturn]] void KundenauftragDateiFehler(const QString &aContext, const QString &aText);
+
+class TLYROrderKundenauftragDatei
+{
+public:
+    TLYROrderKundenauftragDatei();
+    // Releases a lock still held, so that a lock file never outlives its order.
+    ~TLYROrderKundenauftragDatei();
+    TLYROrderKundenauftragDatei(const TLYROrderKundenauftragDatei &) = delete;
+    TLYROrderKundenauftragDatei &operator=(const TLYROrderKundenauftragDatei &) = delete;
+
+    // Locks the order file; true when this handle holds a lock afterwards, also one
+    // it held before. False when the file does not exist or another program holds it.
+    bool Sperren(const QString &aFileName);
+    void Freigeben();
+    bool Gesperrt() const { return fLock != nullptr; }
+
+    // Replaces aFileName by aBytes atomically, under this handle's lock when it is
+    // that file's, otherwise under a lock taken for the write. Raises EInOutError
+    // when another program holds the lock or the file cannot be written.
+    void Schreiben(const QString &aFileName, const QByteArray &aBytes) const;
+
+    // Adds aBytes as aEntryName to the month's backup archive in the log directory;
+    // raises EInOutError when the log directory does not exist.
+    static void Sichern(const QString &aEntryName, const QByteArray &aBytes);
+    // Adds aFileName as it is on disk, as aEntryName, to the archive of deleted orders.
+    static void InsLoeschArchiv(const QString &aFileName, const QString &aEntryName);
+    // Removes the temporary files that an interrupted write of either archive left
+    // in the log directory, once they are stale.
+    static void ArchivResteEntfernen();
+
+private:
+    std::unique_ptr<TLYROrderFileLock> fLock;
+};

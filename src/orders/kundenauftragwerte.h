@@ -1,0 +1,155 @@
+#pragma once
+// The values of one customer order and the texts and figures derived from them;
+// a plain value that can be copied and compared, without file or lock.
+
+#include "base/datetime.h"
+#include "catalogue/durchmesser.h"
+#include "catalogue/gpl6enums.h"
+#include "orders/orderenums.h"
+
+#include <QString>
+
+// A value with a plain getter and a plain setter over the field f<Name>.
+#define LYR_ORDER_PROPERTY(Type, Name)                                                                       \
+public:                                                                                                      \
+    Type Name() const { return f##Name; }                                                                    \
+    void Set##Name(const Type &aValue) { f##Name = aValue; }                                                 \
+                                                                                                             \
+private:                                                                                                     \
+    Type f##Name{};
+
+class TLYROrderKundenauftragWerte
+{
+public:
+    // Every value equal, the lens name as cached so far included.
+    bool operator==(const TLYROrderKundenauftragWerte &) const = default;
+
+    qint32 AuftragsNr() const { return fAuftragsNr; }
+    // Number 0 is an order not yet saved; it has no commission either.
+    void SetAuftragsNr(qint32 aValue);
+    TLYROrderKundenAuftragBestellstatus BestellStatus() const { return fBestellStatus; }
+    void SetBestellStatus(TLYROrderKundenAuftragBestellstatus aValue) { fBestellStatus = aValue; }
+
+    LYR_ORDER_PROPERTY(TDateTime, ErstelltAm)
+    LYR_ORDER_PROPERTY(TDateTime, GeaendertAm)
+    LYR_ORDER_PROPERTY(TDateTime, BestelltAm)
+    LYR_ORDER_PROPERTY(QString, Notiz)
+    LYR_ORDER_PROPERTY(QString, Protokoll)
+    LYR_ORDER_PROPERTY(QString, Kommission)
+    LYR_ORDER_PROPERTY(bool, RVorhanden)
+    LYR_ORDER_PROPERTY(bool, LVorhanden)
+    LYR_ORDER_PROPERTY(double, RSph)
+    LYR_ORDER_PROPERTY(double, LSph)
+    LYR_ORDER_PROPERTY(double, RCyl)
+    LYR_ORDER_PROPERTY(double, LCyl)
+    LYR_ORDER_PROPERTY(qint32, RAchse)
+    LYR_ORDER_PROPERTY(qint32, LAchse)
+    LYR_ORDER_PROPERTY(double, RAdd)
+    LYR_ORDER_PROPERTY(double, LAdd)
+    LYR_ORDER_PROPERTY(double, RPrisma)
+    LYR_ORDER_PROPERTY(double, LPrisma)
+    LYR_ORDER_PROPERTY(qint32, RBasis)
+    LYR_ORDER_PROPERTY(qint32, LBasis)
+    LYR_ORDER_PROPERTY(double, RPd)
+    LYR_ORDER_PROPERTY(double, LPd)
+    LYR_ORDER_PROPERTY(double, RHoehe)
+    LYR_ORDER_PROPERTY(double, LHoehe)
+
+public:
+    // The diameters in their display form ("60/65E").
+    QString RDMSlash() const { return fRDM.DisplayText(); }
+    void SetRDMSlash(const QString &aValue) { fRDM = Tgpl6Durchmesser::FromDisplayText(aValue); }
+    QString LDMSlash() const { return fLDM.DisplayText(); }
+    void SetLDMSlash(const QString &aValue) { fLDM = Tgpl6Durchmesser::FromDisplayText(aValue); }
+
+    LYR_ORDER_PROPERTY(Tgpl6Durchmesser, RDM)
+    LYR_ORDER_PROPERTY(Tgpl6Durchmesser, LDM)
+
+public:
+    // The lens name; when only the code is known, the name is taken from the catalogue and kept.
+    QString GetGlasName();
+    void SetGlasName(const QString &aValue) { fGlasName = aValue; }
+
+    LYR_ORDER_PROPERTY(QString, GlasEDV)
+    LYR_ORDER_PROPERTY(QString, FarbName)
+    LYR_ORDER_PROPERTY(QString, FarbEDV)
+    LYR_ORDER_PROPERTY(bool, Lo2)
+    LYR_ORDER_PROPERTY(QString, VergName)
+    LYR_ORDER_PROPERTY(QString, VergEDV)
+    LYR_ORDER_PROPERTY(QString, Option1Name)
+    LYR_ORDER_PROPERTY(QString, Option1Edv)
+    LYR_ORDER_PROPERTY(double, Option1Wert)
+    LYR_ORDER_PROPERTY(QString, Option2Name)
+    LYR_ORDER_PROPERTY(QString, Option2Edv)
+    LYR_ORDER_PROPERTY(double, Option2Wert)
+    LYR_ORDER_PROPERTY(QString, Option3Name)
+    LYR_ORDER_PROPERTY(QString, Option3Edv)
+    LYR_ORDER_PROPERTY(double, Option3Wert)
+    LYR_ORDER_PROPERTY(double, EKPreisGlasR)
+    LYR_ORDER_PROPERTY(double, EKPreisGlasL)
+    LYR_ORDER_PROPERTY(double, EKPreisVergR)
+    LYR_ORDER_PROPERTY(double, EKPreisVergL)
+    LYR_ORDER_PROPERTY(double, EKPreisFarbR)
+    LYR_ORDER_PROPERTY(double, EKPreisFarbL)
+    LYR_ORDER_PROPERTY(double, EKPreisOpt1R)
+    LYR_ORDER_PROPERTY(double, EKPreisOpt1L)
+    LYR_ORDER_PROPERTY(double, EKPreisOpt2R)
+    LYR_ORDER_PROPERTY(double, EKPreisOpt2L)
+    LYR_ORDER_PROPERTY(double, EKPreisOpt3R)
+    LYR_ORDER_PROPERTY(double, EKPreisOpt3L)
+    LYR_ORDER_PROPERTY(double, Fassungsscheibenwinkel)
+    LYR_ORDER_PROPERTY(double, Fassungsvorneigung)
+    LYR_ORDER_PROPERTY(double, HSA)
+    LYR_ORDER_PROPERTY(bool, Fertigrandung)
+    LYR_ORDER_PROPERTY(double, ScheibenBreite)
+    LYR_ORDER_PROPERTY(double, ScheibenHoehe)
+    LYR_ORDER_PROPERTY(double, AZG)
+    LYR_ORDER_PROPERTY(TLYROrderFassungstyp, Fassungstyp)
+
+public:
+    QString FassungstypStr() const { return FassungstypText(fFassungstyp); }
+    void SetFassungstypStr(const QString &aValue) { fFassungstyp = FassungstypFromText(aValue); }
+
+    LYR_ORDER_PROPERTY(bool, GlasPoliert)
+    LYR_ORDER_PROPERTY(double, Mindestranddicke)
+    LYR_ORDER_PROPERTY(QString, Tracerdata128)
+    LYR_ORDER_PROPERTY(QString, TracerdataNidek)
+    LYR_ORDER_PROPERTY(qint32, Progression)
+    LYR_ORDER_PROPERTY(double, Inset)
+    LYR_ORDER_PROPERTY(QString, Designtyp)
+    LYR_ORDER_PROPERTY(double, ReadDistance)
+    LYR_ORDER_PROPERTY(QString, Gravur)
+    LYR_ORDER_PROPERTY(QString, Kommentar)
+    LYR_ORDER_PROPERTY(bool, Markiert)
+
+public:
+    // Display and derived values.
+    QString RefraRechtsString() const;
+    QString RefraLinksString() const;
+    QString GlasKomplettString();
+    // Material and lens type of the lens in words ("Kunststoff Gleitsicht").
+    QString GlasTypName() const;
+    // The catalogue's lens type and material of GlasEDV.
+    Tgpl6Einmehrstaerken GlasEinMehrstaerken() const;
+    Tgpl6Material GlasMaterial() const;
+    QString Lo2Str() const;
+    QString Lo2Edv() const;
+    double DurchbiegungWert() const;
+    QString FassungsscheibenwinkelStr() const;
+    QString FassungsvorneigungStr() const;
+    QString HSAStr() const;
+    // Adds "dd.mm.yyyy hh:nn   line"; a timestamp below 1 means now.
+    void AddToProtokoll(const QString &aLine, TDateTime aTimestamp = 0);
+    // Turns minus cylinders into plus cylinders; true when a side was converted.
+    bool CheckPlusMinusCylinder();
+
+protected:
+    // A damaged order file takes the number of its name without touching the other values.
+    qint32 fAuftragsNr = 0;
+    TLYROrderKundenAuftragBestellstatus fBestellStatus = LYROrderKaBsWirdBestellt;
+
+private:
+    QString fGlasName;
+};
+
+#undef LYR_ORDER_PROPERTY

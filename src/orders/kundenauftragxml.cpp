@@ -1,0 +1,356 @@
+#include "orders/kundenauftragxml.h"
+
+#include "base/nxxmlparser.h"
+#include "base/nxxmlpathtable.h"
+#include "base/stringhelpers.h"
+#include "base/valuetext.h"
+#include "base/xmlwrite.h"
+#include "orders/kundenauftragwerte.h"
+
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using TWerte = TLYROrderKundenauftragWerte;
+
+// Dates at or below half a second are "no date".
+constexpr double kHalfSecond = 1.0 / 172800.0;
+
+QString BoolText(bool value)
+{
+    return QString(BoolDigit(value));
+}
+
+bool BoolFromText(const QString &text)
+{
+    return ParseInteger(text) > 0;
+}
+
+QString DateTimeText(TDateTime value)
+{
+    if (!(value > kHalfSecond))
+        return {};
+    return DateTimeFromDays(value).toString(QStringLiteral("yyyyMMddHHmm"));
+}
+
+// Read by position: yyyymmddhhnnss, a missing part counts as 0.
+TDateTime DateTimeFromText(const QString &text)
+{
+    const auto part = [&text](int from, int length) { return int(ParseInteger(text.mid(from, length))); };
+    const int year = part(0, 4), month = part(4, 2), day = part(6, 2);
+    const int hour = part(8, 2), minute = part(10, 2), second = part(12, 2);
+    TDateTime value = 0;
+    if (year != 0 || month != 0 || day != 0) {
+        const QDate date(year, month, day);
+        if (date.isValid())
+            value = DaysFromDate(date);
+    }
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return 0;
+    return value + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+QString TextElement(const QString &name, const QString &text)
+{
+    return XmlElement(name, {}, text, xcText);
+}
+
+QString ParentElement(const QString &name, const QString &children, const QString &attributes = {})
+{
+    return XmlElement(name, attributes, children, xcElements);
+}
+
+struct TSideValues
+{
+    double sph, cyl, add, prisma, pd;
+    qint32 achse, basis;
+};
+
+// An axis without cylinder and a base without prism mean nothing and are left out.
+QString RefractionElement(const QString &name, const TSideValues &s)
+{
+    const bool sphereEmpty = IsZeroValue(s.sph) && IsZeroValue(s.cyl) && IsZeroValue(s.add) && s.achse == 0;
+    const QString cylinder = TextElement(QStringLiteral("power"), FormatFixed(s.cyl, 2, true, IsZeroValue(s.cyl) && s.achse == 0))
+                             + TextElement(QStringLiteral("axis"), IsZeroValue(s.cyl) ? QString() : FormatFixed(s.achse, 0));
+    return ParentElement(
+        name, TextElement(QStringLiteral("sphere"), FormatFixed(s.sph, 2, true, sphereEmpty))
+                  + ParentElement(QStringLiteral("cylinder"), cylinder)
+                  + TextElement(QStringLiteral("addition"), FormatFixed(s.add, 2, false, true))
+                  + TextElement(QStringLiteral("prism"), FormatFixed(s.prisma, 2, true, IsZeroValue(s.prisma) && s.basis == 0))
+                  + TextElement(QStringLiteral("base"), IsZeroValue(s.prisma) ? QString() : FormatFixed(s.basis, 0))
+                  + TextElement(QStringLiteral("PD"), FormatFixed(s.pd, 1, false, true)));
+}
+
+QString DiameterElement(const QString &name, const Tgpl6Durchmesser &dm)
+{
+    const auto value = [](qint32 v) { return v != 0 ? QString::number(v) : QString(); };
+    return ParentElement(name, TextElement(QStringLiteral("value1"), value(dm.dm1))
+                                   + TextElement(QStringLiteral("value2"), value(dm.dm2))
+                                   + TextElement(QStringLiteral("elliptic"), BoolText(dm.elliptisch)));
+}
+
+QString NameCodeElement(const QString &name, const QString &itemName, const QString &code)
+{
+    return ParentElement(name, TextElement(QStringLiteral("name"), itemName) + TextElement(QStringLiteral("code"), code));
+}
+
+QString OptionElement(const QString &name, const QString &itemName, const QString &code, double value)
+{
+    return ParentElement(name, TextElement(QStringLiteral("name"), itemName) + TextElement(QStringLiteral("code"), code)
+                                   + TextElement(QStringLiteral("value"), FormatFixed(value, 1, false, false)));
+}
+
+// What the reader does with the content of an element, by its path.
+using TContentReader = std::function<void(TWerte &, const QString &)>;
+
+template<class Setter>
+TContentReader Text(Setter set)
+{
+    return [set](TWerte &o, const QString &v) { (o.*set)(v); };
+}
+template<class Setter>
+TContentReader Decimal(Setter set)
+{
+    return [set](TWerte &o, const QString &v) { (o.*set)(ParseDecimal(v)); };
+}
+template<class Setter>
+TContentReader Integer(Setter set)
+{
+    return [set](TWerte &o, const QString &v) { (o.*set)(qint32(ParseInteger(v))); };
+}
+template<class Setter>
+TContentReader Boolean(Setter set)
+{
+    return [set](TWerte &o, const QString &v) { (o.*set)(BoolFromText(v)); };
+}
+template<class Setter>
+TContentReader Date(Setter set)
+{
+    return [set](TWerte &o, const QString &v) { (o.*set)(DateTimeFromText(v)); };
+}
+
+// Reads one part of a diameter: getter and setter of the side's diameter.
+TContentReader DiameterPart(Tgpl6Durchmesser (TWerte::*get)() const,
+                            void (TWerte::*set)(const Tgpl6Durchmesser &), int part)
+{
+    return [get, set, part](TWerte &o, const QString &v) {
+        Tgpl6Durchmesser dm = (o.*get)();
+        if (part == 1)
+            dm.dm1 = qint32(ParseInteger(v));
+        else if (part == 2)
+            dm.dm2 = qint32(ParseInteger(v));
+        else
+            dm.elliptisch = BoolFromText(v);
+        (o.*set)(dm);
+    };
+}
+
+const TnxXMLPathTable<TContentReader> &ContentReaders()
+{
+    static const TnxXMLPathTable<TContentReader> readers = [] {
+        TnxXMLPathTable<TContentReader> r;
+        const auto add = [&r](const char *path, TContentReader reader) {
+            r.Insert(QStringLiteral("/lyrorder/") + QString::fromLatin1(path), std::move(reader));
+        };
+        add("order-id", Integer(&TWerte::SetAuftragsNr));
+        add("orderdetails/kommision", Text(&TWerte::SetKommission));
+        add("orderdetails/Bestellstatus", [](TWerte &o, const QString &v) {
+            o.SetBestellStatus(BestellstatusFromCode(ParseInteger(v)));
+        });
+        add("orderdetails/ErstelltAm", Date(&TWerte::SetErstelltAm));
+        add("orderdetails/GeaendertAm", Date(&TWerte::SetGeaendertAm));
+        add("orderdetails/BestelltAm", Date(&TWerte::SetBestelltAm));
+        add("lens/code", Text(&TWerte::SetGlasEDV));
+        add("lens/name", Text(&TWerte::SetGlasName));
+        add("lens/diameter/right/value1", DiameterPart(&TWerte::RDM, &TWerte::SetRDM, 1));
+        add("lens/diameter/right/value2", DiameterPart(&TWerte::RDM, &TWerte::SetRDM, 2));
+        add("lens/diameter/right/elliptic", DiameterPart(&TWerte::RDM, &TWerte::SetRDM, 0));
+        add("lens/diameter/left/value1", DiameterPart(&TWerte::LDM, &TWerte::SetLDM, 1));
+        add("lens/diameter/left/value2", DiameterPart(&TWerte::LDM, &TWerte::SetLDM, 2));
+        add("lens/diameter/left/elliptic", DiameterPart(&TWerte::LDM, &TWerte::SetLDM, 0));
+        add("lens/coating/name", Text(&TWerte::SetVergName));
+        add("lens/coating/code", Text(&TWerte::SetVergEDV));
+        add("lens/LO2", Boolean(&TWerte::SetLo2));
+        add("lens/color/name", Text(&TWerte::SetFarbName));
+        add("lens/color/code", Text(&TWerte::SetFarbEDV));
+        add("lens/options1/name", Text(&TWerte::SetOption1Name));
+        add("lens/options1/code", Text(&TWerte::SetOption1Edv));
+        add("lens/options1/value", Decimal(&TWerte::SetOption1Wert));
+        add("lens/options2/name", Text(&TWerte::SetOption2Name));
+        add("lens/options2/code", Text(&TWerte::SetOption2Edv));
+        add("lens/options2/value", Decimal(&TWerte::SetOption2Wert));
+        add("lens/options3/name", Text(&TWerte::SetOption3Name));
+        add("lens/options3/code", Text(&TWerte::SetOption3Edv));
+        add("lens/options3/value", Decimal(&TWerte::SetOption3Wert));
+        add("refraction/right/sphere", Decimal(&TWerte::SetRSph));
+        add("refraction/right/cylinder/power", Decimal(&TWerte::SetRCyl));
+        add("refraction/right/cylinder/axis", Integer(&TWerte::SetRAchse));
+        add("refraction/right/addition", Decimal(&TWerte::SetRAdd));
+        add("refraction/right/prism", Decimal(&TWerte::SetRPrisma));
+        add("refraction/right/base", Integer(&TWerte::SetRBasis));
+        add("refraction/right/PD", Decimal(&TWerte::SetRPd));
+        add("refraction/left/sphere", Decimal(&TWerte::SetLSph));
+        add("refraction/left/cylinder/power", Decimal(&TWerte::SetLCyl));
+        add("refraction/left/cylinder/axis", Integer(&TWerte::SetLAchse));
+        add("refraction/left/addition", Decimal(&TWerte::SetLAdd));
+        add("refraction/left/prism", Decimal(&TWerte::SetLPrisma));
+        add("refraction/left/base", Integer(&TWerte::SetLBasis));
+        add("refraction/left/PD", Decimal(&TWerte::SetLPd));
+        add("Frame/RHoehe", Decimal(&TWerte::SetRHoehe));
+        add("Frame/LHoehe", Decimal(&TWerte::SetLHoehe));
+        add("Frame/FSW", Decimal(&TWerte::SetFassungsscheibenwinkel));
+        add("Frame/FVN", Decimal(&TWerte::SetFassungsvorneigung));
+        add("Frame/HSA", Decimal(&TWerte::SetHSA));
+        add("EKPreise/EKGlasR", Decimal(&TWerte::SetEKPreisGlasR));
+        add("EKPreise/EKGlasL", Decimal(&TWerte::SetEKPreisGlasL));
+        add("EKPreise/EKVergR", Decimal(&TWerte::SetEKPreisVergR));
+        add("EKPreise/EKVergL", Decimal(&TWerte::SetEKPreisVergL));
+        add("EKPreise/EKFarbR", Decimal(&TWerte::SetEKPreisFarbR));
+        add("EKPreise/EKFarbL", Decimal(&TWerte::SetEKPreisFarbL));
+        add("EKPreise/EKOpt1R", Decimal(&TWerte::SetEKPreisOpt1R));
+        add("EKPreise/EKOpt1L", Decimal(&TWerte::SetEKPreisOpt1L));
+        add("EKPreise/EKOpt2R", Decimal(&TWerte::SetEKPreisOpt2R));
+        add("EKPreise/EKOpt2L", Decimal(&TWerte::SetEKPreisOpt2L));
+        add("EKPreise/EKOpt3R", Decimal(&TWerte::SetEKPreisOpt3R));
+        add("EKPreise/EKOpt3L", Decimal(&TWerte::SetEKPreisOpt3L));
+        add("Tracer/Fertigrandung", Boolean(&TWerte::SetFertigrandung));
+        add("Tracer/ScheibenBreite", Decimal(&TWerte::SetScheibenBreite));
+        add("Tracer/ScheibenHoehe", Decimal(&TWerte::SetScheibenHoehe));
+        add("Tracer/AZG", Decimal(&TWerte::SetAZG));
+        add("Tracer/Mindestranddicke", Decimal(&TWerte::SetMindestranddicke));
+        add("Tracer/Poliert", Boolean(&TWerte::SetGlasPoliert));
+        add("Tracer/Fassungstyp", [](TWerte &o, const QString &v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
+        add("Tracer/Tracerdata128", Text(&TWerte::SetTracerdata128));
+        add("Tracer/TracerdataNidek", Text(&TWerte::SetTracerdataNidek));
+        add("Individual/Progression", Integer(&TWerte::SetProgression));
+        add("Individual/Inset", Decimal(&TWerte::SetInset));
+        add("Individual/DesignTyp", Text(&TWerte::SetDesigntyp));
+        add("Individual/ReadDistance", Decimal(&TWerte::SetReadDistance));
+        add("Individual/Gravur", Text(&TWerte::SetGravur));
+        add("comment", Text(&TWerte::SetKommentar));
+        add("protokoll", Text(&TWerte::SetProtokoll));
+        add("memo", Text(&TWerte::SetNotiz));
+        return r;
+    }();
+    return readers;
+}
+
+} // namespace
+
+bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &aWerte)
+{
+    TnxXMLParser parser;
+    parser.LoadFromBuffer(aBytes);
+    const TnxXMLPathTable<TContentReader> &readers = ContentReaders();
+    static const QString rootPath = QStringLiteral("/lyrorder");
+    static const QString lensPath = QStringLiteral("/lyrorder/lens");
+    static const QString orderIdPath = QStringLiteral("/lyrorder/order-id");
+    bool orderRoot = false;
+    // As written, before it is cut to the field's size.
+    std::optional<qint64> orderId;
+    parser.SetOnScanLine([&aWerte, &readers, &orderRoot, &orderId](
+                             TnxXMLParser &, TPartType partType, const QString &aElementpath, const QString &,
+                             const QString &aValue, const QString &AttribName, const QString &AttribValue) {
+        switch (partType) {
+        case ptStartTag:
+        case ptEmptyTag:
+            if (aElementpath.lastIndexOf(u'/') == 0)
+                orderRoot = aElementpath.compare(rootPath, Qt::CaseInsensitive) == 0;
+            if (AttribName.compare(u"side", Qt::CaseInsensitive) == 0
+                && aElementpath.compare(lensPath, Qt::CaseInsensitive) == 0) {
+                if (AttribValue.compare(u"both", Qt::CaseInsensitive) == 0) {
+                    aWerte.SetRVorhanden(true);
+                    aWerte.SetLVorhanden(true);
+                } else if (AttribValue.compare(u"right", Qt::CaseInsensitive) == 0) {
+                    aWerte.SetRVorhanden(true);
+                } else if (AttribValue.compare(u"left", Qt::CaseInsensitive) == 0) {
+                    aWerte.SetLVorhanden(true);
+                }
+            }
+            break;
+        case ptContent:
+        case ptCData: {
+            const TContentReader *reader = readers.Find(aElementpath);
+            if (!reader)
+                break;
+            (*reader)(aWerte, aValue);
+            if (aElementpath.compare(orderIdPath, Qt::CaseInsensitive) == 0)
+                orderId = ParseInteger(aValue);
+            break;
+        }
+        case ptEndTag:
+            break;
+        }
+    });
+    // Only a whole document is an order: a file cut short by a full disk reads
+    // well up to the cut and would go out without the rest.
+    const bool complete = parser.ScanAll();
+    return complete && orderRoot && orderId && *orderId > 0 && *orderId <= std::numeric_limits<qint32>::max();
+}
+
+QString KundenauftragXml(TLYROrderKundenauftragWerte &w)
+{
+    QString side;
+    if (w.RVorhanden() && w.LVorhanden())
+        side = QStringLiteral("both");
+    else if (w.RVorhanden())
+        side = QStringLiteral("right");
+    else if (w.LVorhanden())
+        side = QStringLiteral("left");
+
+    const QString orderdetails = TextElement(QStringLiteral("kommision"), w.Kommission())
+                                 + TextElement(QStringLiteral("Bestellstatus"), QString::number(BestellstatusCode(w.BestellStatus())))
+                                 + TextElement(QStringLiteral("ErstelltAm"), DateTimeText(w.ErstelltAm()))
+                                 + TextElement(QStringLiteral("GeaendertAm"), DateTimeText(w.GeaendertAm()))
+                                 + TextElement(QStringLiteral("BestelltAm"), DateTimeText(w.BestelltAm()));
+    const QString lens = TextElement(QStringLiteral("code"), w.GlasEDV()) + TextElement(QStringLiteral("name"), w.GetGlasName())
+                         + ParentElement(QStringLiteral("diameter"), DiameterElement(QStringLiteral("right"), w.RDM())
+                                                                         + DiameterElement(QStringLiteral("left"), w.LDM()))
+                         + NameCodeElement(QStringLiteral("coating"), w.VergName(), w.VergEDV())
+                         + TextElement(QStringLiteral("LO2"), BoolText(w.Lo2()))
+                         + NameCodeElement(QStringLiteral("color"), w.FarbName(), w.FarbEDV())
+                         + OptionElement(QStringLiteral("options1"), w.Option1Name(), w.Option1Edv(), w.Option1Wert())
+                         + OptionElement(QStringLiteral("options2"), w.Option2Name(), w.Option2Edv(), w.Option2Wert())
+                         + OptionElement(QStringLiteral("options3"), w.Option3Name(), w.Option3Edv(), w.Option3Wert());
+    const TSideValues right{w.RSph(), w.RCyl(), w.RAdd(), w.RPrisma(), w.RPd(), w.RAchse(), w.RBasis()};
+    const TSideValues left{w.LSph(), w.LCyl(), w.LAdd(), w.LPrisma(), w.LPd(), w.LAchse(), w.LBasis()};
+    const QString refraction
+        = RefractionElement(QStringLiteral("right"), right) + RefractionElement(QStringLiteral("left"), left);
+    const auto fixed1 = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatFixed(v, 1, false, false)); };
+    const auto fixed2 = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatFixed(v, 2, false, false)); };
+    const auto general = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatGeneral(v)); };
+    const QString frame = fixed1("RHoehe", w.RHoehe()) + fixed1("LHoehe", w.LHoehe()) + fixed1("FSW", w.Fassungsscheibenwinkel())
+                          + fixed1("FVN", w.Fassungsvorneigung()) + fixed1("HSA", w.HSA());
+    const QString prices = fixed2("EKGlasR", w.EKPreisGlasR()) + fixed2("EKGlasL", w.EKPreisGlasL())
+                           + fixed2("EKVergR", w.EKPreisVergR()) + fixed2("EKVergL", w.EKPreisVergL())
+                           + fixed2("EKFarbR", w.EKPreisFarbR()) + fixed2("EKFarbL", w.EKPreisFarbL())
+                           + fixed2("EKOpt1R", w.EKPreisOpt1R()) + fixed2("EKOpt1L", w.EKPreisOpt1L())
+                           + fixed2("EKOpt2R", w.EKPreisOpt2R()) + fixed2("EKOpt2L", w.EKPreisOpt2L())
+                           + fixed2("EKOpt3R", w.EKPreisOpt3R()) + fixed2("EKOpt3L", w.EKPreisOpt3L());
+    const QString tracer = TextElement(QStringLiteral("Fertigrandung"), BoolText(w.Fertigrandung())) + general("PdR", w.RPd())
+                           + general("PdL", w.LPd()) + general("HoeheR", w.RHoehe()) + general("HoeheL", w.LHoehe())
+                           + general("ScheibenBreite", w.ScheibenBreite()) + general("ScheibenHoehe", w.ScheibenHoehe())
+                           + general("AZG", w.AZG())
+                           + TextElement(QStringLiteral("FassungsTyp"), QString::number(FassungstypCode(w.Fassungstyp())))
+                           + TextElement(QStringLiteral("Poliert"), BoolText(w.GlasPoliert()))
+                           + general("Mindestranddicke", w.Mindestranddicke())
+                           + TextElement(QStringLiteral("Tracerdata128"), w.Tracerdata128())
+                           + TextElement(QStringLiteral("TracerdataNidek"), w.TracerdataNidek());
+    const QString individual = TextElement(QStringLiteral("Progression"), QString::number(w.Progression()))
+                               + fixed1("Inset", w.Inset()) + TextElement(QStringLiteral("Designtyp"), w.Designtyp())
+                               + fixed1("ReadDistance", w.ReadDistance()) + TextElement(QStringLiteral("Gravur"), w.Gravur());
+
+    const QString root = TextElement(QStringLiteral("order-id"), QString::number(w.AuftragsNr()))
+                         + ParentElement(QStringLiteral("orderdetails"), orderdetails)
+                         + ParentElement(QStringLiteral("lens"), lens, XmlAttribute(QStringLiteral("side"), side))
+                         + ParentElement(QStringLiteral("refraction"), refraction)
+                         + ParentElement(QStringLiteral("Frame"), frame) + ParentElement(QStringLiteral("EKPreise"), prices)
+                         + ParentElement(QStringLiteral("Tracer"), tracer)
+                         + ParentElement(QStringLiteral("Individual"), individual)
+                         + TextElement(QStringLiteral("comment"), w.Kommentar())
+                         + TextElement(QStringLiteral("protokoll"), w.Protokoll()) + TextElement(QStringLiteral("memo"), w.Notiz());
+    return XmlDocument(ParentElement(QStringLiteral("LYROrder"), root));
+}
+

@@ -1,0 +1,37 @@
+// Element paths found without regard to case, as the order reader looks them up.
+
+#include "base/nxxmlpathtable.h"
+
+#include <gtest/gtest.h>
+
+TEST(NxXmlPathTable, FindsPathsWithoutRegardToCase)
+{
+    TnxXMLPathTable<int> table;
+    table.Insert(QStringLiteral("/LYROrder/lens/code"), 1);
+    table.Insert(QStringLiteral("/lyrorder/Individual/DesignTyp"), 2);
+    table.Insert(QStringLiteral("/Auftrag/Maße/Höhe"), 3);
+    table.Insert(QStringLiteral("/a/b_c"), 4);
+
+    const struct
+    {
+        const char *path;
+        int found; // 0 for none
+    } cases[] = {
+        {"/LYROrder/lens/code", 1},
+        {"/lyrorder/LENS/CODE", 1},
+        {"/lyrorder/lens/cod", 0},
+        {"/lyrorder/lens/codes", 0},
+        {"/xyrorder/lens/code", 0},
+        {"/LYRORDER/individual/designtyp", 2},
+        {"/auftrag/MASSE/höhe", 0},
+        {"/auftrag/MAßE/HÖHE", 3},
+        // "_" and DEL differ from each other only in the bit that makes letters lower case.
+        {"/a/b_c", 4},
+        {"/a/b\x7f" "c", 0},
+        {"/A/B_C", 4},
+    };
+    for (const auto &c : cases) {
+        const int *value = table.Find(QString::fromUtf8(c.path));
+        EXPECT_EQ(value ? *value : 0, c.found) << c.path;
+    }
+}
