@@ -2,7 +2,7 @@
 // The configuration dialog: directories, customer number, mail transport, tracer
 // connection and screen calibration, bound to the settings through TKonfiguration.
 
-#include "app/konfiguration.h"
+#include "workflow/konfiguration.h"
 
 #include <QDialog>
 #include <memory>

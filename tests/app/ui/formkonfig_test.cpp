@@ -1,6 +1,6 @@
 #include "app/ui/formkonfig.h"
 
-#include "app/konfiguration.h"
+#include "workflow/konfiguration.h"
 #include "app/processobjects.h"
 #include "app/ui/radiogroup.h"
 #include "controls/numedit.h"

@@ -1,4 +1,4 @@
-#include "app/konfiguration.h"
+#include "workflow/konfiguration.h"
 
 #include "app/directories.h"
 #include "app/processobjects.h"
