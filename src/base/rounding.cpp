@@ -10,6 +10,12 @@ double RoundHalfUp(double x)
     return std::nearbyint(x);
 }
 
+double RoundHalfEven(double x)
+{
+    // The default floating-point rounding mode rounds halves to even.
+    return std::nearbyint(x);
+}
+
 double RoundToKind(int kind, double x)
 {
     static constexpr double steps[] = {0.1, 0.5, 1, 2, 5};

@@ -95,12 +95,15 @@ TEST(ValueText, IsZeroValue)
     EXPECT_FALSE(IsZeroValue(1e-10));
 }
 
-TEST(Rounding, HalfUpAndKinds)
+TEST(Rounding, HalvesAndKinds)
 {
     const std::pair<double, double> halfUp[] = {
         {2.5, 3}, {3.5, 4}, {-2.5, -2}, {-0.5, 0}, {0.5, 1}, {1.4, 1}, {-1.6, -2}};
     for (const auto &[x, expected] : halfUp)
         EXPECT_DOUBLE_EQ(RoundHalfUp(x), expected) << x;
+    const std::pair<double, double> halfEven[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-0.5, 0}, {1.6, 2}, {6.25, 6}};
+    for (const auto &[x, expected] : halfEven)
+        EXPECT_DOUBLE_EQ(RoundHalfEven(x), expected) << x;
 
     struct KindCase { int kind; double x; double expected; };
     const KindCase kinds[] = {

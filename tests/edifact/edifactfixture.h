@@ -3,9 +3,9 @@
 // 1001 "Meier" of the reference interchange, built at 2024-03-05 14:07.
 
 #include "edifact/edifactobj.h"
+#include "support/qtprinters.h"
 
 #include <QStringList>
-#include <ostream>
 
 struct TTestAuftrag
 {
@@ -45,9 +45,3 @@ std::unique_ptr<TEdifactObj> NewTestEdifact(const QList<TTestAuftrag> &aAuftraeg
 QStringList ReferenceLines();
 // The lines of an interchange between the NAD segment and UNS: the line groups of the lenses.
 QStringList LensGroupLines(const QStringList &aInterchangeLines);
-
-// Readable failure output for texts and line lists.
-inline void PrintTo(const QString &aText, std::ostream *aOut)
-{
-    *aOut << '"' << aText.toStdString() << '"';
-}

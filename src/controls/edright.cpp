@@ -1,0 +1,7 @@
+#include "controls/edright.h"
+
+TEdRight::TEdRight(QWidget *aParent)
+    : QLineEdit(aParent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}

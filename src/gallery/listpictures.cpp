@@ -1,0 +1,6 @@
+#include "gallery/gallerypictures.h"
+
+// The list control brings its own pictures.
+void AddListPictures(QList<TGalleryPicture> &)
+{
+}

@@ -1,0 +1,56 @@
+// lyrorder-gallery OUTDIR: renders every picture of the program's windows and controls
+// as a PNG file into OUTDIR; "--list" names them. Runs offscreen unless a platform is named.
+
+#include "controls/programstyle.h"
+#include "gallery/gallerypictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ApplyProgramStyle();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QList<TGalleryPicture> pictures;
+    AddListPictures(pictures);
+    AddControlPictures(pictures);
+
+    const QStringList args = app.arguments().mid(1);
+    if (args == QStringList{QStringLiteral("--list")}) {
+        for (const TGalleryPicture &picture : pictures)
+            out << picture.name << '\n';
+        return 0;
+    }
+    if (args.size() != 1 || args[0].startsWith(QLatin1Char('-'))) {
+        err << "Aufruf: lyrorder-gallery AUSGABEVERZEICHNIS | --list\n";
+        return 2;
+    }
+    const QDir outDir(args[0]);
+    if (!outDir.mkpath(QStringLiteral("."))) {
+        err << "Das Verzeichnis " << QDir::toNativeSeparators(outDir.absolutePath())
+            << " kann nicht angelegt werden.\n";
+        return 1;
+    }
+
+    int failures = 0;
+    for (const TGalleryPicture &picture : pictures) {
+        const std::unique_ptr<QWidget> widget(picture.make());
+        widget->show();
+        QApplication::processEvents();
+        const QString file = outDir.filePath(picture.name);
+        if (!widget->grab().save(file, "PNG")) {
+            err << "Das Bild " << QDir::toNativeSeparators(file) << " kann nicht geschrieben werden.\n";
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
