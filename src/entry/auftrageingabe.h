@@ -8,11 +8,11 @@
 #include "entry/eingabeformular.h"
 #include "entry/katalogabfragen.h"
 #include "shape/nxlensform.h"
+#include "tracer/activet3.h"
 
 #include <functional>
 #include <memory>
 
-class TActiveT3;
 class TAuftragEingabeAnzeige;
 class TLYROrderKundenAuftrag;
 class TNoticesAndQuestions;
