@@ -223,6 +223,9 @@ bool TAuftragEingabe::AuftragBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TAuftr
         fMeldungen.Inform(QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt."));
         return false;
     }
+    // The lock goes with the form, however it ends.
+    const std::unique_ptr<TLYROrderKundenAuftrag, void (*)(TLYROrderKundenAuftrag *)> sperre(
+        &aAuftrag, [](TLYROrderKundenAuftrag *a) { a->LYRXmlUnlockfile(); });
     LoadData(aAuftrag);
     const bool bestaetigt = aAnzeige.ModalZeigen(*this) && Enabled(QStringLiteral("BtnOK"));
     if (bestaetigt) {
@@ -230,7 +233,6 @@ bool TAuftragEingabe::AuftragBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TAuftr
                                                            : QStringLiteral("Auftrag neu angelegt"));
         SaveData(aAuftrag);
     }
-    aAuftrag.LYRXmlUnlockfile();
     return bestaetigt;
 }
 
