@@ -83,10 +83,10 @@ void EingabeTest::KatalogLaden()
     fKatalogGeladen = true;
 }
 
-TAuftragEingabe &EingabeTest::Formular()
+TAuftragEingabe &EingabeTest::Formular(std::unique_ptr<TActiveT3> aTracer)
 {
     KatalogLaden();
-    fFormular = std::make_unique<TAuftragEingabe>(Gpl6Data(), fMeldungen);
+    fFormular = std::make_unique<TAuftragEingabe>(Gpl6Data(), fMeldungen, std::move(aTracer));
     return *fFormular;
 }
 

@@ -27,8 +27,9 @@ protected:
 
     // The small catalogue; a test may add lines before the first form is made.
     TSf6PackageBuilder &Paket() { return fPaket; }
-    // A new form; the catalogue and the settings are read now.
-    TAuftragEingabe &Formular();
+    // A new form; the catalogue and the settings are read now. Without aTracer the
+    // settings choose one.
+    TAuftragEingabe &Formular(std::unique_ptr<TActiveT3> aTracer = {});
     // A new form with the order loaded, as the dialog opens.
     TAuftragEingabe &Geladen(TLYROrderKundenAuftrag &aAuftrag);
     // AuftragBearbeiten on a new form; aSchritte act as the user and answer OK or not.
