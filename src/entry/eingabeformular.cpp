@@ -41,6 +41,12 @@ TEingabeFeld &TEingabeFormular::Neu(const QString &aName, TFeldArt aArt, const Q
     return feld;
 }
 
+void TEingabeFormular::OnChange(const QString &aName, THandler aHandler)
+{
+    Feld(aName);
+    fHandler.insert(aName, std::move(aHandler));
+}
+
 bool TEingabeFormular::Erreichbar(const QString &aName) const
 {
     return aName.isEmpty() || (Sichtbar(aName) && Enabled(aName));

@@ -54,8 +54,9 @@ public:
 protected:
     TEingabeFeld &Neu(const QString &aName, TFeldArt aArt, const QString &aTafel = QString());
     TEingabeFeld &FeldRef(const QString &aName);
-    // The change (edits, drop-downs) or click (check boxes, buttons) handler.
-    void OnChange(const QString &aName, THandler aHandler) { fHandler.insert(aName, std::move(aHandler)); }
+    // The change (edits, drop-downs) or click (check boxes, buttons) handler of a
+    // control the form has.
+    void OnChange(const QString &aName, THandler aHandler);
 
     // Changes from code.
     void SetText(const QString &aName, const QString &aText);
