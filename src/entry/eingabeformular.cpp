@@ -98,7 +98,8 @@ bool TEingabeFormular::Tippen(const QString &aName, const QString &aText)
 {
     if (!Fokussieren(aName))
         return false;
-    if (Feld(aName).Art == TFeldArt::Memo)
+    // Nothing to type deletes the selection, as the delete key does.
+    if (Feld(aName).Art == TFeldArt::Memo || aText.isEmpty())
         return Eingeben(aName, aText);
     int selStart = 0;
     int selLength = int(Text(aName).size());

@@ -44,7 +44,8 @@ public:
     // typing rules); raises the change, for a drop-down too.
     bool Eingeben(const QString &aName, const QString &aText);
     // Focuses the control, selects its whole text and types aText character by
-    // character through the control's typing rules; a memo's text is replaced.
+    // character through the control's typing rules; an empty aText deletes the
+    // selected text. A memo's text is replaced.
     bool Tippen(const QString &aName, const QString &aText);
     // Chooses the item of a drop-down; an item is found in any letter case.
     bool Auswaehlen(const QString &aName, const QString &aItem);

@@ -134,6 +134,8 @@ TEST_F(EingabeTest, TypingFollowsEachControlsRules)
         {"EdPdR", "32,55", "32.5"},
         {"EdGlasEDV", "ek15xyz", "EK15XY"}, // upper case, six characters
         {"EdKommission", "Müller, Anna", "Müller, Anna"},
+        {"EdKommission", "", ""},        // nothing typed over the selection deletes it
+        {"EdSphR", "", "0.00"},
     };
     for (const auto &f : faelle) {
         TAuftrag a = Einstaerkenauftrag();
