@@ -507,3 +507,21 @@ TEST_F(EingabeTest, ANewOrderIsNeverLocked)
     EXPECT_TRUE(a->Protokoll().contains(QStringLiteral("Auftrag neu angelegt")));
     EXPECT_EQ(a->BestellStatus(), LYROrderKaBsWirdBestellt);
 }
+
+TEST_F(EingabeTest, AnOrderWhoseCodesTheCatalogueNoLongerKnowsIsNeverSaved)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetGlasEDV(QStringLiteral("ALT1"));
+    a->SetGlasName(QStringLiteral("Ausgelaufen"));
+    a->SetVergEDV(QStringLiteral("ALT"));
+    a->SetFarbEDV(QStringLiteral("XX"));
+    EXPECT_FALSE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QString());
+        EXPECT_FALSE(e.Sichtbar(QStringLiteral("CbDMR")));
+        EXPECT_FALSE(e.Enabled(kOk));
+        return true;
+    }));
+    EXPECT_EQ(a->GlasEDV(), QStringLiteral("ALT1"));
+    EXPECT_EQ(a->VergEDV(), QStringLiteral("ALT"));
+    EXPECT_TRUE(a->Protokoll().isEmpty());
+}
