@@ -1,0 +1,8 @@
+#pragma once
+// One picture of the gallery: a file name and the widget to render in its state.
+#include <QList>
+#include <QWidget>
+#include <functional>
+struct TGalleryPicture { QString name; std::function<QWidget *()> make; };
+void AddListPictures(QList<TGalleryPicture> &aPictures);
+void AddControlPictures(QList<TGalleryPicture> &aPictures);
