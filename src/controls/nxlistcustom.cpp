@@ -357,18 +357,21 @@ void TnxListCustom::SyncScrollBars()
     fHeader->SethScrolloffset(fHScroll->value());
 }
 
-void TnxListCustom::paintEvent(QPaintEvent *)
+void TnxListCustom::paintEvent(QPaintEvent *aEvent)
 {
     try {
         ItemCount();
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = size() * ratio;
+        QRect dirty = aEvent->rect();
         if (fBuffer.size() != pixels) {
             fBuffer = QPixmap(pixels);
             fBuffer.setDevicePixelRatio(ratio);
+            dirty = rect();
         }
         QPainter buffer(&fBuffer);
-        Paint(buffer);
+        buffer.setClipRect(dirty);
+        Paint(buffer, dirty);
         buffer.end();
         QPainter(this).drawPixmap(0, 0, fBuffer);
     } catch (const std::exception &) {
@@ -376,18 +379,20 @@ void TnxListCustom::paintEvent(QPaintEvent *)
     }
 }
 
-void TnxListCustom::Paint(QPainter &aPainter)
+void TnxListCustom::Paint(QPainter &aPainter, const QRect &aDirty)
 {
-    aPainter.fillRect(rect(), Qt::white);
+    aPainter.fillRect(aDirty, Qt::white);
     const int right = (fVScroll->isVisibleTo(this) ? fVScroll->x() : width() - 2) - 1;
     const int bottom = (fHScroll->isVisibleTo(this) ? fHScroll->y() : height() - 2) - 1;
-    const QRect area(QPoint(2, RowsTop()), QPoint(right, bottom));
+    // Only the rows and cells in need of paint are asked for.
+    const QRect area = QRect(QPoint(2, RowsTop()), QPoint(right, bottom)) & aDirty;
     if (area.isValid()) {
         aPainter.save();
-        aPainter.setClipRect(area);
+        aPainter.setClipRect(area, Qt::IntersectClip);
         const int rowHeight = RowHeight();
-        int y = area.top();
-        for (int position = fSelection.TopRow(); position < fItemCount && y <= area.bottom(); ++position) {
+        const int first = std::max((area.top() - RowsTop()) / rowHeight, 0);
+        int y = RowsTop() + first * rowHeight;
+        for (int position = fSelection.TopRow() + first; position < fItemCount && y <= area.bottom(); ++position) {
             PaintRow(aPainter, position, y, area);
             y += rowHeight;
         }
@@ -404,7 +409,7 @@ void TnxListCustom::PaintRow(QPainter &aPainter, int aPosition, int aTop, const 
     const TnxListHeaderLayout &layout = fHeader->Layout();
     const int cellHeight = layout.Fheadercolumnheight;
     const bool stacked = layout.ShownRowCount() > 1;
-    const int left = aArea.left() - fHeader->hScrolloffset();
+    const int left = 2 - fHeader->hScrolloffset();
     for (int r = 0; r < layout.ShownRowCount(); ++r) {
         const TnxListHeaderRow &row = layout.Row(r);
         int x = left;

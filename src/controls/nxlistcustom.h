@@ -139,7 +139,9 @@ protected:
     void focusOutEvent(QFocusEvent *aEvent) override;
 
 private:
-    void Paint(QPainter &aPainter);
+    // Paints what lies in aDirty into the buffer.
+    void Paint(QPainter &aPainter, const QRect &aDirty);
+    // One row at aTop; cells outside aArea are neither asked for nor drawn.
     void PaintRow(QPainter &aPainter, int aPosition, int aTop, const QRect &aArea);
     void PaintCellText(QPainter &aPainter, const QString &aText, const QRect &aCell, TAlignment aAlign,
                        const QColor &aColour);

@@ -20,7 +20,7 @@ QString ShortenedListText(const QFontMetrics &aMetrics, const QString &aText, in
 
 void DrawSunkenFrame(QPainter &aPainter, const QRect &aRect)
 {
-    const QRect outer = aRect.adjusted(0, 0, -1, -1);
+    const QRect outer = aRect;
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     const auto edges = [&aPainter](const QRect &r, QRgb aTopLeft, QRgb aBottomRight) {
         aPainter.setPen(QColor(aTopLeft));
