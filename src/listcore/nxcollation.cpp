@@ -15,15 +15,6 @@ QString Text(char16_t aUnit)
 
 } // namespace
 
-int TnxCollation::TableIndex(char16_t aUnit)
-{
-    if (aUnit < kFirstRangeSize)
-        return aUnit;
-    if (aUnit >= kSecondRangeStart && aUnit < kSecondRangeStart + kSecondRangeSize)
-        return kFirstRangeSize + (aUnit - kSecondRangeStart);
-    return -1;
-}
-
 char16_t TnxCollation::TableUnit(int aIndex)
 {
     return aIndex < kFirstRangeSize ? char16_t(aIndex) : char16_t(kSecondRangeStart + aIndex - kFirstRangeSize);
@@ -98,36 +89,45 @@ const TnxCollation &TnxCollation::ForLocale(const QLocale &aLocale)
 void TnxCollation::AppendKey(QStringView aText, std::string &aKey) const
 {
     const size_t start = aKey.size();
-    // At most two primaries (2 bytes each) and two secondaries per unit, and the separator.
-    aKey.resize(start + 6 * size_t(aText.size()) + 2);
+    // At most two primaries (3 bytes each, for a character outside the table) and two
+    // secondaries per unit, and the separator.
+    aKey.resize(start + 8 * size_t(aText.size()) + 1);
     auto *out = reinterpret_cast<unsigned char *>(aKey.data() + start);
+    // Order-preserving lengths: 1 to 0xEF in one byte, larger values as 0xF0 + high
+    // nibbles and a low byte, characters outside the table as 0xFF and their code.
     const auto putPrimary = [&out](quint16 aWeight) {
-        *out++ = uchar(aWeight >> 8);
-        *out++ = uchar(aWeight);
+        if (aWeight < 0xF0) {
+            *out++ = uchar(aWeight);
+        } else {
+            const unsigned shifted = aWeight - 0xF0u;
+            *out++ = uchar(0xF0 + (shifted >> 8));
+            *out++ = uchar(shifted);
+        }
     };
     for (QChar c : aText) {
         const int index = TableIndex(c.unicode());
         if (index < 0) {
-            putPrimary(0xFFFF);
-            putPrimary(c.toCaseFolded().unicode());
+            const char16_t folded = c.toCaseFolded().unicode();
+            *out++ = 0xFF;
+            *out++ = uchar(folded >> 8);
+            *out++ = uchar(folded);
             continue;
         }
-        const TWeights &w = fTable[index];
+        const TWeights &w = fTable[size_t(index)];
         for (int k = 0; k < w.Count; ++k)
             putPrimary(w.Primary[k]);
     }
-    putPrimary(0);
+    *out++ = 0;
     // Secondaries of 1 at the end are left out: every secondary is at least 1, so the
     // shorter key still sorts as if they were there.
     unsigned char *lastAbove1 = out;
     for (QChar c : aText) {
         const int index = TableIndex(c.unicode());
         if (index < 0) {
-            out += 2;
-            out[-2] = out[-1] = 1;
+            *out++ = 1;
             continue;
         }
-        const TWeights &w = fTable[index];
+        const TWeights &w = fTable[size_t(index)];
         for (int k = 0; k < w.Count; ++k) {
             *out++ = w.Secondary[k];
             if (w.Secondary[k] != 1)

@@ -18,6 +18,7 @@ public:
 
     // Appends the key of aText: keys compared byte by byte, a shorter key before a longer
     // one it begins, order as the texts under the locale's case-insensitive comparison.
+    // Weights below 0xF0 take one byte, so keys of common text stay short.
     void AppendKey(QStringView aText, std::string &aKey) const;
 
 private:
@@ -35,7 +36,14 @@ private:
     static constexpr int kSecondRangeSize = 0xD0;
     static constexpr int kTableSize = kFirstRangeSize + kSecondRangeSize;
 
-    static int TableIndex(char16_t aUnit);
+    static int TableIndex(char16_t aUnit)
+    {
+        if (aUnit < kFirstRangeSize)
+            return aUnit;
+        if (aUnit >= kSecondRangeStart && aUnit < kSecondRangeStart + kSecondRangeSize)
+            return kFirstRangeSize + (aUnit - kSecondRangeStart);
+        return -1;
+    }
     static char16_t TableUnit(int aIndex);
 
     std::array<TWeights, kTableSize> fTable;

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 class TnxCollation;
@@ -33,7 +34,21 @@ public:
     int Position(int aDataRow) const;
 
 private:
+    // A row's key in fKeys, and 16 of its bytes as two numbers while it is sorted.
+    struct TEntry
+    {
+        quint64 Prefix[2];
+        quint32 Offset;
+        quint32 Length;
+        int Row;
+    };
+
+    void SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth);
+
     const TnxCollation &fCollation;
     std::vector<int> fRows;
     std::vector<int> fPositions;
+    // Kept between rebuilds, so that a re-sort reuses their memory.
+    std::string fKeys;
+    std::vector<TEntry> fEntries;
 };

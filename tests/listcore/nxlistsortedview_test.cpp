@@ -85,6 +85,11 @@ TEST(NxListSortedView, OrdersByTheSortKeyAscending)
         {"integer", {{"100", cdtInteger}, {"-2", cdtInteger}, {"7", cdtInteger}}, {1, 2, 0}},
         {"letter case is ignored", {{"b"}, {"A"}, {"a"}, {"B"}}, {2, 1, 3, 0}},
         {"equal keys: the later row first", {{"x"}, {"y"}, {"x"}, {"x"}}, {3, 2, 0, 1}},
+        {"long keys equal far in",
+         {{"Gleitsicht Komfort 1.6 Superentspiegelung"}, {"Gleitsicht Komfort 1.6 Super"},
+          {"Gleitsicht Komfort 1.6 Superentspiegelung"}, {"Gleitsicht Komfort 1.6 Superentspiegelung", cdtString, 7},
+          {"Gleitsicht Komfort 1.6 Superentspiegelunf"}, {"Gleitsicht Komfort 1.6"}},
+         {5, 1, 4, 2, 0, 3}},
         {"background colour in the key", {{"x", cdtString, 300}, {"x", cdtString, 200}}, {1, 0}},
         {"dates as their stamp", {{"20240315", cdtDate}, {"20231231", cdtDate}}, {1, 0}},
     };
