@@ -112,8 +112,6 @@ public:
 protected:
     // The data row shown at a display position.
     virtual int DataRow(int aPosition) const { return aPosition; }
-    // The display position showing a data row.
-    virtual int Position(int aDataRow) const { return aDataRow; }
     // The text a cell shows for the owner's value.
     virtual QString CellText(const QString &aData, TnxListDataType aType) const;
     // The owner reported a row count (the columns exist).

@@ -13,7 +13,7 @@ int TnxListGd::Itemindex() const
 void TnxListGd::SetItemindex(int aRow)
 {
     ItemCount();
-    SetCurrentPosition(Position(aRow), true);
+    SetCurrentPosition(fSortListGd.Position(aRow), true);
 }
 
 void TnxListGd::Resort()

@@ -21,7 +21,6 @@ public:
 
 protected:
     int DataRow(int aPosition) const override { return fSortListGd.DataRow(aPosition); }
-    int Position(int aDataRow) const override { return fSortListGd.Position(aDataRow); }
     QString CellText(const QString &aData, TnxListDataType aType) const override;
     void ItemCountReported(int aCount) override;
     void SortColChanged() override;

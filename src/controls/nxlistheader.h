@@ -41,8 +41,7 @@ public:
     int HeaderHeight() const;
     // Height of one list row: the shown header rows, also when the header is hidden.
     int RowHeight() const { return fLayout.HeaderHeight(); }
-    // The column being dragged, and whether it would go into a new row.
-    const TnxListHeaderColumn *MoveItem() const { return FMoveItem; }
+    // Whether a column is being dragged below the rows, into a new row.
     bool DropBelow() const { return FMoveItem && FMoveStarted && !fDropTarget.Column; }
 
     TNotify OnSortColChanged;

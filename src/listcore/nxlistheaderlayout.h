@@ -28,7 +28,6 @@ public:
     // A new column at the end of the first row.
     TnxListHeaderColumn *AddColumn(const QString &aText, int aDataIndex, int aWidth, TAlignment aAlign);
     TnxListHeaderColumn *ColumnByDataIndex(int aDataIndex) const;
-    int ColumnCount() const { return int(FAllColumns.size()); }
 
     // "index:width,...;" per row that holds columns, then "$" and the sort index.
     QString INIstring() const;

@@ -29,9 +29,6 @@ public:
     void SetTopRow(int aRow);
     int RowsPerPage() const { return fRowsPerPage; }
     void SetRowsPerPage(int aRows) { fRowsPerPage = aRows; }
-    int InvertSelectBegin() const { return fInvertSelectBegin; }
-    int InvertSelectEnd() const { return fInvertSelectEnd; }
-    int ShiftDownItem() const { return fShiftDownItem; }
 
     // Whether the row shows in the highlight colour: its mark differs from its lying in
     // the drag range, or it is current without multiple selection.
