@@ -34,25 +34,25 @@ void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
     for (TEntry *e = aFirst; e != aLast; ++e) {
         e->Prefix[0] = Word(base + e->Offset, aDepth, e->Length);
         e->Prefix[1] = Word(base + e->Offset, aDepth + 8, e->Length);
+        e->End = std::min(e->Length, window);
     }
-    const auto ends = [window](const TEntry &e) { return std::min(e.Length, window); };
-    std::sort(aFirst, aLast, [&ends](const TEntry &a, const TEntry &b) {
+    std::sort(aFirst, aLast, [](const TEntry &a, const TEntry &b) {
         if (a.Prefix[0] != b.Prefix[0])
             return a.Prefix[0] < b.Prefix[0];
         if (a.Prefix[1] != b.Prefix[1])
             return a.Prefix[1] < b.Prefix[1];
-        if (ends(a) != ends(b))
-            return ends(a) < ends(b);
+        if (a.End != b.End)
+            return a.End < b.End;
         return a.Row > b.Row;
     });
     for (TEntry *run = aFirst; run != aLast;) {
         TEntry *next = run + 1;
         while (next != aLast && next->Prefix[0] == run->Prefix[0] && next->Prefix[1] == run->Prefix[1]
-               && ends(*next) == ends(*run))
+               && next->End == run->End)
             ++next;
         // Longer keys with equal beginnings need the next bytes; the row order above
         // already holds for keys that are equal to their ends.
-        if (next - run > 1 && ends(*run) == window)
+        if (next - run > 1 && run->End == window)
             SortByKey(run, next, window);
         run = next;
     }
@@ -88,7 +88,7 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
             NxListSortKey(text, cell, type, colour);
             const size_t offset = keys.size();
             fCollation.AppendKey(text, keys);
-            entries[size_t(row)] = {{0, 0}, quint32(offset), quint32(keys.size() - offset), row};
+            entries[size_t(row)] = {{0, 0}, quint32(offset), quint32(keys.size() - offset), 0, row};
         }
         SortByKey(entries.data(), entries.data() + count, 0);
         for (int i = 0; i < count; ++i)

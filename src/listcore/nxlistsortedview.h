@@ -40,6 +40,8 @@ private:
         quint64 Prefix[2];
         quint32 Offset;
         quint32 Length;
+        // The length within the 16 bytes, while sorted by them.
+        quint32 End;
         int Row;
     };
 

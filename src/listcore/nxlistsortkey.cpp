@@ -1,5 +1,7 @@
 #include "listcore/nxlistsortkey.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kIntegerDigits = 20;
@@ -32,6 +34,15 @@ bool SplitNumber(QStringView aText, bool &aNegative, QStringView &aInteger, QStr
     return i == t.size() && (!aInteger.isEmpty() || !aFraction.isEmpty());
 }
 
+// Writes aCount characters at the key's end through aWrite(QChar *).
+template<class W>
+void Append(QString &aKey, qsizetype aCount, W aWrite)
+{
+    const qsizetype at = aKey.size();
+    aKey.resize(at + aCount);
+    aWrite(aKey.data() + at);
+}
+
 void AppendNumberKey(QString &aKey, QStringView aCell)
 {
     bool negative = false;
@@ -50,13 +61,14 @@ void AppendNumberKey(QString &aKey, QStringView aCell)
     for (QChar c : fraction)
         nonZero = nonZero || c != u'0';
     negative = negative && (integer != u"0" || nonZero);
-    const qsizetype width = kIntegerDigits - (negative ? 1 : 0);
-    if (negative)
-        aKey += u'-';
-    for (qsizetype i = integer.size(); i < width; ++i)
-        aKey += u'0';
-    aKey += integer;
-    aKey += fraction;
+    const qsizetype zeros = std::max<qsizetype>(kIntegerDigits - (negative ? 1 : 0) - integer.size(), 0);
+    Append(aKey, (negative ? 1 : 0) + zeros + integer.size() + fraction.size(), [&](QChar *out) {
+        if (negative)
+            *out++ = u'-';
+        out = std::fill_n(out, zeros, QChar(u'0'));
+        out = std::copy(integer.begin(), integer.end(), out);
+        std::copy(fraction.begin(), fraction.end(), out);
+    });
 }
 
 } // namespace
@@ -67,14 +79,13 @@ void NxListSortKey(QString &aKey, QStringView aCell, TnxListDataType aType, quin
     if (aType == cdtInteger || aType == cdtFloat)
         AppendNumberKey(aKey, aCell);
     else
-        aKey += aCell;
-    aKey += u' ';
-    char16_t digits[10];
-    int n = 0;
+        aKey.append(aCell);
+    char16_t digits[11];
+    qsizetype n = 0;
     do {
         digits[n++] = char16_t(u'0' + aColour % 10);
         aColour /= 10;
     } while (aColour);
-    while (n)
-        aKey += QChar(digits[--n]);
+    digits[n++] = u' ';
+    Append(aKey, n, [&](QChar *out) { std::reverse_copy(digits, digits + n, out); });
 }
