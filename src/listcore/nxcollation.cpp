@@ -86,13 +86,14 @@ const TnxCollation &TnxCollation::ForLocale(const QLocale &aLocale)
     return *collation;
 }
 
-void TnxCollation::AppendKey(QStringView aText, std::string &aKey) const
+size_t TnxCollation::WriteKey(QStringView aText, std::vector<unsigned char> &aKeys, size_t aAt) const
 {
-    const size_t start = aKey.size();
     // At most two primaries (3 bytes each, for a character outside the table) and two
     // secondaries per unit, and the separator.
-    aKey.resize(start + 8 * size_t(aText.size()) + 1);
-    auto *out = reinterpret_cast<unsigned char *>(aKey.data() + start);
+    const size_t most = aAt + 8 * size_t(aText.size()) + 1;
+    if (aKeys.size() < most)
+        aKeys.resize(std::max(most, 2 * aKeys.size()));
+    unsigned char *out = aKeys.data() + aAt;
     // Order-preserving lengths: 1 to 0xEF in one byte, larger values as 0xF0 + high
     // nibbles and a low byte, characters outside the table as 0xFF and their code.
     const auto putPrimary = [&out](quint16 aWeight) {
@@ -104,6 +105,7 @@ void TnxCollation::AppendKey(QStringView aText, std::string &aKey) const
             *out++ = uchar(shifted);
         }
     };
+    bool secondaries = false;
     for (QChar c : aText) {
         const int index = TableIndex(c.unicode());
         if (index < 0) {
@@ -114,15 +116,17 @@ void TnxCollation::AppendKey(QStringView aText, std::string &aKey) const
             continue;
         }
         const TWeights &w = fTable[size_t(index)];
-        for (int k = 0; k < w.Count; ++k)
+        for (int k = 0; k < w.Count; ++k) {
             putPrimary(w.Primary[k]);
+            secondaries = secondaries || w.Secondary[k] != 1;
+        }
     }
     *out++ = 0;
     // Secondaries of 1 at the end are left out: every secondary is at least 1, so the
-    // shorter key still sorts as if they were there.
+    // shorter key still sorts as if they were there. Plain text has none other.
     unsigned char *lastAbove1 = out;
-    for (QChar c : aText) {
-        const int index = TableIndex(c.unicode());
+    for (qsizetype i = 0; secondaries && i < aText.size(); ++i) {
+        const int index = TableIndex(aText[i].unicode());
         if (index < 0) {
             *out++ = 1;
             continue;
@@ -134,5 +138,5 @@ void TnxCollation::AppendKey(QStringView aText, std::string &aKey) const
                 lastAbove1 = out;
         }
     }
-    aKey.resize(size_t(lastAbove1 - reinterpret_cast<unsigned char *>(aKey.data())));
+    return size_t(lastAbove1 - aKeys.data());
 }

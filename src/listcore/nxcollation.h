@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QStringView>
 #include <array>
-#include <string>
+#include <vector>
 
 class TnxCollation
 {
@@ -16,10 +16,12 @@ public:
     // The collation of the locale, made on first use and kept.
     static const TnxCollation &ForLocale(const QLocale &aLocale = QLocale());
 
-    // Appends the key of aText: keys compared byte by byte, a shorter key before a longer
-    // one it begins, order as the texts under the locale's case-insensitive comparison.
-    // Weights below 0xF0 take one byte, so keys of common text stay short.
-    void AppendKey(QStringView aText, std::string &aKey) const;
+    // Writes the key of aText into aKeys from aAt on and returns where it ends; aKeys
+    // grows when needed and is otherwise left as it is, so it can serve many keys. Keys
+    // compare byte by byte, a shorter key before a longer one it begins, in the order of
+    // the texts under the locale's case-insensitive comparison. Weights below 0xF0 take
+    // one byte, so keys of common text stay short.
+    size_t WriteKey(QStringView aText, std::vector<unsigned char> &aKeys, size_t aAt) const;
 
 private:
     // The weights of one character; Count 0 is a character the comparison ignores,

@@ -29,12 +29,14 @@ quint64 Word(const unsigned char *aKey, quint32 aFrom, quint32 aLength)
 // a whole run at a time instead of in every comparison.
 void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
 {
-    const auto *base = reinterpret_cast<const unsigned char *>(fKeys.data());
+    const unsigned char *base = fKeys.data();
     const quint32 window = aDepth + 16;
     for (TEntry *e = aFirst; e != aLast; ++e) {
-        e->Prefix[0] = Word(base + e->Offset, aDepth, e->Length);
-        e->Prefix[1] = Word(base + e->Offset, aDepth + 8, e->Length);
-        e->End = std::min(e->Length, window);
+        const unsigned char *key = base + fKeyOffsets[size_t(e->Row)];
+        const quint32 length = fKeyLengths[size_t(e->Row)];
+        e->Prefix[0] = Word(key, aDepth, length);
+        e->Prefix[1] = Word(key, aDepth + 8, length);
+        e->End = std::min(length, window);
     }
     std::sort(aFirst, aLast, [](const TEntry &a, const TEntry &b) {
         if (a.Prefix[0] != b.Prefix[0])
@@ -76,8 +78,9 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
     if (aSortIndex != 0 && count > 1) {
         std::vector<TEntry> &entries = fEntries;
         entries.resize(size_t(count));
-        std::string &keys = fKeys;
-        keys.clear();
+        fKeyOffsets.resize(size_t(count));
+        fKeyLengths.resize(size_t(count));
+        size_t used = 0;
         QString cell;
         QString text;
         for (int row = 0; row < count; ++row) {
@@ -86,9 +89,11 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
             quint32 colour = kWhite;
             aCell(row, cell, type, colour);
             NxListSortKey(text, cell, type, colour);
-            const size_t offset = keys.size();
-            fCollation.AppendKey(text, keys);
-            entries[size_t(row)] = {{0, 0}, quint32(offset), quint32(keys.size() - offset), 0, row};
+            const size_t end = fCollation.WriteKey(text, fKeys, used);
+            fKeyOffsets[size_t(row)] = quint32(used);
+            fKeyLengths[size_t(row)] = quint32(end - used);
+            entries[size_t(row)] = {{0, 0}, 0, row};
+            used = end;
         }
         SortByKey(entries.data(), entries.data() + count, 0);
         for (int i = 0; i < count; ++i)

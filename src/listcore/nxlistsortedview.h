@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QString>
 #include <functional>
-#include <string>
 #include <vector>
 
 class TnxCollation;
@@ -34,13 +33,11 @@ public:
     int Position(int aDataRow) const;
 
 private:
-    // A row's key in fKeys, and 16 of its bytes as two numbers while it is sorted.
+    // A row while it is sorted: 16 bytes of its key as two numbers and how much of
+    // them the key fills. Small, as the sort moves it often.
     struct TEntry
     {
         quint64 Prefix[2];
-        quint32 Offset;
-        quint32 Length;
-        // The length within the 16 bytes, while sorted by them.
         quint32 End;
         int Row;
     };
@@ -51,6 +48,9 @@ private:
     std::vector<int> fRows;
     std::vector<int> fPositions;
     // Kept between rebuilds, so that a re-sort reuses their memory.
-    std::string fKeys;
+    std::vector<unsigned char> fKeys;
+    // Where each data row's key lies in fKeys.
+    std::vector<quint32> fKeyOffsets;
+    std::vector<quint32> fKeyLengths;
     std::vector<TEntry> fEntries;
 };

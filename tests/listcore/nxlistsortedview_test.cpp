@@ -9,6 +9,13 @@
 
 namespace {
 
+std::string Key(const TnxCollation &aCollation, QStringView aText)
+{
+    std::vector<unsigned char> bytes;
+    const size_t end = aCollation.WriteKey(aText, bytes, 0);
+    return std::string(bytes.begin(), bytes.begin() + qsizetype(end));
+}
+
 // One sort cell per data row as the owner answers it.
 struct TCell
 {
@@ -136,9 +143,8 @@ TEST(NxCollation, KeysOrderAsTheLocaleCompares)
         const TnxCollation collation(locale);
         for (const QString &a : words) {
             for (const QString &b : words) {
-                std::string ka, kb;
-                collation.AppendKey(a, ka);
-                collation.AppendKey(b, kb);
+                const std::string ka = Key(collation, a);
+                const std::string kb = Key(collation, b);
                 const int expected = collator.compare(a, b);
                 const int got = ka.compare(kb);
                 EXPECT_EQ((got > 0) - (got < 0), (expected > 0) - (expected < 0))
@@ -146,11 +152,7 @@ TEST(NxCollation, KeysOrderAsTheLocaleCompares)
             }
         }
         // Other scripts come after the letters of the table, by their code.
-        std::string zebra, omega, ya;
-        collation.AppendKey(u"Zzz", zebra);
-        collation.AppendKey(u"Ωmega", omega);
-        collation.AppendKey(u"яблоко", ya);
-        EXPECT_LT(zebra, omega);
-        EXPECT_LT(omega, ya);
+        EXPECT_LT(Key(collation, u"Zzz"), Key(collation, u"Ωmega"));
+        EXPECT_LT(Key(collation, u"Ωmega"), Key(collation, u"яблоко"));
     }
 }
