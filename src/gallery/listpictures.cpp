@@ -99,7 +99,7 @@ void SendMouse(QWidget *aWidget, QEvent::Type aType, QPoint aPos, Qt::MouseButto
 
 void AddListPictures(QList<TGalleryPicture> &aPictures)
 {
-    aPictures.append({"list-one-header-row", [] {
+    aPictures.append({"list-one-header-row.png", [] {
                           TnxListGd *list = SampleList();
                           list->resize(850, 170);
                           list->SetIniHeaderData(QStringLiteral("1:120,2:230,3:150,4:130,5:120,6:80;$1"));
@@ -108,7 +108,7 @@ void AddListPictures(QList<TGalleryPicture> &aPictures)
                           Focus(list);
                           return list;
                       }});
-    aPictures.append({"list-two-header-rows", [] {
+    aPictures.append({"list-two-header-rows.png", [] {
                           TnxListGd *list = SampleList();
                           list->resize(400, 300);
                           list->SetIniHeaderData(QStringLiteral("1:150,5:130,6:90;2:200,3:85,4:85;$6"));
@@ -118,7 +118,7 @@ void AddListPictures(QList<TGalleryPicture> &aPictures)
                           Focus(list);
                           return list;
                       }});
-    aPictures.append({"list-column-dragged-below", [] {
+    aPictures.append({"list-column-dragged-below.png", [] {
                           TnxListGd *list = SampleList();
                           list->resize(850, 170);
                           list->SetIniHeaderData(QStringLiteral("1:120,2:230,3:150,4:130,5:120,6:80;$1"));
