@@ -1,6 +1,7 @@
 #include "support/updateservertest.h"
 
 #include "app/processobjects.h"
+#include "base/nxzipwriter.h"
 #include "catalogue/gpl6data.h"
 #include "support/cataloguefixtures.h"
 #include "support/testfiles.h"
@@ -8,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 void UpdateServerTest::SetUp()
@@ -53,10 +55,13 @@ void UpdateServerTest::ServeProgram(const QByteArray &aArchive, const QByteArray
 
 QByteArray UpdateServerTest::Zip(const QList<std::pair<QString, QByteArray>> &aMembers)
 {
-    TSf6PackageBuilder archive;
+    const QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("archiv.zip"));
+    TnxZipWriter archive(fileName);
     for (const auto &[name, content] : aMembers)
-        archive.RawMember(name, content);
-    return ReadFileBytes(archive.Write());
+        archive.AddBytes(name, content);
+    archive.Commit();
+    return ReadFileBytes(fileName);
 }
 
 QByteArray UpdateServerTest::CataloguePackage(const char *aLensCode)

@@ -32,7 +32,7 @@ protected:
     // Serves a program archive and, unless aSignature is empty, aSignature as its ".sig".
     void ServeProgram(const QByteArray &aArchive, const QByteArray &aSignature) const;
 
-    // An archive of these members (path, content).
+    // An archive of these members (path, content), stored now.
     static QByteArray Zip(const QList<std::pair<QString, QByteArray>> &aMembers);
     // A catalogue package whose only lens is aLensCode.
     static QByteArray CataloguePackage(const char *aLensCode);
