@@ -307,7 +307,7 @@ private:
         fHtml += QLatin1Char('>');
         // An empty paragraph still takes its line.
         fHtml += fParagraph.isEmpty() ? QStringLiteral("<br />") : fParagraph;
-        fHtml += QStringLiteral("</p>\n");
+        fHtml += QStringLiteral("</p>");
         fParagraph.clear();
     }
 
@@ -385,7 +385,7 @@ QString DocumentToHtml(const QString &aText)
         return RtfToHtml(aText);
     QString html;
     for (const QString &line : SplitLines(aText))
-        html += QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">%1</p>\n")
+        html += QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">%1</p>")
                     .arg(line.isEmpty() ? QStringLiteral("<br />") : line.toHtmlEscaped());
     return html;
 }

@@ -8,7 +8,7 @@ namespace {
 // One paragraph as the converter writes it.
 QString P(const QString &aContent, const QString &aAlign = {})
 {
-    return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\"%1>%2</p>\n")
+    return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\"%1>%2</p>")
         .arg(aAlign.isEmpty() ? QString() : QStringLiteral(" align=\"%1\"").arg(aAlign), aContent);
 }
 

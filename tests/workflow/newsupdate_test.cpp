@@ -5,6 +5,7 @@
 #include "base/rtftohtml.h"
 #include "support/closedport.h"
 #include "support/qtprinters.h"
+#include "support/testfiles.h"
 #include "support/updateservertest.h"
 #include "workflow/updatedownload.h"
 
@@ -26,13 +27,6 @@ QString Stamp(const QDateTime &aTime)
 QByteArray UpdateInfo(const QDateTime &aProgram, const QDateTime &aData)
 {
     return QStringLiteral("Programm\t%1\r\nLYR-DE.ZIP\t%2\r\n").arg(Stamp(aProgram), Stamp(aData)).toLatin1();
-}
-
-void SetModified(const QString &aFileName, const QDateTime &aTime)
-{
-    QFile file(aFileName);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(aTime, QFileDevice::FileModificationTime));
 }
 
 class NewsUpdateTest : public UpdateServerTest
@@ -76,8 +70,8 @@ TEST_F(NewsUpdateTest, ShowingTheWindowLoadsTheNewsThenChecksForUpdates)
         bool unreachable = false;
     } cases[] = {
         {"Rich Text Format", "{\\rtf1 {\\b Neu:}\r\n Gl\\'e4ser\\par\r\nab M\\'e4rz}",
-         R"(<p style="margin:0; white-space:pre-wrap"><span style="font-weight:bold">Neu:</span> Gläser</p>)" "\n"
-         R"(<p style="margin:0; white-space:pre-wrap">ab März</p>)" "\n",
+         R"(<p style="margin:0; white-space:pre-wrap"><span style="font-weight:bold">Neu:</span> Gläser</p>)"
+         R"(<p style="margin:0; white-space:pre-wrap">ab März</p>)",
          {}, {true, true}},
         {"plain text", "Neue Gl\xe4ser\r\n\r\nab M\xe4rz <sofort>", DocumentToHtml("Neue Gläser\n\nab März <sofort>"), {},
          {true, true}},
