@@ -34,14 +34,13 @@ struct TGroupState
 const QSet<QString> &SkippedDestinations()
 {
     static const QSet<QString> words{
-        QStringLiteral("fonttbl"),   QStringLiteral("stylesheet"),        QStringLiteral("info"),
-        QStringLiteral("pict"),      QStringLiteral("object"),            QStringLiteral("header"),
-        QStringLiteral("headerl"),   QStringLiteral("headerr"),           QStringLiteral("headerf"),
-        QStringLiteral("footer"),    QStringLiteral("footerl"),           QStringLiteral("footerr"),
-        QStringLiteral("footerf"),   QStringLiteral("footnote"),          QStringLiteral("listtable"),
-        QStringLiteral("listoverridetable"), QStringLiteral("revtbl"),    QStringLiteral("rsidtbl"),
-        QStringLiteral("filetbl"),   QStringLiteral("fldinst"),           QStringLiteral("pntext"),
-        QStringLiteral("pntxta"),    QStringLiteral("pntxtb"),            QStringLiteral("nonshppict"),
+        QStringLiteral("fonttbl"), QStringLiteral("stylesheet"), QStringLiteral("info"), QStringLiteral("pict"),
+        QStringLiteral("object"), QStringLiteral("header"), QStringLiteral("headerl"), QStringLiteral("headerr"),
+        QStringLiteral("headerf"), QStringLiteral("footer"), QStringLiteral("footerl"), QStringLiteral("footerr"),
+        QStringLiteral("footerf"), QStringLiteral("footnote"), QStringLiteral("listtable"), QStringLiteral("revtbl"),
+        QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"), QStringLiteral("filetbl"),
+        QStringLiteral("fldinst"), QStringLiteral("pntext"), QStringLiteral("pntxta"), QStringLiteral("pntxtb"),
+        QStringLiteral("nonshppict"),
     };
     return words;
 }
@@ -49,8 +48,8 @@ const QSet<QString> &SkippedDestinations()
 // Underlines of every style show as the one underline of the view.
 const QSet<QString> &UnderlineWords()
 {
-    static const QSet<QString> words{QStringLiteral("ul"),     QStringLiteral("uld"),    QStringLiteral("uldash"),
-                                     QStringLiteral("uldb"),   QStringLiteral("ulth"),   QStringLiteral("ulw"),
+    static const QSet<QString> words{QStringLiteral("ul"), QStringLiteral("uld"), QStringLiteral("uldash"),
+                                     QStringLiteral("uldb"), QStringLiteral("ulth"), QStringLiteral("ulw"),
                                      QStringLiteral("ulwave")};
     return words;
 }
