@@ -24,6 +24,7 @@ int main(int argc, char **argv)
     AddListPictures(pictures);
     AddControlPictures(pictures);
     AddKonfigPictures(pictures);
+    AddNewsUpdatePictures(pictures);
 
     const QStringList args = app.arguments().mid(1);
     if (args == QStringList{QStringLiteral("--list")}) {
