@@ -300,6 +300,7 @@ void TAuftragsDetails::Anzeigen(TLYROrderKundenAuftrag *aAuftrag)
     Setze("LabAuftragsNr", a.AuftragsNrText());
     Setze("LabKommission", a.Kommission());
     Setze("LabStatus", a.AuftragsFehlerString());
+    fLabels.value(QStringLiteral("LabStatus"))->setVisible(!a.AuftragsFehlerString().isEmpty());
     SeiteAnzeigen(a, true);
     SeiteAnzeigen(a, false);
     Setze("LabGlastyp", a.GlasTypName());

@@ -19,10 +19,12 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -207,8 +209,10 @@ QWidget *TFormHauptfenster::HauptseiteAnlegen()
     fSplitter->addWidget(fPgBestellungen);
     fSplitter->addWidget(fDetails);
     fSplitter->setStretchFactor(1, 1);
-    const qint64 breite = IniL().Splitter_1();
-    fSplitter->setSizes({int(breite > 100 && breite < 5000 ? breite : 560), 540});
+    fSplitter->setChildrenCollapsible(false);
+    // The tab captions carry the counts; they stay readable however narrow the lists get.
+    fPgBestellungen->setMinimumWidth(fPgBestellungen->tabBar()->sizeHint().width() + 8);
+    fSplitter->setSizes({int(std::clamp<qint64>(IniL().Splitter_1(), 0, 5000)), width()});
     return fSplitter;
 }
 
@@ -393,8 +397,8 @@ void TFormHauptfenster::DfueBestellen()
             fMeldungen.Inform(nichtsZuSenden);
             return;
         }
+        // The transmission writes its line of 56 "*" first.
         fNotebook->setCurrentWidget(fDfueSeite);
-        fDfueSeite->Zeile(QString(56, u'*'));
         const TDfueErgebnis ergebnis = DfueBestellungSenden(fSpeicher, *fMailSender, tls,
                                                             [this](const QString &aText) { fDfueSeite->Zeile(aText); });
         if (!ergebnis.Beschaedigt.isEmpty())

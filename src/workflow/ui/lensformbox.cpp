@@ -7,8 +7,8 @@
 
 namespace {
 
-// Room around the boxes for centration circles that reach beyond them, in millimetres.
-constexpr double kRandMM = 12.0;
+// Room around the drawing, in millimetres.
+constexpr double kRandMM = 2.0;
 
 } // namespace
 
@@ -37,9 +37,8 @@ QSize TLensFormBox::sizeHint() const
 {
     if (fForm.DataType() == nxlfdtnone)
         return {0, 0};
-    const double breite = 2 * fForm.BoxbreiteMM() + fForm.AzgMM() + 2 * kRandMM;
-    const double hoehe = fForm.BoxHoeheMM() + 2 * kRandMM;
-    return {int(std::ceil(breite * fPpcmX / 10)), int(std::ceil(hoehe * fPpcmY / 10))};
+    const QRectF flaeche = fForm.ZeichnungMM().adjusted(-kRandMM, -kRandMM, kRandMM, kRandMM);
+    return {int(std::ceil(flaeche.width() * fPpcmX / 10)), int(std::ceil(flaeche.height() * fPpcmY / 10))};
 }
 
 void TLensFormBox::paintEvent(QPaintEvent *)
@@ -47,6 +46,7 @@ void TLensFormBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(kRandMM * fPpcmX / 10, kRandMM * fPpcmY / 10);
+    const QPointF ursprung = fForm.ZeichnungMM().topLeft() - QPointF(kRandMM, kRandMM);
+    painter.translate(-ursprung.x() * fPpcmX / 10, -ursprung.y() * fPpcmY / 10);
     fForm.PaintForm(painter, fPpcmX, fPpcmY, RlRechtsUndLinks);
 }
