@@ -70,8 +70,12 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
     DetailsAnzeigen();
 
     QTimer::singleShot(200, this, [this] {
-        if (IniG().FirstStart() != 1)
-            IniG().SetFirstStart(1);
+        // A settings file that cannot be written must not disturb the start.
+        try {
+            if (IniG().FirstStart() != 1)
+                IniG().SetFirstStart(1);
+        } catch (const std::exception &) {
+        }
         Liste(tabZuBestellen)->setFocus();
         Liste(tabZuBestellen)->update();
     });
@@ -280,8 +284,7 @@ void TFormHauptfenster::TabGewechselt(int aIndex)
 {
     const auto tab = TAuftragsTab(aIndex);
     fAblauf->SetAktiverTab(tab);
-    if (Liste(tab)->ItemCount() > 0)
-        Liste(tab)->SetItemindex(0);
+    Liste(tab)->SelectFirstItemindex();
     ListeClick(tab);
 }
 
@@ -336,8 +339,9 @@ void TFormHauptfenster::NeuerAuftragMitVorlage()
 
 void TFormHauptfenster::AuftragAendern()
 {
+    // A changed commission may move the order within the sorted list.
     if (fAblauf->AuftragAendern())
-        Liste(fAblauf->AktiverTab())->update();
+        ListenAktualisieren();
     DetailsAnzeigen();
 }
 
