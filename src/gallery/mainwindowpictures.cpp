@@ -1,10 +1,12 @@
-// The main window on a copy of the demo: each tab with an order chosen, the remote
+// The main window on a copy of the demo with its catalogue: each tab with an order chosen, the remote
 // edging tab with the demo's recorded frame, nothing chosen, and the transmission
 // protocol after a send to a stand-in mail server.
 
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "base/noticesandquestions.h"
+#include "catalogue/gpl6data.h"
+#include "catalogue/sf6import.h"
 #include "controls/nxlistgd.h"
 #include "gallery/gallerypictures.h"
 #include "orders/kundenauftrag.h"
@@ -86,8 +88,11 @@ struct TDemoKopie
         }
         for (const char *ordner : {"Data", "LOG", "order"})
             QDir(dir.path()).mkpath(QLatin1String(ordner));
+        QFile::copy(QStringLiteral(LYR_DEMO_CATALOGUE), dir.filePath(QStringLiteral("Data/LYR-DE.ZIP")));
         SetBaseDirArgument(dir.path());
-        objekte = std::make_unique<TProcessObjects>();
+        QDir::setCurrent(dir.path());
+        objekte = std::make_unique<TProcessObjects>(Gpl6DataHook());
+        LoadSf6Package(Gpl6Data(), SF6PackageFile());
         IniL().SetMail_SMTPPort(smtp.serverPort());
         FernrandungEintragen();
     }
@@ -110,6 +115,7 @@ struct TDemoKopie
         auftrag.SetScheibenHoehe(form.BoxHoeheMM());
         auftrag.SetAZG(form.AzgMM());
         auftrag.SetGlasPoliert(true);
+        auftrag.SetFassungstyp(LYRoFtMetall);
         auftrag.SetMindestranddicke(2.0);
         auftrag.LYRXmlSaveToFile();
     }
@@ -127,17 +133,24 @@ TDemoKopie &Demo()
 
 TGalleryNotices gMeldungen;
 
-// The window with the first order of a tab chosen, as a click chooses it.
-TFormHauptfenster *Fenster(TAuftragsTab aTab, bool aWaehlen)
+// New texts re-lay out one level of boxes per pass; the picture waits for the last.
+void Beruhigen()
+{
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+}
+
+// The window with the order shown at aPosition of a tab clicked; none for -1.
+TFormHauptfenster *Fenster(TAuftragsTab aTab, int aPosition)
 {
     Demo();
     auto *fenster = new TFormHauptfenster(gMeldungen);
     fenster->findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->setCurrentIndex(aTab);
     fenster->show();
     QApplication::processEvents();
-    if (aWaehlen) {
+    if (aPosition >= 0) {
         TnxListGd *liste = fenster->Liste(aTab);
-        const QPoint zeile(30, liste->RowsTop() + liste->RowHeight() / 2);
+        const QPoint zeile(30, liste->RowsTop() + aPosition * liste->RowHeight() + liste->RowHeight() / 2);
         for (const QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent klick(typ, zeile, liste->mapToGlobal(zeile), Qt::LeftButton,
                               typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -145,6 +158,7 @@ TFormHauptfenster *Fenster(TAuftragsTab aTab, bool aWaehlen)
         }
         liste->setFocus();
     }
+    Beruhigen();
     return fenster;
 }
 
@@ -152,22 +166,24 @@ TFormHauptfenster *Fenster(TAuftragsTab aTab, bool aWaehlen)
 
 void AddMainWindowPictures(QList<TGalleryPicture> &aPictures)
 {
-    aPictures.append({QStringLiteral("main-window-open.png"), [] { return Fenster(tabZuBestellen, true); }});
-    aPictures.append({QStringLiteral("main-window-ordered.png"), [] { return Fenster(tabBestellt, true); }});
-    aPictures.append({QStringLiteral("main-window-arrived.png"), [] { return Fenster(tabVorhanden, true); }});
+    aPictures.append({QStringLiteral("main-window-open.png"), [] { return Fenster(tabZuBestellen, 0); }});
+    aPictures.append({QStringLiteral("main-window-ordered.png"), [] { return Fenster(tabBestellt, 0); }});
+    aPictures.append({QStringLiteral("main-window-arrived.png"), [] { return Fenster(tabVorhanden, 0); }});
     aPictures.append({QStringLiteral("main-window-remote-edging.png"), [] {
-                          TFormHauptfenster *fenster = Fenster(tabZuBestellen, false);
-                          fenster->Ablauf().AuftragAuswaehlen(1001);
+                          // The demo's open orders sort as Becker, Schneider; Schneider has the frame.
+                          TFormHauptfenster *fenster = Fenster(tabZuBestellen, 1);
                           auto *details = fenster->findChild<QTabWidget *>(QStringLiteral("PageControl"));
                           details->setCurrentWidget(details->findChild<QWidget *>(QStringLiteral("tsFernrandung")));
+                          Beruhigen();
                           return fenster;
                       }});
-    aPictures.append({QStringLiteral("main-window-start.png"), [] { return Fenster(tabZuBestellen, false); }});
+    aPictures.append({QStringLiteral("main-window-start.png"), [] { return Fenster(tabZuBestellen, -1); }});
     aPictures.append({QStringLiteral("main-window-dfue-protocol.png"), [] {
-                          TFormHauptfenster *fenster = Fenster(tabZuBestellen, false);
+                          TFormHauptfenster *fenster = Fenster(tabZuBestellen, -1);
                           fenster->show();
                           fenster->DfueBestellen();
                           fenster->Notebook()->setCurrentIndex(1);
+                          Beruhigen();
                           return fenster;
                       }});
 }
