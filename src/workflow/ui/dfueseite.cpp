@@ -11,7 +11,7 @@ TDfueSeite::TDfueSeite(QWidget *aParent) : QWidget(aParent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    fBalken = new QLabel(QStringLiteral("Bitte warten. Die Aufträge werden versendet..."));
+    fBalken = new QLabel;
     fBalken->setObjectName(QStringLiteral("PanelDfue"));
     fBalken->setAutoFillBackground(true);
     fBalken->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold; padding: 8px;"));
@@ -22,6 +22,13 @@ TDfueSeite::TDfueSeite(QWidget *aParent) : QWidget(aParent)
     fMemo->setMaximumBlockCount(MaxZeilen);
     fMemo->setFont(QFont(QStringLiteral("monospace")));
     layout->addWidget(fMemo, 1);
+    SetSendetGerade(false);
+}
+
+void TDfueSeite::SetSendetGerade(bool aSendet)
+{
+    fBalken->setText(aSendet ? QStringLiteral("Bitte warten. Die Aufträge werden versendet...")
+                             : QStringLiteral("Protokoll der DFÜ-Bestellungen"));
 }
 
 void TDfueSeite::Zeile(const QString &aText)

@@ -17,6 +17,8 @@ public:
 
     explicit TDfueSeite(QWidget *aParent = nullptr);
 
+    // The bar asks to wait while a transmission runs and names the protocol otherwise.
+    void SetSendetGerade(bool aSendet);
     // Appends a line and shows it at once, also while the mail is on its way.
     void Zeile(const QString &aText);
     QString Protokoll() const;

@@ -391,6 +391,7 @@ void TFormHauptfenster::DfueBestellen()
             return;
         fButtonleiste->setEnabled(false);
         const auto ende = qScopeGuard([this] {
+            fDfueSeite->SetSendetGerade(false);
             fButtonleiste->setEnabled(true);
             fNotebook->setCurrentWidget(fDfueProtokoll->isChecked() ? static_cast<QWidget *>(fDfueSeite)
                                                                     : fSplitter);
@@ -403,6 +404,7 @@ void TFormHauptfenster::DfueBestellen()
         }
         // The transmission writes its line of 56 "*" first.
         fNotebook->setCurrentWidget(fDfueSeite);
+        fDfueSeite->SetSendetGerade(true);
         const TDfueErgebnis ergebnis = DfueBestellungSenden(fSpeicher, *fMailSender, tls,
                                                             [this](const QString &aText) { fDfueSeite->Zeile(aText); });
         if (!ergebnis.Beschaedigt.isEmpty())

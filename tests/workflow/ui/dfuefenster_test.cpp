@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -61,15 +62,20 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     TFormHauptfenster fenster(meldungen);
     QSignalSpy erinnerung(&fenster, &TFormHauptfenster::UpdateErinnerung);
     QString seiteWaehrend;
+    QString balkenWaehrend;
+    auto *balken = fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"));
     // Runs while the window waits for the server.
     QTimer::singleShot(0, &fenster, [&] {
         seiteWaehrend = Seite(fenster);
+        balkenWaehrend = balken->text();
         Menue(fenster, QStringLiteral("DFÜ"))->trigger();
     });
     meldungen.Answer(true);
     Menue(fenster, QStringLiteral("DFÜ"))->trigger();
 
     EXPECT_EQ(seiteWaehrend, QStringLiteral("DFUEModus"));
+    EXPECT_EQ(balkenWaehrend, QStringLiteral("Bitte warten. Die Aufträge werden versendet..."));
+    EXPECT_EQ(balken->text(), QStringLiteral("Protokoll der DFÜ-Bestellungen"));
     EXPECT_EQ(meldungen.Asked(),
               (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
                              {TScriptedNoticesAndQuestions::Info, QStringLiteral("Die DFÜ-Bestellung läuft bereits.")},
