@@ -451,6 +451,12 @@ void TFormHauptfenster::keyPressEvent(QKeyEvent *aEvent)
 
 void TFormHauptfenster::closeEvent(QCloseEvent *aEvent)
 {
+    // The sent orders are marked only once the server has answered.
+    if (DfueBestellungLaeuft()) {
+        aEvent->ignore();
+        fMeldungen.Inform(QStringLiteral("Bitte warten Sie, bis die DFÜ-Bestellung beendet ist."));
+        return;
+    }
     IniL().SetSplitter_1(fPgBestellungen->width());
     IniL().SetLv_header1(Liste(tabZuBestellen)->IniHeaderData());
     QMainWindow::closeEvent(aEvent);

@@ -63,22 +63,27 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     QSignalSpy erinnerung(&fenster, &TFormHauptfenster::UpdateErinnerung);
     QString seiteWaehrend;
     QString balkenWaehrend;
+    bool geschlossen = true;
     auto *balken = fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"));
     // Runs while the window waits for the server.
     QTimer::singleShot(0, &fenster, [&] {
         seiteWaehrend = Seite(fenster);
         balkenWaehrend = balken->text();
         Menue(fenster, QStringLiteral("DFÜ"))->trigger();
+        geschlossen = fenster.close();
     });
     meldungen.Answer(true);
     Menue(fenster, QStringLiteral("DFÜ"))->trigger();
 
     EXPECT_EQ(seiteWaehrend, QStringLiteral("DFUEModus"));
+    EXPECT_FALSE(geschlossen);
     EXPECT_EQ(balkenWaehrend, QStringLiteral("Bitte warten. Die Aufträge werden versendet..."));
     EXPECT_EQ(balken->text(), QStringLiteral("Protokoll der DFÜ-Bestellungen"));
     EXPECT_EQ(meldungen.Asked(),
               (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
                              {TScriptedNoticesAndQuestions::Info, QStringLiteral("Die DFÜ-Bestellung läuft bereits.")},
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Bitte warten Sie, bis die DFÜ-Bestellung beendet ist.")},
                              {TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde versendet")}}));
     EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
     EXPECT_EQ(erinnerung.count(), 1);
