@@ -292,6 +292,8 @@ void TAuftragsablauf::MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestell
     }
     QStringList beschaedigt;
     QList<qint32> gesperrt;
+    // The lists show what the files hold, also when a backup failed half-way.
+    const auto neuLaden = qScopeGuard([this] { AuftraegeNeuLaden(); });
     for (TLYROrderKundenAuftrag *auftrag : markierte) {
         if (auftrag->Beschaedigt())
             beschaedigt.append(auftrag->AuftragsNrText());
@@ -302,7 +304,6 @@ void TAuftragsablauf::MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestell
         fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht geändert: %1")
                               .arg(beschaedigt.join(QStringLiteral(", "))));
     GesperrtMelden(gesperrt);
-    AuftraegeNeuLaden();
 }
 
 bool TAuftragsablauf::StatusEintragAusfuehren(TStatusEintrag aEintrag)

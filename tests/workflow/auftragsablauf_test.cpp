@@ -92,6 +92,7 @@ TEST_F(AuftragsablaufTest, TemplateCopiesTheLensesButNotCommissionProtocolOrDate
 {
     SaveBestellt(1001);
     Waehlen(tabBestellt, 1001);
+    bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Neukunde")); };
     const qint32 neu = Ablauf().NeuerAuftragMitVorlage();
 
     ASSERT_EQ(gesehen.size(), 1u);
@@ -101,7 +102,7 @@ TEST_F(AuftragsablaufTest, TemplateCopiesTheLensesButNotCommissionProtocolOrDate
     ASSERT_GT(neu, 1001);
     const TLYROrderKundenauftragWerte kopie = Lesen(neu);
     const TLYROrderKundenauftragWerte vorlage = Lesen(1001);
-    EXPECT_TRUE(kopie.Kommission().isEmpty());
+    EXPECT_EQ(kopie.Kommission(), QStringLiteral("Neukunde"));
     EXPECT_EQ(kopie.BestellStatus(), LYROrderKaBsWirdBestellt);
     EXPECT_EQ(kopie.BestelltAm(), 0);
     EXPECT_TRUE(kopie.Protokoll().isEmpty());

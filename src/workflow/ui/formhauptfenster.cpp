@@ -327,39 +327,52 @@ void TFormHauptfenster::SchalterAktualisieren()
     fErneutBestellen->setEnabled(s.ErneutBestellen);
 }
 
+void TFormHauptfenster::Ausfuehren(const std::function<void()> &aOperation)
+{
+    // A backup that cannot be written or an order number that cannot be recorded stops
+    // the operation with its reason; the order file stays as it was.
+    try {
+        aOperation();
+    } catch (const std::exception &e) {
+        fMeldungen.Warn(ExceptionMessage(e));
+    }
+}
+
 void TFormHauptfenster::NeuerAuftrag()
 {
-    fAblauf->NeuerAuftrag();
+    Ausfuehren([this] { fAblauf->NeuerAuftrag(); });
 }
 
 void TFormHauptfenster::NeuerAuftragMitVorlage()
 {
-    fAblauf->NeuerAuftragMitVorlage();
+    Ausfuehren([this] { fAblauf->NeuerAuftragMitVorlage(); });
 }
 
 void TFormHauptfenster::AuftragAendern()
 {
     // A changed commission may move the order within the sorted list.
-    if (fAblauf->AuftragAendern())
-        ListenAktualisieren();
+    Ausfuehren([this] {
+        if (fAblauf->AuftragAendern())
+            ListenAktualisieren();
+    });
     DetailsAnzeigen();
 }
 
 void TFormHauptfenster::AuftragLoeschen()
 {
-    fAblauf->AuftragLoeschen();
+    Ausfuehren([this] { fAblauf->AuftragLoeschen(); });
 }
 
 void TFormHauptfenster::AuftragZurueckstellen()
 {
-    fAblauf->AuftragZurueckstellen();
+    Ausfuehren([this] { fAblauf->AuftragZurueckstellen(); });
     DetailsAnzeigen();
     Liste(tabZuBestellen)->update();
 }
 
 void TFormHauptfenster::StatusEintrag(TStatusEintrag aEintrag)
 {
-    fAblauf->StatusEintragAusfuehren(aEintrag);
+    Ausfuehren([this, aEintrag] { fAblauf->StatusEintragAusfuehren(aEintrag); });
 }
 
 void TFormHauptfenster::DfueProtokollAnsehen(bool aAn)

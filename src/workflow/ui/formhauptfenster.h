@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -74,6 +75,8 @@ private:
     QWidget *HauptseiteAnlegen();
     TnxListGd *ListeAnlegen(TAuftragsTab aTab, const char *aName);
     QAction *Aktion(const QString &aText, const char *aName, void (TFormHauptfenster::*aSlot)());
+    // Runs an operation of the order workflow; its errors are shown, not passed on.
+    void Ausfuehren(const std::function<void()> &aOperation);
     void ListeClick(TAuftragsTab aTab);
     void TabGewechselt(int aIndex);
     void AuswahlUebernehmen();

@@ -9,6 +9,7 @@
 #include "support/scriptednoticesandquestions.h"
 #include "support/tempbasedir.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -126,6 +127,21 @@ TEST_F(FormHauptfensterTest, EscapeAsksBeforeClosing)
     QTest::keyClick(&Fenster(), Qt::Key_Escape);
     EXPECT_FALSE(Fenster().isVisible());
     EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{frage, frage}));
+}
+
+// Without a log directory no backup can be written: the window says why and the file stays.
+TEST_F(FormHauptfensterTest, FailedBackupIsShownAndChangesNothing)
+{
+    SaveOrder(1001);
+    const QByteArray vorher = ReadFile(QStringLiteral("order/1001.nio"));
+    ASSERT_TRUE(QDir(Path(QStringLiteral("LOG"))).removeRecursively());
+    Klicken(0);
+    Fenster().findChild<QAction *>(QStringLiteral("SbNichtBestellen"))->trigger();
+    ASSERT_EQ(meldungen.Asked().size(), 1);
+    EXPECT_EQ(meldungen.Asked()[0].Kind, TScriptedNoticesAndQuestions::Warning);
+    EXPECT_FALSE(meldungen.Asked()[0].Text.isEmpty());
+    EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), vorher);
+    EXPECT_TRUE(Fenster().isVisible());
 }
 
 } // namespace
