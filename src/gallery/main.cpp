@@ -25,6 +25,7 @@ int main(int argc, char **argv)
     AddControlPictures(pictures);
     AddKonfigPictures(pictures);
     AddNewsUpdatePictures(pictures);
+    AddMainWindowPictures(pictures);
 
     const QStringList args = app.arguments().mid(1);
     if (args == QStringList{QStringLiteral("--list")}) {
