@@ -26,17 +26,24 @@ export QT_QPA_PLATFORM=offscreen
 
 out=$BUILD_DIR/fuzz
 mkdir -p "$out/artifacts"
+failed=()
 for target in "${targets[@]}"; do
   mkdir -p "$out/corpus/$target"
   log=$out/$target.log
   echo "Fuzzing $target for ${seconds} s"
   # New inputs go to the first folder, so the committed seeds stay as they are.
-  if ! "$out/lyr_fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if "$out/lyr_fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$out/artifacts/$target-" \
       "$out/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
-    tail -n 60 "$log"
+    grep -E '^(Done|stat::peak_rss_mb)' "$log" || true
+  else
+    # The other targets still run, so that one finding does not hide another.
+    grep -v -E '^#[0-9]' "$log" | tail -n 60 || true
     echo "Fuzzing $target found a fault; the full log is $log" >&2
-    exit 1
+    failed+=("$target")
   fi
-  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
 done
+if ((${#failed[@]})); then
+  echo "Faults found by: ${failed[*]}" >&2
+  exit 1
+fi

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aData, std::size_t aSi
     const QString value = felder.value(2);
     const QByteArray vorher = nul < 0 ? QByteArray() : input.mid(nul + 1);
 
-    // Stored values are ciphered text; garbage must decrypt to something, and text back to itself.
+    // Some values are stored ciphered: garbage must decrypt to something, and text back to itself.
     DecryptValue(value);
     const QString verschluesselt = EncryptValue(value);
     if (DecryptValue(verschluesselt) != value)
