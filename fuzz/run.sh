@@ -5,8 +5,8 @@
 #
 # Sets up and builds build-asan first. Each target starts from its seeds in
 # fuzz/corpus/TARGET/ and from what earlier runs found (build-asan/fuzz/corpus/TARGET/).
-# A crash, hang, leak or sanitizer report stops the run with an error; the input that
-# caused it is kept in build-asan/fuzz/artifacts/.
+# A crash, hang, leak or sanitizer report fails the run once every target has run; the
+# input that caused it is kept in build-asan/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,8 +1,8 @@
 // Fuzz target: reading and writing one value of a settings file.
 //
 // Input: "section<TAB>key<TAB>value", a NUL byte, then the file as stored. A write may be
-// refused (false or an exception), and then the file keeps its bytes; an accepted write
-// reads back as written and leaves every other value of the file as it was.
+// refused with an exception, and then the file keeps its bytes; an accepted write reads
+// back as written and leaves every other value of the file as it was.
 
 #include "app/inifile.h"
 #include "app/settingscipher.h"
@@ -86,13 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aData, std::size_t aSi
     for (const TEintrag &e : andere)
         andereVorher.append(ini.ReadString(e.section, e.key, kFehlt));
 
-    bool geschrieben = false;
     try {
-        geschrieben = ini.WriteString(section, key, value);
+        ini.WriteString(section, key, value);
     } catch (const std::exception &) {
-        geschrieben = false;
-    }
-    if (!geschrieben) {
         if (FileBytes(path) != vorher)
             Fehler("refused write changed the file", section, key, value, DecodeAnsi(FileBytes(path)));
         return 0;
