@@ -12,6 +12,13 @@ PACKAGES=(
   python3 python3-aiosmtpd
   fonts-dejavu-core zip unzip
 )
+CONFIGURE_OPTIONS=()
+# The sanitizer and fuzzing build (LYR_SANITIZE=1 with its own BUILD_DIR, see .ci/run):
+# clang with its sanitizer and libFuzzer runtimes, and the symbolizer for readable reports.
+if [[ ${LYR_SANITIZE:-} == 1 ]]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev llvm-14)
+  CONFIGURE_OPTIONS+=(-DCMAKE_CXX_COMPILER=clang++-14 -DLYR_SANITIZE=ON -DLYR_BUILD_FUZZ=ON -DLYR_BUILD_BENCH=OFF)
+fi
 
 install_packages() {
   (($#)) || return 0
@@ -40,6 +47,6 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE_OPTIONS[@]}"
 fi
 cmake --build "$BUILD_DIR" -j2

@@ -52,6 +52,16 @@ QJsonArray Strings(const QStringList &aTexts)
     return QJsonArray::fromStringList(aTexts);
 }
 
+// The elements of a segment, each a list of components. Built one by one: a braced list
+// holding a single QJsonArray is that array itself under some compilers, not an array of it.
+QJsonArray ElementList(std::initializer_list<QStringList> aElements)
+{
+    QJsonArray elements;
+    for (const QStringList &components : aElements)
+        elements.append(Strings(components));
+    return elements;
+}
+
 // The count in UNT is the number of segments from UNH to UNT.
 void ExpectSegmentCount(const QJsonArray &aSegments)
 {
@@ -78,12 +88,14 @@ TEST(EdifactParser, ReadsTheReferenceInterchange)
     EXPECT_EQ(Elements(segments, 1)[1].toArray(), Strings({"ORDERS", "D", "93A", "UN", "DEEY01"}));
     EXPECT_EQ(Elements(segments, 4)[1].toArray(), Strings({"D12345", "", "91"}));
     // The lens's free text: one element whose components are GLA, DEZ, RED and ILT.
-    EXPECT_EQ(Elements(segments, 6), QJsonArray({Strings({"AAA"}), Strings({"1"}), Strings({""}),
-                                                 Strings({"GLA*ABC123*R*65*125*50*90*200*X1****<",
-                                                          "DEZ*0000*0*0000*0*****<",
-                                                          "RED*1*320*0**0**0*0*0*0*220*0*<",
-                                                          "ILT*320*0*0*GRAD*0*0*220*0*****<"})}));
-    EXPECT_EQ(Elements(segments, 9), QJsonArray({Strings({"CR", "Meier*1001*"})}));
+    EXPECT_EQ(Elements(segments, 6), ElementList({{"AAA"},
+                                                  {"1"},
+                                                  {""},
+                                                  {"GLA*ABC123*R*65*125*50*90*200*X1****<",
+                                                   "DEZ*0000*0*0000*0*****<",
+                                                   "RED*1*320*0**0**0*0*0*0*220*0*<",
+                                                   "ILT*320*0*0*GRAD*0*0*220*0*****<"}}));
+    EXPECT_EQ(Elements(segments, 9), ElementList({{"CR", "Meier*1001*"}}));
     ExpectSegmentCount(segments);
 }
 
@@ -103,7 +115,7 @@ TEST(EdifactParser, ReleasedCharactersComeBackAsData)
     EXPECT_EQ(Elements(segments, 0)[5].toArray(), Strings({"p?'+:", "BB"}));
     // The line break of the comment is a line end of the file, which the receiver ignores.
     EXPECT_EQ(Elements(segments, 9)[3].toArray(), Strings({"KOM*C?'+:  Zeile 2<"}));
-    EXPECT_EQ(Elements(segments, 10), QJsonArray({Strings({"CR", "K?'+:  *1001*"})}));
+    EXPECT_EQ(Elements(segments, 10), ElementList({{"CR", "K?'+:  *1001*"}}));
     ExpectSegmentCount(segments);
 }
 
