@@ -188,14 +188,16 @@ void TAuftragEingabe::HandlerAnlegen()
                                                      {QStringLiteral("EdPdL"), QStringLiteral("edPDL3")},
                                                      {QStringLiteral("EdHoeheR"), QStringLiteral("edHoeheR3")},
                                                      {QStringLiteral("EdHoeheL"), QStringLiteral("edHoeheL3")}};
-    for (const auto &[erste, fern] : pdHoehe) {
+    for (const auto &paar : pdHoehe) {
+        const QString erste = paar.first, fern = paar.second;
         OnChange(erste, [this, erste, fern] { PdHoeheChange(erste, fern); });
         OnChange(fern, [this, fern, erste] { FernrandenPdHoeheChange(fern, erste); });
     }
     const QList<std::pair<QString, QString>> box{{QStringLiteral("edBoxBreite1"), QStringLiteral("edBoxBreite")},
                                                  {QStringLiteral("edBoxhoehe1"), QStringLiteral("edBoxHoehe")},
                                                  {QStringLiteral("edAZG1"), QStringLiteral("EdAzg")}};
-    for (const auto &[erste, fern] : box) {
+    for (const auto &paar : box) {
+        const QString erste = paar.first, fern = paar.second;
         OnChange(erste, [this, erste, fern] { ErsteSeiteBoxChange(erste, fern); });
         OnChange(fern, [this, fern, erste] { FernrandenBoxChange(fern, erste); });
     }
