@@ -82,14 +82,21 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
         fKeyLengths.resize(size_t(count));
         size_t used = 0;
         QString cell;
-        QString text;
+        QString number;
+        char16_t suffix[11];
         for (int row = 0; row < count; ++row) {
             cell.resize(0);
             TnxListDataType type = cdtString;
             quint32 colour = kWhite;
             aCell(row, cell, type, colour);
-            NxListSortKey(text, cell, type, colour);
-            const size_t end = fCollation.WriteKey(text, fKeys, used);
+            // The key of the cell's sort text, written without joining that text first.
+            QStringView text = cell;
+            if (type == cdtInteger || type == cdtFloat) {
+                number.resize(0);
+                NxListAppendNumberKey(number, cell);
+                text = number;
+            }
+            const size_t end = fCollation.WriteKey(text, NxListColourSuffix(colour, suffix), fKeys, used);
             fKeyOffsets[size_t(row)] = quint32(used);
             fKeyLengths[size_t(row)] = quint32(end - used);
             entries[size_t(row)] = {{0, 0}, 0, row};
