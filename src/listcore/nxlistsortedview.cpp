@@ -21,6 +21,18 @@ quint64 Word(const unsigned char *aKey, quint32 aFrom, quint32 aLength)
     return word;
 }
 
+// How many bytes two keys share from the start.
+quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned char *b, quint32 bLength)
+{
+    const quint32 most = std::min(aLength, bLength);
+    quint32 i = 0;
+    while (i + 8 <= most && qFromUnaligned<quint64>(a + i) == qFromUnaligned<quint64>(b + i))
+        i += 8;
+    while (i < most && a[i] == b[i])
+        ++i;
+    return i;
+}
+
 } // namespace
 
 // Sorts the entries by 16 key bytes from aDepth on (a key ending there before one going
@@ -52,10 +64,21 @@ void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
         while (next != aLast && next->Prefix[0] == run->Prefix[0] && next->Prefix[1] == run->Prefix[1]
                && next->End == run->End)
             ++next;
-        // Longer keys with equal beginnings need the next bytes; the row order above
-        // already holds for keys that are equal to their ends.
-        if (next - run > 1 && run->End == window)
-            SortByKey(run, next, window);
+        // Longer keys with equal beginnings need the next bytes, from where they start to
+        // differ; the row order above already holds for keys that are equal to their ends.
+        if (next - run > 1 && run->End == window) {
+            const unsigned char *first = base + fKeyOffsets[size_t(run->Row)] + window;
+            const quint32 firstLength = fKeyLengths[size_t(run->Row)] - window;
+            quint32 common = firstLength;
+            bool allEqual = true;
+            for (const TEntry *e = run + 1; e != next; ++e) {
+                const quint32 length = fKeyLengths[size_t(e->Row)] - window;
+                common = CommonLength(first, common, base + fKeyOffsets[size_t(e->Row)] + window, length);
+                allEqual = allEqual && common == firstLength && length == firstLength;
+            }
+            if (!allEqual)
+                SortByKey(run, next, window + common);
+        }
         run = next;
     }
 }
@@ -83,7 +106,10 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
         size_t used = 0;
         QString cell;
         QString number;
-        char16_t suffix[11];
+        char16_t suffixText[11];
+        // Most rows share one background colour; its number is written once for them.
+        quint32 suffixColour = kWhite;
+        QStringView suffix = NxListColourSuffix(suffixColour, suffixText);
         for (int row = 0; row < count; ++row) {
             cell.resize(0);
             TnxListDataType type = cdtString;
@@ -96,7 +122,11 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
                 NxListAppendNumberKey(number, cell);
                 text = number;
             }
-            const size_t end = fCollation.WriteKey(text, NxListColourSuffix(colour, suffix), fKeys, used);
+            if (colour != suffixColour) {
+                suffixColour = colour;
+                suffix = NxListColourSuffix(colour, suffixText);
+            }
+            const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
             fKeyOffsets[size_t(row)] = quint32(used);
             fKeyLengths[size_t(row)] = quint32(end - used);
             entries[size_t(row)] = {{0, 0}, 0, row};
