@@ -21,6 +21,15 @@ quint64 Word(const unsigned char *aKey, quint32 aFrom, quint32 aLength)
     return word;
 }
 
+// Sixteen key bytes from aFrom as four bits each, by their ranks; zeros past the key's end.
+quint64 PackedWord(const unsigned char *aKey, quint32 aFrom, quint32 aLength, const quint8 *aRanks)
+{
+    quint64 word = 0;
+    for (quint32 i = aFrom; i < aFrom + 16; ++i)
+        word = (word << 4) | (i < aLength ? aRanks[aKey[i]] : 0u);
+    return word;
+}
+
 // How many bytes two keys share from the start.
 quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned char *b, quint32 bLength)
 {
@@ -35,19 +44,50 @@ quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned cha
 
 } // namespace
 
+// Gives the bytes found in the entries' keys from aDepth to aDepth + 32 ranks 1 to 15 in
+// their order (0 keeps 0); false when there are more of them.
+bool TnxListSortedView::RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth,
+                                     std::array<quint8, 256> &aRanks) const
+{
+    aRanks.fill(0);
+    int distinct = 0;
+    for (const TEntry *e = aFirst; e != aLast; ++e) {
+        const unsigned char *key = fKeys.data() + fKeyOffsets[size_t(e->Row)];
+        const quint32 end = std::min(fKeyLengths[size_t(e->Row)], aDepth + 32);
+        for (quint32 i = aDepth; i < end; ++i) {
+            if (key[i] != 0 && !aRanks[key[i]]) {
+                if (++distinct > 15)
+                    return false;
+                aRanks[key[i]] = 1;
+            }
+        }
+    }
+    quint8 rank = 0;
+    for (quint8 &r : aRanks)
+        r = r ? ++rank : 0;
+    return true;
+}
+
 // Sorts the entries by 16 key bytes from aDepth on (a key ending there before one going
-// on), then each run that is still equal by the next 16 bytes; keys equal to the end
-// go later row first. Keys of numbers share long runs of zeros, which this passes over
-// a whole run at a time instead of in every comparison.
+// on), then each run that is still equal by the next bytes; keys equal to the end go
+// later row first. Keys made of few distinct bytes (numbers, dates) are compared 32
+// bytes at a time by their ranks, which order as the bytes do.
 void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
 {
     const unsigned char *base = fKeys.data();
-    const quint32 window = aDepth + 16;
+    std::array<quint8, 256> ranks;
+    const bool packed = RankFewBytes(aFirst, aLast, aDepth, ranks);
+    const quint32 window = aDepth + (packed ? 32 : 16);
     for (TEntry *e = aFirst; e != aLast; ++e) {
         const unsigned char *key = base + fKeyOffsets[size_t(e->Row)];
         const quint32 length = fKeyLengths[size_t(e->Row)];
-        e->Prefix[0] = Word(key, aDepth, length);
-        e->Prefix[1] = Word(key, aDepth + 8, length);
+        if (packed) {
+            e->Prefix[0] = PackedWord(key, aDepth, length, ranks.data());
+            e->Prefix[1] = PackedWord(key, aDepth + 16, length, ranks.data());
+        } else {
+            e->Prefix[0] = Word(key, aDepth, length);
+            e->Prefix[1] = Word(key, aDepth + 8, length);
+        }
         e->End = std::min(length, window);
     }
     std::sort(aFirst, aLast, [](const TEntry &a, const TEntry &b) {

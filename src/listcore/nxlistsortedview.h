@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
         int Row;
     };
 
+    bool RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth, std::array<quint8, 256> &aRanks) const;
     void SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth);
 
     const TnxCollation &fCollation;
