@@ -3,10 +3,12 @@
 #include "listcore/nxcollation.h"
 #include "listcore/nxlistsortkey.h"
 
+#include <QtAlgorithms>
 #include <QtEndian>
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,11 @@ quint64 Word(const unsigned char *aKey, quint32 aFrom, quint32 aLength)
 quint64 PackedWord(const unsigned char *aKey, quint32 aFrom, quint32 aLength, const quint8 *aRanks)
 {
     quint64 word = 0;
+    if (aFrom + 16 <= aLength) {
+        for (quint32 i = aFrom; i < aFrom + 16; ++i)
+            word = (word << 4) | aRanks[aKey[i]];
+        return word;
+    }
     for (quint32 i = aFrom; i < aFrom + 16; ++i)
         word = (word << 4) | (i < aLength ? aRanks[aKey[i]] : 0u);
     return word;
@@ -49,22 +56,73 @@ quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned cha
 bool TnxListSortedView::RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth,
                                      std::array<quint8, 256> &aRanks) const
 {
-    aRanks.fill(0);
-    int distinct = 0;
+    quint64 seen[4] = {1, 0, 0, 0};
     for (const TEntry *e = aFirst; e != aLast; ++e) {
         const unsigned char *key = fKeys.data() + fKeyOffsets[size_t(e->Row)];
         const quint32 end = std::min(fKeyLengths[size_t(e->Row)], aDepth + 32);
-        for (quint32 i = aDepth; i < end; ++i) {
-            if (key[i] != 0 && !aRanks[key[i]]) {
-                if (++distinct > 15)
+        for (quint32 i = aDepth; i < end; ++i)
+            seen[key[i] >> 6] |= quint64(1) << (key[i] & 63);
+        if (qPopulationCount(seen[0]) + qPopulationCount(seen[1]) + qPopulationCount(seen[2])
+                + qPopulationCount(seen[3])
+            > 16)
+            return false;
+    }
+    quint8 rank = 0;
+    for (int b = 0; b < 256; ++b)
+        aRanks[size_t(b)] = seen[b >> 6] >> (b & 63) & 1 ? rank++ : 0;
+    return true;
+}
+
+// Sorts entries that are in order from the last row to the first by their prefixes and
+// ends, keeping that order among equal ones, with one counting pass per byte in which
+// they differ; false, leaving them as they are, when they differ in more bytes than that
+// is worth. Keys of numbers and dates mostly differ in a few places only.
+bool TnxListSortedView::RadixSort(TEntry *aFirst, TEntry *aLast)
+{
+    constexpr size_t kFewestEntries = 256;
+    constexpr int kMostPasses = 5;
+    const size_t count = size_t(aLast - aFirst);
+    if (count < kFewestEntries)
+        return false;
+    const auto value = [](const TEntry &e, int aWord) -> quint64 { return aWord < 2 ? e.Prefix[aWord] : e.End; };
+    quint64 differs[3] = {0, 0, 0};
+    for (const TEntry *e = aFirst; e != aLast; ++e) {
+        for (int w = 0; w < 3; ++w)
+            differs[w] |= value(*e, w) ^ value(*aFirst, w);
+    }
+    // The bytes to sort by, the least significant first.
+    struct TDigit
+    {
+        int Word;
+        int Shift;
+    } digits[kMostPasses];
+    int passes = 0;
+    for (int w = 2; w >= 0; --w) {
+        for (int shift = 0; shift < 64; shift += 8) {
+            if ((differs[w] >> shift) & 0xFF) {
+                if (passes == kMostPasses)
                     return false;
-                aRanks[key[i]] = 1;
+                digits[passes++] = {w, shift};
             }
         }
     }
-    quint8 rank = 0;
-    for (quint8 &r : aRanks)
-        r = r ? ++rank : 0;
+    fSortBuffer.resize(count);
+    TEntry *from = aFirst;
+    TEntry *to = fSortBuffer.data();
+    for (int p = 0; p < passes; ++p) {
+        const TDigit d = digits[p];
+        size_t starts[256] = {};
+        for (const TEntry *e = from; e != from + count; ++e)
+            ++starts[(value(*e, d.Word) >> d.Shift) & 0xFF];
+        size_t at = 0;
+        for (size_t &s : starts)
+            at += std::exchange(s, at);
+        for (const TEntry *e = from; e != from + count; ++e)
+            to[starts[(value(*e, d.Word) >> d.Shift) & 0xFF]++] = *e;
+        std::swap(from, to);
+    }
+    if (from != aFirst)
+        std::copy(from, from + count, aFirst);
     return true;
 }
 
@@ -90,15 +148,16 @@ void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
         }
         e->End = std::min(length, window);
     }
-    std::sort(aFirst, aLast, [](const TEntry &a, const TEntry &b) {
-        if (a.Prefix[0] != b.Prefix[0])
-            return a.Prefix[0] < b.Prefix[0];
-        if (a.Prefix[1] != b.Prefix[1])
-            return a.Prefix[1] < b.Prefix[1];
-        if (a.End != b.End)
-            return a.End < b.End;
-        return a.Row > b.Row;
-    });
+    if (!RadixSort(aFirst, aLast))
+        std::sort(aFirst, aLast, [](const TEntry &a, const TEntry &b) {
+            if (a.Prefix[0] != b.Prefix[0])
+                return a.Prefix[0] < b.Prefix[0];
+            if (a.Prefix[1] != b.Prefix[1])
+                return a.Prefix[1] < b.Prefix[1];
+            if (a.End != b.End)
+                return a.End < b.End;
+            return a.Row > b.Row;
+        });
     for (TEntry *run = aFirst; run != aLast;) {
         TEntry *next = run + 1;
         while (next != aLast && next->Prefix[0] == run->Prefix[0] && next->Prefix[1] == run->Prefix[1]
@@ -169,7 +228,8 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
             const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
             fKeyOffsets[size_t(row)] = quint32(used);
             fKeyLengths[size_t(row)] = quint32(end - used);
-            entries[size_t(row)] = {{0, 0}, 0, row};
+            // From the last row to the first, the order that equal keys keep.
+            entries[size_t(count - 1 - row)] = {{0, 0}, 0, row};
             used = end;
         }
         SortByKey(entries.data(), entries.data() + count, 0);

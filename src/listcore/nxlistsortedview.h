@@ -44,6 +44,7 @@ private:
     };
 
     bool RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth, std::array<quint8, 256> &aRanks) const;
+    bool RadixSort(TEntry *aFirst, TEntry *aLast);
     void SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth);
 
     const TnxCollation &fCollation;
@@ -55,4 +56,5 @@ private:
     std::vector<quint32> fKeyOffsets;
     std::vector<quint32> fKeyLengths;
     std::vector<TEntry> fEntries;
+    std::vector<TEntry> fSortBuffer;
 };
