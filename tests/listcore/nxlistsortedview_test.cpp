@@ -177,7 +177,8 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
         const char *name;
         std::vector<TCell> cells;
     };
-    std::vector<Column> columns = {{"texts", {}}, {"numbers", {}}, {"dates", {}}, {"numbers and texts", {}}};
+    std::vector<Column> columns = {
+        {"texts", {}}, {"numbers", {}}, {"dates", {}}, {"numbers and texts", {}}, {"dioptres in one colour", {}}};
     for (int i = 0; i < 400; ++i) {
         const quint32 colour = colours[(i / 7) % std::size(colours)];
         const char *text = texts[(i * 7) % std::size(texts)];
@@ -187,6 +188,8 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
         columns[2].cells.push_back({QStringLiteral("202%1%2").arg(i % 4).arg(i % 9 * 1111, 4, 10, QChar(u'0')),
                                     cdtDate, colour});
         columns[3].cells.push_back(i % 2 ? columns[0].cells.back() : columns[1].cells.back());
+        columns[4].cells.push_back(
+            {QString::number((i * 37 % 29 - 14) * 0.25, 'f', 2).replace(u'.', u','), cdtFloat, TnxListSortedView::kWhite});
     }
     for (const Column &column : columns) {
         std::vector<QString> keys;
