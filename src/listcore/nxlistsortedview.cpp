@@ -3,7 +3,6 @@
 #include "listcore/nxcollation.h"
 #include "listcore/nxlistsortkey.h"
 
-#include <QtAlgorithms>
 #include <QtEndian>
 #include <algorithm>
 #include <numeric>
@@ -52,20 +51,28 @@ quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned cha
 } // namespace
 
 // Gives the bytes found in the entries' keys from aDepth to aDepth + 32 ranks 1 to 15 in
-// their order (0 keeps 0); false when there are more of them.
+// their order (0 keeps 0); false when there are more of them, or when no key goes on
+// past the 16 bytes compared anyway.
 bool TnxListSortedView::RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth,
                                      std::array<quint8, 256> &aRanks) const
 {
+    // Keys that end within 16 bytes are compared whole by the plain bytes.
+    if (std::all_of(aFirst, aLast, [&](const TEntry &e) { return fKeyLengths[size_t(e.Row)] <= aDepth + 16; }))
+        return false;
     quint64 seen[4] = {1, 0, 0, 0};
+    int distinct = 0;
     for (const TEntry *e = aFirst; e != aLast; ++e) {
         const unsigned char *key = fKeys.data() + fKeyOffsets[size_t(e->Row)];
         const quint32 end = std::min(fKeyLengths[size_t(e->Row)], aDepth + 32);
-        for (quint32 i = aDepth; i < end; ++i)
-            seen[key[i] >> 6] |= quint64(1) << (key[i] & 63);
-        if (qPopulationCount(seen[0]) + qPopulationCount(seen[1]) + qPopulationCount(seen[2])
-                + qPopulationCount(seen[3])
-            > 16)
-            return false;
+        for (quint32 i = aDepth; i < end; ++i) {
+            quint64 &word = seen[key[i] >> 6];
+            const quint64 bit = quint64(1) << (key[i] & 63);
+            if (!(word & bit)) {
+                if (++distinct > 15)
+                    return false;
+                word |= bit;
+            }
+        }
     }
     quint8 rank = 0;
     for (int b = 0; b < 256; ++b)
