@@ -34,8 +34,8 @@ public:
     int Position(int aDataRow) const;
 
 private:
-    // A row while it is sorted: 16 bytes of its key as two numbers and how much of
-    // them the key fills. Small, as the sort moves it often.
+    // A row while it is sorted: a stretch of its key as two numbers and where the key
+    // ends within it. Small, as the sort moves it often.
     struct TEntry
     {
         quint64 Prefix[2];
