@@ -75,6 +75,11 @@ TnxCollation::TnxCollation(const QLocale &aLocale)
             w.Secondary[0] = 0xFF;
         w.Count = 2;
     }
+    for (int i = 0; i < kFirstRangeSize; ++i) {
+        const TWeights &w = fTable[size_t(i)];
+        if (w.Count == 1 && w.Primary[0] < 0xF0 && w.Secondary[0] == 1)
+            fPlain[size_t(i)] = quint8(w.Primary[0]);
+    }
 }
 
 const TnxCollation &TnxCollation::ForLocale(const QLocale &aLocale)
@@ -86,11 +91,12 @@ const TnxCollation &TnxCollation::ForLocale(const QLocale &aLocale)
     return *collation;
 }
 
-size_t TnxCollation::WriteKey(QStringView aText, std::vector<unsigned char> &aKeys, size_t aAt) const
+size_t TnxCollation::WriteKey(QStringView aText, QStringView aSuffix, std::vector<unsigned char> &aKeys,
+                              size_t aAt) const
 {
     // At most two primaries (3 bytes each, for a character outside the table) and two
     // secondaries per unit, and the separator.
-    const size_t most = aAt + 8 * size_t(aText.size()) + 1;
+    const size_t most = aAt + 8 * size_t(aText.size() + aSuffix.size()) + 1;
     if (aKeys.size() < most)
         aKeys.resize(std::max(most, 2 * aKeys.size()));
     unsigned char *out = aKeys.data() + aAt;
@@ -106,36 +112,45 @@ size_t TnxCollation::WriteKey(QStringView aText, std::vector<unsigned char> &aKe
         }
     };
     bool secondaries = false;
-    for (QChar c : aText) {
-        const int index = TableIndex(c.unicode());
-        if (index < 0) {
-            const char16_t folded = c.toCaseFolded().unicode();
-            *out++ = 0xFF;
-            *out++ = uchar(folded >> 8);
-            *out++ = uchar(folded);
-            continue;
-        }
-        const TWeights &w = fTable[size_t(index)];
-        for (int k = 0; k < w.Count; ++k) {
-            putPrimary(w.Primary[k]);
-            secondaries = secondaries || w.Secondary[k] != 1;
+    for (QStringView piece : {aText, aSuffix}) {
+        for (QChar c : piece) {
+            const char16_t unit = c.unicode();
+            if (unit < kFirstRangeSize && fPlain[unit]) {
+                *out++ = fPlain[unit];
+                continue;
+            }
+            const int index = TableIndex(unit);
+            if (index < 0) {
+                const char16_t folded = c.toCaseFolded().unicode();
+                *out++ = 0xFF;
+                *out++ = uchar(folded >> 8);
+                *out++ = uchar(folded);
+                continue;
+            }
+            const TWeights &w = fTable[size_t(index)];
+            for (int k = 0; k < w.Count; ++k) {
+                putPrimary(w.Primary[k]);
+                secondaries = secondaries || w.Secondary[k] != 1;
+            }
         }
     }
     *out++ = 0;
     // Secondaries of 1 at the end are left out: every secondary is at least 1, so the
     // shorter key still sorts as if they were there. Plain text has none other.
     unsigned char *lastAbove1 = out;
-    for (qsizetype i = 0; secondaries && i < aText.size(); ++i) {
-        const int index = TableIndex(aText[i].unicode());
-        if (index < 0) {
-            *out++ = 1;
-            continue;
-        }
-        const TWeights &w = fTable[size_t(index)];
-        for (int k = 0; k < w.Count; ++k) {
-            *out++ = w.Secondary[k];
-            if (w.Secondary[k] != 1)
-                lastAbove1 = out;
+    for (QStringView piece : {aText, aSuffix}) {
+        for (qsizetype i = 0; secondaries && i < piece.size(); ++i) {
+            const int index = TableIndex(piece[i].unicode());
+            if (index < 0) {
+                *out++ = 1;
+                continue;
+            }
+            const TWeights &w = fTable[size_t(index)];
+            for (int k = 0; k < w.Count; ++k) {
+                *out++ = w.Secondary[k];
+                if (w.Secondary[k] != 1)
+                    lastAbove1 = out;
+            }
         }
     }
     return size_t(lastAbove1 - aKeys.data());

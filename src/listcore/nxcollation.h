@@ -21,7 +21,12 @@ public:
     // compare byte by byte, a shorter key before a longer one it begins, in the order of
     // the texts under the locale's case-insensitive comparison. Weights below 0xF0 take
     // one byte, so keys of common text stay short.
-    size_t WriteKey(QStringView aText, std::vector<unsigned char> &aKeys, size_t aAt) const;
+    size_t WriteKey(QStringView aText, std::vector<unsigned char> &aKeys, size_t aAt) const
+    {
+        return WriteKey(aText, QStringView(), aKeys, aAt);
+    }
+    // The same for the text aText followed by aSuffix, without joining them first.
+    size_t WriteKey(QStringView aText, QStringView aSuffix, std::vector<unsigned char> &aKeys, size_t aAt) const;
 
 private:
     // The weights of one character; Count 0 is a character the comparison ignores,
@@ -49,4 +54,7 @@ private:
     static char16_t TableUnit(int aIndex);
 
     std::array<TWeights, kTableSize> fTable;
+    // For the first range: the one key byte of a character with a single primary below
+    // 0xF0 and the plain secondary, 0 for any other. Most text is made only of these.
+    std::array<quint8, kFirstRangeSize> fPlain{};
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -21,41 +22,169 @@ quint64 Word(const unsigned char *aKey, quint32 aFrom, quint32 aLength)
     return word;
 }
 
+// Sixteen key bytes from aFrom as four bits each, by their ranks; zeros past the key's end.
+quint64 PackedWord(const unsigned char *aKey, quint32 aFrom, quint32 aLength, const quint8 *aRanks)
+{
+    quint64 word = 0;
+    if (aFrom + 16 <= aLength) {
+        for (quint32 i = aFrom; i < aFrom + 16; ++i)
+            word = (word << 4) | aRanks[aKey[i]];
+        return word;
+    }
+    for (quint32 i = aFrom; i < aFrom + 16; ++i)
+        word = (word << 4) | (i < aLength ? aRanks[aKey[i]] : 0u);
+    return word;
+}
+
+// How many bytes two keys share from the start.
+quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned char *b, quint32 bLength)
+{
+    const quint32 most = std::min(aLength, bLength);
+    quint32 i = 0;
+    while (i + 8 <= most && qFromUnaligned<quint64>(a + i) == qFromUnaligned<quint64>(b + i))
+        i += 8;
+    while (i < most && a[i] == b[i])
+        ++i;
+    return i;
+}
+
 } // namespace
 
+// Gives the bytes found in the entries' keys from aDepth to aDepth + 32 ranks 1 to 15 in
+// their order (0 keeps 0); false when there are more of them, or when no key goes on
+// past the 16 bytes compared anyway.
+bool TnxListSortedView::RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth,
+                                     std::array<quint8, 256> &aRanks) const
+{
+    // Keys that end within 16 bytes are compared whole by the plain bytes.
+    if (std::all_of(aFirst, aLast, [&](const TEntry &e) { return fKeyLengths[size_t(e.Row)] <= aDepth + 16; }))
+        return false;
+    quint64 seen[4] = {1, 0, 0, 0};
+    int distinct = 0;
+    for (const TEntry *e = aFirst; e != aLast; ++e) {
+        const unsigned char *key = fKeys.data() + fKeyOffsets[size_t(e->Row)];
+        const quint32 end = std::min(fKeyLengths[size_t(e->Row)], aDepth + 32);
+        for (quint32 i = aDepth; i < end; ++i) {
+            quint64 &word = seen[key[i] >> 6];
+            const quint64 bit = quint64(1) << (key[i] & 63);
+            if (!(word & bit)) {
+                if (++distinct > 15)
+                    return false;
+                word |= bit;
+            }
+        }
+    }
+    quint8 rank = 0;
+    for (int b = 0; b < 256; ++b)
+        aRanks[size_t(b)] = seen[b >> 6] >> (b & 63) & 1 ? rank++ : 0;
+    return true;
+}
+
+// Sorts entries that are in order from the last row to the first by their prefixes and
+// ends, keeping that order among equal ones, with one counting pass per byte in which
+// they differ; false, leaving them as they are, when they differ in more bytes than that
+// is worth. Keys of numbers and dates mostly differ in a few places only.
+bool TnxListSortedView::RadixSort(TEntry *aFirst, TEntry *aLast)
+{
+    constexpr size_t kFewestEntries = 256;
+    constexpr int kMostPasses = 5;
+    const size_t count = size_t(aLast - aFirst);
+    if (count < kFewestEntries)
+        return false;
+    const auto value = [](const TEntry &e, int aWord) -> quint64 { return aWord < 2 ? e.Prefix[aWord] : e.End; };
+    quint64 differs[3] = {0, 0, 0};
+    for (const TEntry *e = aFirst; e != aLast; ++e) {
+        for (int w = 0; w < 3; ++w)
+            differs[w] |= value(*e, w) ^ value(*aFirst, w);
+    }
+    // The bytes to sort by, the least significant first.
+    struct TDigit
+    {
+        int Word;
+        int Shift;
+    } digits[kMostPasses];
+    int passes = 0;
+    for (int w = 2; w >= 0; --w) {
+        for (int shift = 0; shift < 64; shift += 8) {
+            if ((differs[w] >> shift) & 0xFF) {
+                if (passes == kMostPasses)
+                    return false;
+                digits[passes++] = {w, shift};
+            }
+        }
+    }
+    fSortBuffer.resize(count);
+    TEntry *from = aFirst;
+    TEntry *to = fSortBuffer.data();
+    for (int p = 0; p < passes; ++p) {
+        const TDigit d = digits[p];
+        size_t starts[256] = {};
+        for (const TEntry *e = from; e != from + count; ++e)
+            ++starts[(value(*e, d.Word) >> d.Shift) & 0xFF];
+        size_t at = 0;
+        for (size_t &s : starts)
+            at += std::exchange(s, at);
+        for (const TEntry *e = from; e != from + count; ++e)
+            to[starts[(value(*e, d.Word) >> d.Shift) & 0xFF]++] = *e;
+        std::swap(from, to);
+    }
+    if (from != aFirst)
+        std::copy(from, from + count, aFirst);
+    return true;
+}
+
 // Sorts the entries by 16 key bytes from aDepth on (a key ending there before one going
-// on), then each run that is still equal by the next 16 bytes; keys equal to the end
-// go later row first. Keys of numbers share long runs of zeros, which this passes over
-// a whole run at a time instead of in every comparison.
+// on), then each run that is still equal by the next bytes; keys equal to the end go
+// later row first. Keys made of few distinct bytes (numbers, dates) are compared 32
+// bytes at a time by their ranks, which order as the bytes do.
 void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
 {
     const unsigned char *base = fKeys.data();
-    const quint32 window = aDepth + 16;
+    std::array<quint8, 256> ranks;
+    const bool packed = RankFewBytes(aFirst, aLast, aDepth, ranks);
+    const quint32 window = aDepth + (packed ? 32 : 16);
     for (TEntry *e = aFirst; e != aLast; ++e) {
         const unsigned char *key = base + fKeyOffsets[size_t(e->Row)];
         const quint32 length = fKeyLengths[size_t(e->Row)];
-        e->Prefix[0] = Word(key, aDepth, length);
-        e->Prefix[1] = Word(key, aDepth + 8, length);
+        if (packed) {
+            e->Prefix[0] = PackedWord(key, aDepth, length, ranks.data());
+            e->Prefix[1] = PackedWord(key, aDepth + 16, length, ranks.data());
+        } else {
+            e->Prefix[0] = Word(key, aDepth, length);
+            e->Prefix[1] = Word(key, aDepth + 8, length);
+        }
         e->End = std::min(length, window);
     }
-    std::sort(aFirst, aLast, [](const TEntry &a, const TEntry &b) {
-        if (a.Prefix[0] != b.Prefix[0])
-            return a.Prefix[0] < b.Prefix[0];
-        if (a.Prefix[1] != b.Prefix[1])
-            return a.Prefix[1] < b.Prefix[1];
-        if (a.End != b.End)
-            return a.End < b.End;
-        return a.Row > b.Row;
-    });
+    if (!RadixSort(aFirst, aLast))
+        std::sort(aFirst, aLast, [](const TEntry &a, const TEntry &b) {
+            if (a.Prefix[0] != b.Prefix[0])
+                return a.Prefix[0] < b.Prefix[0];
+            if (a.Prefix[1] != b.Prefix[1])
+                return a.Prefix[1] < b.Prefix[1];
+            if (a.End != b.End)
+                return a.End < b.End;
+            return a.Row > b.Row;
+        });
     for (TEntry *run = aFirst; run != aLast;) {
         TEntry *next = run + 1;
         while (next != aLast && next->Prefix[0] == run->Prefix[0] && next->Prefix[1] == run->Prefix[1]
                && next->End == run->End)
             ++next;
-        // Longer keys with equal beginnings need the next bytes; the row order above
-        // already holds for keys that are equal to their ends.
-        if (next - run > 1 && run->End == window)
-            SortByKey(run, next, window);
+        // Longer keys with equal beginnings need the next bytes, from where they start to
+        // differ; the row order above already holds for keys that are equal to their ends.
+        if (next - run > 1 && run->End == window) {
+            const unsigned char *first = base + fKeyOffsets[size_t(run->Row)] + window;
+            const quint32 firstLength = fKeyLengths[size_t(run->Row)] - window;
+            quint32 common = firstLength;
+            bool allEqual = true;
+            for (const TEntry *e = run + 1; e != next; ++e) {
+                const quint32 length = fKeyLengths[size_t(e->Row)] - window;
+                common = CommonLength(first, common, base + fKeyOffsets[size_t(e->Row)] + window, length);
+                allEqual = allEqual && common == firstLength && length == firstLength;
+            }
+            if (!allEqual)
+                SortByKey(run, next, window + common);
+        }
         run = next;
     }
 }
@@ -82,17 +211,32 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
         fKeyLengths.resize(size_t(count));
         size_t used = 0;
         QString cell;
-        QString text;
+        QString number;
+        char16_t suffixText[11];
+        // Most rows share one background colour; its number is written once for them.
+        quint32 suffixColour = kWhite;
+        QStringView suffix = NxListColourSuffix(suffixColour, suffixText);
         for (int row = 0; row < count; ++row) {
             cell.resize(0);
             TnxListDataType type = cdtString;
             quint32 colour = kWhite;
             aCell(row, cell, type, colour);
-            NxListSortKey(text, cell, type, colour);
-            const size_t end = fCollation.WriteKey(text, fKeys, used);
+            // The key of the cell's sort text, written without joining that text first.
+            QStringView text = cell;
+            if (type == cdtInteger || type == cdtFloat) {
+                number.resize(0);
+                NxListAppendNumberKey(number, cell);
+                text = number;
+            }
+            if (colour != suffixColour) {
+                suffixColour = colour;
+                suffix = NxListColourSuffix(colour, suffixText);
+            }
+            const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
             fKeyOffsets[size_t(row)] = quint32(used);
             fKeyLengths[size_t(row)] = quint32(end - used);
-            entries[size_t(row)] = {{0, 0}, 0, row};
+            // From the last row to the first, the order that equal keys keep.
+            entries[size_t(count - 1 - row)] = {{0, 0}, 0, row};
             used = end;
         }
         SortByKey(entries.data(), entries.data() + count, 0);

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -33,8 +34,8 @@ public:
     int Position(int aDataRow) const;
 
 private:
-    // A row while it is sorted: 16 bytes of its key as two numbers and how much of
-    // them the key fills. Small, as the sort moves it often.
+    // A row while it is sorted: a stretch of its key as two numbers and where the key
+    // ends within it. Small, as the sort moves it often.
     struct TEntry
     {
         quint64 Prefix[2];
@@ -42,6 +43,8 @@ private:
         int Row;
     };
 
+    bool RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth, std::array<quint8, 256> &aRanks) const;
+    bool RadixSort(TEntry *aFirst, TEntry *aLast);
     void SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth);
 
     const TnxCollation &fCollation;
@@ -53,4 +56,5 @@ private:
     std::vector<quint32> fKeyOffsets;
     std::vector<quint32> fKeyLengths;
     std::vector<TEntry> fEntries;
+    std::vector<TEntry> fSortBuffer;
 };

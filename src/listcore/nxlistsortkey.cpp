@@ -1,6 +1,7 @@
 #include "listcore/nxlistsortkey.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -43,7 +44,9 @@ void Append(QString &aKey, qsizetype aCount, W aWrite)
     aWrite(aKey.data() + at);
 }
 
-void AppendNumberKey(QString &aKey, QStringView aCell)
+} // namespace
+
+void NxListAppendNumberKey(QString &aKey, QStringView aCell)
 {
     bool negative = false;
     QStringView integer;
@@ -71,21 +74,24 @@ void AppendNumberKey(QString &aKey, QStringView aCell)
     });
 }
 
-} // namespace
+QStringView NxListColourSuffix(quint32 aColour, char16_t (&aBuffer)[11])
+{
+    qsizetype at = std::size(aBuffer);
+    do {
+        aBuffer[--at] = char16_t(u'0' + aColour % 10);
+        aColour /= 10;
+    } while (aColour);
+    aBuffer[--at] = u' ';
+    return QStringView(aBuffer + at, std::size(aBuffer) - at);
+}
 
 void NxListSortKey(QString &aKey, QStringView aCell, TnxListDataType aType, quint32 aColour)
 {
     aKey.resize(0);
     if (aType == cdtInteger || aType == cdtFloat)
-        AppendNumberKey(aKey, aCell);
+        NxListAppendNumberKey(aKey, aCell);
     else
         aKey.append(aCell);
-    char16_t digits[11];
-    qsizetype n = 0;
-    do {
-        digits[n++] = char16_t(u'0' + aColour % 10);
-        aColour /= 10;
-    } while (aColour);
-    digits[n++] = u' ';
-    Append(aKey, n, [&](QChar *out) { std::reverse_copy(digits, digits + n, out); });
+    char16_t suffix[11];
+    aKey.append(NxListColourSuffix(aColour, suffix));
 }

@@ -11,3 +11,9 @@
 // the digits after its separator; any other cell as its text; then a blank and the
 // decimal number of the cell's background colour. Text that is no number counts as 0.
 void NxListSortKey(QString &aKey, QStringView aCell, TnxListDataType aType, quint32 aColour);
+
+// The pieces of that text, for callers that use them without joining: the number part of
+// a number cell appended to aKey, and the blank and colour number that end every key,
+// written into aBuffer.
+void NxListAppendNumberKey(QString &aKey, QStringView aCell);
+QStringView NxListColourSuffix(quint32 aColour, char16_t (&aBuffer)[11]);

@@ -156,3 +156,63 @@ TEST(NxCollation, KeysOrderAsTheLocaleCompares)
         EXPECT_LT(Key(collation, u"Ωmega"), Key(collation, u"яблоко"));
     }
 }
+
+// Whatever shortcuts the view takes, its order must be that of comparing the whole sort
+// texts as the locale does, later rows first among equal ones: here on many repeated
+// cells, long shared beginnings, umlauts, ß, case, digits, signs and colours.
+TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
+{
+    const QLocale locale(QLocale::German, QLocale::Germany);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const char *texts[] = {"Müller", "Muller", "MÜLLER", "Straße", "Strasse", "STRASSE 2", "Ärger", "arg", "10",
+                           "9", "a10", "A9", "", "x",
+                           "Gleitsicht Komfort 1.6 Superentspiegelung", "Gleitsicht Komfort 1.6 Superentspiegelung plus",
+                           "gleitsicht komfort 1.6 superentspiegelung", "Gleitsicht Komfort 1.6 Superentspiegelüng"};
+    const char *numbers[] = {"-1,25", "-1,5", "-0,25", "0", "0,00", "12,5", "12,50", "-12,5", "3", "1e5", "",
+                             "-0", "7,125", "123456789012345678901234", "99999999999999999999", "+2,75"};
+    const quint32 colours[] = {TnxListSortedView::kWhite, TnxListSortedView::kWhite, 255, 0};
+    struct Column
+    {
+        const char *name;
+        std::vector<TCell> cells;
+    };
+    std::vector<Column> columns = {
+        {"texts", {}}, {"numbers", {}}, {"dates", {}}, {"numbers and texts", {}}, {"dioptres in one colour", {}}};
+    for (int i = 0; i < 400; ++i) {
+        const quint32 colour = colours[(i / 7) % std::size(colours)];
+        const char *text = texts[(i * 7) % std::size(texts)];
+        const char *number = numbers[(i * 5) % std::size(numbers)];
+        columns[0].cells.push_back({QString::fromUtf8(text), cdtString, colour});
+        columns[1].cells.push_back({QString::fromUtf8(number), i % 3 ? cdtFloat : cdtInteger, colour});
+        columns[2].cells.push_back({QStringLiteral("202%1%2").arg(i % 4).arg(i % 9 * 1111, 4, 10, QChar(u'0')),
+                                    cdtDate, colour});
+        columns[3].cells.push_back(i % 2 ? columns[0].cells.back() : columns[1].cells.back());
+        columns[4].cells.push_back(
+            {QString::number((i * 37 % 29 - 14) * 0.25, 'f', 2).replace(u'.', u','), cdtFloat, TnxListSortedView::kWhite});
+    }
+    for (const Column &column : columns) {
+        std::vector<QString> keys;
+        for (const TCell &cell : column.cells) {
+            keys.emplace_back();
+            NxListSortKey(keys.back(), cell.text, cell.type, cell.colour);
+        }
+        std::vector<int> expected;
+        for (int row = int(keys.size()) - 1; row >= 0; --row)
+            expected.push_back(row);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return collator.compare(keys[size_t(a)], keys[size_t(b)]) < 0; });
+
+        TnxListSortedView view(locale);
+        view.Rebuild(int(column.cells.size()), 1,
+                     [&](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
+                         aText = column.cells[size_t(aRow)].text;
+                         aType = column.cells[size_t(aRow)].type;
+                         aColour = column.cells[size_t(aRow)].colour;
+                     });
+        std::vector<int> order;
+        for (int i = 0; i < view.Count(); ++i)
+            order.push_back(view.DataRow(i));
+        EXPECT_EQ(order, expected) << column.name;
+    }
+}
