@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd
   fonts-dejavu-core zip unzip
+  xvfb xauth xdotool
 )
 
 install_packages() {

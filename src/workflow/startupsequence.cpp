@@ -1,0 +1,69 @@
+#include "workflow/startupsequence.h"
+
+#include "app/directories.h"
+#include "base/noticesandquestions.h"
+#include "catalogue/gpl6data.h"
+#include "catalogue/sf6import.h"
+#include "orders/auftragsspeicher.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString TStartupSequence::BaseDirFehler(const QString &aBaseDir)
+{
+    const QFileInfo info(aBaseDir);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists())
+        return QStringLiteral("Das Basisverzeichnis \"%1\" wurde nicht gefunden.\n"
+                              "Das Programm wird beendet.").arg(shown);
+    if (!info.isDir())
+        return QStringLiteral("\"%1\" ist kein Verzeichnis.\nDas Programm wird beendet.").arg(shown);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("Auf das Basisverzeichnis \"%1\" kann nicht zugegriffen werden.\n"
+                              "Das Programm wird beendet.").arg(shown);
+    return {};
+}
+
+TStartupSequence::TStartupSequence(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aNotices,
+                                   TProgress aProgress)
+    : fSpeicher(aSpeicher), fNotices(aNotices), fProgress(std::move(aProgress))
+{
+}
+
+bool TStartupSequence::Run(TDateTime aNow)
+{
+    Progress(QStringLiteral("Initialisieren"));
+    // Relative directory settings starting with "." are relative to the base directory.
+    if (!QDir::setCurrent(BaseDir())) {
+        fNotices.Warn(BaseDirFehler(BaseDir()));
+        return false;
+    }
+    Progress(QStringLiteral("Datenbank laden"));
+    KatalogLaden();
+    Progress(QStringLiteral("Aufträge werden importiert"));
+    Progress(QStringLiteral("Aufträge einlesen"));
+    fSpeicher.LoadAlleAuftraege();
+    try {
+        fSpeicher.AlteAuftraegeLoeschen([this](const QString &text) { Progress(text); }, aNow);
+    } catch (const std::exception &) {
+        // The clean-up is bookkeeping: what it could not do waits for the next start.
+    }
+    return true;
+}
+
+void TStartupSequence::Progress(const QString &aText) const
+{
+    if (fProgress)
+        fProgress(aText);
+}
+
+void TStartupSequence::KatalogLaden()
+{
+    try {
+        fKatalogGeladen = LoadSf6Package(Gpl6Data(), SF6PackageFile());
+    } catch (const std::exception &) {
+        fKatalogGeladen = false;
+    }
+    if (!fKatalogGeladen)
+        fNotices.Inform(QStringLiteral("Glasdaten konnten nicht geladen werden"));
+}
