@@ -6,3 +6,4 @@
 struct TGalleryPicture { QString name; std::function<QWidget *()> make; };
 void AddListPictures(QList<TGalleryPicture> &aPictures);
 void AddControlPictures(QList<TGalleryPicture> &aPictures);
+void AddStartPictures(QList<TGalleryPicture> &aPictures);

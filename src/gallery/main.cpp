@@ -23,6 +23,7 @@ int main(int argc, char **argv)
     QList<TGalleryPicture> pictures;
     AddListPictures(pictures);
     AddControlPictures(pictures);
+    AddStartPictures(pictures);
 
     const QStringList args = app.arguments().mid(1);
     if (args == QStringList{QStringLiteral("--list")}) {

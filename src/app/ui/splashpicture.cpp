@@ -35,10 +35,14 @@ QPixmap SplashPicture(const QSize &aSize)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 
+    // A light card on the window's white, with a thin edge so it reads as one picture.
+    picture.fill(Qt::white);
     QLinearGradient sky(0, 0, 0, h);
-    sky.setColorAt(0.0, QColor(233, 242, 252));
-    sky.setColorAt(1.0, Qt::white);
-    painter.fillRect(picture.rect(), sky);
+    sky.setColorAt(0.0, QColor(226, 238, 251));
+    sky.setColorAt(1.0, QColor(250, 252, 255));
+    painter.setBrush(sky);
+    painter.setPen(QPen(QColor(190, 210, 235), 1));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 10, 10);
 
     // The spectacles, centred in the upper part.
     const qreal lensWidth = w * 0.27;
