@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd
   fonts-dejavu-core zip unzip
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
 )
 
 install_packages() {

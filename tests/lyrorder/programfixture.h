@@ -1,0 +1,43 @@
+#pragma once
+// What the tests of the real program share: base directories, a look at every file,
+// the program's own socket, and an X display of their own under Xvfb.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Copies the demo base directory with its generated catalogue into aDir.
+void CopyDemo(const QString &aDir);
+// Every file and folder below aDir with its size, time and content, sorted.
+QStringList Snapshot(const QString &aDir);
+// Whether a program serves aBaseDir.
+bool Serving(const QString &aBaseDir);
+// Waits until a program serves aBaseDir and its files stay as they are; false when
+// aProgram ended first.
+bool WaitUntilSettled(const QProcess &aProgram, const QString &aBaseDir);
+
+// Xvfb on a free display, ended with the object.
+class TXDisplay
+{
+public:
+    TXDisplay();
+    ~TXDisplay();
+    bool Started() const { return !fName.isEmpty(); }
+    // ":N"
+    QString Name() const { return fName; }
+    // An environment that shows windows on this display.
+    QProcessEnvironment Environment() const;
+    // Runs xdotool; its standard output, trimmed; empty when it failed.
+    QString XDoTool(const QStringList &aArgs) const;
+    // The id of the visible window with exactly that title; empty when none appears in 30 s.
+    QString WaitForWindow(const QString &aTitle) const;
+    // Top-level windows from the bottom to the top of the stacking order.
+    QStringList StackingOrder() const;
+
+private:
+    QProcess fServer;
+    QString fName;
+};
+
+// Starts the program on aBaseDir with aEnvironment.
+void StartProgram(QProcess &aProcess, const QString &aBaseDir, const QProcessEnvironment &aEnvironment);
