@@ -31,7 +31,7 @@ public:
     QString XDoTool(const QStringList &aArgs) const;
     // The id of the visible window with exactly that title; empty when none appears in 30 s.
     QString WaitForWindow(const QString &aTitle) const;
-    // Top-level windows from the bottom to the top of the stacking order.
+    // Top-level windows from the top to the bottom of the stacking order.
     QStringList StackingOrder() const;
 
 private:
