@@ -49,11 +49,11 @@ int main(int argc, char **argv)
     int result = 1;
     {
         TLYROrderAuftragsspeicher speicher;
-        TStartupSequence startup(speicher, notices, [&splash](const QString &text) {
+        TStartupSequence startup(notices, [&splash](const QString &text) {
             if (splash)
                 splash->SetInfotext(text);
         });
-        if (!startup.Run())
+        if (!startup.Run(speicher))
             return 1;
 
         // Until the main window is wired in, the info window stands in for it.

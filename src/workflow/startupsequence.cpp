@@ -24,31 +24,48 @@ QString TStartupSequence::BaseDirFehler(const QString &aBaseDir)
     return {};
 }
 
-TStartupSequence::TStartupSequence(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aNotices,
-                                   TProgress aProgress)
-    : fSpeicher(aSpeicher), fNotices(aNotices), fProgress(std::move(aProgress))
+TStartupSequence::TStartupSequence(TNoticesAndQuestions &aNotices, TProgress aProgress)
+    : fNotices(aNotices), fProgress(std::move(aProgress))
 {
 }
 
-bool TStartupSequence::Run(TDateTime aNow)
+bool TStartupSequence::Run(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow)
+{
+    if (!Verzeichnis())
+        return false;
+    KatalogLaden();
+    AuftraegeLaden([&aSpeicher] { aSpeicher.LoadAlleAuftraege(); });
+    AlteAuftraegeLoeschen(aSpeicher, aNow);
+    return true;
+}
+
+bool TStartupSequence::Verzeichnis()
 {
     Progress(QStringLiteral("Initialisieren"));
     // Relative directory settings starting with "." are relative to the base directory.
-    if (!QDir::setCurrent(BaseDir())) {
-        fNotices.Warn(BaseDirFehler(BaseDir()));
-        return false;
-    }
-    Progress(QStringLiteral("Datenbank laden"));
-    KatalogLaden();
+    if (QDir::setCurrent(BaseDir()))
+        return true;
+    const QString fehler = BaseDirFehler(BaseDir());
+    fNotices.Warn(!fehler.isEmpty() ? fehler
+                                    : QStringLiteral("Das Basisverzeichnis \"%1\" kann nicht geöffnet werden.")
+                                          .arg(QDir::toNativeSeparators(BaseDir())));
+    return false;
+}
+
+void TStartupSequence::AuftraegeLaden(const std::function<void()> &aLaden)
+{
     Progress(QStringLiteral("Aufträge werden importiert"));
     Progress(QStringLiteral("Aufträge einlesen"));
-    fSpeicher.LoadAlleAuftraege();
+    aLaden();
+}
+
+void TStartupSequence::AlteAuftraegeLoeschen(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow)
+{
     try {
-        fSpeicher.AlteAuftraegeLoeschen([this](const QString &text) { Progress(text); }, aNow);
+        aSpeicher.AlteAuftraegeLoeschen([this](const QString &text) { Progress(text); }, aNow);
     } catch (const std::exception &) {
         // The clean-up is bookkeeping: what it could not do waits for the next start.
     }
-    return true;
 }
 
 void TStartupSequence::Progress(const QString &aText) const
@@ -59,6 +76,7 @@ void TStartupSequence::Progress(const QString &aText) const
 
 void TStartupSequence::KatalogLaden()
 {
+    Progress(QStringLiteral("Datenbank laden"));
     try {
         fKatalogGeladen = LoadSf6Package(Gpl6Data(), SF6PackageFile());
     } catch (const std::exception &) {

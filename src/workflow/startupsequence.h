@@ -20,19 +20,26 @@ public:
     // used. Asked before anything else, so a wrong directory gets no file at all.
     static QString BaseDirFehler(const QString &aBaseDir);
 
-    TStartupSequence(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aNotices, TProgress aProgress);
+    TStartupSequence(TNoticesAndQuestions &aNotices, TProgress aProgress);
 
-    // False, after telling the user, when the base directory cannot be made the current
-    // directory; the later steps are left out then. A catalogue that cannot be imported
-    // is told and the program goes on with an empty catalogue.
-    bool Run(TDateTime aNow = NowDays());
+    // Every step in its order; false when the first one fails, and the rest is left out.
+    bool Run(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow = NowDays());
+
+    // The steps one by one, for a window that does one of them itself.
+    // False, after telling the user, when the base directory cannot be made the current directory.
+    bool Verzeichnis();
+    // A catalogue that cannot be imported is told; the program goes on with an empty one.
+    void KatalogLaden();
+    // Tells the step, then aLaden reads the orders (a window may read them as it is made).
+    void AuftraegeLaden(const std::function<void()> &aLaden);
+    // Old orders go on the configured weekday; what cannot be done waits for the next start.
+    void AlteAuftraegeLoeschen(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow = NowDays());
+
     bool KatalogGeladen() const { return fKatalogGeladen; }
 
 private:
     void Progress(const QString &aText) const;
-    void KatalogLaden();
 
-    TLYROrderAuftragsspeicher &fSpeicher;
     TNoticesAndQuestions &fNotices;
     TProgress fProgress;
     bool fKatalogGeladen = false;

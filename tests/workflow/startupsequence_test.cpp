@@ -47,8 +47,8 @@ protected:
     QStringList Run(bool aExpected = true)
     {
         QStringList texts;
-        TStartupSequence startup(fSpeicher, fNotices, [&texts](const QString &text) { texts << text; });
-        EXPECT_EQ(startup.Run(fHeute), aExpected);
+        TStartupSequence startup(fNotices, [&texts](const QString &text) { texts << text; });
+        EXPECT_EQ(startup.Run(fSpeicher, fHeute), aExpected);
         return texts;
     }
 
@@ -89,8 +89,8 @@ TEST_F(StartupSequenceTest, AMissingOrDamagedCatalogueIsToldAndTheOrdersStillCom
         if (!package.isNull())
             WriteFile(QStringLiteral("Data/LYR-DE.ZIP"), package);
         TScriptedNoticesAndQuestions notices;
-        TStartupSequence startup(fSpeicher, notices, {});
-        EXPECT_TRUE(startup.Run(fHeute));
+        TStartupSequence startup(notices, {});
+        EXPECT_TRUE(startup.Run(fSpeicher, fHeute));
         EXPECT_FALSE(startup.KatalogGeladen());
         EXPECT_EQ(notices.Asked(), (QList<TScriptedNoticesAndQuestions::TAsked>{
                                        {TScriptedNoticesAndQuestions::Info, kKeinKatalog}}));
