@@ -44,7 +44,10 @@ QString TSingleInstance::ServerName(const QString &aBaseDir)
     const QString canonical = info.canonicalFilePath();
     const QString path = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
     const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
-    return QStringLiteral("lyrorder-%1-%2").arg(userName(), QString::fromLatin1(hash));
+    const QString name = QStringLiteral("lyrorder-%1-%2").arg(userName(), QString::fromLatin1(hash));
+    // The user's own runtime folder keeps other users from taking the name first.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(runtime).isDir() ? QDir(runtime).filePath(name) : name;
 }
 
 bool TSingleInstance::Claim()
@@ -54,7 +57,7 @@ bool TSingleInstance::Claim()
         return false;
     // Two starts at the same moment take turns from here on, so a socket found dead
     // is really left over and not one that the other start is about to serve.
-    QLockFile turn(QDir(QDir::tempPath()).filePath(fName + QStringLiteral(".lock")));
+    QLockFile turn(QDir(QDir::tempPath()).filePath(fName) + QStringLiteral(".lock"));
     turn.setStaleLockTime(10000);
     const bool locked = turn.tryLock(kWaitMs);
     if (AskRunning())

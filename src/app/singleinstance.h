@@ -15,7 +15,8 @@ public:
     ~TSingleInstance() override;
 
     // The socket name: the user and a hash of the absolute base directory, so two users or
-    // two base directories never meet, and a long path still gives a short name.
+    // two base directories never meet, and a long path still gives a short name; in the
+    // user's runtime folder when there is one, else in the temporary folder.
     static QString ServerName(const QString &aBaseDir);
 
     // True when this process is the first: it then listens until it ends. False when a

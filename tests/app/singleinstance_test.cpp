@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -67,14 +68,14 @@ TEST(SingleInstance, TheNameTellsBaseDirsApartAndIgnoresHowTheyAreWritten)
     EXPECT_NE(TSingleInstance::ServerName(shop + QStringLiteral("/orders")), name);
     // Short enough for a local socket path whatever the base directory's length.
     EXPECT_EQ(TSingleInstance::ServerName(shop + QStringLiteral("/x").repeated(200)).size(), name.size());
-    EXPECT_FALSE(name.contains(QLatin1Char('/')));
+    EXPECT_FALSE(QFileInfo(name).fileName().contains(QStringLiteral("shop")));
 }
 
 TEST(SingleInstance, ASocketLeftByACrashedProgramIsTakenOver)
 {
     QTemporaryDir dir;
     TSingleInstance instance(dir.path());
-    const QString socketPath = QDir(QDir::tempPath()).filePath(instance.Name());
+    const QString socketPath = QDir(QDir::tempPath()).filePath(instance.Name());  // also when it is absolute
     // A socket file nobody listens on, as a killed program leaves it.
     const int rc = QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                      {QStringLiteral("-c"),
@@ -86,4 +87,25 @@ TEST(SingleInstance, ASocketLeftByACrashedProgramIsTakenOver)
 
     EXPECT_TRUE(instance.Claim());
     EXPECT_TRUE(listening(instance.Name()));
+}
+
+TEST(SingleInstance, TheSocketLiesInTheUsersRuntimeFolderWhenThereIsOne)
+{
+    QTemporaryDir runtime;
+    QTemporaryDir dir;
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadBefore = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    {
+        TSingleInstance first(dir.path());
+        EXPECT_TRUE(first.Name().startsWith(runtime.path() + QLatin1Char('/')));
+        ASSERT_TRUE(first.Claim());
+        EXPECT_TRUE(QFileInfo::exists(first.Name()));
+        TSingleInstance second(dir.path());
+        EXPECT_FALSE(second.Claim());
+    }
+    if (hadBefore)
+        qputenv("XDG_RUNTIME_DIR", before);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
