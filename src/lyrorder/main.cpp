@@ -5,6 +5,7 @@
 #include "app/processobjects.h"
 #include "app/singleinstance.h"
 #include "app/ui/formsplash.h"
+#include "app/ui/startupreport.h"
 #include "catalogue/gpl6data.h"
 #include "controls/dialognoticesandquestions.h"
 #include "controls/programstyle.h"
@@ -61,6 +62,8 @@ int main(int argc, char **argv)
         window.setWindowTitle(QApplication::applicationName());
         QObject::connect(&instance, &TSingleInstance::RaiseRequested, &window, [&window] { bringToFront(window); });
         QObject::connect(&window, &QDialog::finished, &app, &QApplication::quit);
+        if (qEnvironmentVariableIsSet("LYR_REPORT_FIRST_PAINT"))
+            ReportFirstPaint(window);
         splash.reset();
         window.show();
         result = app.exec();
