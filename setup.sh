@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-serialport-dev libqt6opengl6-dev
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6opengl6-dev
   libzip-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd

@@ -22,6 +22,9 @@ public:
     QString UpdateUrl_News() const { return ReadText("UpdateUrl", "News", QStringLiteral("News")); }
     QString UpdateUrl_Update() const { return ReadText("UpdateUrl", "Update", QStringLiteral("Update")); }
     QString UpdateUrl_Frames() const { return ReadText("UpdateUrl", "Frames", QStringLiteral("Frames")); }
+    // The maker's public key that signs program archives: the Base64 line of an Ed25519
+    // key as "openssl pkey -pubout" writes it. Without one no program archive is run.
+    QString UpdateSchluessel_Prog() const { return ReadText("UpdateSchluessel", "Programm"); }
 
     QString Mail_MailAdresse() const { return ReadText("Mail", "MailAdresse"); }
     QString Mail_SmtpHost() const { return ReadText("Mail", "SmtpHost"); }

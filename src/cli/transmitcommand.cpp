@@ -4,17 +4,12 @@
 #include "cli/basedirsession.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommand.h"
+#include "cli/terminaltext.h"
 #include "workflow/dfuebestellung.h"
 
 #include <cstdio>
 
 namespace {
-
-// The message texts end lines with CR LF; a terminal wants LF.
-QString TerminalText(QString aText)
-{
-    return aText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
 
 bool Bestaetigt(QTextStream &out)
 {

@@ -6,4 +6,7 @@
 struct TGalleryPicture { QString name; std::function<QWidget *()> make; };
 void AddListPictures(QList<TGalleryPicture> &aPictures);
 void AddControlPictures(QList<TGalleryPicture> &aPictures);
+void AddKonfigPictures(QList<TGalleryPicture> &aPictures);
+void AddNewsUpdatePictures(QList<TGalleryPicture> &aPictures);
+void AddMainWindowPictures(QList<TGalleryPicture> &aPictures);
 void AddStartPictures(QList<TGalleryPicture> &aPictures);

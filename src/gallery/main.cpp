@@ -23,6 +23,9 @@ int main(int argc, char **argv)
     QList<TGalleryPicture> pictures;
     AddListPictures(pictures);
     AddControlPictures(pictures);
+    AddKonfigPictures(pictures);
+    AddNewsUpdatePictures(pictures);
+    AddMainWindowPictures(pictures);
     AddStartPictures(pictures);
 
     const QStringList args = app.arguments().mid(1);

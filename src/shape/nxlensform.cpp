@@ -7,6 +7,7 @@
 #include "base/valuetext.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPen>
 #include <QPolygon>
 #include <QtMath>
@@ -220,6 +221,24 @@ double TnxLensForm::MinDmRechts() const
 double TnxLensForm::MinDmLinks() const
 {
     return MinDm(FPdLinks, FHoeheLinks);
+}
+
+QRectF TnxLensForm::ZeichnungMM() const
+{
+    const double w = BoxbreiteMM();
+    const double h = BoxHoeheMM();
+    const double d = AzgMM();
+    QRectF flaeche(0, 0, 2 * w + d, h);
+    const auto kreise = [&](double aPd, double aHoehe, double aZentrierX, double aMinDm, double aBestellDm) {
+        if (aPd <= 0 || aHoehe <= 0)
+            return;
+        const double radius = std::max({aMinDm / 2, aMinDm / 2 + FDMSicherheitsZuschlagMM, aBestellDm / 2 + 1});
+        const QPointF mitte(aZentrierX, h - aHoehe);
+        flaeche |= QRectF(mitte - QPointF(radius, radius), mitte + QPointF(radius, radius));
+    };
+    kreise(FPdRechts, FHoeheRechts, w + d / 2 - FPdRechts, MinDmRechts(), fBestelldurchmesserRechts);
+    kreise(FPdLinks, FHoeheLinks, w + d / 2 + FPdLinks, MinDmLinks(), fBestelldurchmesserLinks);
+    return flaeche.translated(kRandLinksMM, kRandObenMM);
 }
 
 void TnxLensForm::PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -57,6 +58,10 @@ public:
     double MinDmRechts() const;
     double MinDmLinks() const;
 
+    // What PaintForm draws, boxes and centration circles, in millimetres from the
+    // painter's origin; circles may reach beyond the boxes on any side, also above
+    // and left of the origin.
+    QRectF ZeichnungMM() const;
     // Draws at true size; aScaleX and aScaleY are pixels per centimetre.
     void PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,
                    TRechtsLinks aRechtsLinks) const;

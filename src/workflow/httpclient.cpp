@@ -106,8 +106,8 @@ int HttpGetToStrings(THttpClient &aClient, const QString &aUrl, QStringList *aLi
     return result.code;
 }
 
-int HttpDownloadAndExtract(THttpClient &aClient, const QString &aUrl, const QString &aDestDir,
-                           const THttpProgressHandler &aProgressHandler, const QString &aMask)
+int HttpDownload(THttpClient &aClient, const QString &aUrl, const THttpProgressHandler &aProgressHandler,
+                 QByteArray &aBody)
 {
     // The download's handler stands in for the client's own during the request only.
     struct TRestore
@@ -119,9 +119,19 @@ int HttpDownloadAndExtract(THttpClient &aClient, const QString &aUrl, const QStr
     aClient.OnDocData = aProgressHandler;
 
     TFetchResult result = Fetch(aClient, aUrl);
-    if (result.code != 0)
-        return result.code;
-    QBuffer buffer(&result.body);
+    if (result.code == 0)
+        aBody = std::move(result.body);
+    return result.code;
+}
+
+int HttpDownloadAndExtract(THttpClient &aClient, const QString &aUrl, const QString &aDestDir,
+                           const THttpProgressHandler &aProgressHandler, const QString &aMask)
+{
+    QByteArray archive;
+    const int code = HttpDownload(aClient, aUrl, aProgressHandler, archive);
+    if (code != 0)
+        return code;
+    QBuffer buffer(&archive);
     TnxZip::ExtractFiles(&buffer, QStringList{aMask}, nzPmResorePath, nzomOverwriteAllways, aDestDir);
     return 0;
 }

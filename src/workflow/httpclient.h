@@ -47,7 +47,11 @@ private:
 int HttpGetToStrings(THttpClient &aClient, const QString &aUrl, QStringList *aLines);
 
 // As HttpGetToStrings, with aProgressHandler in place of the client's OnDocData
-// for the duration of the request; with the result 0 the document is opened as
+// for the duration of the request; with the result 0 the document's bytes replace aBody.
+int HttpDownload(THttpClient &aClient, const QString &aUrl, const THttpProgressHandler &aProgressHandler,
+                 QByteArray &aBody);
+
+// As HttpDownload; with the result 0 the document is opened as
 // a ZIP archive and the members matching aMask are extracted into aDestDir with
 // their paths, overwriting existing files. A member that would land outside
 // aDestDir refuses the whole archive. Errors of the extraction are raised.

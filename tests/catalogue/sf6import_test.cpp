@@ -72,11 +72,6 @@ QString InfoLine(int aTyp, const char *aCode, Tgpl6InformationFieldType aFeld, i
     return Sf6Line().Put(1, aTyp, 1).Put(2, aCode).Put(8, Sf6Code(aFeld), 2).Put(10, aZeile, 3).Put(13, aText);
 }
 
-QString OrderOptionLine(int aTyp, const char *aCode, Tgpl6OrderOptionsFeldTyp aFeld, int aPrioritaet)
-{
-    return Sf6Line().Put(1, aTyp, 1).Put(2, aCode).Put(8, Sf6Code(aFeld), 4).Put(12, aPrioritaet, 1);
-}
-
 // A text of the whole catalogue, so that two catalogues can be compared.
 QString Dump(const Tgpl6Dataobject &aRoot)
 {

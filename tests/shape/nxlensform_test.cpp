@@ -305,3 +305,32 @@ TEST_F(VcaFile, UnrealDistanceAndRadiiReadAsZero)
     form.SetHoeheRechts(15);
     EXPECT_NEAR(form.MinDmRechts(), 20.0, 1e-9);
 }
+
+// The extent of the drawing: the boxes, grown by every centration circle that reaches beyond them.
+TEST(TnxLensForm, DrawingExtentTakesTheCircles)
+{
+    const struct
+    {
+        const char *name;
+        double pd, hoehe, bestellDm;
+        QRectF extent;
+    } cases[] = {
+        // The picture starts 8 mm right of and 10 mm below the painter's origin.
+        {"no centration", 0, 0, 70, QRectF(8, 10, 118, 38)},
+        {"small circle inside", 34, 19, 20, QRectF(8, 10, 118, 38)},
+        // Centre at x 50 + 9 - 32 = 27, y 38 - 19 = 19; radius 70 / 2 + 1 = 36.
+        {"order diameter beyond the boxes", 32, 19, 70, QRectF(-1, -7, 127, 72)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TnxLensForm form = Form(nxlfdtVardo128, VardoRecord(5000, 3800, 1800, QList<int>(128, 1000)));
+        form.SetPdRechts(c.pd);
+        form.SetHoeheRechts(c.hoehe);
+        form.SetBestelldurchmesserRechts(c.bestellDm);
+        const QRectF extent = form.ZeichnungMM();
+        EXPECT_NEAR(extent.left(), c.extent.left(), 1e-9);
+        EXPECT_NEAR(extent.top(), c.extent.top(), 1e-9);
+        EXPECT_NEAR(extent.right(), c.extent.right(), 1e-9);
+        EXPECT_NEAR(extent.bottom(), c.extent.bottom(), 1e-9);
+    }
+}

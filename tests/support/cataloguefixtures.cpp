@@ -70,3 +70,27 @@ Sf6Line ProductgroupLine(int aTyp, const char *aCode, const char *aGruppe)
 {
     return Sf6Line().Put(1, aTyp, 1).Put(2, aCode).Put(8, aGruppe);
 }
+
+Sf6Line CombinationLine(const char *aGlas, Tgpl6Kombination aLieferbarkeit, const char *aBesch1, const char *aBesch2,
+                        const char *aBesch3, const char *aFarbe)
+{
+    return Sf6Line()
+        .Put(1, QString::fromUtf8(aGlas).leftJustified(6))
+        .Put(7, Sf6Code(aLieferbarkeit), 1)
+        .Put(8, QString::fromUtf8(aBesch1).leftJustified(6))
+        .Put(14, QString::fromUtf8(aBesch2).leftJustified(6))
+        .Put(20, QString::fromUtf8(aBesch3).leftJustified(6))
+        .Put(26, QString::fromUtf8(aFarbe).leftJustified(3));
+}
+
+Sf6Line OrderOptionLine(int aTyp, const char *aCode, Tgpl6OrderOptionsFeldTyp aFeld, int aPrioritaet)
+{
+    return Sf6Line().Put(1, aTyp, 1).Put(2, aCode).Put(8, Sf6Code(aFeld), 4).Put(12, aPrioritaet, 1);
+}
+
+Sf6Line OrderOptionRangeLine(int aTyp, const char *aCode, Tgpl6OrderOptionsFeldTyp aFeld, int aMin, int aMax,
+                             int aStufe)
+{
+    return Sf6Line().Put(1, aTyp, 1).Put(2, aCode).Put(8, Sf6Code(aFeld), 4).Put(12, aMin, 8).Put(20, aMax, 8).Put(
+        28, aStufe, 8);
+}

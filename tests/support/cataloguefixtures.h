@@ -35,3 +35,11 @@ Sf6Line OptionPriceLine(const char *aOption, const char *aGlas, Tgpl6Beschichtun
 Sf6Line ColourLine(const char *aCode, const char *aTint, const char *aName);
 // Productgroup.Dat: aTyp 0 for a lens, 1 for an option.
 Sf6Line ProductgroupLine(int aTyp, const char *aCode, const char *aGruppe);
+// Combination.Dat: a rule for a lens pattern with three coating slots and a colour.
+Sf6Line CombinationLine(const char *aGlas, Tgpl6Kombination aLieferbarkeit, const char *aBesch1,
+                        const char *aBesch2 = "******", const char *aBesch3 = "******", const char *aFarbe = "***");
+// OrderOptions.Dat: an order field of a lens (aTyp 0) or option (1) with its priority.
+Sf6Line OrderOptionLine(int aTyp, const char *aCode, Tgpl6OrderOptionsFeldTyp aFeld, int aPrioritaet);
+// OrderOptionsRange.Dat: the field's range and step in hundredths.
+Sf6Line OrderOptionRangeLine(int aTyp, const char *aCode, Tgpl6OrderOptionsFeldTyp aFeld, int aMin, int aMax,
+                             int aStufe);

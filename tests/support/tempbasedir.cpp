@@ -6,6 +6,7 @@
 #include "support/testfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 void TempBaseDirTest::SetUp()
 {
@@ -36,6 +37,18 @@ void TempBaseDirTest::WriteFile(const QString &relative, const QByteArray &bytes
 QByteArray TempBaseDirTest::ReadFile(const QString &relative) const
 {
     return ReadFileBytes(Path(relative));
+}
+
+QMap<QString, QByteArray> TempBaseDirTest::Files() const
+{
+    QMap<QString, QByteArray> files;
+    const QDir base(fDir.path());
+    QDirIterator it(fDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(base.relativeFilePath(path), ReadFileBytes(path));
+    }
+    return files;
 }
 
 void TempBaseDirTest::SaveOrder(qint32 aNummer, TLYROrderKundenAuftragBestellstatus aStatus,

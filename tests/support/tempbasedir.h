@@ -4,6 +4,7 @@
 
 #include "orders/orderenums.h"
 
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ protected:
     // Writes a file below the base directory (bytes as given).
     void WriteFile(const QString &relative, const QByteArray &bytes) const;
     QByteArray ReadFile(const QString &relative) const;
+    // Every file below the base directory with its bytes, by relative path.
+    QMap<QString, QByteArray> Files() const;
     // Saves order aNummer with status aStatus in the orders directory: customer "Kunde <aNummer>",
     // the right lens E15 at sphere -1.50 and the log line of its creation, unless aFill changes them.
     void SaveOrder(qint32 aNummer, TLYROrderKundenAuftragBestellstatus aStatus = LYROrderKaBsWirdBestellt,

@@ -28,6 +28,13 @@ void WriteFileBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+void SetModified(const QString &path, const QDateTime &time)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(time, QFileDevice::FileModificationTime))
+        ADD_FAILURE() << "cannot set the time of " << path.toStdString();
+}
+
 QList<std::pair<QString, QByteArray>> ZipEntries(const QString &zipFileName)
 {
     QList<std::pair<QString, QByteArray>> entries;

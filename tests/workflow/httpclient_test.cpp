@@ -1,6 +1,6 @@
 #include "workflow/httpclient.h"
 #include "workflow/updateinfo.h"
-#include "httptestserver.h"
+#include "support/httptestserver.h"
 #include "support/closedport.h"
 #include "support/testfiles.h"
 

@@ -1,6 +1,6 @@
-#include "httptestserver.h"
+#include "support/httptestserver.h"
 
-THttpTestServer::THttpTestServer() : fServer(QStringLiteral("tests/workflow/httpserver.py")) {}
+THttpTestServer::THttpTestServer() : fServer(QStringLiteral("tests/support/httpserver.py")) {}
 
 QString THttpTestServer::Url(const QString &aPath) const
 {

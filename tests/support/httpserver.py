@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """HTTP server for the update download tests: listens on 127.0.0.1 at an
 ephemeral port (printed as "PORT <n>") and serves fixed documents; the two
-archives are also written to <outdir> so the tests can compare sizes."""
+archives are also written to <outdir> so the tests can compare sizes.
+"/files/<name>" serves the file <name> that a test put into <outdir>."""
 
 import argparse
 import io
@@ -27,6 +28,7 @@ def archive(members):
 
 class Handler(BaseHTTPRequestHandler):
     documents = {}
+    outdir = ""
     never_answer = threading.Event()
 
     def log_message(self, *args):
@@ -62,6 +64,13 @@ class Handler(BaseHTTPRequestHandler):
         elif self.path == "/hang":
             # Holds the connection open without a byte of reply.
             self.never_answer.wait(600)
+        elif self.path.startswith("/files/"):
+            name = os.path.join(self.outdir, os.path.basename(self.path))
+            if os.path.isfile(name):
+                with open(name, "rb") as f:
+                    self.send(200, f.read())
+            else:
+                self.send(404, b"nicht gefunden")
         elif self.path in self.documents:
             self.send(200, self.documents[self.path])
         else:
@@ -77,6 +86,7 @@ def main():
     for name, content in (("data.zip", data_zip), ("evil.zip", evil_zip)):
         with open(os.path.join(args.outdir, name), "wb") as f:
             f.write(content)
+    Handler.outdir = args.outdir
     Handler.documents = {
         "/update.info": UPDATE_INFO,
         "/news-ansi.txt": NEWS_ANSI,

@@ -1,5 +1,5 @@
 #pragma once
-// A real HTTP server (httpserver.py) on 127.0.0.1 for the update download tests.
+// A real HTTP server (httpserver.py) on 127.0.0.1 for the news and update download tests.
 
 #include "support/scriptserver.h"
 

@@ -1,0 +1,31 @@
+#pragma once
+// The owner-data list the program uses: its rows sorted by the header's sort column,
+// date cells shown in the list's date formats. Rows in all owner events are data rows.
+
+#include "controls/nxlistcustom.h"
+#include "listcore/nxlistsortedview.h"
+
+class TnxListGd : public TnxListCustom
+{
+    Q_OBJECT
+
+public:
+    explicit TnxListGd(QWidget *aParent = nullptr);
+
+    // The data row of the current row; -1 while a re-sort runs. Writing a data row makes
+    // the position showing it current.
+    int Itemindex() const override;
+    void SetItemindex(int aRow) override;
+    // Rebuilds the sorted view from the owner's cells of the sort column.
+    void Resort();
+
+protected:
+    int DataRow(int aPosition) const override { return fSortListGd.DataRow(aPosition); }
+    QString CellText(const QString &aData, TnxListDataType aType) const override;
+    void ItemCountReported(int aCount) override;
+    void SortColChanged() override;
+
+private:
+    TnxListSortedView fSortListGd;
+    bool fResortInProgress = false;
+};

@@ -1,0 +1,139 @@
+#pragma once
+// The order entry form without its window: every control of the three pages and the
+// price labels, the selection cascade between them, the checks that mark wrong
+// entries, the purchase prices, remote edging with the traced shape, and loading
+// and saving one customer order. The dialog and lyrorder-cli both act on it.
+
+#include "base/stringhelpers.h"
+#include "entry/eingabeformular.h"
+#include "entry/katalogabfragen.h"
+#include "shape/nxlensform.h"
+#include "tracer/activet3.h"
+
+#include <functional>
+#include <memory>
+
+class TAuftragEingabeAnzeige;
+class TLYROrderKundenAuftrag;
+class TNoticesAndQuestions;
+class TnxActiveT3;
+class Tgpl6DataGlas;
+class Tgpl6Dataobject;
+
+class TAuftragEingabe : public TEingabeFormular
+{
+public:
+    // The check modes of EingabenPruefen.
+    static constexpr int PruefungVoll = 0;
+    static constexpr int PruefungAuswertung = 3;
+    static constexpr int PruefungFernranden = 11;
+
+    // Reads the settings it relies on (maker preset, shop and workstation settings), so
+    // the process-wide objects must exist. Without aTracer the workstation's tracer
+    // settings choose one.
+    TAuftragEingabe(const Tgpl6Dataobject &aKatalog, TNoticesAndQuestions &aMeldungen,
+                    std::unique_ptr<TActiveT3> aTracer = {});
+    ~TAuftragEingabe() override;
+
+    // Locks the order file, loads the order, shows the form; on OK records the change
+    // in the order's protocol and saves the form into the order. The lock is released
+    // in every case. False, with the order unchanged, when the order is locked
+    // elsewhere or the form was not confirmed; a form whose OK button is disabled is
+    // never confirmed.
+    bool AuftragBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TAuftragEingabeAnzeige &aAnzeige);
+
+    void LoadData(TLYROrderKundenAuftrag &aAuftrag);
+    void SaveData(TLYROrderKundenAuftrag &aAuftrag);
+
+    // Whether the type list offers single-vision types.
+    bool IsEinstaerken() const { return fIsEinstaerken; }
+    void SetIsEinstaerken(bool aValue);
+    // The design type, engraving and reading distance fields.
+    void SonderFelderAnzeigen(bool aShow);
+    // The remote-edging inputs and the trace button.
+    void EnDisable(bool aOn);
+    void EingabenPruefen(int aModus);
+    void ShowGlassPriceEK();
+
+    // The coatings not deliverable with the current lens, with the preset's blocked ones.
+    const QStringList &BeschNichtLieferbar() const { return fBeschNichtLieferbar.Strings(); }
+    const TnxLensForm &LensForm() const { return fnxLensForm; }
+    // Shape data present.
+    bool Tracerdaten() const { return bTracerdaten; }
+    // Screen pixels per centimetre, for drawing the shape at true size.
+    double BildschirmResppcX() const { return fBildschirmResppcX; }
+    double BildschirmResppcY() const { return fBildschirmResppcY; }
+    TnxActiveT3 &Tracer() { return *nxActiveT31; }
+
+    // The shape changed and wants repainting.
+    std::function<void()> OnFormNeuZeichnen;
+    // A tracer event changed the form, outside any user action.
+    std::function<void()> OnTracerEreignis;
+
+private:
+    void FormCreate();
+    void FelderAnlegen();
+    void HandlerAnlegen();
+
+    // The lens chosen by name in CbGlas, and the lens of the code in EdGlasEDV.
+    Tgpl6DataGlas *GewaehltesGlas() const;
+    Tgpl6DataGlas *GlasDesCodes() const;
+
+    // The cascade.
+    void CbTypChange();
+    void CbGlasChange();
+    void EdGlasEDVChange(bool aMitSender);
+    void CbDMRChange(bool aLinksUebernehmen);
+    void CbDMLChange();
+    void CbFarbeChange();
+    void EdFarbeEDVChange();
+    void CbVergChange();
+    void EdVergEDVChange();
+    void CbOptionNameChange(int aNr);
+    void EdOptionEdvChange(int aNr);
+    void RefraktionChange();
+    void AdditionChange(bool aRechts);
+    void ChkGlasVorhandenClick();
+    void PdHoeheChange(const QString &aFeld, const QString &aFernranden);
+    void FernrandenPdHoeheChange(const QString &aFeld, const QString &aErsteSeite);
+    void FernrandenBoxChange(const QString &aFeld, const QString &aErsteSeite);
+    void ErsteSeiteBoxChange(const QString &aFeld, const QString &aFernranden);
+    void CbFassungstypChange();
+    void ChkFertigrandungClick();
+
+    // The lists that follow the lens.
+    void DurchmesserListen();
+    void FarbListe();
+    void VergListe();
+    void OptionListen();
+    void ProgressionListe(const Tgpl6DataGlas &aGlas);
+
+    // The checks, step by step.
+    void PruefeKatalog();
+    void PruefeFernranden();
+    void OkAuswerten();
+
+    // Prices kept in the order and back.
+    void PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag);
+    void PreiseSpeichern(TLYROrderKundenAuftrag &aAuftrag) const;
+    double Beschriftungswert(const QString &aName) const;
+    void SetPreis(const QString &aName, double aValue);
+
+    // Remote edging.
+    void FormAktualisieren();
+    void btnStartTracingClick();
+    void nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEventText);
+
+    const Tgpl6Dataobject &fKatalog;
+    TKatalogAbfragen fAbfragen;
+    TNoticesAndQuestions &fMeldungen;
+    // Read once: the settings do not change while the form is open.
+    bool fAutoKommission = false;
+    bool fIsEinstaerken = false;
+    TnxSortedStringList fBeschNichtLieferbar;
+    TnxLensForm fnxLensForm;
+    bool bTracerdaten = false;
+    double fBildschirmResppcX = 0;
+    double fBildschirmResppcY = 0;
+    std::unique_ptr<TnxActiveT3> nxActiveT31;
+};

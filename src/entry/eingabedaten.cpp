@@ -1,0 +1,248 @@
+// Loading a customer order into the order entry and saving the entry back into it.
+
+#include "entry/auftrageingabe.h"
+
+#include "base/noticesandquestions.h"
+#include "base/rounding.h"
+#include "base/valuetext.h"
+#include "catalogue/glas.h"
+#include "catalogue/gpl6dataobject.h"
+#include "orders/kundenauftrag.h"
+
+#include <array>
+#include <tuple>
+
+namespace {
+
+// The refraction of one side with its order fields.
+struct TSeitenwerte
+{
+    const char *seite;
+    double (TLYROrderKundenAuftrag::*sph)() const;
+    double (TLYROrderKundenAuftrag::*cyl)() const;
+    qint32 (TLYROrderKundenAuftrag::*achse)() const;
+    double (TLYROrderKundenAuftrag::*add)() const;
+    double (TLYROrderKundenAuftrag::*prisma)() const;
+    qint32 (TLYROrderKundenAuftrag::*basis)() const;
+    double (TLYROrderKundenAuftrag::*pd)() const;
+    double (TLYROrderKundenAuftrag::*hoehe)() const;
+};
+
+using A = TLYROrderKundenAuftrag;
+const TSeitenwerte kSeiten[] = {
+    {"R", &A::RSph, &A::RCyl, &A::RAchse, &A::RAdd, &A::RPrisma, &A::RBasis, &A::RPd, &A::RHoehe},
+    {"L", &A::LSph, &A::LCyl, &A::LAchse, &A::LAdd, &A::LPrisma, &A::LBasis, &A::LPd, &A::LHoehe},
+};
+
+QString Name(const char *aFeld, const char *aSeite)
+{
+    return QLatin1String(aFeld) + QLatin1String(aSeite);
+}
+
+} // namespace
+
+void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
+{
+    SetIsEinstaerken(true);
+
+    SetText(QStringLiteral("EdKommission"), a.Kommission());
+    for (const TSeitenwerte &s : kSeiten) {
+        SetValue(Name("EdSph", s.seite), (a.*s.sph)());
+        SetValue(Name("EdCyl", s.seite), (a.*s.cyl)());
+        SetValue(Name("EdAchse", s.seite), (a.*s.achse)());
+        SetValue(Name("EdAdd", s.seite), (a.*s.add)());
+    }
+    SetIsEinstaerken(IsZeroValue(a.RAdd()) && IsZeroValue(a.LAdd()));
+    for (const TSeitenwerte &s : kSeiten) {
+        SetValue(Name("EdPrisma", s.seite), (a.*s.prisma)());
+        SetValue(Name("EdBasis", s.seite), (a.*s.basis)());
+        SetValue(Name("EdPd", s.seite), (a.*s.pd)());
+        SetValue(Name("EdHoehe", s.seite), (a.*s.hoehe)());
+    }
+
+    // Without any refraction the type stays open, so every lens of the list is offered.
+    const bool ohneRefraktion = IsZeroValue(a.RSph()) && IsZeroValue(a.LSph()) && IsZeroValue(a.RCyl())
+                                && IsZeroValue(a.LCyl()) && IsZeroValue(a.RAdd()) && IsZeroValue(a.LAdd());
+    const Tgpl6DataGlasliste &glaeser = fKatalog.Glasliste();
+    Select(QStringLiteral("CbTyp"),
+           ohneRefraktion ? QString()
+                          : GlastypName(glaeser.EinMehrstaerkenFromGlasEdv(a.GlasEDV()),
+                                        glaeser.MaterialFromGlasEdv(a.GlasEDV()), gtnrMaterialEinMehr, 1),
+           true);
+    CbTypChange();
+
+    Select(QStringLiteral("CbGlas"), a.GetGlasName(), false);
+    SetText(QStringLiteral("EdGlasEDV"), a.GlasEDV());
+    EdGlasEDVChange(false);
+
+    // The stored left diameter stays, also where it differs from the right one.
+    Select(QStringLiteral("CbDMR"), a.RDMSlash(), true);
+    Select(QStringLiteral("CbDML"), a.LDMSlash(), true);
+    CbDMRChange(false);
+    CbDMLChange();
+
+    Select(QStringLiteral("CbFarbe"), a.FarbName(), true);
+    SetText(QStringLiteral("EdFarbeEDV"), a.FarbEDV());
+    Select(QStringLiteral("CbVerg"), a.VergName(), true);
+    SetText(QStringLiteral("EdVergEDV"), a.VergEDV());
+    SetChecked(QStringLiteral("ChkLo2"), a.Lo2());
+    const std::array<std::tuple<QString, QString, double>, 3> optionen{{{a.Option1Name(), a.Option1Edv(), a.Option1Wert()},
+                                                                        {a.Option2Name(), a.Option2Edv(), a.Option2Wert()},
+                                                                        {a.Option3Name(), a.Option3Edv(), a.Option3Wert()}}};
+    for (int nr = 1; nr <= 3; ++nr) {
+        const auto &[name, edv, wert] = optionen[nr - 1];
+        Select(QStringLiteral("CbOption%1Name").arg(nr), name, true);
+        SetText(QStringLiteral("EdOption%1Edv").arg(nr), edv);
+        SetValue(QStringLiteral("EdOption%1Wert").arg(nr), wert);
+    }
+
+    SetChecked(QStringLiteral("ChkRGlasVorhanden"), a.RVorhanden());
+    SetChecked(QStringLiteral("ChkLGlasVorhanden"), a.LVorhanden());
+
+    PreiseLaden(a);
+
+    SetChecked(QStringLiteral("ChkFertigrandung"), a.Fertigrandung());
+    SetValue(QStringLiteral("edPDR3"), a.RPd());
+    SetValue(QStringLiteral("edPDL3"), a.LPd());
+    SetValue(QStringLiteral("edHoeheR3"), a.RHoehe());
+    SetValue(QStringLiteral("edHoeheL3"), a.LHoehe());
+    for (const TSeitenwerte &s : kSeiten) {
+        SetValue(Name("EdPd", s.seite), (a.*s.pd)());
+        SetValue(Name("EdHoehe", s.seite), (a.*s.hoehe)());
+    }
+    SetValue(QStringLiteral("edBoxBreite"), a.ScheibenBreite());
+    SetValue(QStringLiteral("edBoxBreite1"), a.ScheibenBreite());
+    SetValue(QStringLiteral("edBoxHoehe"), a.ScheibenHoehe());
+    SetValue(QStringLiteral("edBoxhoehe1"), a.ScheibenHoehe());
+    SetValue(QStringLiteral("EdAzg"), a.AZG());
+    SetValue(QStringLiteral("edAZG1"), a.AZG());
+    Select(QStringLiteral("CbFassungstyp"), a.FassungstypStr(), false);
+    CbFassungstypChange();
+    SetChecked(QStringLiteral("ChkFacettePoliert"), a.GlasPoliert());
+    SetValue(QStringLiteral("EdMindestranddicke"), a.Mindestranddicke());
+
+    fnxLensForm.SetTracerdataHexString(a.Tracerdata128());
+    fnxLensForm.SetDataType(nxlfdtVardo128);
+    fnxLensForm.SetTracerdataDetailHexString(a.TracerdataNidek());
+    bTracerdaten = !a.Tracerdata128().isEmpty();
+    // The minimum diameters belong to the shape just loaded.
+    FormAktualisieren();
+
+    SetValue(QStringLiteral("EdFassungsscheibenwinkel"), a.Fassungsscheibenwinkel());
+    SetValue(QStringLiteral("EdFassungsvorneigung"), a.Fassungsvorneigung());
+    SetValue(QStringLiteral("EdHSA"), a.HSA());
+    Select(QStringLiteral("edCBDesigntyp"), a.Designtyp(), false);
+    SetText(QStringLiteral("edGravur"), a.Gravur());
+    SetValue(QStringLiteral("edRD"), a.ReadDistance());
+    Select(QStringLiteral("edCBProgr"), QString::number(a.Progression()), false);
+    SetText(QStringLiteral("EdKommentar"), a.Kommentar());
+    SetText(QStringLiteral("MemoEigeneBemerkungen"), a.Notiz());
+
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
+{
+    a.SetKommission(Text(QStringLiteral("EdKommission")));
+    const bool rechts = Checked(QStringLiteral("ChkRGlasVorhanden"));
+    const bool links = Checked(QStringLiteral("ChkLGlasVorhanden"));
+    a.SetRVorhanden(rechts);
+    a.SetLVorhanden(links);
+
+    // A side not ordered keeps no refraction.
+    const auto wert = [&](bool aBestellt, const char *aFeld, const char *aSeite) {
+        return aBestellt ? Value(Name(aFeld, aSeite)) : 0.0;
+    };
+    const auto ganz = [&](bool aBestellt, const char *aFeld, const char *aSeite) {
+        return aBestellt ? qint32(RoundHalfEven(Value(Name(aFeld, aSeite)))) : 0;
+    };
+    a.SetRSph(wert(rechts, "EdSph", "R"));
+    a.SetRCyl(wert(rechts, "EdCyl", "R"));
+    a.SetRAchse(ganz(rechts, "EdAchse", "R"));
+    a.SetRAdd(wert(rechts, "EdAdd", "R"));
+    a.SetRPrisma(wert(rechts, "EdPrisma", "R"));
+    a.SetRBasis(ganz(rechts, "EdBasis", "R"));
+    a.SetRPd(wert(rechts, "EdPd", "R"));
+    a.SetRHoehe(wert(rechts, "EdHoehe", "R"));
+    a.SetLSph(wert(links, "EdSph", "L"));
+    a.SetLCyl(wert(links, "EdCyl", "L"));
+    a.SetLAchse(ganz(links, "EdAchse", "L"));
+    a.SetLAdd(wert(links, "EdAdd", "L"));
+    a.SetLPrisma(wert(links, "EdPrisma", "L"));
+    a.SetLBasis(ganz(links, "EdBasis", "L"));
+    a.SetLPd(wert(links, "EdPd", "L"));
+    a.SetLHoehe(wert(links, "EdHoehe", "L"));
+
+    a.SetGlasName(Text(QStringLiteral("CbGlas")));
+    a.SetGlasEDV(Text(QStringLiteral("EdGlasEDV")));
+    a.SetRDMSlash(rechts ? Text(QStringLiteral("CbDMR")) : QString());
+    a.SetLDMSlash(links ? Text(QStringLiteral("CbDML")) : QString());
+
+    a.SetFarbName(Text(QStringLiteral("CbFarbe")));
+    a.SetFarbEDV(Text(QStringLiteral("EdFarbeEDV")));
+    a.SetVergName(Text(QStringLiteral("CbVerg")));
+    a.SetVergEDV(Text(QStringLiteral("EdVergEDV")));
+    a.SetLo2(Checked(QStringLiteral("ChkLo2")));
+    const auto option = [&](int aNr, void (A::*aName)(const QString &), void (A::*aEdv)(const QString &),
+                            void (A::*aWert)(const double &)) {
+        (a.*aName)(Text(QStringLiteral("CbOption%1Name").arg(aNr)));
+        (a.*aEdv)(Text(QStringLiteral("EdOption%1Edv").arg(aNr)));
+        const QString wertFeld = QStringLiteral("EdOption%1Wert").arg(aNr);
+        (a.*aWert)(Feld(wertFeld).Visible ? Value(wertFeld) : 0.0);
+    };
+    option(1, &A::SetOption1Name, &A::SetOption1Edv, &A::SetOption1Wert);
+    option(2, &A::SetOption2Name, &A::SetOption2Edv, &A::SetOption2Wert);
+    option(3, &A::SetOption3Name, &A::SetOption3Edv, &A::SetOption3Wert);
+
+    a.SetFassungsscheibenwinkel(Value(QStringLiteral("EdFassungsscheibenwinkel")));
+    a.SetFassungsvorneigung(Value(QStringLiteral("EdFassungsvorneigung")));
+    a.SetHSA(Value(QStringLiteral("EdHSA")));
+
+    if (Checked(QStringLiteral("ChkFertigrandung"))) {
+        a.SetFertigrandung(true);
+        a.SetRPd(Value(QStringLiteral("edPDR3")));
+        a.SetLPd(Value(QStringLiteral("edPDL3")));
+        a.SetRHoehe(Value(QStringLiteral("edHoeheR3")));
+        a.SetLHoehe(Value(QStringLiteral("edHoeheL3")));
+        a.SetScheibenBreite(Value(QStringLiteral("edBoxBreite")));
+        a.SetScheibenHoehe(Value(QStringLiteral("edBoxHoehe")));
+        a.SetMindestranddicke(Value(QStringLiteral("EdMindestranddicke")));
+        a.SetAZG(Value(QStringLiteral("EdAzg")));
+        a.SetFassungstypStr(Text(QStringLiteral("CbFassungstyp")));
+        a.SetGlasPoliert(Checked(QStringLiteral("ChkFacettePoliert")));
+        a.SetTracerdata128(fnxLensForm.TracerdataHexString());
+        a.SetTracerdataNidek(fnxLensForm.TracerdataDetailHexString());
+    } else {
+        a.SetFertigrandung(false);
+        a.SetAZG(0);
+        a.SetFassungstyp(LYRoFtNichtDefiniert);
+        a.SetGlasPoliert(false);
+        a.SetTracerdata128(QString());
+        a.SetTracerdataNidek(QString());
+        // A box measure of 0 on the first page leaves the stored one.
+        const auto behalten = [&](const char *aFeld, void (A::*aSetzen)(const double &)) {
+            const double v = Value(QLatin1String(aFeld));
+            if (!IsZeroValue(v))
+                (a.*aSetzen)(v);
+        };
+        behalten("edBoxBreite1", &A::SetScheibenBreite);
+        behalten("edBoxhoehe1", &A::SetScheibenHoehe);
+        behalten("edAZG1", &A::SetAZG);
+    }
+
+    a.SetKommentar(Text(QStringLiteral("EdKommentar")));
+    PreiseSpeichern(a);
+    if (Enabled(QStringLiteral("edCBDesigntyp"))) {
+        a.SetDesigntyp(Text(QStringLiteral("edCBDesigntyp")));
+        a.SetReadDistance(Value(QStringLiteral("edRD")));
+        a.SetGravur(Text(QStringLiteral("edGravur")));
+    }
+    a.SetInset(0);
+    a.SetProgression(qint32(ParseInteger(Text(QStringLiteral("edCBProgr")))));
+    a.SetBestellStatus(LYROrderKaBsWirdBestellt);
+    a.SetNotiz(Text(QStringLiteral("MemoEigeneBemerkungen")));
+
+    if (a.CheckPlusMinusCylinder())
+        fMeldungen.Inform(
+            QStringLiteral("Die Refraktionswerte wurden von Minus-Zylinder nach Plus-Zylinder umgerechnet."));
+}

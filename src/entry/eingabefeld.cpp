@@ -1,0 +1,47 @@
+#include "entry/eingabefeld.h"
+
+#include "base/numbertext.h"
+#include "base/valuetext.h"
+#include "catalogue/gpl6text.h"
+
+#include <algorithm>
+
+double TEingabeFeld::Value() const
+{
+    return ParseDecimal(Text);
+}
+
+bool TEingabeFeld::Annehmbar() const
+{
+    return NumberAcceptable(Value(), Minvalue, Maxvalue, Virtelschritte);
+}
+
+QString TEingabeFeld::Formatiert(double aValue) const
+{
+    if (Art == TFeldArt::Dioptrie && Minvalue >= 0 && aValue < 0)
+        aValue = 0;
+    return FormatFixed(aValue, Decimals, PlusZeigen);
+}
+
+qsizetype TEingabeFeld::ItemIndex(const QString &aText) const
+{
+    for (qsizetype i = 0; i < Items.size(); ++i)
+        if (Items[i].compare(aText, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+qsizetype TEingabeFeld::AddItem(const QString &aText)
+{
+    if (!Sorted) {
+        Items.append(aText);
+        return Items.size() - 1;
+    }
+    // A sorted box takes duplicates, each after its equals.
+    const auto it = std::upper_bound(Items.begin(), Items.end(), aText, [](const QString &a, const QString &b) {
+        return CompareTextCollated(a, b) < 0;
+    });
+    const qsizetype index = it - Items.begin();
+    Items.insert(index, aText);
+    return index;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The state of one control of the order entry form: what it shows, its list, whether
+// it is shown, enabled and marked, and for number edits their range and format.
+
+#include <QString>
+#include <QStringList>
+
+enum class TFeldArt {
+    Edit,      // one-line text
+    Zahl,      // number edit
+    Dioptrie,  // dioptre control: a number edit with the popup
+    Auswahl,   // editable drop-down
+    Haken,     // check box
+    Knopf,     // button
+    Memo,      // several lines
+    Beschriftung,
+    Tafel,     // panel holding other controls
+};
+
+struct TEingabeFeld
+{
+    QString Name;
+    TFeldArt Art = TFeldArt::Edit;
+    QString Text;
+    QStringList Items;
+    bool Sorted = false;
+    bool Checked = false;
+    bool Visible = true;
+    bool Enabled = true;
+    // Shows the error colour.
+    bool Markiert = false;
+    // Typing stops at this length (0: no limit); text set from code is not cut.
+    int MaxLength = 0;
+    bool UpperCase = false;
+    // The panel the control lies on; a hidden panel hides it.
+    QString Tafel;
+
+    // Number edits.
+    double Minvalue = 0;
+    double Maxvalue = 0;
+    int Decimals = 0;
+    bool PlusZeigen = false;
+    bool Virtelschritte = false;
+    // The edit turns to the error colour by itself while its value is not acceptable.
+    bool EigeneFehlerfarbe = false;
+
+    bool IstZahl() const { return Art == TFeldArt::Zahl || Art == TFeldArt::Dioptrie; }
+    bool IstTextfeld() const { return Art == TFeldArt::Edit || IstZahl() || Art == TFeldArt::Memo; }
+    // The number the text shows; unreadable text is 0.
+    double Value() const;
+    // Within the range and, with quarter steps, a multiple of 0.25.
+    bool Annehmbar() const;
+    // aValue as the number edit writes it; a dioptre control for positive values only
+    // shows a negative value as 0.
+    QString Formatiert(double aValue) const;
+    // The items position of aText in any letter case; -1 when none.
+    qsizetype ItemIndex(const QString &aText) const;
+    // Adds aText in sorted place for a sorted box, else at the end; returns the position.
+    qsizetype AddItem(const QString &aText);
+};

@@ -1,0 +1,282 @@
+// The selection cascade of the order entry: type list, lens list, the lens change with
+// its lists, and what each control's change sets off.
+
+#include "entry/auftrageingabe.h"
+
+#include "app/processobjects.h"
+#include "base/valuetext.h"
+#include "catalogue/beschichtung.h"
+#include "catalogue/farbe.h"
+#include "catalogue/glas.h"
+#include "catalogue/glaswirkung.h"
+#include "catalogue/gpl6dataobject.h"
+#include "catalogue/lieferbare.h"
+#include "catalogue/orderoptions.h"
+#include "catalogue/produktgruppe.h"
+
+namespace {
+
+// The product groups whose lenses take design type, engraving and reading distance.
+const QStringList kSonderProduktgruppen{QStringLiteral("Lumetra Smart"), QStringLiteral("Vorantis Smart")};
+
+QString Seite(const char *aFeld, const QString &aSeite)
+{
+    return QLatin1String(aFeld) + aSeite;
+}
+
+} // namespace
+
+void TAuftragEingabe::CbTypChange()
+{
+    const QString typ = Text(QStringLiteral("CbTyp"));
+    Tgpl6MaterialSet material;
+    Tgpl6EinmehrstaerkenSet einMehr;
+    if (!typ.isEmpty()) {
+        material = {MaterialFromGlastypName(typ, gtnrMaterialEinMehr, emSilikat)};
+        einMehr = {EinMehrstaerkenFromGlastypName(typ, gtnrMaterialEinMehr)};
+    } else {
+        material = AlleGlasMaterialien;
+        einMehr = fIsEinstaerken ? Tgpl6EinmehrstaerkenSet{emEinstaerken}
+                                 : Tgpl6EinmehrstaerkenSet{emBifo, emTrifo, emGleitsicht, emOffice};
+    }
+    QStringList namen;
+    fKatalog.Glasliste().AlleGlasnamenToStrings(namen, true, material, einMehr, true, IniPreset().GlasEdvSperreListe(),
+                                                0, lgfAlleGlaeser, false, nullptr, QString());
+    ClearBox(QStringLiteral("CbGlas"));
+    FeldRef(QStringLiteral("CbGlas")).Items = namen;
+    CbGlasChange();
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::CbGlasChange()
+{
+    const QString glasEdvFeld = QStringLiteral("EdGlasEDV");
+    if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
+        Select(QStringLiteral("CbTyp"), GlastypName(glas->fEinMehrstaerken, glas->GetMaterial(), gtnrMaterialEinMehr, 1),
+               true);
+        if (!Focused(glasEdvFeld))
+            SetText(glasEdvFeld, glas->GetEDVCode(1));
+        const QString code = Text(glasEdvFeld);
+        bool sonder = false;
+        for (const QString &name : kSonderProduktgruppen)
+            if (const Tgpl6DataProduktgruppe *gruppe = fKatalog.ProduktgruppenListe().ProduktgruppeObjectByName(name))
+                sonder = sonder || gruppe->LieferbareGlaeser().IsGlasEdvCodeLieferbar(code);
+        SonderFelderAnzeigen(sonder);
+        fBeschNichtLieferbar.Clear();
+        for (const QString &besch : fAbfragen.LieferbareBeschichtungen(glas->GetEDVCode(1)).NichtLieferbar())
+            fBeschNichtLieferbar.Add(besch);
+        for (const QString &besch : IniPreset().BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            fBeschNichtLieferbar.Add(besch);
+        const bool progression = glas->OrderOptions().OptionsMuss().Contains(ooftProgressionslaenge);
+        SetVisible(QStringLiteral("edCBProgr"), progression);
+        if (progression)
+            ProgressionListe(*glas);
+    } else if (!Focused(glasEdvFeld)) {
+        SetText(glasEdvFeld, QString());
+    }
+    DurchmesserListen();
+    FarbListe();
+    VergListe();
+    OptionListen();
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::EdGlasEDVChange(bool aMitSender)
+{
+    if (aMitSender && !Focused(QStringLiteral("EdGlasEDV")))
+        return;
+    const QString code = Text(QStringLiteral("EdGlasEDV"));
+    // The catalogue ignores trailing blanks in codes, so the block list does too.
+    QString gesperrt = code;
+    while (gesperrt.endsWith(QLatin1Char(' ')))
+        gesperrt.chop(1);
+    const QString name =
+        IniPreset().GlasEdvGesperrt(gesperrt) ? QString() : fKatalog.Glasliste().GlasnameByEdvCode(code);
+    Select(QStringLiteral("CbGlas"), name, true);
+    CbGlasChange();
+}
+
+void TAuftragEingabe::CbDMRChange(bool aLinksUebernehmen)
+{
+    if (aLinksUebernehmen)
+        FeldRef(QStringLiteral("CbDML")).Text = Text(QStringLiteral("CbDMR"));
+    CbDMLChange();
+    ShowGlassPriceEK();
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::CbDMLChange()
+{
+    ShowGlassPriceEK();
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::CbFarbeChange()
+{
+    const Tgpl6DataFarbe *farbe = fKatalog.Beschichtungsliste().FarbObjectFromFarbNamen(Text(QStringLiteral("CbFarbe")));
+    SetText(QStringLiteral("EdFarbeEDV"), farbe ? farbe->GetEDVCode(1) : QString());
+    EingabenPruefen(PruefungVoll);
+    ShowGlassPriceEK();
+}
+
+void TAuftragEingabe::EdFarbeEDVChange()
+{
+    if (!Focused(QStringLiteral("EdFarbeEDV")))
+        return;
+    Select(QStringLiteral("CbFarbe"),
+           fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(QStringLiteral("EdFarbeEDV"))), true);
+    ShowGlassPriceEK();
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::CbVergChange()
+{
+    SetText(QStringLiteral("EdVergEDV"),
+            fKatalog.Beschichtungsliste().BeschichtungsEdvCodeByName(Text(QStringLiteral("CbVerg"))));
+    EingabenPruefen(PruefungVoll);
+    ShowGlassPriceEK();
+}
+
+void TAuftragEingabe::EdVergEDVChange()
+{
+    if (!Focused(QStringLiteral("EdVergEDV")))
+        return;
+    FeldRef(QStringLiteral("CbVerg")).Text =
+        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(QStringLiteral("EdVergEDV")));
+    ShowGlassPriceEK();
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::CbOptionNameChange(int aNr)
+{
+    SetText(QStringLiteral("EdOption%1Edv").arg(aNr),
+            fKatalog.Beschichtungsliste().BeschichtungsEdvCodeByName(Text(QStringLiteral("CbOption%1Name").arg(aNr))));
+    ShowGlassPriceEK();
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::EdOptionEdvChange(int aNr)
+{
+    const QString edv = QStringLiteral("EdOption%1Edv").arg(aNr);
+    if (!Focused(edv))
+        return;
+    FeldRef(QStringLiteral("CbOption%1Name").arg(aNr)).Text =
+        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(edv));
+    ShowGlassPriceEK();
+    EingabenPruefen(PruefungVoll);
+}
+
+void TAuftragEingabe::RefraktionChange()
+{
+    if (!Text(QStringLiteral("EdGlasEDV")).isEmpty())
+        DurchmesserListen();
+    EingabenPruefen(PruefungAuswertung);
+}
+
+void TAuftragEingabe::AdditionChange(bool aRechts)
+{
+    if (!Text(QStringLiteral("EdGlasEDV")).isEmpty())
+        DurchmesserListen();
+    if (aRechts)
+        SetValue(QStringLiteral("EdAddL"), Value(QStringLiteral("EdAddR")));
+    SetIsEinstaerken(IsZeroValue(Value(QStringLiteral("EdAddR"))) && IsZeroValue(Value(QStringLiteral("EdAddL"))));
+    EingabenPruefen(PruefungAuswertung);
+}
+
+void TAuftragEingabe::ChkGlasVorhandenClick()
+{
+    EingabenPruefen(PruefungVoll);
+    if (Focused(QStringLiteral("ChkRGlasVorhanden")) || Focused(QStringLiteral("ChkLGlasVorhanden")))
+        ShowGlassPriceEK();
+}
+
+void TAuftragEingabe::DurchmesserListen()
+{
+    const Tgpl6DataGlas *glas = GewaehltesGlas();
+    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
+        QStringList durchmesser;
+        if (glas)
+            glas->WirkungsListe().GlasDruchmesserToStrings(
+                durchmesser, nullptr, true, false, true, Value(Seite("EdSph", seite)), Value(Seite("EdCyl", seite)),
+                Value(Seite("EdAdd", seite)), Value(Seite("EdPrisma", seite)));
+        // What the user typed stays.
+        FeldRef(Seite("CbDM", seite)).Items = durchmesser;
+    }
+    CbDMRChange(true);
+    CbDMLChange();
+}
+
+void TAuftragEingabe::FarbListe()
+{
+    const QString box = QStringLiteral("CbFarbe");
+    ClearBox(box);
+    if (GewaehltesGlas())
+        for (const QString &name : fAbfragen.LieferbareFarben(Text(QStringLiteral("EdGlasEDV"))).lieferbar)
+            FeldRef(box).AddItem(name);
+    FeldRef(box).AddItem(QString());
+}
+
+namespace {
+
+// The names of the coatings of one kind for the lens's material, without those not
+// deliverable with it.
+QStringList BeschichtungsNamen(const Tgpl6Dataobject &aKatalog, const Tgpl6DataGlas &aGlas,
+                               Tgpl6FormelBeschichtungsTyp aTyp, const TnxSortedStringList &aNichtLieferbar)
+{
+    QStringList codes;
+    aKatalog.Beschichtungsliste().AlleBeschichtungsEdvCodesToStrings(codes, false, QString(), 0, {aTyp},
+                                                                     {aGlas.GetMaterial(), emegal});
+    codes.removeIf([&](const QString &code) { return aNichtLieferbar.Contains(code); });
+    QStringList namen;
+    aKatalog.Beschichtungsliste().BeschichtungsnamenFromEdvCodes(codes, namen, false);
+    return namen;
+}
+
+} // namespace
+
+void TAuftragEingabe::VergListe()
+{
+    const QString box = QStringLiteral("CbVerg");
+    ClearBox(box);
+    if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
+        for (const QString &name : BeschichtungsNamen(fKatalog, *glas, btEt, fBeschNichtLieferbar))
+            FeldRef(box).AddItem(name);
+        FeldRef(box).AddItem(QString());
+    }
+    CbVergChange();
+    SetText(QStringLiteral("EdVergEDV"), QString());
+}
+
+void TAuftragEingabe::OptionListen()
+{
+    const QString box = QStringLiteral("CbOption1Name");
+    ClearBox(box);
+    if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
+        for (const QString &name : BeschichtungsNamen(fKatalog, *glas, BtSonstiges, fBeschNichtLieferbar))
+            FeldRef(box).AddItem(name);
+        FeldRef(box).AddItem(QString());
+    }
+    FeldRef(QStringLiteral("CbOption2Name")).Items = Feld(box).Items;
+    FeldRef(QStringLiteral("CbOption3Name")).Items = Feld(box).Items;
+}
+
+void TAuftragEingabe::ProgressionListe(const Tgpl6DataGlas &aGlas)
+{
+    const Tgpl6DataOrderOptionsRange &bereich = aGlas.OrderOptions().OrderOptionsRange();
+    const qint64 min = qint64(bereich.GetMinValue(ooftProgressionslaenge));
+    const qint64 max = qint64(bereich.GetMaxValue(ooftProgressionslaenge));
+    const qint64 stufe = qint64(bereich.GetStufeValue(ooftProgressionslaenge));
+    if (min == 0 || max == 0)
+        return;
+    TEingabeFeld &box = FeldRef(QStringLiteral("edCBProgr"));
+    box.Items.clear();
+    if (max > min) {
+        // Without a step forward only the minimum can be offered.
+        if (stufe <= 0)
+            box.Items.append(QString::number(min));
+        else
+            for (qint64 wert = min; wert <= max; wert += stufe)
+                box.Items.append(QString::number(wert));
+    }
+    box.Text = box.Items.value(0);
+}

@@ -1,0 +1,127 @@
+// Remote edging in the order entry: its inputs, the traced shape with the minimum
+// diameters, tracing and the tracer's events.
+
+#include "entry/auftrageingabe.h"
+
+#include "app/processobjects.h"
+#include "base/noticesandquestions.h"
+#include "base/rounding.h"
+#include "base/valuetext.h"
+#include "orders/orderenums.h"
+#include "tracer/nxactivet3.h"
+#include "tracer/tracertype.h"
+
+void TAuftragEingabe::EnDisable(bool aOn)
+{
+    for (const char *name : {"edPDR3", "edPDL3", "edHoeheR3", "edHoeheL3", "edBoxBreite", "edBoxHoehe", "EdAzg",
+                             "CbFassungstyp", "ChkFacettePoliert", "EdMindestranddicke", "btnStartTracing"})
+        SetEnabled(QLatin1String(name), aOn);
+}
+
+void TAuftragEingabe::PdHoeheChange(const QString &aFeld, const QString &aFernranden)
+{
+    if (Focused(aFeld))
+        SetValue(aFernranden, Value(aFeld));
+}
+
+void TAuftragEingabe::FernrandenPdHoeheChange(const QString &aFeld, const QString &aErsteSeite)
+{
+    if (Focused(aFeld))
+        SetValue(aErsteSeite, Value(aFeld));
+    FormAktualisieren();
+}
+
+void TAuftragEingabe::FernrandenBoxChange(const QString &aFeld, const QString &aErsteSeite)
+{
+    if (Focused(aFeld))
+        SetValue(aErsteSeite, Value(aFeld));
+    FormAktualisieren();
+}
+
+void TAuftragEingabe::ErsteSeiteBoxChange(const QString &aFeld, const QString &aFernranden)
+{
+    if (Focused(aFeld))
+        SetValue(aFernranden, Value(aFeld));
+}
+
+void TAuftragEingabe::CbFassungstypChange()
+{
+    const TEingabeFeld &fassungstyp = Feld(QStringLiteral("CbFassungstyp"));
+    const qsizetype index = fassungstyp.ItemIndex(fassungstyp.Text);
+    SetEnabled(QStringLiteral("ChkFacettePoliert"), index == LYRoFtNylor || index == LYRoFtRandlos);
+    EingabenPruefen(PruefungFernranden);
+}
+
+void TAuftragEingabe::ChkFertigrandungClick()
+{
+    EnDisable(Checked(QStringLiteral("ChkFertigrandung")));
+    EingabenPruefen(PruefungFernranden);
+}
+
+void TAuftragEingabe::FormAktualisieren()
+{
+    fnxLensForm.SetPdRechts(Value(QStringLiteral("edPDR3")));
+    fnxLensForm.SetPdLinks(Value(QStringLiteral("edPDL3")));
+    fnxLensForm.SetHoeheRechts(Value(QStringLiteral("edHoeheR3")));
+    fnxLensForm.SetHoeheLinks(Value(QStringLiteral("edHoeheL3")));
+    fnxLensForm.SetBestelldurchmesserRechts(double(ParseInteger(Text(QStringLiteral("CbDMR")).left(2))));
+    fnxLensForm.SetBestelldurchmesserLinks(double(ParseInteger(Text(QStringLiteral("CbDML")).left(2))));
+    fnxLensForm.SetAltAzg(Value(QStringLiteral("EdAzg")));
+    // A minimum diameter is rounded up to the next whole millimetre.
+    SetText(QStringLiteral("LabMinDmR"), FormatFixed(RoundHalfEven(fnxLensForm.MinDmRechts() + 0.5), 0));
+    SetText(QStringLiteral("LabMinDmL"), FormatFixed(RoundHalfEven(fnxLensForm.MinDmLinks() + 0.5), 0));
+    if (OnFormNeuZeichnen)
+        OnFormNeuZeichnen();
+    EingabenPruefen(PruefungFernranden);
+}
+
+void TAuftragEingabe::btnStartTracingClick()
+{
+    bTracerdaten = false;
+    const TnxVardoActiveTTracertype typ = TracerTypeFromCode(IniL().TracerTyp());
+    const qint64 port = IniL().Tracer_ComPort();
+    if (typ != nxVatTtKeinTracer && port != 0) {
+        SetChecked(QStringLiteral("ChkFertigrandung"), true);
+        SetEnabled(QStringLiteral("btnStartTracing"), false);
+        SetVisible(QStringLiteral("MemoTracerDialog"), true);
+        nxActiveT31->StartTrace({TracerTypeCode(typ), qint16(port), qint32(IniL().Tracer_rate()),
+                                 qint16(IniL().Tracer_CharLength()), qint16(IniL().Tracer_Parity()),
+                                 qint16(IniL().Tracer_StopLength()), qint16(IniL().Tracer_FlowCtrl())});
+    } else {
+        fMeldungen.Inform(QStringLiteral("Der Tracer wurde nicht oder falsch konfiguriert\r\n\r\n"
+                                         "Bitte verwenden Sie den Menüpunkt \"Auftrag -> Einstellungen...\"\r\n\r\n"
+                                         "um die Konfiguration anzupassen."));
+        SetChecked(QStringLiteral("ChkFertigrandung"), false);
+    }
+    EingabenPruefen(PruefungFernranden);
+}
+
+void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEventText)
+{
+    const QString memo = QStringLiteral("MemoTracerDialog");
+    SetText(memo, Text(memo) + QString::number(aEventNo) + QStringLiteral("    ") + aEventText + QStringLiteral("\r\n"));
+    if (aEventNo == kTraceEventFertig) {
+        SetVisible(QStringLiteral("btnStartTracing"), true);
+        fnxLensForm.Tracerdata() = nxActiveT31->Tracerdata128();
+        fnxLensForm.SetDataType(nxlfdtVardo128);
+        fnxLensForm.TracerdataDetail() = nxActiveT31->TracerdataNidek();
+        SetValue(QStringLiteral("edBoxBreite"), fnxLensForm.BoxbreiteMM());
+        SetValue(QStringLiteral("edBoxHoehe"), fnxLensForm.BoxHoeheMM());
+        if (!IsZeroValue(fnxLensForm.AltAzg()))
+            SetValue(QStringLiteral("EdAzg"), fnxLensForm.AltAzg());
+        if (!IsZeroValue(fnxLensForm.AzgMM()))
+            SetValue(QStringLiteral("EdAzg"), fnxLensForm.AzgMM());
+        FormAktualisieren();
+        SetVisible(memo, false);
+        SetEnabled(QStringLiteral("btnStartTracing"), true);
+        bTracerdaten = true;
+    } else if (IsTraceError(aEventNo)) {
+        fMeldungen.Inform(QStringLiteral("Fehler beim Tracevorgang: ") + QString::number(aEventNo) + QStringLiteral("   ")
+                          + aEventText);
+        SetVisible(memo, false);
+        SetEnabled(QStringLiteral("btnStartTracing"), true);
+        bTracerdaten = false;
+    }
+    if (OnTracerEreignis)
+        OnTracerEreignis();
+}

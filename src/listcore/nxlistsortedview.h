@@ -1,0 +1,56 @@
+#pragma once
+// The display order of a list sorted by one column: data rows by their sort keys
+// (ascending, letter case ignored, as the locale compares), a later row before an earlier
+// one with an equal key; without a sort column the natural order.
+
+#include "listcore/nxlisttypes.h"
+
+#include <QLocale>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TnxCollation;
+
+class TnxListSortedView
+{
+public:
+    // Asks for the sort cell of a data row: its text and type (preset to text) and the
+    // background colour proposed for it (preset to white).
+    using TSortCell = std::function<void(int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour)>;
+
+    static constexpr quint32 kWhite = 0xFFFFFF;
+
+    explicit TnxListSortedView(const QLocale &aLocale = QLocale());
+
+    // Builds the order of aItemCount rows; sort index 0 keeps the natural order.
+    void Rebuild(int aItemCount, int aSortIndex, const TSortCell &aCell);
+    void Clear();
+    int Count() const { return int(fRows.size()); }
+    // The data row shown at a position, -1 outside.
+    int DataRow(int aPosition) const;
+    // The position showing a data row, -1 for none.
+    int Position(int aDataRow) const;
+
+private:
+    // A row while it is sorted: 16 bytes of its key as two numbers and how much of
+    // them the key fills. Small, as the sort moves it often.
+    struct TEntry
+    {
+        quint64 Prefix[2];
+        quint32 End;
+        int Row;
+    };
+
+    void SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth);
+
+    const TnxCollation &fCollation;
+    std::vector<int> fRows;
+    std::vector<int> fPositions;
+    // Kept between rebuilds, so that a re-sort reuses their memory.
+    std::vector<unsigned char> fKeys;
+    // Where each data row's key lies in fKeys.
+    std::vector<quint32> fKeyOffsets;
+    std::vector<quint32> fKeyLengths;
+    std::vector<TEntry> fEntries;
+};

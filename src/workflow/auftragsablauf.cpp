@@ -1,0 +1,316 @@
+#include "workflow/auftragsablauf.h"
+
+#include "app/directories.h"
+#include "base/noticesandquestions.h"
+#include "orders/kundenauftrag.h"
+#include "workflow/bestellstatussetzen.h"
+
+#include <QScopeGuard>
+#include <QStringList>
+#include <memory>
+
+namespace {
+
+struct TStatusEintragDaten
+{
+    // Asked first (yes/no) when not empty.
+    const char *Frage;
+    TLYROrderKundenAuftragBestellstatus Status;
+    // The protocol line; empty for the generated one.
+    const char *Protokoll;
+};
+
+const TStatusEintragDaten kStatusEintraege[] = {
+    {"", LYROrderKaBsWirdBestellt, ""},
+    {"", LYROrderKaBsIstBestelltDFUE, ""},
+    {"", LYROrderKaBsIstBestelltTel, ""},
+    {"", LYROrderKaBsIstBestelltFax, ""},
+    {"", LYROrderKaBsVorhanden, ""},
+    {"Wurden die markierten Aufträge telefonisch bestellt?", LYROrderKaBsIstBestelltTel, ""},
+    {"Soll der Bestellstatus auf \"wird bestellt\" umgestellt werden?", LYROrderKaBsWirdBestellt,
+     "Bestellstatus umgestellt auf \"wird bestellt\""},
+    {"Sind die Gläser zu den markierten Aufträgen eingetroffen?", LYROrderKaBsVorhanden,
+     "Gläser sind eingetroffen."},
+};
+
+int ZeileIn(const TLYROrderKundenauftragListe &aListe, const TLYROrderAuftragsRef &aRef)
+{
+    int zeile = 0;
+    for (const TLYROrderAuftragsRef &ref : aListe) {
+        if (ref == aRef)
+            return zeile;
+        ++zeile;
+    }
+    return -1;
+}
+
+bool Leer(const TLYROrderAuftragsRef &aRef)
+{
+    return aRef.AuftragsNr == 0 && aRef.DateiName.isEmpty();
+}
+
+} // namespace
+
+TAuftragsablauf::TAuftragsablauf(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aMeldungen,
+                                 TAuftragBearbeiten aBearbeiten)
+    : fSpeicher(aSpeicher), fMeldungen(aMeldungen), fBearbeiten(std::move(aBearbeiten))
+{
+}
+
+TLYROrderKundenauftragListe &TAuftragsablauf::Liste(TAuftragsTab aTab) const
+{
+    switch (aTab) {
+    case tabBestellt:
+        return fSpeicher.AuftragListeBestellt;
+    case tabVorhanden:
+        return fSpeicher.AuftragListeVorhanden;
+    case tabZuBestellen:
+        break;
+    }
+    return fSpeicher.AuftragListeZuBestellen;
+}
+
+void TAuftragsablauf::SetAktiverTab(TAuftragsTab aTab)
+{
+    fTab = aTab;
+    fAuswahl = {};
+}
+
+void TAuftragsablauf::SetGewaehlteZeile(int aZeile)
+{
+    const TLYROrderKundenAuftrag *auftrag = AktiveListe().Auftrag(aZeile);
+    fAuswahl = auftrag ? auftrag->AuftragsRef() : TLYROrderAuftragsRef{};
+}
+
+TLYROrderKundenAuftrag *TAuftragsablauf::GewaehlterAuftrag() const
+{
+    return GewaehlteZeile() >= 0 ? fSpeicher.Auftrag(fAuswahl) : nullptr;
+}
+
+int TAuftragsablauf::GewaehlteZeile() const
+{
+    return Leer(fAuswahl) ? -1 : ZeileIn(AktiveListe(), fAuswahl);
+}
+
+TAuftragsSchalter TAuftragsablauf::Schalter() const
+{
+    TAuftragsSchalter s;
+    const TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
+    if (!auftrag)
+        return s;
+    s.NeuVorlage = s.Aendern = s.Loeschen = s.StatusMenue = true;
+    s.ErneutBestellen = fTab == tabBestellt;
+    s.Zurueckstellen = !auftrag->Beschaedigt() && (auftrag->BestellStatus() == LYROrderKaBsWirdBestellt
+                                                   || auftrag->BestellStatus() == LYROrderKaBsNichtBestellen);
+    s.ZurueckgestelltBild = auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;
+    return s;
+}
+
+void TAuftragsablauf::Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef)
+{
+    fTab = aTab;
+    fAuswahl = aRef;
+    if (OnAuswahlGeaendert)
+        OnAuswahlGeaendert();
+}
+
+void TAuftragsablauf::AuftraegeNeuLaden()
+{
+    const TLYROrderAuftragsRef vorher = fAuswahl;
+    fSpeicher.LoadAlleAuftraege();
+    // An order that moved to another tab is no longer chosen; the window shows the start picture.
+    Auswahl(fTab, ZeileIn(AktiveListe(), vorher) >= 0 ? vorher : TLYROrderAuftragsRef{});
+}
+
+void TAuftragsablauf::AuftragAuswaehlen(qint32 aAuftragsNr)
+{
+    const TLYROrderAuftragsRef ref{aAuftragsNr, QString()};
+    for (TAuftragsTab tab : {tabZuBestellen, tabBestellt, tabVorhanden}) {
+        if (ZeileIn(Liste(tab), ref) >= 0) {
+            Auswahl(tab, ref);
+            return;
+        }
+    }
+}
+
+bool TAuftragsablauf::BeschaedigtAbgelehnt(const TLYROrderKundenAuftrag &aAuftrag) const
+{
+    if (!aAuftrag.Beschaedigt())
+        return false;
+    fMeldungen.Inform(QStringLiteral("Die Auftragsdatei \"%1\" ist beschädigt. Sie wird weder geändert noch "
+                                     "gelöscht, bis sie ersetzt oder repariert ist.")
+                          .arg(aAuftrag.AuftragsNrText()));
+    return true;
+}
+
+void TAuftragsablauf::GesperrtMelden(const QList<qint32> &aNummern) const
+{
+    if (aNummern.isEmpty())
+        return;
+    QStringList nummern;
+    for (qint32 nummer : aNummern)
+        nummern.append(QString::number(nummer));
+    fMeldungen.Inform(aNummern.size() == 1
+                          ? QStringLiteral("Der Auftrag %1 wird gerade an einem anderen Arbeitsplatz bearbeitet "
+                                           "und wurde nicht geändert.")
+                                .arg(nummern.first())
+                          : QStringLiteral("Die Aufträge %1 werden gerade an einem anderen Arbeitsplatz bearbeitet "
+                                           "und wurden nicht geändert.")
+                                .arg(nummern.join(QStringLiteral(", "))));
+}
+
+qint32 TAuftragsablauf::NeuerAuftrag(qint32 aVorlageNr)
+{
+    auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
+    auftrag->SetRVorhanden(true);
+    auftrag->SetLVorhanden(true);
+    if (aVorlageNr > 0 && auftrag->LYRXmlLoadFromFile(aVorlageNr)) {
+        if (BeschaedigtAbgelehnt(*auftrag))
+            return 0;
+        auftrag->SetAuftragsNr(0);
+        auftrag->SetBestellStatus(LYROrderKaBsWirdBestellt);
+        auftrag->SetProtokoll(QString());
+        auftrag->SetBestelltAm(0);
+    } else if (aVorlageNr > 0) {
+        // A template gone meanwhile gives an empty order, as a new one does.
+        auftrag->SetAuftragsNr(0);
+    }
+    auftrag->SetMarkiert(false);
+    const TDateTime jetzt = NowDays();
+    auftrag->SetErstelltAm(jetzt);
+    auftrag->SetGeaendertAm(jetzt);
+    if (!fBearbeiten || !fBearbeiten(*auftrag))
+        return 0;
+    auftrag->SetAuftragsNr(qint32(NextOrderNumber()));
+    auftrag->LYRXmlSaveToFile();
+    const qint32 nummer = auftrag->AuftragsNr();
+    AuftraegeNeuLaden();
+    AuftragAuswaehlen(nummer);
+    return nummer;
+}
+
+qint32 TAuftragsablauf::NeuerAuftragMitVorlage()
+{
+    const TLYROrderKundenAuftrag *vorlage = GewaehlterAuftrag();
+    if (!vorlage || BeschaedigtAbgelehnt(*vorlage))
+        return 0;
+    return NeuerAuftrag(vorlage->AuftragsNr());
+}
+
+bool TAuftragsablauf::AuftragAendern()
+{
+    TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
+    if (!auftrag || fTab != tabZuBestellen || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
+        return false;
+    // Locked before the entry opens, so nobody else changes the file meanwhile.
+    if (!auftrag->LYRXmlLockFile()) {
+        fMeldungen.Inform(QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt."));
+        return false;
+    }
+    const auto freigeben = qScopeGuard([auftrag] { auftrag->LYRXmlUnlockfile(); });
+    const bool markiert = auftrag->Markiert();
+    // Another workstation may have changed it since the lists were read.
+    auftrag->LYRXmlRefresh();
+    bool gespeichert = false;
+    if (fBearbeiten(*auftrag)) {
+        auftrag->SetGeaendertAm(NowDays());
+        gespeichert = auftrag->LYRXmlSaveToFile();
+    }
+    // What the file holds now, also when the entry was cancelled after changing the object.
+    auftrag->LYRXmlRefresh();
+    auftrag->SetMarkiert(markiert);
+    return gespeichert;
+}
+
+bool TAuftragsablauf::AuftragLoeschen()
+{
+    TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
+    if (!auftrag || BeschaedigtAbgelehnt(*auftrag))
+        return false;
+    if (!fMeldungen.ConfirmYesNo(QStringLiteral("Soll der Kundenauftrag \"") + auftrag->Kommission()
+                                 + QStringLiteral("\"wirklich gelöscht werden?")))
+        return false;
+    const qint32 nummer = auftrag->AuftragsNr();
+    const bool geloescht = auftrag->LYRXmlDoDeleteFile();
+    if (!geloescht)
+        GesperrtMelden({nummer});
+    AuftraegeNeuLaden();
+    return geloescht;
+}
+
+bool TAuftragsablauf::AuftragZurueckstellen()
+{
+    TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
+    if (!auftrag || BeschaedigtAbgelehnt(*auftrag))
+        return false;
+    const bool markiert = auftrag->Markiert();
+    auftrag->LYRXmlRefresh();
+    auftrag->SetMarkiert(markiert);
+    if (BeschaedigtAbgelehnt(*auftrag))
+        return false;
+    switch (auftrag->BestellStatus()) {
+    case LYROrderKaBsWirdBestellt:
+        auftrag->SetBestellStatus(LYROrderKaBsNichtBestellen);
+        break;
+    case LYROrderKaBsNichtBestellen:
+        auftrag->SetBestellStatus(LYROrderKaBsWirdBestellt);
+        break;
+    default:
+        return false;
+    }
+    // Both statuses belong to the open tab: no reload, no protocol line.
+    if (auftrag->LYRXmlSaveToFile())
+        return true;
+    GesperrtMelden({auftrag->AuftragsNr()});
+    auftrag->LYRXmlRefresh();
+    auftrag->SetMarkiert(markiert);
+    return false;
+}
+
+bool TAuftragsablauf::BestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aStatus, qint32 aAuftragsNr,
+                                          bool aNeuLaden, const QString &aText)
+{
+    TLYROrderKundenAuftrag *auftrag = fSpeicher.Auftrag(aAuftragsNr);
+    bool gesetzt = false;
+    if (auftrag && !BeschaedigtAbgelehnt(*auftrag)) {
+        gesetzt = ::BestellstatusSetzen(*auftrag, aStatus, aText);
+        if (!gesetzt && !auftrag->Beschaedigt())
+            GesperrtMelden({aAuftragsNr});
+    }
+    if (aNeuLaden)
+        AuftraegeNeuLaden();
+    return gesetzt;
+}
+
+void TAuftragsablauf::MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aStatus, const QString &aText)
+{
+    QList<TLYROrderKundenAuftrag *> markierte;
+    for (int i = 0; i < AktiveListe().Count(); ++i) {
+        TLYROrderKundenAuftrag *auftrag = AktiveListe().Auftrag(i);
+        if (auftrag && auftrag->Markiert())
+            markierte.append(auftrag);
+    }
+    QStringList beschaedigt;
+    QList<qint32> gesperrt;
+    // The lists show what the files hold, also when a backup failed half-way.
+    const auto neuLaden = qScopeGuard([this] { AuftraegeNeuLaden(); });
+    for (TLYROrderKundenAuftrag *auftrag : markierte) {
+        if (auftrag->Beschaedigt())
+            beschaedigt.append(auftrag->AuftragsNrText());
+        else if (!::BestellstatusSetzen(*auftrag, aStatus, aText))
+            gesperrt.append(auftrag->AuftragsNr());
+    }
+    if (!beschaedigt.isEmpty())
+        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht geändert: %1")
+                              .arg(beschaedigt.join(QStringLiteral(", "))));
+    GesperrtMelden(gesperrt);
+}
+
+bool TAuftragsablauf::StatusEintragAusfuehren(TStatusEintrag aEintrag)
+{
+    const TStatusEintragDaten &daten = kStatusEintraege[aEintrag];
+    if (*daten.Frage && !fMeldungen.ConfirmYesNo(QString::fromUtf8(daten.Frage)))
+        return false;
+    MarkierteBestellstatusSetzen(daten.Status, QString::fromUtf8(daten.Protokoll));
+    return true;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The main window's work on the order store without a window: which tab and order
+// are chosen, new, new from a template, edit, delete, hold back and the status
+// changes of marked orders. Orders are named by number, so nothing here dangles
+// after a reload; the window only shows what this class decides.
+
+#include "orders/auftragsspeicher.h"
+
+#include <functional>
+
+class TNoticesAndQuestions;
+
+// The three lists of the main window, in tab order.
+enum TAuftragsTab { tabZuBestellen, tabBestellt, tabVorhanden };
+
+// The status entries of the lists' context menu.
+enum TStatusEintrag {
+    seWirdBestellt,
+    seIstBestelltDFUE,
+    seIstBestelltTel,
+    seIstBestelltFax,
+    seVorhanden,
+    seTelefonischBestellt,
+    seErneutBestellen,
+    seEingetroffen,
+};
+
+// What the buttons and menu entries offer for the current choice.
+struct TAuftragsSchalter
+{
+    bool Neu = true;
+    bool NeuVorlage = false;
+    bool Aendern = false;
+    bool Loeschen = false;
+    bool StatusMenue = false;
+    bool ErneutBestellen = false;
+    // The hold-back toggle: shown for open and held-back orders; Stop for a held-back one.
+    bool Zurueckstellen = false;
+    bool ZurueckgestelltBild = false;
+};
+
+class TAuftragsablauf
+{
+public:
+    // Opens the order entry on the order; true when the user confirmed it. It adds
+    // the protocol line of the edit and fills the order; saving is done here.
+    using TAuftragBearbeiten = std::function<bool(TLYROrderKundenAuftrag &aAuftrag)>;
+
+    TAuftragsablauf(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aMeldungen,
+                    TAuftragBearbeiten aBearbeiten);
+
+    TLYROrderAuftragsspeicher &Speicher() const { return fSpeicher; }
+    TLYROrderKundenauftragListe &Liste(TAuftragsTab aTab) const;
+    TAuftragsTab AktiverTab() const { return fTab; }
+    TLYROrderKundenauftragListe &AktiveListe() const { return Liste(fTab); }
+
+    // The user chose a tab or a row of the active tab's list (-1: none).
+    void SetAktiverTab(TAuftragsTab aTab);
+    void SetGewaehlteZeile(int aZeile);
+    // The chosen entry of the active list; null when none is chosen or it is gone.
+    TLYROrderKundenAuftrag *GewaehlterAuftrag() const;
+    // Its row in the active list; -1 when none.
+    int GewaehlteZeile() const;
+    TAuftragsSchalter Schalter() const;
+
+    // Called whenever an operation chose another tab or order, so the window follows.
+    std::function<void()> OnAuswahlGeaendert;
+
+    // Reloads the store; the chosen order stays chosen when it is still on its tab.
+    void AuftraegeNeuLaden();
+    // Activates the tab that lists the order (open, ordered, arrived) and chooses it.
+    void AuftragAuswaehlen(qint32 aAuftragsNr);
+
+    // A new order, with aVorlageNr above 0 a copy of that order's lenses and values
+    // without its commission, protocol and order date. Returns the new number; 0
+    // when the entry was not confirmed or the template is damaged.
+    qint32 NeuerAuftrag(qint32 aVorlageNr = 0);
+    // The same with the chosen order as template.
+    qint32 NeuerAuftragMitVorlage();
+    // Edits the chosen order; only open orders are edited, elsewhere nothing happens.
+    // True when it was changed and saved.
+    bool AuftragAendern();
+    // Asks, then moves the chosen order's file into the archive of deleted orders.
+    bool AuftragLoeschen();
+    // Holds the chosen open order back, or releases a held-back one; no protocol line.
+    bool AuftragZurueckstellen();
+    // One order, read again from its file: protocol aText (or the generated line),
+    // status and order date; with aNeuLaden the store reloads afterwards. False when
+    // the order is damaged, gone or could not be saved.
+    bool BestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aStatus, qint32 aAuftragsNr, bool aNeuLaden,
+                             const QString &aText = QString());
+    // Every marked order of the active list, in list order, then one reload.
+    void MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aStatus, const QString &aText = QString());
+    // A context menu entry with its question; false when the user said no.
+    bool StatusEintragAusfuehren(TStatusEintrag aEintrag);
+
+private:
+    // Tells the user why a damaged entry cannot be used; true when it is damaged.
+    bool BeschaedigtAbgelehnt(const TLYROrderKundenAuftrag &aAuftrag) const;
+    void GesperrtMelden(const QList<qint32> &aNummern) const;
+    void Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef);
+
+    TLYROrderAuftragsspeicher &fSpeicher;
+    TNoticesAndQuestions &fMeldungen;
+    TAuftragBearbeiten fBearbeiten;
+    TAuftragsTab fTab = tabZuBestellen;
+    // Empty (number 0, no file name) when nothing is chosen.
+    TLYROrderAuftragsRef fAuswahl;
+};

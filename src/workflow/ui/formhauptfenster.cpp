@@ -1,0 +1,476 @@
+#include "workflow/ui/formhauptfenster.h"
+
+#include "app/processobjects.h"
+#include "base/exceptions.h"
+#include "base/noticesandquestions.h"
+#include "controls/nxlistgd.h"
+#include "mail/nxmailsender.h"
+#include "models/auftragsspeichermeldungen.h"
+#include "orders/dfuebatch.h"
+#include "orders/kundenauftrag.h"
+#include "workflow/dfuebestellung.h"
+#include "workflow/ui/auftragsdetails.h"
+#include "workflow/ui/dfueseite.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QIcon Bild(const char *aName)
+{
+    return QIcon(QStringLiteral(":/hauptfenster/%1.svg").arg(QLatin1String(aName)));
+}
+
+} // namespace
+
+TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *aParent)
+    : QMainWindow(aParent), fMeldungen(aMeldungen),
+      fSpeicherMeldungen(new TAuftragsspeicherMeldungen(fSpeicher, this)),
+      fAblauf(std::make_unique<TAuftragsablauf>(fSpeicher, aMeldungen,
+                                                [this](TLYROrderKundenAuftrag &aAuftrag) {
+                                                    return fBearbeiten && fBearbeiten(aAuftrag);
+                                                })),
+      fMailSender(new TNxMailSender(this))
+{
+    setObjectName(QStringLiteral("FormHauptfenster"));
+    setWindowTitle(QStringLiteral("LYR Glasbestellprogramm"));
+    resize(1100, 720);
+
+    fNotebook = new QStackedWidget;
+    fNotebook->setObjectName(QStringLiteral("Notebook1"));
+    fNotebook->addWidget(HauptseiteAnlegen());
+    fDfueSeite = new TDfueSeite;
+    fNotebook->addWidget(fDfueSeite);
+    setCentralWidget(fNotebook);
+    ToolbarAnlegen();
+    MenuesAnlegen();
+    fDetails->SetPixelProZentimeter(IniL().BildschirmResppcX(), IniL().BildschirmResppcY());
+
+    connect(fSpeicherMeldungen, &TAuftragsspeicherMeldungen::ResetBeendet, this,
+            &TFormHauptfenster::ListenAktualisieren);
+    fAblauf->OnAuswahlGeaendert = [this] { AuswahlUebernehmen(); };
+    fAblauf->AuftraegeNeuLaden();
+
+    Liste(tabZuBestellen)->SetIniHeaderData(IniL().Lv_header1());
+    for (TAuftragsTab tab : {tabBestellt, tabVorhanden})
+        Liste(tab)->SetIniHeaderData(Liste(tabZuBestellen)->IniHeaderData());
+    fPgBestellungen->setCurrentIndex(tabZuBestellen);
+    DetailsAnzeigen();
+
+    QTimer::singleShot(200, this, [this] {
+        // A settings file that cannot be written must not disturb the start.
+        try {
+            if (IniG().FirstStart() != 1)
+                IniG().SetFirstStart(1);
+        } catch (const std::exception &) {
+        }
+        Liste(tabZuBestellen)->setFocus();
+        Liste(tabZuBestellen)->update();
+    });
+}
+
+TFormHauptfenster::~TFormHauptfenster()
+{
+    // The store's notices end before the lists that they refresh.
+    delete fSpeicherMeldungen;
+}
+
+void TFormHauptfenster::SetAuftragBearbeiten(TAuftragsablauf::TAuftragBearbeiten aBearbeiten)
+{
+    fBearbeiten = std::move(aBearbeiten);
+}
+
+QAction *TFormHauptfenster::Aktion(const QString &aText, const char *aName, void (TFormHauptfenster::*aSlot)())
+{
+    auto *aktion = new QAction(aText, this);
+    aktion->setObjectName(QString::fromLatin1(aName));
+    if (aSlot)
+        connect(aktion, &QAction::triggered, this, aSlot);
+    return aktion;
+}
+
+void TFormHauptfenster::ToolbarAnlegen()
+{
+    fButtonleiste = addToolBar(QStringLiteral("Aufträge"));
+    fButtonleiste->setObjectName(QStringLiteral("PanelButtonleiste"));
+    fButtonleiste->setMovable(false);
+    fButtonleiste->setIconSize(QSize(32, 32));
+    const struct
+    {
+        QAction **Ziel;
+        const char *Name;
+        const char *Bild;
+        const char *Hinweis;
+        void (TFormHauptfenster::*Slot)();
+    } knoepfe[] = {
+        {&fSbNeu, "SbNeu", "neu", "Neuer Auftrag", &TFormHauptfenster::NeuerAuftrag},
+        {&fSbNeuVorlage, "SbNeuVorlage", "neuvorlage", "Neu mit Vorgabe", &TFormHauptfenster::NeuerAuftragMitVorlage},
+        {&fSbAendern, "SbAendern", "aendern", "Auftrag ändern", &TFormHauptfenster::AuftragAendern},
+        {&fSbLoeschen, "SbLoeschen", "loeschen", "Auftrag löschen", &TFormHauptfenster::AuftragLoeschen},
+        {&fSbBestellung, "SbBestellung", "bestellung", "DFÜ-Bestellung durchführen",
+         &TFormHauptfenster::DfueBestellen},
+        {&fSbNichtBestellen, "SbNichtBestellen", "auftraggo", "Auftrag zurückstellen",
+         &TFormHauptfenster::AuftragZurueckstellen},
+    };
+    for (const auto &k : knoepfe) {
+        const QString hinweis = QString::fromUtf8(k.Hinweis);
+        *k.Ziel = Aktion(hinweis, k.Name, k.Slot);
+        (*k.Ziel)->setIcon(Bild(k.Bild));
+        (*k.Ziel)->setToolTip(hinweis);
+        (*k.Ziel)->setStatusTip(hinweis);
+        fButtonleiste->addAction(*k.Ziel);
+        if (*k.Ziel == fSbBestellung)
+            fButtonleiste->addSeparator();
+    }
+    fSbNichtBestellen->setCheckable(true);
+}
+
+void TFormHauptfenster::MenuesAnlegen()
+{
+    QMenu *auftrag = menuBar()->addMenu(QStringLiteral("Auftrag"));
+    QAction *neu = auftrag->addAction(QStringLiteral("&Neu"), this, &TFormHauptfenster::NeuerAuftrag);
+    QAction *aendern = auftrag->addAction(QStringLiteral("Än&dern"), this, &TFormHauptfenster::AuftragAendern);
+    QAction *loeschen = auftrag->addAction(QStringLiteral("&Löschen"), this, &TFormHauptfenster::AuftragLoeschen);
+    auftrag->addSeparator();
+    auftrag->addAction(QStringLiteral("E&instellungen ..."), this, &TFormHauptfenster::EinstellungenGewaehlt);
+    auftrag->addSeparator();
+    auftrag->addAction(QStringLiteral("Be&enden"), this, &QWidget::close);
+
+    QMenu *bestellung = menuBar()->addMenu(QStringLiteral("Bestellung"));
+    bestellung->addAction(QStringLiteral("DFÜ"), this, &TFormHauptfenster::DfueBestellen);
+    bestellung->addAction(QStringLiteral("Fax"))->setEnabled(false);
+    fDfueProtokoll = bestellung->addAction(QStringLiteral("DFÜ-Protokoll ansehen"));
+    fDfueProtokoll->setCheckable(true);
+    connect(fDfueProtokoll, &QAction::toggled, this, &TFormHauptfenster::DfueProtokollAnsehen);
+
+    QMenu *hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    hilfe->addAction(QStringLiteral("Inhalt"), this, &TFormHauptfenster::HilfeInhalt);
+    hilfe->addAction(QStringLiteral("Über..."), this, &TFormHauptfenster::UeberGewaehlt);
+    QMenu *update = hilfe->addMenu(QStringLiteral("Update"));
+    update->addAction(QStringLiteral("Produktdaten"), this, &TFormHauptfenster::ProduktdatenUpdateGewaehlt);
+    update->addAction(QStringLiteral("Programm"), this, &TFormHauptfenster::ProgrammUpdateGewaehlt);
+    update->addAction(QStringLiteral("Auf Update prüfen ..."), this, &TFormHauptfenster::UpdatePruefenGewaehlt);
+
+    fPopupMenu = new QMenu(this);
+    fPopupMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *popupNeu = fPopupMenu->addAction(QStringLiteral("Neu"), this, &TFormHauptfenster::NeuerAuftrag);
+    QAction *popupAendern =
+        fPopupMenu->addAction(QStringLiteral("ändern"), this, &TFormHauptfenster::AuftragAendern);
+    QAction *popupLoeschen =
+        fPopupMenu->addAction(QStringLiteral("löschen"), this, &TFormHauptfenster::AuftragLoeschen);
+    fPopupMenu->addSeparator();
+    fPopupMenu->addAction(QStringLiteral("markierte Gläser sind telefonisch Bestellt"), this,
+                          [this] { StatusEintrag(seTelefonischBestellt); });
+    fErneutBestellen = fPopupMenu->addAction(QStringLiteral("markierte Gläser erneut bestellen"), this,
+                                             [this] { StatusEintrag(seErneutBestellen); });
+    fPopupMenu->addAction(QStringLiteral("Gläser sind eingetroffen"), this,
+                          [this] { StatusEintrag(seEingetroffen); });
+    fPopupMenu->addSeparator();
+    fStatusMenu = fPopupMenu->addMenu(QStringLiteral("Bestellstatus ändern"));
+    const std::pair<const char *, TStatusEintrag> status[] = {
+        {"wird bestellt", seWirdBestellt},           {"ist bestellt (DFÜ)", seIstBestelltDFUE},
+        {"ist bestellt (Tel)", seIstBestelltTel},    {"ist bestellt (Fax)", seIstBestelltFax},
+        {"vorhanden", seVorhanden},
+    };
+    for (const auto &[text, eintrag] : status)
+        fStatusMenu->addAction(QString::fromUtf8(text), this, [this, eintrag = eintrag] { StatusEintrag(eintrag); });
+
+    fFolgen = {{fSbNeu, neu}, {fSbNeu, popupNeu}, {fSbAendern, aendern}, {fSbAendern, popupAendern},
+               {fSbLoeschen, loeschen}, {fSbLoeschen, popupLoeschen}};
+}
+
+QWidget *TFormHauptfenster::HauptseiteAnlegen()
+{
+    fSplitter = new QSplitter(Qt::Horizontal);
+    fSplitter->setObjectName(QStringLiteral("Hauptseite"));
+    fPgBestellungen = new QTabWidget;
+    fPgBestellungen->setObjectName(QStringLiteral("pgBestellungen"));
+    const std::pair<const char *, const char *> tabs[] = {
+        {"tsZubestellen", "ListZuBestellen"}, {"tsBestellt", "ListBestellt"}, {"tsVorhanden", "ListVorhanden"}};
+    for (int i = 0; i < 3; ++i) {
+        TnxListGd *liste = ListeAnlegen(TAuftragsTab(i), tabs[i].second);
+        auto *seite = new QWidget;
+        seite->setObjectName(QString::fromLatin1(tabs[i].first));
+        auto *layout = new QVBoxLayout(seite);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->addWidget(liste);
+        fPgBestellungen->addTab(seite, fListen[i].Modell->Caption());
+    }
+    connect(fPgBestellungen, &QTabWidget::currentChanged, this, &TFormHauptfenster::TabGewechselt);
+    fDetails = new TAuftragsDetails;
+    fSplitter->addWidget(fPgBestellungen);
+    fSplitter->addWidget(fDetails);
+    fSplitter->setStretchFactor(1, 1);
+    fSplitter->setChildrenCollapsible(false);
+    // The tab captions carry the counts; they stay readable however narrow the lists get.
+    fPgBestellungen->setMinimumWidth(fPgBestellungen->tabBar()->sizeHint().width() + 8);
+    fSplitter->setSizes({int(std::clamp<qint64>(IniL().Splitter_1(), 0, 5000)), width()});
+    return fSplitter;
+}
+
+TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
+{
+    const auto captions = std::array<QString (TLYROrderAuftragsspeicher::*)() const, 3>{
+        &TLYROrderAuftragsspeicher::OffenCaption, &TLYROrderAuftragsspeicher::BestelltCaption,
+        &TLYROrderAuftragsspeicher::VorhandenCaption};
+    TListe &eintrag = fListen[aTab];
+    eintrag.Modell = std::make_unique<TAuftragsListenModell>(
+        fAblauf->Liste(aTab), [this, caption = captions[aTab]] { return (fSpeicher.*caption)(); });
+    const TAuftragsListenModell *modell = eintrag.Modell.get();
+    auto *liste = new TnxListGd;
+    eintrag.Liste = liste;
+    liste->setObjectName(QString::fromLatin1(aName));
+    liste->SetMultiselect(true);
+    liste->SetExtendedSelect(true);
+    liste->SetMaxRows(TAuftragsListenModell::SpaltenAnzahl);
+    liste->OnGetItemCount = [modell](QObject *, int &aCount) { aCount = modell->Anzahl(); };
+    liste->OnGetColNames = [](QObject *, int aIndex, QString &aText, int &aWidth, TAlignment &) {
+        TAuftragsListenModell::Spalte(aIndex, aText, aWidth);
+    };
+    liste->OnGetItemData = [modell](QObject *, QString &aText, TnxListDataType &aType, int aCol, int aRow) {
+        modell->Zelle(aCol, aRow, aText, aType);
+    };
+    liste->OnSelected = [modell](QObject *, bool &aSelected, int aRow, bool aSet) {
+        if (aSet)
+            modell->SetMarkiert(aRow, aSelected);
+        else
+            aSelected = modell->Markiert(aRow);
+    };
+    liste->OnClick = [this, aTab](QObject *) { ListeClick(aTab); };
+    liste->OnDblClick = [this](QObject *) { AuftragAendern(); };
+    liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste, &QWidget::customContextMenuRequested, this,
+            [this, liste](const QPoint &aPos) { fPopupMenu->popup(liste->mapToGlobal(aPos)); });
+    return liste;
+}
+
+void TFormHauptfenster::ListenAktualisieren()
+{
+    for (int i = 0; i < 3; ++i) {
+        fListen[i].Liste->ItemCount();
+        fListen[i].Liste->Resort();
+        fListen[i].Liste->update();
+        fPgBestellungen->setTabText(i, fListen[i].Modell->Caption());
+    }
+}
+
+void TFormHauptfenster::AuftraegeNeuLaden()
+{
+    fAblauf->AuftraegeNeuLaden();
+}
+
+void TFormHauptfenster::ListeClick(TAuftragsTab aTab)
+{
+    if (aTab != fAblauf->AktiverTab())
+        return;
+    fAblauf->SetGewaehlteZeile(Liste(aTab)->Itemindex());
+    fDetails->GlasTabZeigen();
+    DetailsAnzeigen();
+}
+
+void TFormHauptfenster::TabGewechselt(int aIndex)
+{
+    const auto tab = TAuftragsTab(aIndex);
+    fAblauf->SetAktiverTab(tab);
+    Liste(tab)->SelectFirstItemindex();
+    ListeClick(tab);
+}
+
+void TFormHauptfenster::AuswahlUebernehmen()
+{
+    const TAuftragsTab tab = fAblauf->AktiverTab();
+    const int zeile = fAblauf->GewaehlteZeile();
+    if (fPgBestellungen->currentIndex() != tab) {
+        const QSignalBlocker sperre(fPgBestellungen);
+        fPgBestellungen->setCurrentIndex(tab);
+    }
+    if (zeile >= 0)
+        Liste(tab)->SetItemindex(zeile);
+    DetailsAnzeigen();
+}
+
+void TFormHauptfenster::DetailsAnzeigen()
+{
+    fDetails->Anzeigen(fAblauf->GewaehlterAuftrag());
+    SchalterAktualisieren();
+}
+
+void TFormHauptfenster::SchalterAktualisieren()
+{
+    const TAuftragsSchalter s = fAblauf->Schalter();
+    fSbNeu->setEnabled(s.Neu);
+    fSbNeuVorlage->setEnabled(s.NeuVorlage);
+    fSbAendern->setEnabled(s.Aendern);
+    fSbLoeschen->setEnabled(s.Loeschen);
+    fSbBestellung->setEnabled(true);
+    fSbNichtBestellen->setVisible(s.Zurueckstellen);
+    fSbNichtBestellen->setIcon(Bild(s.ZurueckgestelltBild ? "auftragstop" : "auftraggo"));
+    {
+        const QSignalBlocker sperre(fSbNichtBestellen);
+        fSbNichtBestellen->setChecked(s.ZurueckgestelltBild);
+    }
+    for (const auto &[knopf, eintrag] : fFolgen)
+        eintrag->setEnabled(knopf->isEnabled());
+    fStatusMenu->setEnabled(s.StatusMenue);
+    fErneutBestellen->setEnabled(s.ErneutBestellen);
+}
+
+void TFormHauptfenster::Ausfuehren(const std::function<void()> &aOperation)
+{
+    // A backup that cannot be written or an order number that cannot be recorded stops
+    // the operation with its reason; the order file stays as it was.
+    try {
+        aOperation();
+    } catch (const std::exception &e) {
+        fMeldungen.Warn(ExceptionMessage(e));
+    }
+}
+
+void TFormHauptfenster::NeuerAuftrag()
+{
+    Ausfuehren([this] { fAblauf->NeuerAuftrag(); });
+}
+
+void TFormHauptfenster::NeuerAuftragMitVorlage()
+{
+    Ausfuehren([this] { fAblauf->NeuerAuftragMitVorlage(); });
+}
+
+void TFormHauptfenster::AuftragAendern()
+{
+    // A changed commission may move the order within the sorted list.
+    Ausfuehren([this] {
+        if (fAblauf->AuftragAendern())
+            ListenAktualisieren();
+    });
+    DetailsAnzeigen();
+}
+
+void TFormHauptfenster::AuftragLoeschen()
+{
+    Ausfuehren([this] { fAblauf->AuftragLoeschen(); });
+}
+
+void TFormHauptfenster::AuftragZurueckstellen()
+{
+    Ausfuehren([this] { fAblauf->AuftragZurueckstellen(); });
+    DetailsAnzeigen();
+    Liste(tabZuBestellen)->update();
+}
+
+void TFormHauptfenster::StatusEintrag(TStatusEintrag aEintrag)
+{
+    Ausfuehren([this, aEintrag] { fAblauf->StatusEintragAusfuehren(aEintrag); });
+}
+
+void TFormHauptfenster::DfueProtokollAnsehen(bool aAn)
+{
+    fNotebook->setCurrentWidget(aAn ? static_cast<QWidget *>(fDfueSeite) : fSplitter);
+}
+
+void TFormHauptfenster::HilfeInhalt()
+{
+    fMeldungen.Inform(QStringLiteral("Hilfedatei wurde nicht gefunden"));
+}
+
+void TFormHauptfenster::DfueBestellen()
+{
+    // The menu entry stays usable while the mail is on its way; a second start must not run.
+    if (DfueBestellungLaeuft()) {
+        fMeldungen.Inform(QStringLiteral("Die DFÜ-Bestellung läuft bereits."));
+        return;
+    }
+    if (!KundennummerPruefen()) {
+        fMeldungen.Warn(KundennummerWarnung());
+        return;
+    }
+    const QString nichtsZuSenden =
+        QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!");
+    try {
+        const bool tls = DfueMitTls();
+        if (!fMeldungen.ConfirmYesNo(QStringLiteral("Möchten Sie die DFÜ-Bestellung starten?")))
+            return;
+        fButtonleiste->setEnabled(false);
+        const auto ende = qScopeGuard([this] {
+            fDfueSeite->SetSendetGerade(false);
+            fButtonleiste->setEnabled(true);
+            fNotebook->setCurrentWidget(fDfueProtokoll->isChecked() ? static_cast<QWidget *>(fDfueSeite)
+                                                                    : fSplitter);
+        });
+        TLYROrderKundenauftragListe batch(fSpeicher);
+        DfueBatchSammeln(fSpeicher, batch);
+        if (batch.Count() == 0) {
+            fMeldungen.Inform(nichtsZuSenden);
+            return;
+        }
+        // The transmission writes its line of 56 "*" first.
+        fNotebook->setCurrentWidget(fDfueSeite);
+        fDfueSeite->SetSendetGerade(true);
+        const TDfueErgebnis ergebnis = DfueBestellungSenden(fSpeicher, *fMailSender, tls,
+                                                            [this](const QString &aText) { fDfueSeite->Zeile(aText); });
+        if (!ergebnis.Beschaedigt.isEmpty())
+            fDfueSeite->Zeile(QStringLiteral("Beschädigte Auftragsdateien wurden nicht versendet: ")
+                              + ergebnis.Beschaedigt.join(QStringLiteral(", ")));
+        switch (ergebnis.Status) {
+        case dfueVersendet:
+            fMeldungen.Inform(QStringLiteral("Bestellung wurde versendet"));
+            break;
+        case dfueNichtsZuSenden:
+            fMeldungen.Inform(nichtsZuSenden);
+            return;
+        case dfueNichtVersendet:
+            fMeldungen.Inform(QStringLiteral("Bestellung wurde nicht versendet"));
+            break;
+        case dfueLaeuftBereits:
+            return;
+        }
+        if (!ergebnis.NichtUmgestellt.isEmpty()) {
+            QStringList nummern;
+            for (qint32 nummer : ergebnis.NichtUmgestellt)
+                nummern.append(QString::number(nummer));
+            fMeldungen.Warn(QStringLiteral("Diese Aufträge wurden versendet, stehen aber weiter auf \"wird "
+                                           "bestellt\", weil sie an einem anderen Arbeitsplatz gesperrt waren. "
+                                           "Bitte nicht erneut senden: %1")
+                                .arg(nummern.join(QStringLiteral(", "))));
+        }
+    } catch (const std::exception &e) {
+        fMeldungen.Warn(ExceptionMessage(e));
+        return;
+    }
+    emit UpdateErinnerung();
+}
+
+void TFormHauptfenster::keyPressEvent(QKeyEvent *aEvent)
+{
+    if (aEvent->key() == Qt::Key_Escape) {
+        if (fMeldungen.ConfirmYesNo(QStringLiteral("Wollen Sie das Programm beenden?")))
+            close();
+        return;
+    }
+    QMainWindow::keyPressEvent(aEvent);
+}
+
+void TFormHauptfenster::closeEvent(QCloseEvent *aEvent)
+{
+    // The sent orders are marked only once the server has answered.
+    if (DfueBestellungLaeuft()) {
+        aEvent->ignore();
+        fMeldungen.Inform(QStringLiteral("Bitte warten Sie, bis die DFÜ-Bestellung beendet ist."));
+        return;
+    }
+    IniL().SetSplitter_1(fPgBestellungen->width());
+    IniL().SetLv_header1(Liste(tabZuBestellen)->IniHeaderData());
+    QMainWindow::closeEvent(aEvent);
+}

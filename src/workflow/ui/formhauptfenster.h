@@ -1,0 +1,117 @@
+#pragma once
+// The program's working window "LYR Glasbestellprogramm": the orders in three lists
+// on the left, the chosen order in detail on the right, toolbar, menus, and the
+// transmission protocol. What the buttons do is decided by TAuftragsablauf.
+
+#include "models/auftragslistenmodell.h"
+#include "orders/auftragsspeicher.h"
+#include "workflow/auftragsablauf.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+class TAuftragsDetails;
+class TAuftragsspeicherMeldungen;
+class TDfueSeite;
+class TNoticesAndQuestions;
+class TNxMailSender;
+class TnxListGd;
+
+class TFormHauptfenster : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Loads the orders and takes the stored list layout; the settings must be open.
+    // aMeldungen answers every question of the window and outlives it.
+    explicit TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *aParent = nullptr);
+    ~TFormHauptfenster() override;
+
+    TLYROrderAuftragsspeicher &Speicher() { return fSpeicher; }
+    TAuftragsablauf &Ablauf() { return *fAblauf; }
+    // The order entry that "Neu", "Neu mit Vorgabe" and "ändern" open.
+    void SetAuftragBearbeiten(TAuftragsablauf::TAuftragBearbeiten aBearbeiten);
+    // The pages "Hauptseite" and "DFUEModus"; further pages are added here.
+    QStackedWidget *Notebook() const { return fNotebook; }
+    TnxListGd *Liste(TAuftragsTab aTab) const { return fListen[aTab].Liste; }
+
+    void ListenAktualisieren();
+    void AuftraegeNeuLaden();
+    void DetailsAnzeigen();
+    void SchalterAktualisieren();
+    // The electronic transmission of the open orders.
+    void DfueBestellen();
+
+signals:
+    void EinstellungenGewaehlt();
+    void UeberGewaehlt();
+    void ProduktdatenUpdateGewaehlt();
+    void ProgrammUpdateGewaehlt();
+    void UpdatePruefenGewaehlt();
+    // After every transmission: time to offer the update check.
+    void UpdateErinnerung();
+
+protected:
+    void keyPressEvent(QKeyEvent *aEvent) override;
+    void closeEvent(QCloseEvent *aEvent) override;
+
+private:
+    struct TListe
+    {
+        TnxListGd *Liste = nullptr;
+        std::unique_ptr<TAuftragsListenModell> Modell;
+    };
+
+    void ToolbarAnlegen();
+    void MenuesAnlegen();
+    QWidget *HauptseiteAnlegen();
+    TnxListGd *ListeAnlegen(TAuftragsTab aTab, const char *aName);
+    QAction *Aktion(const QString &aText, const char *aName, void (TFormHauptfenster::*aSlot)());
+    // Runs an operation of the order workflow; its errors are shown, not passed on.
+    void Ausfuehren(const std::function<void()> &aOperation);
+    void ListeClick(TAuftragsTab aTab);
+    void TabGewechselt(int aIndex);
+    void AuswahlUebernehmen();
+    void NeuerAuftrag();
+    void NeuerAuftragMitVorlage();
+    void AuftragAendern();
+    void AuftragLoeschen();
+    void AuftragZurueckstellen();
+    void StatusEintrag(TStatusEintrag aEintrag);
+    void DfueProtokollAnsehen(bool aAn);
+    void HilfeInhalt();
+
+    TNoticesAndQuestions &fMeldungen;
+    TLYROrderAuftragsspeicher fSpeicher;
+    TAuftragsablauf::TAuftragBearbeiten fBearbeiten;
+    TAuftragsspeicherMeldungen *fSpeicherMeldungen;
+    std::unique_ptr<TAuftragsablauf> fAblauf;
+    TNxMailSender *fMailSender;
+    std::array<TListe, 3> fListen;
+    QToolBar *fButtonleiste = nullptr;
+    QStackedWidget *fNotebook = nullptr;
+    QSplitter *fSplitter = nullptr;
+    QTabWidget *fPgBestellungen = nullptr;
+    TAuftragsDetails *fDetails = nullptr;
+    TDfueSeite *fDfueSeite = nullptr;
+    QMenu *fPopupMenu = nullptr;
+    QMenu *fStatusMenu = nullptr;
+    QAction *fSbNeu = nullptr;
+    QAction *fSbNeuVorlage = nullptr;
+    QAction *fSbAendern = nullptr;
+    QAction *fSbLoeschen = nullptr;
+    QAction *fSbBestellung = nullptr;
+    QAction *fSbNichtBestellen = nullptr;
+    QAction *fDfueProtokoll = nullptr;
+    QAction *fErneutBestellen = nullptr;
+    // Menu entries that follow a toolbar button: new, edit, delete.
+    QList<std::pair<QAction *, QAction *>> fFolgen;
+};

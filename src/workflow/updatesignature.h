@@ -1,0 +1,12 @@
+#pragma once
+// The check that a downloaded program archive comes from the maker: an Ed25519
+// signature over the archive's bytes, verified against the public key the preset trusts.
+
+#include <QByteArray>
+#include <QString>
+
+// True only when aSignature (the 64 bytes "openssl pkeyutl -sign -rawin" writes) is the
+// signature of aArchive by the key aPublicKey. aPublicKey is the Base64 text of the
+// public key that "openssl pkey -pubout" writes between its armour lines; an empty,
+// unreadable or non-Ed25519 key verifies nothing.
+bool UpdateSignatureValid(const QByteArray &aArchive, const QByteArray &aSignature, const QString &aPublicKey);

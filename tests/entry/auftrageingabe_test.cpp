@@ -1,0 +1,527 @@
+// The order entry form without its window: the cascade, the checks, the prices,
+// loading and saving, on the small catalogue of the fixture.
+
+#include "eingabefixture.h"
+
+#include "app/processobjects.h"
+#include "orders/orderfilelock.h"
+#include "support/cataloguefixtures.h"
+#include "support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TAuftrag = std::unique_ptr<TLYROrderKundenAuftrag>;
+
+// A new order for plastics single vision, 70 mm, sphere -2 on both sides: nothing marked.
+TAuftrag Einstaerkenauftrag()
+{
+    TAuftrag a = NeuerAuftrag();
+    a->SetKommission(QStringLiteral("Schneider"));
+    a->SetGlasEDV(QStringLiteral("EK15"));
+    a->SetRSph(-2);
+    a->SetLSph(-2);
+    a->SetRDMSlash(QStringLiteral("70"));
+    a->SetLDMSlash(QStringLiteral("70"));
+    return a;
+}
+
+const QString kOk = QStringLiteral("BtnOK");
+
+} // namespace
+
+TEST_F(EingabeTest, AValidOrderLoadsUnmarked)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    TAuftragEingabe &e = Geladen(*a);
+    EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
+    EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QStringLiteral("Einstärken 1.5"));
+    EXPECT_EQ(e.Text(QStringLiteral("EdSphR")), QStringLiteral("-2.00"));
+    EXPECT_EQ(e.Feld(QStringLiteral("CbDMR")).Items, QStringList({"60", "65", "65/70", "70"}));
+    EXPECT_EQ(e.Feld(QStringLiteral("CbFarbe")).Items, QStringList({"", "Braun", "Grau"}));
+    EXPECT_EQ(e.Feld(QStringLiteral("CbVerg")).Items,
+              QStringList({"", "Einfachentspiegelung", "Superentspiegelung Aqua", "Superentspiegelung Zirkon"}));
+    EXPECT_EQ(e.Feld(QStringLiteral("CbOption3Name")).Items,
+              QStringList({"", "Abweichende Durchbiegung", "Abweichender Durchmesser", "Express"}));
+    EXPECT_FALSE(e.Sichtbar(QStringLiteral("edCBProgr")));
+}
+
+TEST_F(EingabeTest, TheRefractionDecidesTheLensList)
+{
+    const struct
+    {
+        const char *fall;
+        double sph;
+        QStringList glaeser;
+    } faelle[] = {
+        // Without refraction the type stays open: every single-vision lens but the blocked one.
+        {"keine Refraktion", 0, {"", "Einstärken 1.5", "Einstärken Glas"}},
+        {"Sphäre", -2, {"", "Einstärken 1.5"}},
+    };
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        a->SetRSph(f.sph);
+        a->SetLSph(f.sph);
+        TAuftragEingabe &e = Geladen(*a);
+        EXPECT_EQ(e.Feld(QStringLiteral("CbGlas")).Items, f.glaeser) << f.fall;
+        EXPECT_EQ(e.Text(QStringLiteral("CbTyp")), QStringLiteral("Kunststoff Einstärken")) << f.fall;
+    }
+}
+
+TEST_F(EingabeTest, AnAdditionOnTheRightSwitchesToMultifocalTypesAndBack)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    TAuftragEingabe &e = Geladen(*a);
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdAddR"), QStringLiteral("2")));
+    EXPECT_EQ(e.Text(QStringLiteral("EdAddL")), QStringLiteral("2.00"));
+    EXPECT_FALSE(e.IsEinstaerken());
+    EXPECT_TRUE(e.Feld(QStringLiteral("CbTyp")).Items.contains(QStringLiteral("Kunststoff Gleitsicht")));
+    EXPECT_FALSE(e.Feld(QStringLiteral("CbTyp")).Items.contains(QStringLiteral("Kunststoff Einstärken")));
+    EXPECT_EQ(e.Feld(QStringLiteral("CbGlas")).Items, QStringList({"", "Gleitsicht 1.6"}));
+    // The single-vision lens no longer fits.
+    EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QString());
+    EXPECT_EQ(e.Text(QStringLiteral("EdGlasEDV")), QString());
+
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdAddR"), QStringLiteral("0")));
+    EXPECT_EQ(e.Text(QStringLiteral("EdAddL")), QStringLiteral("0.00"));
+    EXPECT_TRUE(e.IsEinstaerken());
+    EXPECT_TRUE(e.Feld(QStringLiteral("CbTyp")).Items.contains(QStringLiteral("Kunststoff Einstärken")));
+    EXPECT_EQ(e.Text(QStringLiteral("CbTyp")), QString());
+    EXPECT_EQ(e.Feld(QStringLiteral("CbGlas")).Items, QStringList({"", "Einstärken 1.5", "Einstärken Glas"}));
+}
+
+TEST_F(EingabeTest, ALensCodeDecidesTheLens)
+{
+    const struct
+    {
+        const char *getippt;
+        const char *code;
+        const char *name;
+    } faelle[] = {
+        {"ek15", "EK15", "Einstärken 1.5"},
+        {"EK15 ", "EK15 ", "Einstärken 1.5"},
+        // Blocked by the preset, also with a trailing blank, or unknown: no lens.
+        {"EX15", "EX15", ""},
+        {"ex15 ", "EX15 ", ""},
+        {"XYZ", "XYZ", ""},
+    };
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        a->SetGlasEDV(QStringLiteral("EG15"));
+        TAuftragEingabe &e = Geladen(*a);
+        ASSERT_TRUE(e.Tippen(QStringLiteral("EdGlasEDV"), QLatin1String(f.getippt)));
+        EXPECT_EQ(e.Text(QStringLiteral("EdGlasEDV")), QLatin1String(f.code)) << f.getippt;
+        EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QString::fromUtf8(f.name)) << f.getippt;
+        EXPECT_EQ(e.Sichtbar(QStringLiteral("CbDMR")), *f.name != 0) << f.getippt;
+        EXPECT_FALSE(e.Enabled(kOk) && *f.name == 0) << f.getippt;
+    }
+}
+
+TEST_F(EingabeTest, TypingFollowsEachControlsRules)
+{
+    const struct
+    {
+        const char *feld;
+        const char *getippt;
+        const char *text;
+    } faelle[] = {
+        {"EdSphR", "-2,5", "-2.50"},      // a comma is a decimal point; leaving writes the value anew
+        {"EdSphR", "1.257", "+1.25"},     // no third decimal
+        {"EdSphR", "x1y", "+1.00"},       // letters are refused
+        {"EdAchseR", "1234", "123"},      // three digits at most
+        {"EdAchseR", "12.5", "125"},      // no decimals at all
+        {"EdPdR", "32,55", "32.5"},
+        {"EdGlasEDV", "ek15xyz", "EK15XY"}, // upper case, six characters
+        {"EdKommission", "Müller, Anna", "Müller, Anna"},
+        {"EdKommission", "", ""},        // nothing typed over the selection deletes it
+        {"EdSphR", "", "0.00"},
+    };
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        TAuftragEingabe &e = Geladen(*a);
+        ASSERT_TRUE(e.Tippen(QLatin1String(f.feld), QString::fromUtf8(f.getippt)));
+        e.Verlassen();
+        EXPECT_EQ(e.Text(QLatin1String(f.feld)), QString::fromUtf8(f.text)) << f.feld << " " << f.getippt;
+    }
+}
+
+TEST_F(EingabeTest, NylorAndRimlessEnablePolishedFacets)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    TAuftragEingabe &e = Geladen(*a);
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFacettePoliert")));
+    const struct
+    {
+        const char *typ;
+        bool poliert;
+    } faelle[] = {{"Nylor", true}, {"Metall", false}, {"Randlos", true}, {"Kunststoff", false}, {"", false}};
+    for (const auto &f : faelle) {
+        ASSERT_TRUE(e.Auswaehlen(QStringLiteral("CbFassungstyp"), QLatin1String(f.typ)));
+        EXPECT_EQ(e.Enabled(QStringLiteral("ChkFacettePoliert")), f.poliert) << f.typ;
+        EXPECT_TRUE(e.Checked(QStringLiteral("ChkFacettePoliert"))) << f.typ;
+        EXPECT_EQ(e.Markiert(QStringLiteral("CbFassungstyp")), *f.typ == 0) << f.typ;
+    }
+}
+
+TEST_F(EingabeTest, ASideNotOrderedIsHiddenNotCheckedAndSavedEmpty)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetRSph(-60); // beyond the range, but the side is not ordered
+    a->SetRVorhanden(false);
+    a->SetRPd(31);
+    ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        EXPECT_FALSE(e.Sichtbar(QStringLiteral("EdSphR")));
+        EXPECT_FALSE(e.Sichtbar(QStringLiteral("CbDMR")));
+        EXPECT_TRUE(e.Markiert(QStringLiteral("EdSphR")));
+        EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
+        return true;
+    }));
+    EXPECT_FALSE(a->RVorhanden());
+    EXPECT_EQ(a->RSph(), 0);
+    EXPECT_EQ(a->RPd(), 0);
+    EXPECT_EQ(a->RDMSlash(), QString());
+    EXPECT_EQ(a->LSph(), -2);
+    EXPECT_EQ(a->LDMSlash(), QStringLiteral("70"));
+
+    // Ordered, the same sphere keeps the order from being confirmed.
+    a->SetRVorhanden(true);
+    a->SetRSph(-60);
+    EXPECT_FALSE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        EXPECT_FALSE(e.Enabled(kOk));
+        return true;
+    }));
+    EXPECT_EQ(a->RSph(), -60);
+}
+
+TEST_F(EingabeTest, NeitherSideOrderedCannotBeConfirmed)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    TAuftragEingabe &e = Geladen(*a);
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkRGlasVorhanden")));
+    EXPECT_TRUE(e.Enabled(kOk));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkLGlasVorhanden")));
+    EXPECT_FALSE(e.Enabled(kOk));
+}
+
+TEST_F(EingabeTest, WithoutRemoteEdgingABoxMeasureOfZeroKeepsTheStoredOne)
+{
+    const struct
+    {
+        const char *breite;
+        double gespeichert;
+    } faelle[] = {{"0", 48}, {"50", 50}};
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        a->SetScheibenBreite(48);
+        a->SetAZG(18);
+        ASSERT_TRUE(Bearbeiten(*a, [&](TAuftragEingabe &e) {
+            EXPECT_EQ(e.Text(QStringLiteral("edBoxBreite1")), QStringLiteral("48.0"));
+            e.Tippen(QStringLiteral("edBoxBreite1"), QLatin1String(f.breite));
+            e.Tippen(QStringLiteral("edAZG1"), QStringLiteral("0"));
+            return true;
+        }));
+        EXPECT_EQ(a->ScheibenBreite(), f.gespeichert) << f.breite;
+        // The distance between lenses is reset, and a 0 on the first page leaves it so.
+        EXPECT_EQ(a->AZG(), 0) << f.breite;
+        EXPECT_FALSE(a->Fertigrandung());
+    }
+}
+
+TEST_F(EingabeTest, AMinusCylinderIsSavedInPlusFormWithAMessage)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        e.Tippen(QStringLiteral("EdCylR"), QStringLiteral("-1"));
+        e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("20"));
+        e.Verlassen();
+        EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
+        return true;
+    }));
+    EXPECT_EQ(a->RSph(), -3);
+    EXPECT_EQ(a->RCyl(), 1);
+    EXPECT_EQ(a->RAchse(), 110);
+    EXPECT_EQ(fMeldungen.Asked(),
+              QList<TScriptedNoticesAndQuestions::TAsked>(
+                  {{TScriptedNoticesAndQuestions::Info,
+                    QStringLiteral("Die Refraktionswerte wurden von Minus-Zylinder nach Plus-Zylinder umgerechnet.")}}));
+    EXPECT_EQ(a->Protokoll().count(QStringLiteral("Auftrag neu angelegt")), 1);
+}
+
+TEST_F(EingabeTest, AnEmptyCommissionIsMarkedUnlessNumbersAreAutomatic)
+{
+    const struct
+    {
+        bool automatisch;
+        const char *kommission;
+        bool markiert;
+    } faelle[] = {{false, "", true}, {true, "", false}, {false, "Müller", false}};
+    for (const auto &f : faelle) {
+        IniG().SetVorgabe_AutoKommission(f.automatisch);
+        TAuftrag a = Einstaerkenauftrag();
+        a->SetKommission(QString::fromUtf8(f.kommission));
+        TAuftragEingabe &e = Geladen(*a);
+        EXPECT_EQ(e.Markiert(QStringLiteral("EdKommission")), f.markiert) << f.automatisch << f.kommission;
+        EXPECT_EQ(e.Enabled(kOk), !f.markiert) << f.automatisch << f.kommission;
+    }
+}
+
+TEST_F(EingabeTest, OptionCodesAreCheckedTogether)
+{
+    const struct
+    {
+        const char *option1;
+        const char *option3;
+        bool markiert;
+    } faelle[] = {
+        {"A01", "a01", true}, // the same option twice marks all three
+        {"A01", "EXP", false},
+        {"XYZ", "", true}, // unknown: no name
+    };
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        TAuftragEingabe &e = Geladen(*a);
+        e.Tippen(QStringLiteral("EdOption1Edv"), QLatin1String(f.option1));
+        e.Tippen(QStringLiteral("EdOption3Edv"), QLatin1String(f.option3));
+        EXPECT_EQ(e.Markiert(QStringLiteral("EdOption1Edv")), f.markiert) << f.option1 << f.option3;
+        EXPECT_EQ(e.Markiert(QStringLiteral("CbOption1Name")), f.markiert) << f.option1 << f.option3;
+        EXPECT_EQ(e.Markiert(QStringLiteral("EdOption2Edv")), f.markiert && *f.option3) << f.option1 << f.option3;
+        EXPECT_EQ(e.Enabled(kOk), !f.markiert) << f.option1 << f.option3;
+    }
+}
+
+TEST_F(EingabeTest, OptionA03InAnyCaseShowsItsValueField)
+{
+    const struct
+    {
+        const char *code;
+        double gespeichert;
+    } faelle[] = {{"a03", 1.5}, {"A03", 1.5}, {"A01", 0}};
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        a->SetOption2Edv(QLatin1String(f.code));
+        a->SetOption2Wert(1.5);
+        ASSERT_TRUE(Bearbeiten(*a, [&](TAuftragEingabe &e) {
+            EXPECT_EQ(e.Sichtbar(QStringLiteral("EdOption2Wert")), f.gespeichert != 0) << f.code;
+            EXPECT_FALSE(e.Sichtbar(QStringLiteral("EdOption1Wert"))) << f.code;
+            EXPECT_EQ(e.Text(QStringLiteral("CbOption2Name")), QString()) << f.code;
+            // The box shows the name of the code once it is typed.
+            e.Tippen(QStringLiteral("EdOption2Edv"), QLatin1String(f.code));
+            return true;
+        }));
+        EXPECT_EQ(a->Option2Wert(), f.gespeichert) << f.code;
+        EXPECT_FALSE(a->Option2Name().isEmpty()) << f.code;
+    }
+}
+
+TEST_F(EingabeTest, RequiredCoatingsAreListedUntilOneIsChosen)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetGlasEDV(QStringLiteral("GL16"));
+    a->SetRAdd(2);
+    a->SetLAdd(2);
+    TAuftragEingabe &e = Geladen(*a);
+    EXPECT_TRUE(e.Sichtbar(QStringLiteral("LabBitteWaehlenSie")));
+    EXPECT_EQ(e.Text(QStringLiteral("LabBitteWaehlenSie")),
+              QStringLiteral("Bitte wählen Sie:\r\nSuperentspiegelung Aqua\r\nSuperentspiegelung Zirkon\r\n"));
+    EXPECT_TRUE(e.Markiert(QStringLiteral("EdVergEDV")));
+    EXPECT_TRUE(e.Markiert(QStringLiteral("CbVerg")));
+    EXPECT_FALSE(e.Markiert(QStringLiteral("EdOption1Edv")));
+    // The lens needs a progression length too; the order has none yet.
+    EXPECT_TRUE(e.Sichtbar(QStringLiteral("edCBProgr")));
+    EXPECT_EQ(e.Feld(QStringLiteral("edCBProgr")).Items, QStringList({"14", "16", "18"}));
+    EXPECT_TRUE(e.Markiert(QStringLiteral("edCBProgr")));
+    ASSERT_TRUE(e.Auswaehlen(QStringLiteral("edCBProgr"), QStringLiteral("16")));
+    EXPECT_FALSE(e.Markiert(QStringLiteral("edCBProgr")));
+    EXPECT_FALSE(e.Enabled(kOk));
+
+    ASSERT_TRUE(e.Auswaehlen(QStringLiteral("CbVerg"), QStringLiteral("Superentspiegelung Aqua")));
+    EXPECT_EQ(e.Text(QStringLiteral("EdVergEDV")), QStringLiteral("SETB"));
+    EXPECT_FALSE(e.Sichtbar(QStringLiteral("LabBitteWaehlenSie")));
+    EXPECT_FALSE(e.Markiert(QStringLiteral("EdVergEDV")));
+    EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
+}
+
+TEST_F(EingabeTest, TheProgressionLengthsFollowTheLensRange)
+{
+    const struct
+    {
+        const char *code;
+        int min, max, stufe;
+        QStringList laengen;
+        const char *gewaehlt;
+        bool markiert;
+    } faelle[] = {
+        // Without a range the usual lengths stay, with the order's 0 chosen.
+        {"GLD", 0, 1800, 200, {"0", "12", "14", "16", "18"}, "0", true},
+        {"GLA", 1400, 1800, 200, {"14", "16", "18"}, "14", false},
+        // A step of 0 would never end: only the minimum is offered.
+        {"GLB", 1400, 1800, 0, {"14"}, "14", false},
+        {"GLC", 1400, 1400, 200, {}, "", true},
+    };
+    for (const auto &f : faelle) {
+        Paket()
+            .Add(QStringLiteral("LensType.Dat"), LensTypeLine(f.code, f.code, emGleitsicht, emTrivex))
+            .Add(QStringLiteral("LensRange.Dat"), LensRangeLine(f.code, "70   ", -600, 600, 0, 400).Put(44, 300, 4))
+            .Add(QStringLiteral("OrderOptions.Dat"), OrderOptionLine(0, f.code, ooftProgressionslaenge, 6))
+            .Add(QStringLiteral("OrderOptionsRange.Dat"),
+                 OrderOptionRangeLine(0, f.code, ooftProgressionslaenge, f.min, f.max, f.stufe));
+    }
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetRAdd(2);
+    TAuftragEingabe &e = Geladen(*a);
+    for (const auto &f : faelle) {
+        ASSERT_TRUE(e.Auswaehlen(QStringLiteral("CbGlas"), QLatin1String(f.code)));
+        EXPECT_TRUE(e.Sichtbar(QStringLiteral("edCBProgr"))) << f.code;
+        EXPECT_EQ(e.Feld(QStringLiteral("edCBProgr")).Items, f.laengen) << f.code;
+        EXPECT_EQ(e.Text(QStringLiteral("edCBProgr")), QLatin1String(f.gewaehlt)) << f.code;
+        EXPECT_EQ(e.Markiert(QStringLiteral("edCBProgr")), f.markiert) << f.code;
+    }
+}
+
+TEST_F(EingabeTest, RemoteEdgingLimitsPupilDistancesAndHeights)
+{
+    const struct
+    {
+        const char *feld;
+        const char *wert;
+        const char *ersteSeite;
+        bool markiert;
+    } faelle[] = {
+        {"edPDR3", "9.9", "EdPdR", true},   {"edPDR3", "10", "EdPdR", false},
+        {"edPDL3", "40", "EdPdL", false},   {"edPDL3", "40.1", "EdPdL", true},
+        {"edHoeheR3", "4.9", "EdHoeheR", true}, {"edHoeheL3", "35", "EdHoeheL", false},
+        {"edHoeheL3", "35.1", "EdHoeheL", true},
+    };
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        for (auto setze : {&TLYROrderKundenAuftrag::SetRPd, &TLYROrderKundenAuftrag::SetLPd})
+            (a.get()->*setze)(32);
+        for (auto setze : {&TLYROrderKundenAuftrag::SetRHoehe, &TLYROrderKundenAuftrag::SetLHoehe})
+            (a.get()->*setze)(20);
+        a->SetFassungstyp(LYRoFtMetall);
+        TAuftragEingabe &e = Geladen(*a);
+        ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+        EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
+        ASSERT_TRUE(e.Tippen(QLatin1String(f.feld), QLatin1String(f.wert)));
+        EXPECT_EQ(e.Value(QLatin1String(f.ersteSeite)), e.Value(QLatin1String(f.feld))) << f.feld << f.wert;
+        EXPECT_EQ(e.Markiert(QLatin1String(f.feld)), f.markiert) << f.feld << f.wert;
+        EXPECT_EQ(e.Markiert(QLatin1String(f.ersteSeite)), f.markiert) << f.feld << f.wert;
+        EXPECT_EQ(e.Enabled(kOk), !f.markiert) << f.feld << f.wert;
+        // Without remote edging nothing is limited.
+        ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+        EXPECT_FALSE(e.Markiert(QLatin1String(f.ersteSeite))) << f.feld << f.wert;
+    }
+}
+
+TEST_F(EingabeTest, PricesOfAPairAndTheirSavedShares)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        e.Auswaehlen(QStringLiteral("CbVerg"), QStringLiteral("Einfachentspiegelung"));
+        EXPECT_EQ(e.Text(QStringLiteral("PreisR")), QStringLiteral("50.00"));
+        EXPECT_EQ(e.Text(QStringLiteral("PreisL")), QStringLiteral("50.00"));
+        EXPECT_EQ(e.Text(QStringLiteral("lBeschRL")), QStringLiteral("25.00"));
+        EXPECT_EQ(e.Text(QStringLiteral("lOpt1RL")), QStringLiteral("0.00"));
+        EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("125.00 €"));
+        e.Tippen(QStringLiteral("EdFarbeEDV"), QStringLiteral("GR"));
+        EXPECT_EQ(e.Text(QStringLiteral("CbFarbe")), QStringLiteral("Grau"));
+        EXPECT_EQ(e.Text(QStringLiteral("lfarbeRL")), QStringLiteral("10.00"));
+        EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("135.00 €"));
+        return true;
+    }));
+    EXPECT_EQ(a->EKPreisGlasR(), 50);
+    EXPECT_EQ(a->EKPreisGlasL(), 50);
+    EXPECT_EQ(a->EKPreisVergR(), 12.5);
+    EXPECT_EQ(a->EKPreisVergL(), 12.5);
+    EXPECT_EQ(a->EKPreisFarbR(), 5);
+    EXPECT_EQ(a->VergEDV(), QStringLiteral("ET1"));
+    EXPECT_EQ(a->FarbEDV(), QStringLiteral("GR"));
+}
+
+TEST_F(EingabeTest, OnlyTheLeftSideOrderedPricesTheLeftLens)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetRVorhanden(false);
+    a->SetLDMSlash(QStringLiteral("65/70"));
+    a->SetVergEDV(QStringLiteral("ET1"));
+    a->SetVergName(QStringLiteral("Einfachentspiegelung"));
+    // Stored prices are shown first and then computed anew.
+    a->SetEKPreisVergL(99);
+    ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        EXPECT_EQ(e.Text(QStringLiteral("PreisR")), QStringLiteral("0.00"));
+        EXPECT_EQ(e.Text(QStringLiteral("PreisL")), QStringLiteral("55.00"));
+        EXPECT_EQ(e.Text(QStringLiteral("lBeschRL")), QStringLiteral("12.50"));
+        EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("67.50 €"));
+        return true;
+    }));
+    EXPECT_EQ(a->EKPreisGlasL(), 55);
+    EXPECT_EQ(a->EKPreisVergL(), 12.5);
+    EXPECT_EQ(a->EKPreisVergR(), 0);
+}
+
+TEST_F(EingabeTest, LoadingKeepsTheStoredLeftDiameter)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetLDMSlash(QStringLiteral("65/70"));
+    TAuftragEingabe &e = Geladen(*a);
+    EXPECT_EQ(e.Text(QStringLiteral("CbDMR")), QStringLiteral("70"));
+    EXPECT_EQ(e.Text(QStringLiteral("CbDML")), QStringLiteral("65/70"));
+    // A diameter chosen on the right is taken over on the left.
+    ASSERT_TRUE(e.Auswaehlen(QStringLiteral("CbDMR"), QStringLiteral("65")));
+    EXPECT_EQ(e.Text(QStringLiteral("CbDML")), QStringLiteral("65"));
+}
+
+TEST_F(EingabeTest, ALockedOrderIsNotOpened)
+{
+    SaveOrder(1001);
+    TLYROrderKundenAuftrag anderer;
+    ASSERT_TRUE(anderer.LYRXmlLoadFromFile(1001));
+    ASSERT_TRUE(anderer.LYRXmlLockFile());
+
+    TLYROrderKundenAuftrag a;
+    ASSERT_TRUE(a.LYRXmlLoadFromFile(1001));
+    bool gezeigt = false;
+    EXPECT_FALSE(Bearbeiten(a, [&](TAuftragEingabe &) { return gezeigt = true; }));
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(fMeldungen.Asked(),
+              QList<TScriptedNoticesAndQuestions::TAsked>(
+                  {{TScriptedNoticesAndQuestions::Info,
+                    QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.")}}));
+    EXPECT_EQ(a.Protokoll().count(u'\n'), 1);
+
+    // Released, it opens; it is locked while the form is shown and released afterwards.
+    anderer.LYRXmlUnlockfile();
+    EXPECT_FALSE(Bearbeiten(a, [&](TAuftragEingabe &) {
+        EXPECT_TRUE(a.LYRXmlSelfLocked());
+        return false;
+    }));
+    EXPECT_FALSE(a.LYRXmlSelfLocked());
+}
+
+TEST_F(EingabeTest, ANewOrderIsNeverLocked)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    EXPECT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &) { return true; }));
+    EXPECT_TRUE(a->Protokoll().contains(QStringLiteral("Auftrag neu angelegt")));
+    EXPECT_EQ(a->BestellStatus(), LYROrderKaBsWirdBestellt);
+}
+
+TEST_F(EingabeTest, AnOrderWhoseCodesTheCatalogueNoLongerKnowsIsNeverSaved)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetGlasEDV(QStringLiteral("ALT1"));
+    a->SetGlasName(QStringLiteral("Ausgelaufen"));
+    a->SetVergEDV(QStringLiteral("ALT"));
+    a->SetFarbEDV(QStringLiteral("XX"));
+    EXPECT_FALSE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QString());
+        EXPECT_FALSE(e.Sichtbar(QStringLiteral("CbDMR")));
+        EXPECT_FALSE(e.Enabled(kOk));
+        return true;
+    }));
+    EXPECT_EQ(a->GlasEDV(), QStringLiteral("ALT1"));
+    EXPECT_EQ(a->VergEDV(), QStringLiteral("ALT"));
+    EXPECT_TRUE(a->Protokoll().isEmpty());
+}

@@ -1,0 +1,145 @@
+// Remote edging in the order entry: tracing, the tracer's events and the traced shape
+// kept with the order.
+
+#include "eingabefixture.h"
+
+#include "app/processobjects.h"
+#include "base/rounding.h"
+#include "base/valuetext.h"
+#include "shape/shaperecords.h"
+#include "support/qtprinters.h"
+#include "support/testfiles.h"
+#include "tracer/simulatedtracer.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TAsked = TScriptedNoticesAndQuestions::TAsked;
+
+// Starts a trace on the remote-edging page and lets the event loop run until it ends.
+void Tracen(TAuftragEingabe &aEingabe)
+{
+    ASSERT_TRUE(aEingabe.Klicken(QStringLiteral("ChkFertigrandung")));
+    ASSERT_TRUE(aEingabe.Klicken(QStringLiteral("btnStartTracing")));
+    // A trace that started shows the tracer's messages until it ends.
+    if (!aEingabe.Sichtbar(QStringLiteral("MemoTracerDialog")))
+        return;
+    EXPECT_FALSE(aEingabe.Enabled(QStringLiteral("btnStartTracing")));
+    QEventLoop warten;
+    aEingabe.OnTracerEreignis = [&] {
+        if (aEingabe.Enabled(QStringLiteral("btnStartTracing")))
+            warten.quit();
+    };
+    // Only a guard against a trace that never ends.
+    QTimer::singleShot(10000, &warten, [&] {
+        ADD_FAILURE() << "the trace did not end";
+        warten.quit();
+    });
+    warten.exec();
+    aEingabe.OnTracerEreignis = nullptr;
+}
+
+void Fernrandauftrag(TLYROrderKundenAuftrag &a)
+{
+    a.SetRVorhanden(true);
+    a.SetLVorhanden(true);
+    a.SetKommission(QStringLiteral("Fassung"));
+    a.SetGlasEDV(QStringLiteral("EK15"));
+    a.SetRDMSlash(QStringLiteral("70"));
+    a.SetLDMSlash(QStringLiteral("70"));
+    a.SetRPd(32);
+    a.SetLPd(31);
+    a.SetRHoehe(20);
+    a.SetLHoehe(20);
+    a.SetFassungstyp(LYRoFtMetall);
+}
+
+} // namespace
+
+TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
+{
+    const struct
+    {
+        qint64 typ;
+        qint64 port;
+    } faelle[] = {{0, 1}, {10, 0}};
+    for (const auto &f : faelle) {
+        IniL().SetTracerTyp(f.typ);
+        IniL().SetTracer_ComPort(f.port);
+        TLYROrderKundenAuftrag a;
+        Fernrandauftrag(a);
+        TAuftragEingabe &e = Geladen(a);
+        Tracen(e);
+        EXPECT_FALSE(e.Checked(QStringLiteral("ChkFertigrandung"))) << f.typ << f.port;
+        EXPECT_FALSE(e.Enabled(QStringLiteral("btnStartTracing"))) << f.typ << f.port;
+        EXPECT_EQ(fMeldungen.Asked().value(0),
+                  (TAsked{TScriptedNoticesAndQuestions::Info,
+                          QStringLiteral("Der Tracer wurde nicht oder falsch konfiguriert\r\n\r\n"
+                                         "Bitte verwenden Sie den Menüpunkt \"Auftrag -> Einstellungen...\"\r\n\r\n"
+                                         "um die Konfiguration anzupassen.")}));
+        ASSERT_EQ(fMeldungen.Asked().size(), 1);
+        fMeldungen = TScriptedNoticesAndQuestions();
+    }
+}
+
+TEST_F(EingabeTest, WithoutADeviceTheTraceEndsWithAnError)
+{
+    IniL().SetTracerTyp(10);
+    IniL().SetTracer_ComPort(1);
+    TLYROrderKundenAuftrag a;
+    Fernrandauftrag(a);
+    TAuftragEingabe &e = Geladen(a);
+    Tracen(e);
+    EXPECT_EQ(fMeldungen.Asked(), QList<TAsked>({{TScriptedNoticesAndQuestions::Info,
+                                                  QStringLiteral("Fehler beim Tracevorgang: -999   "
+                                                                 "Es ist kein Tracer verfügbar.")}}));
+    EXPECT_EQ(e.Text(QStringLiteral("MemoTracerDialog")), QStringLiteral("-999    Es ist kein Tracer verfügbar.\r\n"));
+    EXPECT_FALSE(e.Sichtbar(QStringLiteral("MemoTracerDialog")));
+    EXPECT_TRUE(e.Enabled(QStringLiteral("btnStartTracing")));
+    EXPECT_TRUE(e.Checked(QStringLiteral("ChkFertigrandung")));
+    EXPECT_FALSE(e.Tracerdaten());
+}
+
+TEST_F(EingabeTest, ATracedShapeSetsTheBoxAndStaysWithTheOrder)
+{
+    IniL().SetTracerTyp(10);
+    IniL().SetTracer_ComPort(1);
+    const QString aufzeichnung = Path(QStringLiteral("Frames/quadrat.txt"));
+    WriteFile(QStringLiteral("Frames/quadrat.txt"), VardoRecord(5000, 3800, 1800, VardoSquareRadii(1500)));
+    auto simulation = std::make_unique<TSimulatedTracer>(aufzeichnung);
+    simulation->SetEventInterval(0);
+
+    TLYROrderKundenAuftrag a;
+    Fernrandauftrag(a);
+    int neuZuZeichnen = 0;
+    TAuftragEingabe &e = Formular(std::move(simulation));
+    e.OnFormNeuZeichnen = [&] { ++neuZuZeichnen; };
+    e.LoadData(a);
+    neuZuZeichnen = 0;
+    Tracen(e);
+    EXPECT_TRUE(fMeldungen.Asked().isEmpty());
+    EXPECT_TRUE(e.Tracerdaten());
+    EXPECT_GT(neuZuZeichnen, 0);
+    EXPECT_EQ(e.Text(QStringLiteral("edBoxBreite")), QStringLiteral("50.0"));
+    EXPECT_EQ(e.Text(QStringLiteral("edBoxHoehe")), QStringLiteral("38.0"));
+    EXPECT_EQ(e.Text(QStringLiteral("EdAzg")), QStringLiteral("18.0"));
+    const QString minDmR = e.Text(QStringLiteral("LabMinDmR"));
+    EXPECT_EQ(minDmR, FormatFixed(RoundHalfEven(e.LensForm().MinDmRechts() + 0.5), 0));
+    EXPECT_TRUE(e.Enabled(QStringLiteral("BtnOK"))) << Zustand(e);
+
+    e.SaveData(a);
+    EXPECT_TRUE(a.Fertigrandung());
+    EXPECT_EQ(a.ScheibenBreite(), 50);
+    EXPECT_EQ(a.AZG(), 18);
+    EXPECT_EQ(a.FassungstypStr(), QStringLiteral("Metall"));
+    EXPECT_FALSE(a.Tracerdata128().isEmpty());
+
+    // Opened again, the shape and its minimum diameters are back.
+    TAuftragEingabe &wieder = Geladen(a);
+    EXPECT_TRUE(wieder.Tracerdaten());
+    EXPECT_EQ(wieder.Text(QStringLiteral("LabMinDmR")), minDmR);
+    EXPECT_TRUE(wieder.Enabled(QStringLiteral("edBoxBreite")));
+}

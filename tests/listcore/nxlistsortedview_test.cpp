@@ -1,0 +1,158 @@
+#include "listcore/nxcollation.h"
+#include "listcore/nxlistsortedview.h"
+#include "listcore/nxlistsortkey.h"
+
+#include <QCollator>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::string Key(const TnxCollation &aCollation, QStringView aText)
+{
+    std::vector<unsigned char> bytes;
+    const size_t end = aCollation.WriteKey(aText, bytes, 0);
+    return std::string(bytes.begin(), bytes.begin() + qsizetype(end));
+}
+
+// One sort cell per data row as the owner answers it.
+struct TCell
+{
+    QString text;
+    TnxListDataType type = cdtString;
+    quint32 colour = TnxListSortedView::kWhite;
+};
+
+std::vector<int> Order(const std::vector<TCell> &aCells, int aSortIndex = 1, int *aCalls = nullptr)
+{
+    TnxListSortedView view;
+    view.Rebuild(int(aCells.size()), aSortIndex, [&](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
+        EXPECT_EQ(aType, cdtString);
+        EXPECT_EQ(aColour, TnxListSortedView::kWhite);
+        aText = aCells[size_t(aRow)].text;
+        aType = aCells[size_t(aRow)].type;
+        aColour = aCells[size_t(aRow)].colour;
+        if (aCalls)
+            ++*aCalls;
+    });
+    std::vector<int> rows;
+    for (int i = 0; i < view.Count(); ++i) {
+        rows.push_back(view.DataRow(i));
+        EXPECT_EQ(view.Position(view.DataRow(i)), i);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(NxListSortKey, NumbersAsTwentyDigitsThenTextAndColour)
+{
+    struct Case
+    {
+        const char *cell;
+        TnxListDataType type;
+        quint32 colour;
+        const char *key;
+    };
+    const Case cases[] = {
+        {"10,5", cdtFloat, 0xFFFFFF, "00000000000000000010" "5 16777215"},
+        {"9.75", cdtFloat, 0xFFFFFF, "00000000000000000009" "75 16777215"},
+        {"-3,25", cdtFloat, 255, "-0000000000000000003" "25 255"},
+        {"-0,50", cdtFloat, 0, "-0000000000000000000" "50 0"},
+        {"-0", cdtInteger, 0, "00000000000000000000 0"},
+        {" 42 ", cdtInteger, 0, "00000000000000000042 0"},
+        {"0042,", cdtInteger, 0, "00000000000000000042 0"},
+        {",5", cdtFloat, 0, "00000000000000000000" "5 0"},
+        {"1e5", cdtFloat, 0, "00000000000000000000 0"},
+        {"zwölf", cdtInteger, 0, "00000000000000000000 0"},
+        {"123456789012345678901234", cdtInteger, 0, "123456789012345678901234 0"},
+        {"Müller", cdtString, 0xFFFFFF, "Müller 16777215"},
+        {"20240315", cdtDate, 7, "20240315 7"},
+        {"", cdtString, 1, " 1"},
+    };
+    QString key;
+    for (const Case &c : cases) {
+        NxListSortKey(key, QString::fromUtf8(c.cell), c.type, c.colour);
+        EXPECT_EQ(key, QString::fromUtf8(c.key)) << c.cell;
+    }
+}
+
+TEST(NxListSortedView, OrdersByTheSortKeyAscending)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<TCell> cells;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"float", {{"10,5", cdtFloat}, {"9,75", cdtFloat}, {"9,8", cdtFloat}}, {1, 2, 0}},
+        {"as text the float sorts by its digits", {{"10,5"}, {"9,75"}}, {0, 1}},
+        {"integer", {{"100", cdtInteger}, {"-2", cdtInteger}, {"7", cdtInteger}}, {1, 2, 0}},
+        {"letter case is ignored", {{"b"}, {"A"}, {"a"}, {"B"}}, {2, 1, 3, 0}},
+        {"equal keys: the later row first", {{"x"}, {"y"}, {"x"}, {"x"}}, {3, 2, 0, 1}},
+        {"long keys equal far in",
+         {{"Gleitsicht Komfort 1.6 Superentspiegelung"}, {"Gleitsicht Komfort 1.6 Super"},
+          {"Gleitsicht Komfort 1.6 Superentspiegelung"}, {"Gleitsicht Komfort 1.6 Superentspiegelung", cdtString, 7},
+          {"Gleitsicht Komfort 1.6 Superentspiegelunf"}, {"Gleitsicht Komfort 1.6"}},
+         {5, 1, 4, 2, 0, 3}},
+        {"background colour in the key", {{"x", cdtString, 300}, {"x", cdtString, 200}}, {1, 0}},
+        {"dates as their stamp", {{"20240315", cdtDate}, {"20231231", cdtDate}}, {1, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Order(c.cells), c.order) << c.name;
+}
+
+TEST(NxListSortedView, AsksOnceForEachRowAndKeepsTheNaturalOrderUnsorted)
+{
+    std::vector<TCell> cells;
+    for (int i = 0; i < 50; ++i)
+        cells.push_back({QString::number(50 - i), cdtInteger});
+    int calls = 0;
+    const std::vector<int> sorted = Order(cells, 1, &calls);
+    EXPECT_EQ(calls, 50);
+    EXPECT_EQ(sorted.front(), 49);
+    EXPECT_EQ(sorted.back(), 0);
+    calls = 0;
+    const std::vector<int> natural = Order(cells, 0, &calls);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(natural.front(), 0);
+    EXPECT_EQ(natural.back(), 49);
+    TnxListSortedView view;
+    EXPECT_EQ(view.DataRow(0), -1);
+    EXPECT_EQ(view.Position(-1), -1);
+}
+
+// The keys must order texts exactly as the locale's case-insensitive comparison does.
+TEST(NxCollation, KeysOrderAsTheLocaleCompares)
+{
+    const QStringList words = {
+        QStringLiteral("Müller"),  QStringLiteral("Mutter"), QStringLiteral("muller"),  QStringLiteral("MÜLLER"),
+        QStringLiteral("Straße"),  QStringLiteral("Strasse"), QStringLiteral("Strassen"), QStringLiteral("Strast"),
+        QStringLiteral("Ärger"),   QStringLiteral("Arg"),     QStringLiteral("Zebra"),    QStringLiteral("zebra"),
+        QStringLiteral("Œuvre"),   QStringLiteral("Oeuvre"),  QStringLiteral("ab-c"),     QStringLiteral("abc"),
+        QStringLiteral("a b"),     QStringLiteral("ab"),      QStringLiteral("10"),       QStringLiteral("9"),
+        QStringLiteral("€ 5"),     QStringLiteral("$ 5"),     QStringLiteral("Ølberg"),   QStringLiteral("olberg"),
+        QStringLiteral("Éclair"),  QStringLiteral("eclair"),  QStringLiteral("Eclairs"),  QStringLiteral(""),
+        QStringLiteral("–Strich"), QStringLiteral("-Strich"), QStringLiteral("Ĳssel"),    QStringLiteral("Ijssel"),
+    };
+    for (const QLocale &locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const TnxCollation collation(locale);
+        for (const QString &a : words) {
+            for (const QString &b : words) {
+                const std::string ka = Key(collation, a);
+                const std::string kb = Key(collation, b);
+                const int expected = collator.compare(a, b);
+                const int got = ka.compare(kb);
+                EXPECT_EQ((got > 0) - (got < 0), (expected > 0) - (expected < 0))
+                    << locale.name().toStdString() << ": " << a.toStdString() << " / " << b.toStdString();
+            }
+        }
+        // Other scripts come after the letters of the table, by their code.
+        EXPECT_LT(Key(collation, u"Zzz"), Key(collation, u"Ωmega"));
+        EXPECT_LT(Key(collation, u"Ωmega"), Key(collation, u"яблоко"));
+    }
+}

@@ -1,0 +1,335 @@
+// The main window's operations on real order files: templates, editing only open
+// orders, status entries on marked orders, hold back, delete, locked and damaged files.
+
+#include "workflow/auftragsablauf.h"
+
+#include "app/directories.h"
+#include "app/processobjects.h"
+#include "orders/kundenauftrag.h"
+#include "support/scriptednoticesandquestions.h"
+#include "support/tempbasedir.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr TDateTime kLetzteWoche = 46000.25;
+using TAsked = TScriptedNoticesAndQuestions::TAsked;
+
+class AuftragsablaufTest : public TempBaseDirTest
+{
+protected:
+    // Ordered last week, with a protocol, prism on the left and remote edging values.
+    void SaveBestellt(qint32 aNummer, TLYROrderKundenAuftragBestellstatus aStatus = LYROrderKaBsIstBestelltDFUE) const
+    {
+        SaveOrder(aNummer, aStatus, [](TLYROrderKundenAuftrag &a) {
+            a.SetBestelltAm(kLetzteWoche);
+            a.SetLVorhanden(true);
+            a.SetLSph(2.25);
+            a.SetLPrisma(1.5);
+            a.SetLBasis(90);
+            a.SetScheibenBreite(52.5);
+            a.AddToProtokoll(QStringLiteral("Bestellstatus umgestellt"), kLetzteWoche);
+        });
+    }
+
+    TAuftragsablauf &Ablauf()
+    {
+        if (!fAblauf) {
+            fAblauf = std::make_unique<TAuftragsablauf>(speicher, meldungen, [this](TLYROrderKundenAuftrag &a) {
+                gesehen.emplace_back(a.Werte());
+                if (bearbeiten)
+                    bearbeiten(a);
+                return bestaetigen;
+            });
+            fAblauf->AuftraegeNeuLaden();
+        }
+        return *fAblauf;
+    }
+
+    void Waehlen(TAuftragsTab aTab, qint32 aNummer)
+    {
+        Ablauf().SetAktiverTab(aTab);
+        for (int i = 0; i < Ablauf().AktiveListe().Count(); ++i)
+            if (Ablauf().AktiveListe().Auftrag(i)->AuftragsNr() == aNummer)
+                Ablauf().SetGewaehlteZeile(i);
+        ASSERT_NE(Ablauf().GewaehlterAuftrag(), nullptr);
+    }
+
+    static TLYROrderKundenauftragWerte Lesen(qint32 aNummer)
+    {
+        TLYROrderKundenAuftrag a;
+        EXPECT_TRUE(a.LYRXmlLoadFromFile(aNummer));
+        return a.Werte();
+    }
+
+    static QString LetzteZeile(const TLYROrderKundenauftragWerte &a)
+    {
+        return a.Protokoll().trimmed().section(u'\n', -1).section(QStringLiteral("   "), 1);
+    }
+
+    QList<qint32> Nummern(TAuftragsTab aTab)
+    {
+        QList<qint32> nummern;
+        for (int i = 0; i < Ablauf().Liste(aTab).Count(); ++i)
+            nummern.append(Ablauf().Liste(aTab).Auftrag(i)->AuftragsNr());
+        return nummern;
+    }
+
+    TLYROrderAuftragsspeicher speicher;
+    TScriptedNoticesAndQuestions meldungen;
+    std::vector<TLYROrderKundenauftragWerte> gesehen;
+    std::function<void(TLYROrderKundenAuftrag &)> bearbeiten;
+    bool bestaetigen = true;
+
+private:
+    std::unique_ptr<TAuftragsablauf> fAblauf;
+};
+
+TEST_F(AuftragsablaufTest, TemplateCopiesTheLensesButNotCommissionProtocolOrDate)
+{
+    SaveBestellt(1001);
+    Waehlen(tabBestellt, 1001);
+    bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Neukunde")); };
+    const qint32 neu = Ablauf().NeuerAuftragMitVorlage();
+
+    ASSERT_EQ(gesehen.size(), 1u);
+    EXPECT_EQ(gesehen[0].AuftragsNr(), 0);
+    EXPECT_TRUE(gesehen[0].Kommission().isEmpty());
+    EXPECT_TRUE(gesehen[0].Protokoll().isEmpty());
+    ASSERT_GT(neu, 1001);
+    const TLYROrderKundenauftragWerte kopie = Lesen(neu);
+    const TLYROrderKundenauftragWerte vorlage = Lesen(1001);
+    EXPECT_EQ(kopie.Kommission(), QStringLiteral("Neukunde"));
+    EXPECT_EQ(kopie.BestellStatus(), LYROrderKaBsWirdBestellt);
+    EXPECT_EQ(kopie.BestelltAm(), 0);
+    EXPECT_TRUE(kopie.Protokoll().isEmpty());
+    for (auto wert : {&TLYROrderKundenauftragWerte::RSph, &TLYROrderKundenauftragWerte::LSph,
+                      &TLYROrderKundenauftragWerte::LPrisma, &TLYROrderKundenauftragWerte::ScheibenBreite})
+        EXPECT_EQ((kopie.*wert)(), (vorlage.*wert)());
+    EXPECT_EQ(kopie.GlasEDV(), vorlage.GlasEDV());
+    EXPECT_EQ(vorlage.BestelltAm(), kLetzteWoche);
+    // The new order is chosen on its tab.
+    EXPECT_EQ(Ablauf().AktiverTab(), tabZuBestellen);
+    ASSERT_NE(Ablauf().GewaehlterAuftrag(), nullptr);
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag()->AuftragsNr(), neu);
+}
+
+TEST_F(AuftragsablaufTest, NewOrderNotConfirmedLeavesNoFile)
+{
+    SaveOrder(1001);
+    bestaetigen = false;
+    EXPECT_EQ(Ablauf().NeuerAuftrag(), 0);
+    ASSERT_EQ(gesehen.size(), 1u);
+    EXPECT_TRUE(gesehen[0].RVorhanden() && gesehen[0].LVorhanden());
+    EXPECT_EQ(Nummern(tabZuBestellen), QList<qint32>{1001});
+}
+
+TEST_F(AuftragsablaufTest, EditOnlyOnTheOpenTab)
+{
+    SaveOrder(1001);
+    SaveBestellt(1002);
+    bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Geändert")); };
+    const QByteArray bestellt = ReadFileBytes(OrderFileName(1002));
+
+    Waehlen(tabBestellt, 1002);
+    EXPECT_FALSE(Ablauf().AuftragAendern());
+    EXPECT_TRUE(gesehen.empty());
+    EXPECT_EQ(ReadFileBytes(OrderFileName(1002)), bestellt);
+
+    Waehlen(tabZuBestellen, 1001);
+    EXPECT_TRUE(Ablauf().AuftragAendern());
+    EXPECT_EQ(Lesen(1001).Kommission(), QStringLiteral("Geändert"));
+    EXPECT_GT(Lesen(1001).GeaendertAm(), kLetzteWoche);
+    EXPECT_FALSE(QFile::exists(OrderFileName(1001) + QStringLiteral(".lck")));
+}
+
+TEST_F(AuftragsablaufTest, EditCancelledKeepsFileAndShownValues)
+{
+    SaveOrder(1001);
+    bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Verworfen")); };
+    bestaetigen = false;
+    const QByteArray vorher = ReadFileBytes(OrderFileName(1001));
+    Waehlen(tabZuBestellen, 1001);
+    EXPECT_FALSE(Ablauf().AuftragAendern());
+    EXPECT_EQ(ReadFileBytes(OrderFileName(1001)), vorher);
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag()->Kommission(), QStringLiteral("Kunde 1001"));
+}
+
+// Marked orders of a tab through the context menu's status entries.
+TEST_F(AuftragsablaufTest, StatusEntriesOnMarkedOrders)
+{
+    struct TFall
+    {
+        const char *Name;
+        TAuftragsTab Tab;
+        TStatusEintrag Eintrag;
+        QList<bool> Antworten;
+        TLYROrderKundenAuftragBestellstatus Status;
+        QString Zeile;
+        bool DatumBleibt;
+        TAuftragsTab Ziel;
+    };
+    const QString generiert = QStringLiteral("Bestellstatus umgestellt von \"ist bestellt (DFÜ)\" auf \"%1\"");
+    const TFall faelle[] = {
+        {"arrived", tabBestellt, seEingetroffen, {true}, LYROrderKaBsVorhanden,
+         QStringLiteral("Gläser sind eingetroffen."), true, tabVorhanden},
+        {"back to open", tabBestellt, seWirdBestellt, {}, LYROrderKaBsWirdBestellt,
+         generiert.arg(QStringLiteral("wird bestellt")), false, tabZuBestellen},
+        {"order again", tabBestellt, seErneutBestellen, {true}, LYROrderKaBsWirdBestellt,
+         QStringLiteral("Bestellstatus umgestellt auf \"wird bestellt\""), false, tabZuBestellen},
+        {"by phone", tabZuBestellen, seTelefonischBestellt, {true}, LYROrderKaBsIstBestelltTel,
+         QStringLiteral("Bestellstatus umgestellt von \"wird bestellt\" auf \"ist bestellt (Tel)\""), false,
+         tabBestellt},
+    };
+    for (const TFall &fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        QDir(Path(QStringLiteral("order"))).removeRecursively();
+        QDir(fDir.path()).mkpath(QStringLiteral("order"));
+        const auto status = fall.Tab == tabBestellt ? LYROrderKaBsIstBestelltDFUE : LYROrderKaBsWirdBestellt;
+        for (qint32 nummer : {1001, 1002, 1003, 1004}) {
+            if (fall.Tab == tabBestellt)
+                SaveBestellt(nummer);
+            else
+                SaveOrder(nummer);
+        }
+        TScriptedNoticesAndQuestions fragen;
+        TAuftragsablauf ablauf(speicher, fragen, {});
+        ablauf.AuftraegeNeuLaden();
+        ablauf.SetAktiverTab(fall.Tab);
+        for (int i : {0, 1, 3})
+            ablauf.AktiveListe().Auftrag(i)->SetMarkiert(true);
+        for (bool antwort : fall.Antworten)
+            fragen.Answer(antwort);
+
+        EXPECT_TRUE(ablauf.StatusEintragAusfuehren(fall.Eintrag));
+        for (qint32 nummer : {1001, 1002, 1004}) {
+            const TLYROrderKundenauftragWerte a = Lesen(nummer);
+            EXPECT_EQ(a.BestellStatus(), fall.Status) << nummer;
+            EXPECT_EQ(LetzteZeile(a), fall.Zeile) << nummer;
+            if (fall.Tab == tabBestellt)
+                EXPECT_EQ(a.BestelltAm(), fall.DatumBleibt ? kLetzteWoche : 0) << nummer;
+            else
+                EXPECT_GT(a.BestelltAm(), kLetzteWoche) << nummer;
+        }
+        EXPECT_EQ(Lesen(1003).BestellStatus(), status);
+        QList<qint32> ziel;
+        for (int i = 0; i < ablauf.Liste(fall.Ziel).Count(); ++i)
+            ziel.append(ablauf.Liste(fall.Ziel).Auftrag(i)->AuftragsNr());
+        EXPECT_EQ(ziel, (QList<qint32>{1001, 1002, 1004}));
+        EXPECT_EQ(fragen.Asked().size(), fall.Antworten.size());
+    }
+}
+
+TEST_F(AuftragsablaufTest, StatusQuestionAnsweredNoChangesNothing)
+{
+    SaveBestellt(1001);
+    const QByteArray vorher = ReadFileBytes(OrderFileName(1001));
+    Waehlen(tabBestellt, 1001);
+    Ablauf().GewaehlterAuftrag()->SetMarkiert(true);
+    meldungen.Answer(false);
+    EXPECT_FALSE(Ablauf().StatusEintragAusfuehren(seEingetroffen));
+    EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo,
+                                                QStringLiteral("Sind die Gläser zu den markierten Aufträgen "
+                                                               "eingetroffen?")}}));
+    EXPECT_EQ(ReadFileBytes(OrderFileName(1001)), vorher);
+}
+
+TEST_F(AuftragsablaufTest, HoldBackAndReleaseWriteNoProtocolLine)
+{
+    SaveOrder(1001);
+    const QString protokoll = Lesen(1001).Protokoll();
+    Waehlen(tabZuBestellen, 1001);
+    EXPECT_TRUE(Ablauf().Schalter().Zurueckstellen);
+    EXPECT_FALSE(Ablauf().Schalter().ZurueckgestelltBild);
+
+    EXPECT_TRUE(Ablauf().AuftragZurueckstellen());
+    EXPECT_EQ(Lesen(1001).BestellStatus(), LYROrderKaBsNichtBestellen);
+    EXPECT_TRUE(Ablauf().Schalter().ZurueckgestelltBild);
+    EXPECT_TRUE(Ablauf().AuftragZurueckstellen());
+    EXPECT_EQ(Lesen(1001).BestellStatus(), LYROrderKaBsWirdBestellt);
+    EXPECT_EQ(Lesen(1001).Protokoll(), protokoll);
+}
+
+TEST_F(AuftragsablaufTest, DeleteAsksThenArchivesTheFile)
+{
+    SaveOrder(1001);
+    const QByteArray datei = ReadFileBytes(OrderFileName(1001));
+    Waehlen(tabZuBestellen, 1001);
+    meldungen.Answer(false);
+    EXPECT_FALSE(Ablauf().AuftragLoeschen());
+    EXPECT_TRUE(QFile::exists(OrderFileName(1001)));
+
+    meldungen.Answer(true);
+    EXPECT_TRUE(Ablauf().AuftragLoeschen());
+    EXPECT_EQ(meldungen.Asked().last().Text, QStringLiteral("Soll der Kundenauftrag \"Kunde 1001\"wirklich gelöscht "
+                                                            "werden?"));
+    EXPECT_FALSE(QFile::exists(OrderFileName(1001)));
+    const auto archiv = ZipEntries(LogDir() + QStringLiteral("/LYROrderDelfiles.zip"));
+    ASSERT_EQ(archiv.size(), 1);
+    EXPECT_EQ(archiv[0].first, QStringLiteral("1001.nio"));
+    EXPECT_EQ(Ablauf().AktiveListe().Count(), 0);
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag(), nullptr);
+}
+
+// Another workstation holds the order: every operation leaves the file as it is and says so.
+TEST_F(AuftragsablaufTest, LockedOrderIsRefused)
+{
+    SaveOrder(1001);
+    const QByteArray vorher = ReadFileBytes(OrderFileName(1001));
+    TLYROrderKundenAuftrag anderer;
+    ASSERT_TRUE(anderer.LYRXmlLoadFromFile(1001));
+    ASSERT_TRUE(anderer.LYRXmlLockFile());
+    const QString gesperrt =
+        QStringLiteral("Der Auftrag 1001 wird gerade an einem anderen Arbeitsplatz bearbeitet und wurde nicht geändert.");
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Aktion;
+        QString Meldung;
+    } faelle[] = {
+        {"edit", [this] { Ablauf().AuftragAendern(); },
+         QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.")},
+        {"hold back", [this] { Ablauf().AuftragZurueckstellen(); }, gesperrt},
+        {"status", [this] { Ablauf().BestellstatusSetzen(LYROrderKaBsIstBestelltTel, 1001, false); }, gesperrt},
+        {"delete", [this] { meldungen.Answer(true); Ablauf().AuftragLoeschen(); }, gesperrt},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        Waehlen(tabZuBestellen, 1001);
+        fall.Aktion();
+        EXPECT_EQ(meldungen.Asked().last(), (TAsked{TScriptedNoticesAndQuestions::Info, fall.Meldung}));
+        EXPECT_EQ(ReadFileBytes(OrderFileName(1001)), vorher);
+    }
+    EXPECT_TRUE(gesehen.empty());
+    anderer.LYRXmlUnlockfile();
+}
+
+TEST_F(AuftragsablaufTest, DamagedFileIsRefused)
+{
+    WriteFile(QStringLiteral("order/1001.nio"), "kein Auftrag");
+    const QString meldung = QStringLiteral("Die Auftragsdatei \"1001.nio\" ist beschädigt. Sie wird weder geändert "
+                                           "noch gelöscht, bis sie ersetzt oder repariert ist.");
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Aktion;
+    } faelle[] = {
+        {"edit", [this] { Ablauf().AuftragAendern(); }},
+        {"template", [this] { Ablauf().NeuerAuftragMitVorlage(); }},
+        {"hold back", [this] { Ablauf().AuftragZurueckstellen(); }},
+        {"delete", [this] { Ablauf().AuftragLoeschen(); }},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        Waehlen(tabZuBestellen, 1001);
+        fall.Aktion();
+        EXPECT_EQ(meldungen.Asked().last(), (TAsked{TScriptedNoticesAndQuestions::Info, meldung}));
+        EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), QByteArray("kein Auftrag"));
+    }
+    EXPECT_TRUE(gesehen.empty());
+}
+
+} // namespace

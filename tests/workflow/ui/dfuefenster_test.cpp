@@ -1,0 +1,139 @@
+// The transmission started from the main window against a real SMTP server: the
+// protocol page while it runs, the menu entry refused meanwhile, the messages, and
+// the cases that stop before anything is sent.
+
+#include "workflow/ui/formhauptfenster.h"
+
+#include "app/directories.h"
+#include "app/processobjects.h"
+#include "workflow/dfuebestellung.h"
+#include "support/scriptednoticesandquestions.h"
+#include "support/smtptestserver.h"
+#include "support/tempbasedir.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+using TAsked = TScriptedNoticesAndQuestions::TAsked;
+const QString kStart = QStringLiteral("Möchten Sie die DFÜ-Bestellung starten?");
+
+class DfueFensterTest : public TempBaseDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempBaseDirTest::SetUp();
+        IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
+        IniL().SetMail_SmtpLYRVorgabe(false);
+        IniL().SetMail_SmtpHost(QStringLiteral("127.0.0.1"));
+        IniL().SetMail_MailAdresse(QStringLiteral("optiker@shop.test"));
+        IniL().SetMail_Empfaenger(QStringLiteral("bestellung@lyr.test"));
+        IniL().SetMail_SmtpAuth(QStringLiteral("AuthNone"));
+    }
+
+    static QAction *Menue(TFormHauptfenster &aFenster, const QString &aText)
+    {
+        for (QAction *aktion : aFenster.findChildren<QAction *>())
+            if (aktion->text() == aText)
+                return aktion;
+        ADD_FAILURE() << "no menu entry " << aText.toStdString();
+        return nullptr;
+    }
+
+    static QString Seite(const TFormHauptfenster &aFenster) { return aFenster.Notebook()->currentWidget()->objectName(); }
+
+    TScriptedNoticesAndQuestions meldungen;
+};
+
+TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
+{
+    TSmtpTestServer server;
+    IniL().SetMail_SMTPPort(server.Port());
+    SaveOrder(1001);
+    SaveOrder(1002, LYROrderKaBsNichtBestellen);
+    TFormHauptfenster fenster(meldungen);
+    QSignalSpy erinnerung(&fenster, &TFormHauptfenster::UpdateErinnerung);
+    QString seiteWaehrend;
+    QString balkenWaehrend;
+    bool geschlossen = true;
+    auto *balken = fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"));
+    // Runs while the window waits for the server.
+    QTimer::singleShot(0, &fenster, [&] {
+        seiteWaehrend = Seite(fenster);
+        balkenWaehrend = balken->text();
+        Menue(fenster, QStringLiteral("DFÜ"))->trigger();
+        geschlossen = fenster.close();
+    });
+    meldungen.Answer(true);
+    Menue(fenster, QStringLiteral("DFÜ"))->trigger();
+
+    EXPECT_EQ(seiteWaehrend, QStringLiteral("DFUEModus"));
+    EXPECT_FALSE(geschlossen);
+    EXPECT_EQ(balkenWaehrend, QStringLiteral("Bitte warten. Die Aufträge werden versendet..."));
+    EXPECT_EQ(balken->text(), QStringLiteral("Protokoll der DFÜ-Bestellungen"));
+    EXPECT_EQ(meldungen.Asked(),
+              (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
+                             {TScriptedNoticesAndQuestions::Info, QStringLiteral("Die DFÜ-Bestellung läuft bereits.")},
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Bitte warten Sie, bis die DFÜ-Bestellung beendet ist.")},
+                             {TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde versendet")}}));
+    EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
+    EXPECT_EQ(erinnerung.count(), 1);
+    const QStringList protokoll =
+        fenster.findChild<QPlainTextEdit *>(QStringLiteral("MemoDfueProtokoll"))->toPlainText().split(u'\n');
+    EXPECT_EQ(protokoll.first(), QString(56, u'*'));
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("Info: RcptTo")));
+    auto *tabs = fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Offen (1)"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Bestellt (1)"));
+
+    // The protocol stays to be looked at.
+    QAction *ansehen = Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"));
+    ansehen->trigger();
+    EXPECT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
+    ansehen->trigger();
+    EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
+}
+
+TEST_F(DfueFensterTest, NothingIsSentWhenTheTransmissionStopsEarly)
+{
+    const QString nichts = QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!");
+    const struct
+    {
+        const char *Name;
+        QString KdNr;
+        QList<bool> Antworten;
+        QList<TAsked> Gefragt;
+    } faelle[] = {
+        {"wrong customer number", QStringLiteral("X12345"), {}, {{TScriptedNoticesAndQuestions::Warning, KundennummerWarnung()}}},
+        {"not confirmed", QStringLiteral("d12345"), {false}, {{TScriptedNoticesAndQuestions::YesNo, kStart}}},
+        {"only held back", QStringLiteral("D12345"), {true},
+         {{TScriptedNoticesAndQuestions::YesNo, kStart}, {TScriptedNoticesAndQuestions::Info, nichts}}},
+    };
+    SaveOrder(1001, LYROrderKaBsNichtBestellen);
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        IniG().SetOptiker_KdNr(fall.KdNr);
+        TScriptedNoticesAndQuestions fragen;
+        for (bool antwort : fall.Antworten)
+            fragen.Answer(antwort);
+        TFormHauptfenster fenster(fragen);
+        QSignalSpy erinnerung(&fenster, &TFormHauptfenster::UpdateErinnerung);
+        fenster.DfueBestellen();
+        EXPECT_EQ(fragen.Asked(), fall.Gefragt);
+        EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
+        EXPECT_TRUE(fenster.findChild<QWidget *>(QStringLiteral("PanelButtonleiste"))->isEnabled());
+        EXPECT_FALSE(QFile::exists(LogDir() + QStringLiteral("/LYROrder.dat")));
+        EXPECT_EQ(erinnerung.count(), 0);
+    }
+}
+
+} // namespace

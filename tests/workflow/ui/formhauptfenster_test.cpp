@@ -1,0 +1,147 @@
+// The main window on real order files, offscreen: tab captions, a click that shows an
+// order, labels of a side not ordered, and Escape.
+
+#include "workflow/ui/formhauptfenster.h"
+
+#include "app/processobjects.h"
+#include "controls/nxlistgd.h"
+#include "orders/kundenauftrag.h"
+#include "support/scriptednoticesandquestions.h"
+#include "support/tempbasedir.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using TAsked = TScriptedNoticesAndQuestions::TAsked;
+
+class FormHauptfensterTest : public TempBaseDirTest
+{
+protected:
+    TFormHauptfenster &Fenster()
+    {
+        if (!fFenster) {
+            fFenster = std::make_unique<TFormHauptfenster>(meldungen);
+            fFenster->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(fFenster.get()));
+        }
+        return *fFenster;
+    }
+
+    QString Text(const char *aLabel) { return Fenster().findChild<QLabel *>(QLatin1String(aLabel))->text(); }
+
+    // Clicks the row shown at aPosition of the open orders' list.
+    void Klicken(int aPosition)
+    {
+        TnxListGd *liste = Fenster().Liste(tabZuBestellen);
+        const int y = liste->RowsTop() + aPosition * liste->RowHeight() + liste->RowHeight() / 2;
+        QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint(30, y));
+    }
+
+    bool StartbildSichtbar() { return Fenster().findChild<QWidget *>(QStringLiteral("PanelImage"))->isVisible(); }
+
+    TScriptedNoticesAndQuestions meldungen;
+
+private:
+    std::unique_ptr<TFormHauptfenster> fFenster;
+};
+
+TEST_F(FormHauptfensterTest, TabCaptionsCountTheOrders)
+{
+    const struct
+    {
+        QList<TLYROrderKundenAuftragBestellstatus> Auftraege;
+        QStringList Captions;
+    } faelle[] = {
+        {{}, {QStringLiteral("Offen (0)"), QStringLiteral("Bestellt (0)"), QStringLiteral("Vorhanden (0)")}},
+        {{LYROrderKaBsWirdBestellt, LYROrderKaBsNichtBestellen, LYROrderKaBsIstBestelltTel, LYROrderKaBsVorhanden,
+          LYROrderKaBsVorhanden, LYROrderKaBsVorhanden},
+         {QStringLiteral("Offen (2)"), QStringLiteral("Bestellt (1)"), QStringLiteral("Vorhanden (3)")}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Captions.join(u' ').toStdString());
+        qint32 nummer = 1001;
+        for (auto status : fall.Auftraege)
+            SaveOrder(nummer++, status);
+        TFormHauptfenster fenster(meldungen);
+        auto *tabs = fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i)
+            captions.append(tabs->tabText(i));
+        EXPECT_EQ(captions, fall.Captions);
+        EXPECT_EQ(fenster.Liste(tabVorhanden)->ItemCount(), fall.Auftraege.count(LYROrderKaBsVorhanden));
+    }
+}
+
+TEST_F(FormHauptfensterTest, NothingChosenShowsTheStartPictureAClickShowsTheOrder)
+{
+    SaveOrder(1001, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); });
+    EXPECT_TRUE(StartbildSichtbar());
+    EXPECT_FALSE(Fenster().findChild<QAction *>(QStringLiteral("SbAendern"))->isEnabled());
+
+    Klicken(0);
+    EXPECT_FALSE(StartbildSichtbar());
+    EXPECT_TRUE(Fenster().findChild<QWidget *>(QStringLiteral("PageControl"))->isVisible());
+    EXPECT_EQ(Text("LabAuftragsNr"), QStringLiteral("1001"));
+    EXPECT_EQ(Text("LabKommission"), QStringLiteral("Anna"));
+    EXPECT_EQ(Text("LabSphR"), QStringLiteral("-1.50"));
+    EXPECT_TRUE(Fenster().findChild<QAction *>(QStringLiteral("SbAendern"))->isEnabled());
+}
+
+TEST_F(FormHauptfensterTest, SideNotOrderedAfterAnOrderWithLeftPrismLeavesItsLabelsEmpty)
+{
+    SaveOrder(1001, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) {
+        a.SetLVorhanden(true);
+        a.SetLSph(1.0);
+        a.SetLPrisma(2.5);
+        a.SetLBasis(270);
+        a.SetLPd(31.5);
+        a.SetLHoehe(22);
+    });
+    SaveOrder(1002);
+    Klicken(0);
+    // The list's sort decides the row; the prism order goes first.
+    const int prisma = Text("LabAuftragsNr") == QLatin1String("1001") ? 0 : 1;
+    Klicken(prisma);
+    ASSERT_EQ(Text("LabAuftragsNr"), QStringLiteral("1001"));
+    EXPECT_EQ(Text("LabPridezResL"), QStringLiteral("2.50"));
+    EXPECT_EQ(Text("LabBasisResL"), QStringLiteral("270"));
+
+    Klicken(1 - prisma);
+    ASSERT_EQ(Text("LabAuftragsNr"), QStringLiteral("1002"));
+    for (const char *label : {"LabSphL", "LabcylL", "LabAchseL", "LabPridezResL", "LabBasisResL", "LabPdL", "LabHoeheL"})
+        EXPECT_EQ(Text(label), QString()) << label;
+    EXPECT_EQ(Text("LabAddL"), QStringLiteral("Nicht vorhanden"));
+}
+
+TEST_F(FormHauptfensterTest, EscapeAsksBeforeClosing)
+{
+    const TAsked frage{TScriptedNoticesAndQuestions::YesNo, QStringLiteral("Wollen Sie das Programm beenden?")};
+    meldungen.Answer(false);
+    QTest::keyClick(Fenster().Liste(tabZuBestellen), Qt::Key_Escape);
+    EXPECT_TRUE(Fenster().isVisible());
+    meldungen.Answer(true);
+    QTest::keyClick(&Fenster(), Qt::Key_Escape);
+    EXPECT_FALSE(Fenster().isVisible());
+    EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{frage, frage}));
+}
+
+// Without a log directory no backup can be written: the window says why and the file stays.
+TEST_F(FormHauptfensterTest, FailedBackupIsShownAndChangesNothing)
+{
+    SaveOrder(1001);
+    const QByteArray vorher = ReadFile(QStringLiteral("order/1001.nio"));
+    ASSERT_TRUE(QDir(Path(QStringLiteral("LOG"))).removeRecursively());
+    Klicken(0);
+    Fenster().findChild<QAction *>(QStringLiteral("SbNichtBestellen"))->trigger();
+    ASSERT_EQ(meldungen.Asked().size(), 1);
+    EXPECT_EQ(meldungen.Asked()[0].Kind, TScriptedNoticesAndQuestions::Warning);
+    EXPECT_FALSE(meldungen.Asked()[0].Text.isEmpty());
+    EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), vorher);
+    EXPECT_TRUE(Fenster().isVisible());
+}
+
+} // namespace
