@@ -53,12 +53,12 @@ TEST(Desktop, StartRaiseAndCloseOnTheDemo)
     StartProgram(program, shop.path(), display.Environment());
     const QString window = display.WaitForWindow(kTitle);
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(WaitUntilSettled(program, shop.path()));
+    ASSERT_TRUE(WaitUntilShown(program));
 
     // A program on another base directory comes up over it.
     QProcess covering;
     StartProgram(covering, other.path(), display.Environment());
-    ASSERT_TRUE(WaitUntilSettled(covering, other.path()));
+    ASSERT_TRUE(WaitUntilShown(covering));
     const QStringList before = display.StackingOrder();
     ASSERT_TRUE(before.contains(window));
     ASSERT_NE(before.constFirst(), window);

@@ -1,13 +1,12 @@
 #include "programfixture.h"
 
-#include "app/singleinstance.h"
 #include "support/testfiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -25,6 +24,8 @@ void CopyDemo(const QString &aDir)
             WriteFileBytes(target, ReadFileBytes(info.filePath()));
     }
     WriteFileBytes(QDir(aDir).filePath(QStringLiteral("Data/LYR-DE.ZIP")), ReadFileBytes(QStringLiteral(LYR_DEMO_PACKAGE)));
+    const QString settings = QDir(aDir).filePath(QStringLiteral("LYROrderG.ini"));
+    WriteFileBytes(settings, ReadFileBytes(settings) + "\r\n[Diverses]\r\nfirststart=1\r\n");
 }
 
 QStringList Snapshot(const QString &aDir)
@@ -44,35 +45,24 @@ QStringList Snapshot(const QString &aDir)
     return files;
 }
 
-bool Serving(const QString &aBaseDir)
+bool WaitUntilShown(QProcess &aProgram)
 {
-    QLocalSocket socket;
-    socket.connectToServer(TSingleInstance::ServerName(aBaseDir));
-    return socket.waitForConnected(500);
-}
-
-bool WaitUntilSettled(const QProcess &aProgram, const QString &aBaseDir)
-{
-    for (int i = 0; i < 300 && !Serving(aBaseDir); ++i) {
-        if (aProgram.state() == QProcess::NotRunning)
-            return false;
-        QThread::msleep(100);
-    }
-    QStringList before = Snapshot(aBaseDir);
-    for (int i = 0; i < 50; ++i) {
-        QThread::msleep(200);
-        const QStringList now = Snapshot(aBaseDir);
-        if (now == before)
-            break;
-        before = now;
-    }
-    return aProgram.state() == QProcess::Running;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        while (aProgram.canReadLine())
+            if (aProgram.readLine().contains("lyrorder: erstes Zeichnen"))
+                return true;
+    } while (clock.elapsed() < 30000 && (aProgram.waitForReadyRead(1000) || aProgram.state() == QProcess::Running));
+    return false;
 }
 
 void StartProgram(QProcess &aProcess, const QString &aBaseDir, const QProcessEnvironment &aEnvironment)
 {
-    aProcess.setProcessEnvironment(aEnvironment);
-    aProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = aEnvironment;
+    env.insert(QStringLiteral("LYR_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    aProcess.setProcessEnvironment(env);
+    aProcess.setReadChannel(QProcess::StandardError);
     aProcess.start(QStringLiteral(LYR_PROGRAM_PATH), {aBaseDir});
     ASSERT_TRUE(aProcess.waitForStarted());
 }

@@ -1,20 +1,19 @@
 #pragma once
 // What the tests of the real program share: base directories, a look at every file,
-// the program's own socket, and an X display of their own under Xvfb.
+// and an X display of their own under Xvfb.
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
-// Copies the demo base directory with its generated catalogue into aDir.
+// Copies the demo base directory with its generated catalogue into aDir, as a shop has
+// it after its first start (nothing is left for the program to record once it shows).
 void CopyDemo(const QString &aDir);
 // Every file and folder below aDir with its size, time and content, sorted.
 QStringList Snapshot(const QString &aDir);
-// Whether a program serves aBaseDir.
-bool Serving(const QString &aBaseDir);
-// Waits until a program serves aBaseDir and its files stay as they are; false when
-// aProgram ended first.
-bool WaitUntilSettled(const QProcess &aProgram, const QString &aBaseDir);
+// Waits until aProgram's window was first painted: its start-up has written all it
+// writes then. False when it ended or did not paint within 30 s.
+bool WaitUntilShown(QProcess &aProgram);
 
 // Xvfb on a free display, ended with the object.
 class TXDisplay
@@ -39,5 +38,5 @@ private:
     QString fName;
 };
 
-// Starts the program on aBaseDir with aEnvironment.
+// Starts the program on aBaseDir with aEnvironment; it tells when it first paints.
 void StartProgram(QProcess &aProcess, const QString &aBaseDir, const QProcessEnvironment &aEnvironment);

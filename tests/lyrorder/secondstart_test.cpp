@@ -12,7 +12,7 @@ TEST(SecondStart, EndsAtOnceLeavingEveryFileAsItWas)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess first;
     StartProgram(first, dir.path(), env);
-    ASSERT_TRUE(WaitUntilSettled(first, dir.path()));
+    ASSERT_TRUE(WaitUntilShown(first));
     const QStringList files = Snapshot(dir.path());
 
     QProcess second;
