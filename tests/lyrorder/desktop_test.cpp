@@ -78,7 +78,9 @@ TEST(Desktop, StartRaiseAndCloseOnTheDemo)
     covering.kill();
     covering.waitForFinished();
 
-    // Escape asks whether to quit; Yes has the focus.
+    // The shop moves and widens the window; Escape asks whether to quit, Yes has the focus.
+    display.XDoTool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("150"), QStringLiteral("120")});
+    display.XDoTool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("940"), QStringLiteral("660")});
     const QString geometry = display.XDoTool({QStringLiteral("getwindowgeometry"), window});
     display.XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     display.XDoTool({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -95,7 +97,7 @@ TEST(Desktop, StartRaiseAndCloseOnTheDemo)
                            QRegularExpression::DotMatchesEverythingOption)
             .match(geometry);
     ASSERT_TRUE(shown.hasMatch()) << geometry.toStdString();
-    EXPECT_EQ(setting(shop.filePath(QStringLiteral("LYROrderG.ini")), QStringLiteral("hf")),
-              QStringList(shown.capturedTexts().mid(1)).join(QLatin1Char('/')));
+    EXPECT_EQ(QStringList(shown.capturedTexts().mid(1)).join(QLatin1Char('/')), QStringLiteral("150/120/940/660"));
+    EXPECT_EQ(setting(shop.filePath(QStringLiteral("LYROrderG.ini")), QStringLiteral("hf")), QStringLiteral("150/120/940/660"));
     EXPECT_FALSE(setting(shop.filePath(QStringLiteral("LYROrderL.ini")), QStringLiteral("Header1")).isEmpty());
 }
