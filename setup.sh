@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd
   fonts-dejavu-core zip unzip
+  xvfb xauth xdotool x11-utils
 )
 CONFIGURE_OPTIONS=()
 # The sanitizer and fuzzing build (LYR_SANITIZE=1 with its own BUILD_DIR, see .ci/run):

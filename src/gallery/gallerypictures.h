@@ -9,3 +9,4 @@ void AddControlPictures(QList<TGalleryPicture> &aPictures);
 void AddKonfigPictures(QList<TGalleryPicture> &aPictures);
 void AddNewsUpdatePictures(QList<TGalleryPicture> &aPictures);
 void AddMainWindowPictures(QList<TGalleryPicture> &aPictures);
+void AddStartPictures(QList<TGalleryPicture> &aPictures);

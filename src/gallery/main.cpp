@@ -26,6 +26,7 @@ int main(int argc, char **argv)
     AddKonfigPictures(pictures);
     AddNewsUpdatePictures(pictures);
     AddMainWindowPictures(pictures);
+    AddStartPictures(pictures);
 
     const QStringList args = app.arguments().mid(1);
     if (args == QStringList{QStringLiteral("--list")}) {

@@ -1,0 +1,87 @@
+#include "workflow/startupsequence.h"
+
+#include "app/directories.h"
+#include "base/noticesandquestions.h"
+#include "catalogue/gpl6data.h"
+#include "catalogue/sf6import.h"
+#include "orders/auftragsspeicher.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString TStartupSequence::BaseDirFehler(const QString &aBaseDir)
+{
+    const QFileInfo info(aBaseDir);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists())
+        return QStringLiteral("Das Basisverzeichnis \"%1\" wurde nicht gefunden.\n"
+                              "Das Programm wird beendet.").arg(shown);
+    if (!info.isDir())
+        return QStringLiteral("\"%1\" ist kein Verzeichnis.\nDas Programm wird beendet.").arg(shown);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("Auf das Basisverzeichnis \"%1\" kann nicht zugegriffen werden.\n"
+                              "Das Programm wird beendet.").arg(shown);
+    return {};
+}
+
+TStartupSequence::TStartupSequence(TNoticesAndQuestions &aNotices, TProgress aProgress)
+    : fNotices(aNotices), fProgress(std::move(aProgress))
+{
+}
+
+bool TStartupSequence::Run(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow)
+{
+    if (!Verzeichnis())
+        return false;
+    KatalogLaden();
+    AuftraegeLaden([&aSpeicher] { aSpeicher.LoadAlleAuftraege(); });
+    AlteAuftraegeLoeschen(aSpeicher, aNow);
+    return true;
+}
+
+bool TStartupSequence::Verzeichnis()
+{
+    Progress(QStringLiteral("Initialisieren"));
+    // Relative directory settings starting with "." are relative to the base directory.
+    if (QDir::setCurrent(BaseDir()))
+        return true;
+    const QString fehler = BaseDirFehler(BaseDir());
+    fNotices.Warn(!fehler.isEmpty() ? fehler
+                                    : QStringLiteral("Das Basisverzeichnis \"%1\" kann nicht geöffnet werden.")
+                                          .arg(QDir::toNativeSeparators(BaseDir())));
+    return false;
+}
+
+void TStartupSequence::AuftraegeLaden(const std::function<void()> &aLaden)
+{
+    Progress(QStringLiteral("Aufträge werden importiert"));
+    Progress(QStringLiteral("Aufträge einlesen"));
+    aLaden();
+}
+
+void TStartupSequence::AlteAuftraegeLoeschen(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow)
+{
+    try {
+        aSpeicher.AlteAuftraegeLoeschen([this](const QString &text) { Progress(text); }, aNow);
+    } catch (const std::exception &) {
+        // The clean-up is bookkeeping: what it could not do waits for the next start.
+    }
+}
+
+void TStartupSequence::Progress(const QString &aText) const
+{
+    if (fProgress)
+        fProgress(aText);
+}
+
+void TStartupSequence::KatalogLaden()
+{
+    Progress(QStringLiteral("Datenbank laden"));
+    try {
+        fKatalogGeladen = LoadSf6Package(Gpl6Data(), SF6PackageFile());
+    } catch (const std::exception &) {
+        fKatalogGeladen = false;
+    }
+    if (!fKatalogGeladen)
+        fNotices.Inform(QStringLiteral("Glasdaten konnten nicht geladen werden"));
+}

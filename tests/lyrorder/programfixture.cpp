@@ -1,0 +1,139 @@
+#include "programfixture.h"
+
+#include "support/testfiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+void CopyDemo(const QString &aDir)
+{
+    const QDir demo(QStringLiteral(LYR_SOURCE_DIR "/demo"));
+    QDirIterator it(demo.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString target = QDir(aDir).filePath(demo.relativeFilePath(info.filePath()));
+        if (info.isDir())
+            ASSERT_TRUE(QDir().mkpath(target));
+        else
+            WriteFileBytes(target, ReadFileBytes(info.filePath()));
+    }
+    WriteFileBytes(QDir(aDir).filePath(QStringLiteral("Data/LYR-DE.ZIP")), ReadFileBytes(QStringLiteral(LYR_DEMO_PACKAGE)));
+    const QString settings = QDir(aDir).filePath(QStringLiteral("LYROrderG.ini"));
+    WriteFileBytes(settings, ReadFileBytes(settings) + "\r\n[Diverses]\r\nfirststart=1\r\n");
+}
+
+QStringList Snapshot(const QString &aDir)
+{
+    QStringList files;
+    QDirIterator it(aDir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QByteArray bytes = info.isFile() ? ReadFileBytes(info.filePath()) : QByteArray();
+        files << QStringLiteral("%1 %2 %3 %4")
+                     .arg(info.filePath())
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch())
+                     .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    }
+    files.sort();
+    return files;
+}
+
+bool WaitUntilShown(QProcess &aProgram)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        while (aProgram.canReadLine())
+            if (aProgram.readLine().contains("lyrorder: erstes Zeichnen"))
+                return true;
+    } while (clock.elapsed() < 30000 && (aProgram.waitForReadyRead(1000) || aProgram.state() == QProcess::Running));
+    return false;
+}
+
+void StartProgram(QProcess &aProcess, const QString &aBaseDir, const QProcessEnvironment &aEnvironment)
+{
+    QProcessEnvironment env = aEnvironment;
+    env.insert(QStringLiteral("LYR_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    aProcess.setProcessEnvironment(env);
+    aProcess.setReadChannel(QProcess::StandardError);
+    aProcess.start(QStringLiteral(LYR_PROGRAM_PATH), {aBaseDir});
+    ASSERT_TRUE(aProcess.waitForStarted());
+}
+
+TXDisplay::TXDisplay()
+{
+    // Xvfb picks a free display and tells its number on the descriptor named.
+    fServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+    if (!fServer.waitForStarted())
+        return;
+    while (!fServer.canReadLine() && fServer.waitForReadyRead(10000)) {
+    }
+    const QString number = QString::fromLatin1(fServer.readLine()).trimmed();
+    if (QRegularExpression(QStringLiteral("^\\d+$")).match(number).hasMatch())
+        fName = QLatin1Char(':') + number;
+}
+
+TXDisplay::~TXDisplay()
+{
+    fServer.terminate();
+    if (!fServer.waitForFinished(5000))
+        fServer.kill();
+    fServer.waitForFinished();
+}
+
+QProcessEnvironment TXDisplay::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), fName);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+QString TXDisplay::XDoTool(const QStringList &aArgs) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(QStringLiteral("xdotool"), aArgs);
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+QString TXDisplay::WaitForWindow(const QString &aTitle) const
+{
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(aTitle) + QLatin1Char('$');
+    for (int i = 0; i < 300; ++i) {
+        const QString found = XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+        if (!found.isEmpty())
+            return found.split(QLatin1Char('\n')).constLast();
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+QStringList TXDisplay::StackingOrder() const
+{
+    QProcess info;
+    info.setProcessEnvironment(Environment());
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!info.waitForFinished(10000))
+        return {};
+    QStringList ids;
+    const QRegularExpression line(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    for (const QString &text : QString::fromLocal8Bit(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch())
+            ids << QString::number(match.captured(1).toULongLong(nullptr, 16));
+    }
+    return ids;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the tests of the real program share: base directories, a look at every file,
+// and an X display of their own under Xvfb.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Copies the demo base directory with its generated catalogue into aDir, as a shop has
+// it after its first start (nothing is left for the program to record once it shows).
+void CopyDemo(const QString &aDir);
+// Every file and folder below aDir with its size, time and content, sorted.
+QStringList Snapshot(const QString &aDir);
+// Waits until aProgram's window was first painted: its start-up has written all it
+// writes then. False when it ended or did not paint within 30 s.
+bool WaitUntilShown(QProcess &aProgram);
+
+// Xvfb on a free display, ended with the object.
+class TXDisplay
+{
+public:
+    TXDisplay();
+    ~TXDisplay();
+    bool Started() const { return !fName.isEmpty(); }
+    // ":N"
+    QString Name() const { return fName; }
+    // An environment that shows windows on this display.
+    QProcessEnvironment Environment() const;
+    // Runs xdotool; its standard output, trimmed; empty when it failed.
+    QString XDoTool(const QStringList &aArgs) const;
+    // The id of the visible window with exactly that title; empty when none appears in 30 s.
+    QString WaitForWindow(const QString &aTitle) const;
+    // Top-level windows from the top to the bottom of the stacking order.
+    QStringList StackingOrder() const;
+
+private:
+    QProcess fServer;
+    QString fName;
+};
+
+// Starts the program on aBaseDir with aEnvironment; it tells when it first paints.
+void StartProgram(QProcess &aProcess, const QString &aBaseDir, const QProcessEnvironment &aEnvironment);
