@@ -55,10 +55,8 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
     bemerkung->addWidget(kommentar, 1);
     seite->addLayout(bemerkung);
 
-    auto *unten = new QHBoxLayout;
-    unten->addWidget(Fassung(), 1);
-    unten->addWidget(Individuell(), 1);
-    seite->addLayout(unten);
+    seite->addWidget(Fassung());
+    seite->addWidget(Individuell());
     seite->addStretch(1);
 
     // Lies over the page's top left corner while the maker requires a choice.
@@ -130,7 +128,8 @@ QWidget *TAuftragSeite::Glas()
     QComboBox *typ = Auswahl(QStringLiteral("CbTyp"));
     typ->setMaxVisibleItems(20);
     raster->addWidget(Beschriftung(QStringLiteral("T&yp"), typ), zeile, 0);
-    raster->addWidget(typ, zeile++, 1, 1, 3);
+    raster->addWidget(typ, zeile, 1);
+    raster->addWidget(Beschriftung(QStringLiteral("EDV-Code:")), zeile++, 2);
 
     QComboBox *glas = Auswahl(QStringLiteral("CbGlas"));
     glas->setMaxVisibleItems(20);
@@ -138,8 +137,7 @@ QWidget *TAuftragSeite::Glas()
     CodeBreite(glasEdv, 6);
     raster->addWidget(Beschriftung(QStringLiteral("&Glas"), glas), zeile, 0);
     raster->addWidget(glas, zeile, 1);
-    raster->addWidget(Beschriftung(QStringLiteral("EDV-Code:"), glasEdv), zeile, 2, Qt::AlignRight);
-    raster->addWidget(glasEdv, zeile++, 3);
+    raster->addWidget(glasEdv, zeile++, 2);
 
     auto *durchmesser = new QHBoxLayout;
     QComboBox *dmR = Auswahl(QStringLiteral("CbDMR"));
@@ -149,24 +147,25 @@ QWidget *TAuftragSeite::Glas()
     durchmesser->addSpacing(8);
     durchmesser->addWidget(Beschriftung(QStringLiteral("L"), dmL));
     durchmesser->addWidget(dmL, 1);
-    durchmesser->addStretch(1);
     raster->addWidget(Beschriftung(QStringLiteral("Ø")), zeile, 0);
-    raster->addLayout(durchmesser, zeile++, 1, 1, 3);
+    raster->addLayout(durchmesser, zeile++, 1);
 
-    const auto codeZeile = [&](const QString &aText, const QString &aBox, const QString &aCode, int aLaenge) {
+    // Every code edit of the column as wide as the widest code.
+    const auto codeZeile = [&](const QString &aText, const QString &aBox, const QString &aCode) {
+        const int aLaenge = 6;
         QComboBox *box = Auswahl(aBox);
         QLineEdit *code = Edit(aCode);
         CodeBreite(code, aLaenge);
         raster->addWidget(Beschriftung(aText, box), zeile, 0);
         raster->addWidget(box, zeile, 1);
-        raster->addWidget(code, zeile, 2, Qt::AlignRight);
+        raster->addWidget(code, zeile, 2);
         return zeile++;
     };
-    codeZeile(QStringLiteral("&Farbe"), QStringLiteral("CbFarbe"), QStringLiteral("EdFarbeEDV"), 6);
-    codeZeile(QStringLiteral("&Verg"), QStringLiteral("CbVerg"), QStringLiteral("EdVergEDV"), 3);
+    codeZeile(QStringLiteral("&Farbe"), QStringLiteral("CbFarbe"), QStringLiteral("EdFarbeEDV"));
+    codeZeile(QStringLiteral("&Verg"), QStringLiteral("CbVerg"), QStringLiteral("EdVergEDV"));
     for (int nr = 1; nr <= 3; ++nr) {
         const int z = codeZeile(QStringLiteral("Option%1").arg(nr), QStringLiteral("CbOption%1Name").arg(nr),
-                                QStringLiteral("EdOption%1Edv").arg(nr), 3);
+                                QStringLiteral("EdOption%1Edv").arg(nr));
         raster->addWidget(Zahl(QStringLiteral("EdOption%1Wert").arg(nr)), z, 3);
     }
     raster->setColumnStretch(1, 1);
@@ -214,35 +213,36 @@ QWidget *TAuftragSeite::Fassung()
         {QStringLiteral("Boxbreite"), QStringLiteral("edBoxBreite1")},
         {QStringLiteral("Boxhöhe"), QStringLiteral("edBoxhoehe1")},
         {QStringLiteral("Stegweite"), QStringLiteral("edAZG1")}};
-    // Two columns, read row by row.
+    // Three measures a row, read row by row.
     for (int i = 0; i < felder.size(); ++i) {
         TNumEdit *zahl = Zahl(felder[i].second);
-        raster->addWidget(Beschriftung(felder[i].first, zahl), i / 2, (i % 2) * 2);
-        raster->addWidget(zahl, i / 2, (i % 2) * 2 + 1);
+        raster->addWidget(Beschriftung(felder[i].first, zahl), i / 3, (i % 3) * 2);
+        raster->addWidget(zahl, i / 3, (i % 3) * 2 + 1);
     }
-    raster->setColumnStretch(1, 1);
-    raster->setColumnStretch(3, 1);
+    for (int spalte : {1, 3, 5})
+        raster->setColumnStretch(spalte, 1);
     return gruppe;
 }
 
 QWidget *TAuftragSeite::Individuell()
 {
-    auto *gruppe = new QGroupBox(QStringLiteral("Individuell"), this);
-    QGridLayout *raster = Raster(gruppe);
+    auto *zeile = new QWidget(this);
+    auto *layout = new QHBoxLayout(zeile);
+    layout->setContentsMargins(6, 0, 6, 0);
     QComboBox *progression = Auswahl(QStringLiteral("edCBProgr"));
     progression->setMaxVisibleItems(5);
+    progression->setMinimumContentsLength(2);
     QComboBox *designtyp = Auswahl(QStringLiteral("edCBDesigntyp"));
     QLineEdit *gravur = Edit(QStringLiteral("edGravur"));
+    CodeBreite(gravur, 3);
     TNumEdit *leseabstand = Zahl(QStringLiteral("edRD"));
     const QList<std::pair<QString, QWidget *>> felder{{QStringLiteral("Progression:"), progression},
                                                      {QStringLiteral("Designtyp:"), designtyp},
                                                      {QStringLiteral("Gravur:"), gravur},
                                                      {QStringLiteral("Leseabstand:"), leseabstand}};
-    for (int i = 0; i < felder.size(); ++i) {
-        raster->addWidget(Beschriftung(felder[i].first, felder[i].second), i / 2, (i % 2) * 2);
-        raster->addWidget(felder[i].second, i / 2, (i % 2) * 2 + 1);
+    for (const auto &[text, feld] : felder) {
+        layout->addWidget(Beschriftung(text, feld));
+        layout->addWidget(feld, feld == designtyp ? 2 : 1);
     }
-    raster->setColumnStretch(1, 1);
-    raster->setColumnStretch(3, 1);
-    return gruppe;
+    return zeile;
 }

@@ -11,6 +11,8 @@ TBemerkungSeite::TBemerkungSeite(QWidget *aParent) : TEingabeSeite(aParent)
     QLabel *hinweis = Beschriftung(QStringLiteral(
         "Dieses Eingabefeld ist für Ihre persönliche Notizen vorgesehen und wird NICHT bei der DFÜ-Bestellung übertragen"));
     hinweis->setWordWrap(true);
+    // Wraps to the page's width rather than widening the dialog.
+    hinweis->setMinimumWidth(hinweis->fontMetrics().averageCharWidth() * 20);
     seite->addWidget(hinweis);
     auto *memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("MemoEigeneBemerkungen"));

@@ -176,8 +176,8 @@ void TEingabeBindung::Aktualisieren()
 
 void TEingabeBindung::Zeigen(const TEingabeFeld &aFeld, QWidget *aWidget)
 {
-    if (aWidget->isHidden() == aFeld.Visible)
-        aWidget->setHidden(!aFeld.Visible);
+    // Also before the window shows, so that its layout leaves hidden controls out.
+    aWidget->setHidden(!aFeld.Visible);
     aWidget->setEnabled(aFeld.Enabled);
     for (QWidget *label : fBeschriftungen.values(aWidget)) {
         label->setHidden(!aFeld.Visible);

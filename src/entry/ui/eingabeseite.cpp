@@ -30,6 +30,9 @@ TNumEdit *TEingabeSeite::Zahl(const QString &aName)
     auto *zahl = Benannt(new TNumEdit(this), aName);
     zahl->SetWheelValue(0.25);
     zahl->SetWheelValueShift(1);
+    // Room for any value of the page, but no wider: the page is narrow.
+    zahl->setMinimumWidth(zahl->fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 10);
+    zahl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return zahl;
 }
 

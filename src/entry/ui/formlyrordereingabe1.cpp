@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -54,10 +55,15 @@ TFormLYROrderEingabe1::TFormLYROrderEingabe1(TAuftragEingabe &aEingabe, QWidget 
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(fPageControl, 1);
     layout->addLayout(knoepfe);
-    resize(594, 546);
-
+    // The style's fonts and frames before any control measures itself, so that the
+    // sizes it keeps fit what it shows.
+    ensurePolished();
     fFernranden->Formdaten()->SetPixelProZentimeter(fEingabe.BildschirmResppcX(), fEingabe.BildschirmResppcY());
     fBindung = new TEingabeBindung(fEingabe, *this);
+    // Controls the form hid before the window ever showed leave the layouts only now.
+    for (QLayout *teil : findChildren<QLayout *>())
+        teil->invalidate();
+    resize(594, 546);
     connect(ok, &QPushButton::clicked, this, &TFormLYROrderEingabe1::accept);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     fEingabe.OnFormNeuZeichnen = [this] { fFernranden->Formdaten()->FormGeaendert(); };
@@ -79,6 +85,7 @@ void TFormLYROrderEingabe1::accept()
 void TFormLYROrderEingabe1::showEvent(QShowEvent *aEvent)
 {
     QDialog::showEvent(aEvent);
+
     fPageControl->setCurrentIndex(0);
     if (QWidget *kommission = findChild<QWidget *>(QStringLiteral("EdKommission")))
         kommission->setFocus(Qt::OtherFocusReason);
