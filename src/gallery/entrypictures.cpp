@@ -68,6 +68,7 @@ void AddEntryPictures(QList<TGalleryPicture> &aPictures)
                               e.Tippen(QStringLiteral("EdAddR"), QStringLiteral("2"));
                               e.Verlassen();
                               e.Auswaehlen(QStringLiteral("CbGlas"), QStringLiteral("Gleitsicht Individual 1.5"));
+                              e.Auswaehlen(QStringLiteral("CbDMR"), QStringLiteral("70"));
                           });
                       }});
     aPictures.append({QStringLiteral("entry-marked.png"), [] {

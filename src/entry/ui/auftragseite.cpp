@@ -166,7 +166,10 @@ QWidget *TAuftragSeite::Glas()
     for (int nr = 1; nr <= 3; ++nr) {
         const int z = codeZeile(QStringLiteral("Option%1").arg(nr), QStringLiteral("CbOption%1Name").arg(nr),
                                 QStringLiteral("EdOption%1Edv").arg(nr));
-        raster->addWidget(Zahl(QStringLiteral("EdOption%1Wert").arg(nr)), z, 3);
+        TNumEdit *wert = Zahl(QStringLiteral("EdOption%1Wert").arg(nr));
+        // A value of a few digits; the names need the room.
+        wert->setFixedWidth(wert->minimumWidth());
+        raster->addWidget(wert, z, 3);
     }
     raster->setColumnStretch(1, 1);
     return gruppe;

@@ -32,7 +32,6 @@ TNumEdit *TEingabeSeite::Zahl(const QString &aName)
     zahl->SetWheelValueShift(1);
     // Room for any value of the page, but no wider: the page is narrow.
     zahl->setMinimumWidth(zahl->fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 10);
-    zahl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return zahl;
 }
 
@@ -52,6 +51,7 @@ QComboBox *TEingabeSeite::Auswahl(const QString &aName)
     // Long lens names must not widen the page.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(3);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
 }
 

@@ -27,9 +27,9 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     zentrierung->addWidget(Beschriftung(QStringLiteral("R")), 0, 1, Qt::AlignHCenter);
     zentrierung->addWidget(Beschriftung(QStringLiteral("L")), 0, 2, Qt::AlignHCenter);
     int zeile = 1;
-    for (const auto &[text, feld] : {std::pair{"PD", "edPD%13"}, std::pair{"Höhe", "edHoehe%13"}}) {
-        TNumEdit *rechts = Zahl(QString::fromUtf8(feld).arg(QLatin1Char('R')));
-        TNumEdit *links = Zahl(QString::fromUtf8(feld).arg(QLatin1Char('L')));
+    for (const auto &[text, feld] : {std::pair{"PD", "edPD"}, std::pair{"Höhe", "edHoehe"}}) {
+        TNumEdit *rechts = Zahl(QLatin1String(feld) + QStringLiteral("R3"));
+        TNumEdit *links = Zahl(QLatin1String(feld) + QStringLiteral("L3"));
         zentrierung->addWidget(Beschriftung(QString::fromUtf8(text), rechts), zeile, 0);
         zentrierung->addWidget(rechts, zeile, 1);
         zentrierung->addWidget(links, zeile++, 2);
