@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -59,6 +60,17 @@ void TextZeigen(QLineEdit *aEdit, const QString &aText)
     aEdit->setCursorPosition(std::min(position, int(aText.size())));
 }
 
+// Typing stops at aMaxLength characters; a longer text set from the form, such as a
+// coating code, is shown whole (a line edit's own maximum would cut it).
+void Laengenbegrenzung(QLineEdit *aEdit, int aMaxLength)
+{
+    if (aMaxLength > 0) {
+        const QRegularExpression muster(QStringLiteral(".{0,%1}").arg(aMaxLength),
+                                        QRegularExpression::DotMatchesEverythingOption);
+        aEdit->setValidator(new QRegularExpressionValidator(muster, aEdit));
+    }
+}
+
 } // namespace
 
 TEingabeBindung::TEingabeBindung(TAuftragEingabe &aEingabe, QWidget &aFenster)
@@ -92,14 +104,12 @@ void TEingabeBindung::Einrichten(const TEingabeFeld &aFeld, QWidget *aWidget)
         if (aFeld.MaxLength > 0)
             zahl->setMaxLength(aFeld.MaxLength);
     } else if (auto *edit = qobject_cast<QLineEdit *>(aWidget)) {
-        if (aFeld.MaxLength > 0)
-            edit->setMaxLength(aFeld.MaxLength);
+        Laengenbegrenzung(edit, aFeld.MaxLength);
     } else if (auto *box = qobject_cast<QComboBox *>(aWidget)) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
-        if (aFeld.MaxLength > 0)
-            box->lineEdit()->setMaxLength(aFeld.MaxLength);
+        Laengenbegrenzung(box->lineEdit(), aFeld.MaxLength);
     } else if (auto *label = qobject_cast<QLabel *>(aWidget); label && aFeld.Tafel.isEmpty()) {
         // The price and diameter labels: numbers at the right, in navy.
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -198,6 +208,14 @@ void TEingabeBindung::Zeigen(const TEingabeFeld &aFeld, QWidget *aWidget)
         if (items != aFeld.Items) {
             box->clear();
             box->addItems(aFeld.Items);
+        }
+        // The current item follows the text; otherwise leaving the box would choose
+        // the item of its text anew, as if the user had.
+        const int index = box->findText(aFeld.Text, Qt::MatchFixedString);
+        if (index >= 0 && box->currentIndex() != index) {
+            const int position = box->lineEdit()->cursorPosition();
+            box->setCurrentIndex(index);
+            box->lineEdit()->setCursorPosition(position);
         }
         TextZeigen(box->lineEdit(), aFeld.Text);
         Faerben(aWidget, aFeld.Markiert);

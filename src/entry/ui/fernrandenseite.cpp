@@ -16,7 +16,8 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     : TEingabeSeite(aParent), fFormdaten(new TLensFormBox(aForm))
 {
     auto *seite = new QVBoxLayout(this);
-    seite->setContentsMargins(6, 6, 6, 6);
+    seite->setContentsMargins(6, 4, 6, 4);
+    seite->setSpacing(4);
     QCheckBox *fertigrandung = Haken(QStringLiteral("ChkFertigrandung"), QStringLiteral("Fernranden"));
     Hervorheben(fertigrandung);
     seite->addWidget(fertigrandung);
@@ -24,6 +25,7 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     auto *eingaben = new QHBoxLayout;
     auto *zentrierung = new QGridLayout;
     zentrierung->setHorizontalSpacing(6);
+    zentrierung->setVerticalSpacing(3);
     zentrierung->addWidget(Beschriftung(QStringLiteral("R")), 0, 1, Qt::AlignHCenter);
     zentrierung->addWidget(Beschriftung(QStringLiteral("L")), 0, 2, Qt::AlignHCenter);
     int zeile = 1;
@@ -48,6 +50,7 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
 
     auto *fassung = new QGridLayout;
     fassung->setHorizontalSpacing(6);
+    fassung->setVerticalSpacing(3);
     zeile = 0;
     for (const auto &[text, feld] : {std::pair{"Boxbreite", "edBoxBreite"}, std::pair{"Boxhöhe", "edBoxHoehe"},
                                      std::pair{"Stegweite", "EdAzg"}}) {
