@@ -17,7 +17,6 @@ public:
     explicit TFormLYROrderEingabe1(TAuftragEingabe &aEingabe, QWidget *aParent = nullptr);
     ~TFormLYROrderEingabe1() override;
 
-    TEingabeBindung &Bindung() const { return *fBindung; }
     QTabWidget *PageControl() const { return fPageControl; }
 
     // Closes with OK only while the form allows it.
