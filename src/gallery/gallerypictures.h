@@ -8,5 +8,6 @@ void AddListPictures(QList<TGalleryPicture> &aPictures);
 void AddControlPictures(QList<TGalleryPicture> &aPictures);
 void AddKonfigPictures(QList<TGalleryPicture> &aPictures);
 void AddNewsUpdatePictures(QList<TGalleryPicture> &aPictures);
+void AddEntryPictures(QList<TGalleryPicture> &aPictures);
 void AddMainWindowPictures(QList<TGalleryPicture> &aPictures);
 void AddStartPictures(QList<TGalleryPicture> &aPictures);

@@ -25,6 +25,7 @@ int main(int argc, char **argv)
     AddControlPictures(pictures);
     AddKonfigPictures(pictures);
     AddNewsUpdatePictures(pictures);
+    AddEntryPictures(pictures);
     AddMainWindowPictures(pictures);
     AddStartPictures(pictures);
 

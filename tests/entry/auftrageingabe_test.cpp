@@ -1,7 +1,7 @@
 // The order entry form without its window: the cascade, the checks, the prices,
 // loading and saving, on the small catalogue of the fixture.
 
-#include "eingabefixture.h"
+#include "support/eingabefixture.h"
 
 #include "app/processobjects.h"
 #include "orders/orderfilelock.h"

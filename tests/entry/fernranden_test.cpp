@@ -1,7 +1,7 @@
 // Remote edging in the order entry: tracing, the tracer's events and the traced shape
 // kept with the order.
 
-#include "eingabefixture.h"
+#include "support/eingabefixture.h"
 
 #include "app/processobjects.h"
 #include "base/rounding.h"

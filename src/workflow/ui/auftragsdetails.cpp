@@ -2,7 +2,7 @@
 
 #include "base/valuetext.h"
 #include "orders/kundenauftrag.h"
-#include "workflow/ui/lensformbox.h"
+#include "shape/ui/lensformbox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "eingabefixture.h"
+#include "support/eingabefixture.h"
 
 #include "app/processobjects.h"
 #include "catalogue/gpl6data.h"

@@ -1,4 +1,4 @@
-#include "workflow/ui/lensformbox.h"
+#include "shape/ui/lensformbox.h"
 
 #include "shape/nxlensform.h"
 

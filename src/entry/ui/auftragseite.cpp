@@ -1,0 +1,251 @@
+#include "entry/ui/auftragseite.h"
+
+#include "controls/numedit.h"
+#include "controls/sphcyledit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// A narrow edit for a code of aZeichen characters.
+void CodeBreite(QLineEdit *aEdit, int aZeichen)
+{
+    aEdit->setFixedWidth(aEdit->fontMetrics().horizontalAdvance(QString(aZeichen, QLatin1Char('W'))) + 10);
+}
+
+QGridLayout *Raster(QWidget *aWidget)
+{
+    auto *raster = new QGridLayout(aWidget);
+    raster->setContentsMargins(6, 4, 6, 4);
+    raster->setHorizontalSpacing(4);
+    raster->setVerticalSpacing(3);
+    return raster;
+}
+
+} // namespace
+
+TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
+{
+    auto *seite = new QVBoxLayout(this);
+    seite->setContentsMargins(4, 4, 4, 4);
+    seite->setSpacing(4);
+
+    auto *kopf = new QHBoxLayout;
+    QLineEdit *kommission = Edit(QStringLiteral("EdKommission"));
+    kopf->addWidget(Beschriftung(QStringLiteral("&Kommission"), kommission));
+    kopf->addWidget(kommission, 1);
+    seite->addLayout(kopf);
+    seite->addWidget(Refraktion());
+
+    auto *mitte = new QHBoxLayout;
+    mitte->addWidget(Glas(), 1);
+    mitte->addWidget(Preise());
+    seite->addLayout(mitte);
+
+    auto *bemerkung = new QHBoxLayout;
+    QLineEdit *kommentar = Edit(QStringLiteral("EdKommentar"));
+    bemerkung->addWidget(Beschriftung(QStringLiteral("Bestell-Bemerkung"), kommentar));
+    bemerkung->addWidget(kommentar, 1);
+    seite->addLayout(bemerkung);
+
+    seite->addWidget(Fassung());
+    seite->addWidget(Individuell());
+    seite->addStretch(1);
+
+    // Lies over the page's top left corner while the maker requires a choice.
+    auto *bitte = new QFrame(this);
+    bitte->setObjectName(QStringLiteral("PanelBitteWaehlenSie"));
+    bitte->setFrameStyle(QFrame::Box | QFrame::Plain);
+    bitte->setAutoFillBackground(true);
+    auto *bitteLayout = new QVBoxLayout(bitte);
+    bitteLayout->setContentsMargins(8, 6, 8, 6);
+    QLabel *bitteText = Anzeige(QStringLiteral("LabBitteWaehlenSie"));
+    QFont fett = bitteText->font();
+    fett.setBold(true);
+    bitteText->setFont(fett);
+    QPalette rot = bitteText->palette();
+    rot.setColor(QPalette::WindowText, Qt::red);
+    bitteText->setPalette(rot);
+    bitteLayout->addWidget(bitteText);
+    bitte->move(0, 0);
+    bitte->hide();
+
+    // Keeps a value of the order that has no place on the page.
+    auto *ausblenden = new QWidget(this);
+    ausblenden->setObjectName(QStringLiteral("PanelAusblenden"));
+    auto *ausblendenLayout = new QVBoxLayout(ausblenden);
+    QCheckBox *lo2 = Haken(QStringLiteral("ChkLo2"), QStringLiteral("LO2 rausgenommen, als Anhaker! Aber in Vergütung !"));
+    lo2->setParent(ausblenden);
+    ausblendenLayout->addWidget(lo2);
+    ausblenden->hide();
+}
+
+QWidget *TAuftragSeite::Refraktion()
+{
+    auto *gruppe = new QFrame(this);
+    gruppe->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    QGridLayout *raster = Raster(gruppe);
+    const QStringList spalten{QStringLiteral("Sphäre"), QStringLiteral("Zylinder"), QStringLiteral("Achse"),
+                              QStringLiteral("Addition"), QStringLiteral("Prisma"), QStringLiteral("Basis"),
+                              QStringLiteral("PD"), QStringLiteral("Höhe")};
+    for (int i = 0; i < spalten.size(); ++i)
+        raster->addWidget(Beschriftung(spalten[i]), 0, i + 1, Qt::AlignHCenter);
+    int zeile = 1;
+    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
+        raster->addWidget(Haken(QStringLiteral("Chk%1GlasVorhanden").arg(seite), seite + QLatin1Char(':')), zeile, 0);
+        int spalte = 1;
+        for (const char *feld : {"EdSph", "EdCyl"})
+            raster->addWidget(Dioptrie(QLatin1String(feld) + seite), zeile, spalte++);
+        raster->addWidget(Zahl(QStringLiteral("EdAchse") + seite), zeile, spalte++);
+        raster->addWidget(Dioptrie(QStringLiteral("EdAdd") + seite), zeile, spalte++);
+        for (const char *feld : {"EdPrisma", "EdBasis", "EdPd", "EdHoehe"})
+            raster->addWidget(Zahl(QLatin1String(feld) + seite), zeile, spalte++);
+        ++zeile;
+    }
+    for (int spalte = 1; spalte <= spalten.size(); ++spalte)
+        raster->setColumnStretch(spalte, 1);
+    for (const char *name : {"EdAchseR", "EdAchseL", "EdBasisR", "EdBasisL"}) {
+        auto *zahl = gruppe->findChild<TNumEdit *>(QLatin1String(name));
+        zahl->SetWheelValue(1);
+        zahl->SetWheelValueShift(10);
+    }
+    return gruppe;
+}
+
+QWidget *TAuftragSeite::Glas()
+{
+    auto *gruppe = new QWidget(this);
+    QGridLayout *raster = Raster(gruppe);
+    raster->setContentsMargins(0, 0, 0, 0);
+    int zeile = 0;
+    QComboBox *typ = Auswahl(QStringLiteral("CbTyp"));
+    typ->setMaxVisibleItems(20);
+    raster->addWidget(Beschriftung(QStringLiteral("T&yp"), typ), zeile, 0);
+    raster->addWidget(typ, zeile, 1);
+    raster->addWidget(Beschriftung(QStringLiteral("EDV-Code:")), zeile++, 2);
+
+    QComboBox *glas = Auswahl(QStringLiteral("CbGlas"));
+    glas->setMaxVisibleItems(20);
+    QLineEdit *glasEdv = Edit(QStringLiteral("EdGlasEDV"));
+    CodeBreite(glasEdv, 6);
+    raster->addWidget(Beschriftung(QStringLiteral("&Glas"), glas), zeile, 0);
+    raster->addWidget(glas, zeile, 1);
+    raster->addWidget(glasEdv, zeile++, 2);
+
+    auto *durchmesser = new QHBoxLayout;
+    QComboBox *dmR = Auswahl(QStringLiteral("CbDMR"));
+    QComboBox *dmL = Auswahl(QStringLiteral("CbDML"));
+    durchmesser->addWidget(Beschriftung(QStringLiteral("R"), dmR));
+    durchmesser->addWidget(dmR, 1);
+    durchmesser->addSpacing(8);
+    durchmesser->addWidget(Beschriftung(QStringLiteral("L"), dmL));
+    durchmesser->addWidget(dmL, 1);
+    raster->addWidget(Beschriftung(QStringLiteral("Ø")), zeile, 0);
+    raster->addLayout(durchmesser, zeile++, 1);
+
+    // Every code edit of the column as wide as the widest code.
+    const auto codeZeile = [&](const QString &aText, const QString &aBox, const QString &aCode) {
+        const int aLaenge = 6;
+        QComboBox *box = Auswahl(aBox);
+        QLineEdit *code = Edit(aCode);
+        CodeBreite(code, aLaenge);
+        raster->addWidget(Beschriftung(aText, box), zeile, 0);
+        raster->addWidget(box, zeile, 1);
+        raster->addWidget(code, zeile, 2);
+        return zeile++;
+    };
+    codeZeile(QStringLiteral("&Farbe"), QStringLiteral("CbFarbe"), QStringLiteral("EdFarbeEDV"));
+    codeZeile(QStringLiteral("&Verg"), QStringLiteral("CbVerg"), QStringLiteral("EdVergEDV"));
+    for (int nr = 1; nr <= 3; ++nr) {
+        const int z = codeZeile(QStringLiteral("Option%1").arg(nr), QStringLiteral("CbOption%1Name").arg(nr),
+                                QStringLiteral("EdOption%1Edv").arg(nr));
+        TNumEdit *wert = Zahl(QStringLiteral("EdOption%1Wert").arg(nr));
+        // A value of a few digits; the names need the room.
+        wert->setFixedWidth(wert->minimumWidth());
+        raster->addWidget(wert, z, 3);
+    }
+    raster->setColumnStretch(1, 1);
+    return gruppe;
+}
+
+QWidget *TAuftragSeite::Preise()
+{
+    auto *gruppe = new QGroupBox(QStringLiteral("EK-Preise"), this);
+    QGridLayout *raster = Raster(gruppe);
+    const QList<std::pair<QString, QString>> preise{
+        {QStringLiteral("Glas R"), QStringLiteral("PreisR")},      {QStringLiteral("Glas L"), QStringLiteral("PreisL")},
+        {QStringLiteral("Farbe"), QStringLiteral("lfarbeRL")},     {QStringLiteral("Vergütung"), QStringLiteral("lBeschRL")},
+        {QStringLiteral("Option1"), QStringLiteral("lOpt1RL")},    {QStringLiteral("Option2"), QStringLiteral("lOpt2RL")},
+        {QStringLiteral("Option3"), QStringLiteral("lOpt3RL")}};
+    int zeile = 0;
+    for (const auto &[text, name] : preise) {
+        raster->addWidget(Beschriftung(text), zeile, 0);
+        raster->addWidget(Anzeige(name), zeile++, 1);
+    }
+    auto *linie = new QFrame(gruppe);
+    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    raster->addWidget(linie, zeile++, 0, 1, 2);
+    QLabel *gesamt = Beschriftung(QStringLiteral("Gesamt"));
+    QLabel *summe = Anzeige(QStringLiteral("labGesPreisRL"));
+    for (QLabel *label : {gesamt, summe}) {
+        QFont fett = label->font();
+        fett.setBold(true);
+        label->setFont(fett);
+    }
+    raster->addWidget(gesamt, zeile, 0);
+    raster->addWidget(summe, zeile++, 1);
+    raster->setRowStretch(zeile, 1);
+    return gruppe;
+}
+
+QWidget *TAuftragSeite::Fassung()
+{
+    auto *gruppe = new QGroupBox(QStringLiteral("Fassung"), this);
+    QGridLayout *raster = Raster(gruppe);
+    const QList<std::pair<QString, QString>> felder{
+        {QStringLiteral("Fassungsscheibenwinkel"), QStringLiteral("EdFassungsscheibenwinkel")},
+        {QStringLiteral("Fassungsvorneigung"), QStringLiteral("EdFassungsvorneigung")},
+        {QStringLiteral("HSA"), QStringLiteral("EdHSA")},
+        {QStringLiteral("Boxbreite"), QStringLiteral("edBoxBreite1")},
+        {QStringLiteral("Boxhöhe"), QStringLiteral("edBoxhoehe1")},
+        {QStringLiteral("Stegweite"), QStringLiteral("edAZG1")}};
+    // Three measures a row, read row by row.
+    for (int i = 0; i < felder.size(); ++i) {
+        TNumEdit *zahl = Zahl(felder[i].second);
+        raster->addWidget(Beschriftung(felder[i].first, zahl), i / 3, (i % 3) * 2);
+        raster->addWidget(zahl, i / 3, (i % 3) * 2 + 1);
+    }
+    for (int spalte : {1, 3, 5})
+        raster->setColumnStretch(spalte, 1);
+    return gruppe;
+}
+
+QWidget *TAuftragSeite::Individuell()
+{
+    auto *zeile = new QWidget(this);
+    auto *layout = new QHBoxLayout(zeile);
+    layout->setContentsMargins(6, 0, 6, 0);
+    QComboBox *progression = Auswahl(QStringLiteral("edCBProgr"));
+    progression->setMaxVisibleItems(5);
+    progression->setMinimumContentsLength(2);
+    QComboBox *designtyp = Auswahl(QStringLiteral("edCBDesigntyp"));
+    QLineEdit *gravur = Edit(QStringLiteral("edGravur"));
+    CodeBreite(gravur, 3);
+    TNumEdit *leseabstand = Zahl(QStringLiteral("edRD"));
+    const QList<std::pair<QString, QWidget *>> felder{{QStringLiteral("Progression:"), progression},
+                                                     {QStringLiteral("Designtyp:"), designtyp},
+                                                     {QStringLiteral("Gravur:"), gravur},
+                                                     {QStringLiteral("Leseabstand:"), leseabstand}};
+    for (const auto &[text, feld] : felder) {
+        layout->addWidget(Beschriftung(text, feld));
+        layout->addWidget(feld, feld == designtyp ? 2 : 1);
+    }
+    return zeile;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The order entry's first page: commission, prescription of both eyes, lens with its
+// diameters, colour, coating and options, purchase prices, frame and individual data.
+
+#include "entry/ui/eingabeseite.h"
+
+class TAuftragSeite : public TEingabeSeite
+{
+    Q_OBJECT
+public:
+    explicit TAuftragSeite(QWidget *aParent = nullptr);
+
+private:
+    QWidget *Refraktion();
+    QWidget *Glas();
+    QWidget *Preise();
+    QWidget *Fassung();
+    QWidget *Individuell();
+};

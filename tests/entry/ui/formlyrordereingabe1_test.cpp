@@ -1,0 +1,222 @@
+#include "app/processobjects.h"
+#include "controls/formsphcylpopup.h"
+#include "controls/sphcyledit.h"
+#include "entry/ui/formlyrordereingabe1.h"
+#include "support/eingabefixture.h"
+#include "support/modaldialog.h"
+#include "support/qtprinters.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor Fehlerfarbe(0xFF, 0x5E, 0x5E);
+
+// The dialog shown on an order, worked with keys and clicks as a person does.
+class EntryDialogTest : public EingabeTest
+{
+protected:
+    void TearDown() override
+    {
+        fDialog.reset();
+        EingabeTest::TearDown();
+    }
+
+    TFormLYROrderEingabe1 &Oeffnen(TLYROrderKundenAuftrag &aAuftrag)
+    {
+        fEingabe = &Geladen(aAuftrag);
+        fDialog = std::make_unique<TFormLYROrderEingabe1>(*fEingabe);
+        fDialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fDialog.get()));
+        return *fDialog;
+    }
+
+    template <typename T = QWidget>
+    T *W(const char *aName) const
+    {
+        T *widget = fDialog->findChild<T *>(QLatin1String(aName));
+        EXPECT_NE(widget, nullptr) << aName;
+        return widget;
+    }
+
+    // The edit a person types into: a dioptre control's number edit, a drop-down's edit.
+    QLineEdit *Edit(const char *aName) const
+    {
+        QWidget *widget = W(aName);
+        if (auto *dioptrie = qobject_cast<TSphCylEdit *>(widget))
+            return dioptrie->EditField();
+        if (auto *box = qobject_cast<QComboBox *>(widget))
+            return box->lineEdit();
+        return qobject_cast<QLineEdit *>(widget);
+    }
+
+    // Selects the whole text, types aText and leaves the field with the tab key.
+    void Tippen(const char *aName, const QString &aText) const
+    {
+        QLineEdit *edit = Edit(aName);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, aText);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    // A number edit shows its colour in its own edit, a drop-down as a whole.
+    bool Rot(const char *aName) const
+    {
+        QWidget *widget = W(aName);
+        if (auto *dioptrie = qobject_cast<TSphCylEdit *>(widget))
+            widget = dioptrie->EditField();
+        return widget->palette().color(QPalette::Base) == Fehlerfarbe;
+    }
+    QString Beschriftung(const char *aName) const { return W<QLabel>(aName)->text(); }
+
+    TAuftragEingabe *fEingabe = nullptr;
+    std::unique_ptr<TFormLYROrderEingabe1> fDialog;
+};
+
+std::unique_ptr<TLYROrderKundenAuftrag> Einstaerkenauftrag()
+{
+    auto a = NeuerAuftrag();
+    a->SetKommission(QStringLiteral("Schneider"));
+    a->SetGlasEDV(QStringLiteral("EK15"));
+    a->SetRSph(-2);
+    a->SetLSph(-2);
+    a->SetRDMSlash(QStringLiteral("70"));
+    a->SetLDMSlash(QStringLiteral("70"));
+    return a;
+}
+
+} // namespace
+
+TEST_F(EntryDialogTest, TypingASphereChangesThePriceAndTheMarks)
+{
+    auto a = Einstaerkenauftrag();
+    Oeffnen(*a);
+    const struct
+    {
+        const char *getippt;
+        const char *gezeigt;
+        const char *preis;
+        bool sphaereRot;
+        bool durchmesserRot;
+    } faelle[] = {
+        {"-4", "-4.00", "50.00", false, false},
+        // Beyond the lens's range no diameter is deliverable, so there is no price.
+        {"-8", "-8.00", "0.00", false, true},
+        {"3,5", "+3.50", "50.00", false, false},
+        // Beyond what any lens has the sphere itself is wrong.
+        {"-60", "-60.00", "0.00", true, true},
+    };
+    for (const auto &f : faelle) {
+        Tippen("EdSphR", QString::fromUtf8(f.getippt));
+        EXPECT_EQ(Edit("EdSphR")->text(), QString::fromUtf8(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(fEingabe->Text(QStringLiteral("EdSphR")), QString::fromUtf8(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(Beschriftung("PreisR"), QString::fromUtf8(f.preis)) << f.getippt;
+        EXPECT_EQ(Rot("EdSphR"), f.sphaereRot) << f.getippt << Zustand(*fEingabe);
+        EXPECT_EQ(Rot("CbDMR"), f.durchmesserRot) << f.getippt;
+        EXPECT_EQ(W<QPushButton>("BtnOK")->isEnabled(), !f.sphaereRot && !f.durchmesserRot) << f.getippt;
+    }
+}
+
+TEST_F(EntryDialogTest, F4OpensThePopupWhoseValueReachesTheForm)
+{
+    auto a = Einstaerkenauftrag();
+    Oeffnen(*a);
+    QLineEdit *sphaere = Edit("EdSphR");
+    sphaere->setFocus(Qt::TabFocusReason);
+    bool gezeigt = false;
+    WhenDialogShows([&](QDialog *aDialog) {
+        auto *popup = qobject_cast<TFormSphCylPopup *>(aDialog);
+        ASSERT_NE(popup, nullptr);
+        gezeigt = true;
+        for (int zeile = 0; zeile < TSphCylGrid::RowCount; ++zeile)
+            for (int spalte = 0; spalte < popup->Grid().ColCount(); ++spalte)
+                if (popup->Grid().CellValue(spalte, zeile) == -4.0) {
+                    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->CellRect(spalte, zeile).center());
+                    return;
+                }
+        ADD_FAILURE() << "no cell holds -4";
+    });
+    QTest::keyClick(sphaere, Qt::Key_F4);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(sphaere->text(), QStringLiteral("-4.00"));
+    EXPECT_EQ(fEingabe->Text(QStringLiteral("EdSphR")), QStringLiteral("-4.00"));
+    EXPECT_EQ(fEingabe->Fokus(), QStringLiteral("EdSphR"));
+}
+
+TEST_F(EntryDialogTest, ChoosingALensFillsTheLists)
+{
+    auto a = NeuerAuftrag();
+    Oeffnen(*a);
+    auto *glas = W<QComboBox>("CbGlas");
+    ASSERT_EQ(glas->itemText(1), QStringLiteral("Einstärken 1.5"));
+    glas->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(glas, Qt::Key_Down);
+
+    EXPECT_EQ(Edit("EdGlasEDV")->text(), QStringLiteral("EK15"));
+    for (const char *name : {"CbDMR", "CbDML", "CbFarbe", "CbVerg", "CbOption1Name"}) {
+        auto *box = W<QComboBox>(name);
+        QStringList gezeigt;
+        for (int i = 0; i < box->count(); ++i)
+            gezeigt << box->itemText(i);
+        EXPECT_EQ(gezeigt, fEingabe->Feld(QLatin1String(name)).Items) << name;
+        EXPECT_GT(gezeigt.size(), 1) << name;
+    }
+    EXPECT_TRUE(W<QComboBox>("CbDMR")->findText(QStringLiteral("70")) >= 0);
+    EXPECT_TRUE(W<QComboBox>("CbFarbe")->findText(QStringLiteral("Grau")) >= 0);
+    EXPECT_TRUE(W<QComboBox>("CbVerg")->findText(QStringLiteral("Einfachentspiegelung")) >= 0);
+}
+
+TEST_F(EntryDialogTest, OkIsDisabledWhileThePanelAsksForACoating)
+{
+    auto a = Einstaerkenauftrag();
+    a->SetGlasEDV(QStringLiteral("GL16"));
+    a->SetRAdd(2);
+    a->SetLAdd(2);
+    a->SetProgression(16);
+    TFormLYROrderEingabe1 &dialog = Oeffnen(*a);
+    QWidget *panel = W("PanelBitteWaehlenSie");
+    auto *ok = W<QPushButton>("BtnOK");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(Beschriftung("LabBitteWaehlenSie"),
+              QStringLiteral("Bitte wählen Sie:\nSuperentspiegelung Aqua\nSuperentspiegelung Zirkon\n"));
+    EXPECT_TRUE(Rot("CbVerg"));
+    EXPECT_FALSE(ok->isEnabled());
+    // Enter confirms only an order that can be saved.
+    QTest::keyClick(Edit("EdKommission"), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+
+    Tippen("CbVerg", QStringLiteral("Superentspiegelung Aqua"));
+    EXPECT_EQ(Edit("EdVergEDV")->text(), QStringLiteral("SETB"));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(Rot("CbVerg"));
+    EXPECT_TRUE(ok->isEnabled()) << Zustand(*fEingabe);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(EntryDialogTest, TheTabKeyFollowsTheReadingOrder)
+{
+    auto a = Einstaerkenauftrag();
+    Oeffnen(*a);
+    const QStringList lesefolge{"EdKommission", "ChkRGlasVorhanden", "EdSphR", "EdCylR", "EdAchseR", "EdAddR",
+                                "EdPrismaR", "EdBasisR", "EdPdR", "EdHoeheR", "ChkLGlasVorhanden", "EdSphL",
+                                "EdCylL", "EdAchseL", "EdAddL", "EdPrismaL", "EdBasisL", "EdPdL", "EdHoeheL",
+                                "CbTyp", "CbGlas", "EdGlasEDV", "CbDMR", "CbDML", "CbFarbe", "EdFarbeEDV",
+                                "CbVerg", "EdVergEDV", "CbOption1Name", "EdOption1Edv"};
+    Edit("EdKommission")->setFocus(Qt::TabFocusReason);
+    QStringList besucht{fEingabe->Fokus()};
+    while (besucht.size() < lesefolge.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        besucht << fEingabe->Fokus();
+    }
+    EXPECT_EQ(besucht, lesefolge);
+    // Passing through the boxes chose nothing anew.
+    EXPECT_EQ(fEingabe->Text(QStringLiteral("EdGlasEDV")), QStringLiteral("EK15"));
+}
