@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aData, std::size_t aSi
     } catch (const std::exception &) {
         return 0; // refused as damaged
     }
+    if (gelesen.Beschaedigt())
+        return 0; // shown as damaged, never saved
     // What the order list shows of an order.
     gelesen.RefraRechtsString();
     gelesen.RefraLinksString();
@@ -39,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aData, std::size_t aSi
 
     TLYROrderKundenAuftrag zweites;
     zweites.LYRXmlLoadFromBytes(SavedBytes(gelesen));
+    if (zweites.Beschaedigt()) {
+        std::fprintf(stderr, "A saved order reads as damaged\n");
+        std::abort();
+    }
     const QByteArray zweiteSicherung = SavedBytes(zweites);
     TLYROrderKundenAuftrag drittes;
     drittes.LYRXmlLoadFromBytes(zweiteSicherung);

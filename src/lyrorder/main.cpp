@@ -12,6 +12,7 @@
 #include "catalogue/gpl6data.h"
 #include "controls/dialognoticesandquestions.h"
 #include "controls/programstyle.h"
+#include "entry/ui/auftragdialoganzeige.h"
 #include "workflow/startupsequence.h"
 #include "workflow/ui/downloadpage.h"
 #include "workflow/ui/formhauptfenster.h"
@@ -49,6 +50,9 @@ void connectWindows(TFormHauptfenster &aWindow, TUpdateDownload &aDownload, TNot
     });
     QObject::connect(&aDownload, &TUpdateDownload::EndProgram, &aWindow, &QWidget::close);
 
+    aWindow.SetAuftragBearbeiten([&aWindow, &aNotices](TLYROrderKundenAuftrag &aAuftrag) {
+        return AuftragImDialogBearbeiten(aAuftrag, aNotices, &aWindow);
+    });
     QObject::connect(&aWindow, &TFormHauptfenster::UeberGewaehlt, &aWindow, [&aWindow] { ShowInfoWindow(&aWindow); });
     QObject::connect(&aWindow, &TFormHauptfenster::EinstellungenGewaehlt, &aWindow,
                      [&aWindow, &aNotices] { ShowKonfiguration(aNotices, &aWindow); });
