@@ -1,14 +1,18 @@
 // The order entry dialog on the demo catalogue: a new order, demo order 1001, a lens
-// that requires a coating, wrong entries marked, and the remote-edging page with the
-// demo's recorded frame.
+// that requires a coating, wrong entries marked, the dioptre popup open over the right
+// sphere, and the remote-edging page with the demo's recorded frame.
 
 #include "catalogue/gpl6data.h"
+#include "controls/formsphcylpopup.h"
+#include "controls/sphcyledit.h"
 #include "entry/auftrageingabe.h"
 #include "entry/ui/formlyrordereingabe1.h"
 #include "gallery/gallerydemo.h"
 #include "gallery/gallerypictures.h"
 #include "orders/kundenauftrag.h"
 
+#include <QLabel>
+#include <QPainter>
 #include <QTabWidget>
 #include <memory>
 
@@ -54,6 +58,38 @@ QWidget *Dialog(qint32 aNummer, const TSchritte &aSchritte = {}, int aSeite = 0)
     return dialog;
 }
 
+// The dialog on demo order 1001 with the right sphere's popup open below its field, as
+// F4 shows it. A popup is a window of its own, so both are drawn into one picture.
+QWidget *DialogMitPopup()
+{
+    QWidget *dialog = Dialog(1001);
+    auto *sphaere = dialog->findChild<TSphCylEdit *>(QStringLiteral("EdSphR"));
+    auto *bild = new QLabel;
+    QObject::connect(bild, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+    if (!sphaere)
+        return bild; // an empty picture fails the gallery's test
+    sphaere->setFocus();
+    GallerySettle();
+    // The dialog is drawn before the popup opens: while a popup is up, the offscreen
+    // platform draws the dialog's drop-downs empty.
+    const QPixmap dialogBild = dialog->grab();
+    TFormSphCylPopup popup(sphaere);
+    popup.PlaceBelow(sphaere);
+    popup.show();
+    GallerySettle();
+    const QPoint versatz = popup.pos() - dialog->pos();
+    const QRect flaeche = QRect(QPoint(0, 0), dialog->frameSize()).united(QRect(versatz, popup.size()));
+    QPixmap pixmap(flaeche.size());
+    pixmap.fill(dialog->palette().color(QPalette::Window));
+    QPainter maler(&pixmap);
+    maler.drawPixmap(-flaeche.topLeft(), dialogBild);
+    maler.drawPixmap(versatz - flaeche.topLeft(), popup.grab());
+    maler.end();
+    bild->setPixmap(pixmap);
+    bild->resize(pixmap.size());
+    return bild;
+}
+
 } // namespace
 
 void AddEntryPictures(QList<TGalleryPicture> &aPictures)
@@ -81,5 +117,6 @@ void AddEntryPictures(QList<TGalleryPicture> &aPictures)
                               e.Tippen(QStringLiteral("EdFassungsvorneigung"), QStringLiteral("45"));
                           });
                       }});
+    aPictures.append({QStringLiteral("entry-sphere-popup.png"), [] { return DialogMitPopup(); }});
     aPictures.append({QStringLiteral("entry-remote-edging.png"), [] { return Dialog(1001, {}, 2); }});
 }
