@@ -5,3 +5,5 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 if [[ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]]; then
   export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 fi
+# Known leaks of system libraries (each explained in the file).
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-suppressions.txt"

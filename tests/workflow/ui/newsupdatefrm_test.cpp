@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
@@ -45,8 +46,11 @@ protected:
     {
         aWindow.NewsUpdate().SetProgramFile(Path("programm"));
         bool busySeen = false;
-        QObject::connect(&aWindow.NewsUpdate(), &TNewsUpdate::Changed, &aWindow,
-                         [&] { busySeen = busySeen || aWindow.NewsUpdate().Busy(); });
+        // The window lives on after this; the watch on its changes must not.
+        const QMetaObject::Connection watch =
+            QObject::connect(&aWindow.NewsUpdate(), &TNewsUpdate::Changed, &aWindow,
+                             [&] { busySeen = busySeen || aWindow.NewsUpdate().Busy(); });
+        const auto unwatch = qScopeGuard([&watch] { QObject::disconnect(watch); });
         aWindow.show();
         QDeadlineTimer deadline(30000);
         while (!(busySeen && !aWindow.NewsUpdate().Busy()) && !deadline.hasExpired())
