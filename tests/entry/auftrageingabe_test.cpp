@@ -14,19 +14,6 @@ namespace {
 
 using TAuftrag = std::unique_ptr<TLYROrderKundenAuftrag>;
 
-// A new order for plastics single vision, 70 mm, sphere -2 on both sides: nothing marked.
-TAuftrag Einstaerkenauftrag()
-{
-    TAuftrag a = NeuerAuftrag();
-    a->SetKommission(QStringLiteral("Schneider"));
-    a->SetGlasEDV(QStringLiteral("EK15"));
-    a->SetRSph(-2);
-    a->SetLSph(-2);
-    a->SetRDMSlash(QStringLiteral("70"));
-    a->SetLDMSlash(QStringLiteral("70"));
-    return a;
-}
-
 const QString kOk = QStringLiteral("BtnOK");
 
 } // namespace

@@ -111,6 +111,18 @@ std::unique_ptr<TLYROrderKundenAuftrag> NeuerAuftrag()
     return auftrag;
 }
 
+std::unique_ptr<TLYROrderKundenAuftrag> Einstaerkenauftrag()
+{
+    auto a = NeuerAuftrag();
+    a->SetKommission(QStringLiteral("Schneider"));
+    a->SetGlasEDV(QStringLiteral("EK15"));
+    a->SetRSph(-2);
+    a->SetLSph(-2);
+    a->SetRDMSlash(QStringLiteral("70"));
+    a->SetLDMSlash(QStringLiteral("70"));
+    return a;
+}
+
 std::string Zustand(const TAuftragEingabe &aEingabe)
 {
     QStringList zeilen;

@@ -47,5 +47,8 @@ private:
 
 // An empty order with both sides ordered, as a new order starts.
 std::unique_ptr<TLYROrderKundenAuftrag> NeuerAuftrag();
+// A new order for the fixture's plastics single-vision lens EK15, 70 mm, sphere -2 on both
+// sides: nothing marked.
+std::unique_ptr<TLYROrderKundenAuftrag> Einstaerkenauftrag();
 // The form's state for test messages: every control that is marked, hidden or disabled.
 std::string Zustand(const TAuftragEingabe &aEingabe);

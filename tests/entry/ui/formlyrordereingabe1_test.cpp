@@ -80,18 +80,6 @@ protected:
     std::unique_ptr<TFormLYROrderEingabe1> fDialog;
 };
 
-std::unique_ptr<TLYROrderKundenAuftrag> Einstaerkenauftrag()
-{
-    auto a = NeuerAuftrag();
-    a->SetKommission(QStringLiteral("Schneider"));
-    a->SetGlasEDV(QStringLiteral("EK15"));
-    a->SetRSph(-2);
-    a->SetLSph(-2);
-    a->SetRDMSlash(QStringLiteral("70"));
-    a->SetLDMSlash(QStringLiteral("70"));
-    return a;
-}
-
 } // namespace
 
 TEST_F(EntryDialogTest, TypingASphereChangesThePriceAndTheMarks)
