@@ -28,6 +28,14 @@ void UpdateServerTest::SetUp()
     fObjects = std::make_unique<TProcessObjects>(Gpl6DataHook());
 }
 
+void UpdateServerTest::InstallProgramAndCatalogue(const QDateTime &aModified) const
+{
+    WriteFile("programm", "ELF");
+    SetModified(Path("programm"), aModified);
+    WriteFile("Data/LYR-DE.ZIP", CataloguePackage("ALT15"));
+    SetModified(Path("Data/LYR-DE.ZIP"), aModified);
+}
+
 void UpdateServerTest::TearDown()
 {
     fServer.reset();

@@ -9,6 +9,7 @@
 #include "support/tempbasedir.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -31,6 +32,10 @@ protected:
     void Withdraw(const QString &aName) const;
     // Serves a program archive and, unless aSignature is empty, aSignature as its ".sig".
     void ServeProgram(const QByteArray &aArchive, const QByteArray &aSignature) const;
+
+    // The program file "programm" and the installed catalogue (lens ALT15), both last
+    // changed at aModified.
+    void InstallProgramAndCatalogue(const QDateTime &aModified) const;
 
     // An archive of these members (path, content), stored now.
     static QByteArray Zip(const QList<std::pair<QString, QByteArray>> &aMembers);

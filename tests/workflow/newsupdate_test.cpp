@@ -36,10 +36,7 @@ protected:
     {
         UpdateServerTest::SetUp();
         // The program file and the installed catalogue, both from kFileTime.
-        WriteFile("programm", "ELF");
-        SetModified(Path("programm"), kFileTime);
-        WriteFile("Data/LYR-DE.ZIP", CataloguePackage("ALT15"));
-        SetModified(Path("Data/LYR-DE.ZIP"), kFileTime);
+        InstallProgramAndCatalogue(kFileTime);
         NewWindow();
     }
 

@@ -32,10 +32,7 @@ protected:
     void SetUp() override
     {
         UpdateServerTest::SetUp();
-        WriteFile("programm", "ELF");
-        SetModified(Path("programm"), kFileTime);
-        WriteFile("Data/LYR-DE.ZIP", CataloguePackage("ALT15"));
-        SetModified(Path("Data/LYR-DE.ZIP"), kFileTime);
+        InstallProgramAndCatalogue(kFileTime);
         // The program is newer on the server, the catalogue is not.
         Serve(kUpdateInfo, "Programm\t07.05.2024 10:00\r\nLYR-DE.ZIP\t06.05.2024 10:00\r\n");
         Serve(kNews, "Neue Gläser");
