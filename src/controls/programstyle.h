@@ -1,6 +1,6 @@
 #pragma once
 // The look every window of the program shares: Fusion with its light palette, so the
-// described colours and the background colours of edits show on every desktop.
+// program's own colours and the background colours of edits show on every desktop.
 
 // Call once after the QApplication exists, before the first window.
 void ApplyProgramStyle();

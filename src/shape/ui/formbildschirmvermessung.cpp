@@ -17,7 +17,8 @@ TFormBildschirmvermessung::TFormBildschirmvermessung(double aScaleX, double aSca
     , fNotices(aNotices)
 {
     fUi->setupUi(this);
-    // As wide as described; as high as the wrapped text needs with the desktop's font.
+    // 413 pixels wide, the square and its margins; as high as the wrapped text needs
+    // with the desktop's font.
     setFixedSize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
     QPalette square = fUi->Shape1->palette();
     square.setColor(QPalette::Window, Hellgruen);
