@@ -1,8 +1,7 @@
 #include "app/lyrorderinipreset.h"
 
 #include "app/directories.h"
-
-#include <algorithm>
+#include "base/stringhelpers.h"
 
 TLYROrderIniPreset::TLYROrderIniPreset() : TLYROrderIni(QStringLiteral("LYROrderPreset.dat")) {}
 
@@ -47,14 +46,12 @@ QString TLYROrderIniPreset::InternetUrlFromBezeichnung(const QString &aBezeichnu
 }
 
 // Sorted without regard to case; of entries differing only in case the first one read stays.
-static QStringList SortedWithoutDuplicates(QStringList aValues)
+static QStringList SortedWithoutDuplicates(const QStringList &aValues)
 {
-    const auto less = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
-    std::stable_sort(aValues.begin(), aValues.end(), less);
-    aValues.erase(std::unique(aValues.begin(), aValues.end(),
-                              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
-                  aValues.end());
-    return aValues;
+    TnxSortedStringList sorted;
+    for (const QString &value : aValues)
+        sorted.Add(value);
+    return sorted.Strings();
 }
 
 void TLYROrderIniPreset::LoadData()

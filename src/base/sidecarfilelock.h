@@ -28,10 +28,8 @@ public:
     // Waits up to aTimeoutMs for another holder to finish; false when it did not.
     bool Lock(int aTimeoutMs);
     void Unlock();
-    bool IsLocked() const { return fLock.isLocked(); }
 
     QString FileName() const { return fFileName; }
-    QString LockFileName() const { return fLockFileName; }
     // Why the last TryLock or Lock failed, in German, naming the file.
     QString FailureText() const;
 

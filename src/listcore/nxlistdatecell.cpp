@@ -67,19 +67,19 @@ QString FormatNxDateTime(const QString &aFormat, const QDateTime &aDateTime)
         qsizetype run = 1;
         while (i + run < aFormat.size() && aFormat[i + run].toLower() == token)
             ++run;
+        // One letter: no leading zero; two or more: two digits.
+        const auto twoDigits = [run](int aValue) { return run == 1 ? QString::number(aValue) : Padded(aValue, 2); };
         switch (token.unicode()) {
         case u'd':
-            out += run == 1   ? QString::number(date.day())
-                   : run == 2 ? Padded(date.day(), 2)
+            out += run <= 2   ? twoDigits(date.day())
                    : run == 3 ? german.dayName(date.dayOfWeek(), QLocale::ShortFormat)
                               : german.dayName(date.dayOfWeek(), QLocale::LongFormat);
             break;
         case u'm':
             if (lastToken == u'h' && run <= 2)
-                out += run == 1 ? QString::number(time.minute()) : Padded(time.minute(), 2);
+                out += twoDigits(time.minute());
             else
-                out += run == 1   ? QString::number(date.month())
-                       : run == 2 ? Padded(date.month(), 2)
+                out += run <= 2   ? twoDigits(date.month())
                        : run == 3 ? german.monthName(date.month(), QLocale::ShortFormat)
                                   : german.monthName(date.month(), QLocale::LongFormat);
             break;
@@ -87,13 +87,13 @@ QString FormatNxDateTime(const QString &aFormat, const QDateTime &aDateTime)
             out += run <= 2 ? Padded(date.year() % 100, 2) : Padded(date.year(), 4);
             break;
         case u'h':
-            out += run == 1 ? QString::number(time.hour()) : Padded(time.hour(), 2);
+            out += twoDigits(time.hour());
             break;
         case u'n':
-            out += run == 1 ? QString::number(time.minute()) : Padded(time.minute(), 2);
+            out += twoDigits(time.minute());
             break;
         case u's':
-            out += run == 1 ? QString::number(time.second()) : Padded(time.second(), 2);
+            out += twoDigits(time.second());
             break;
         case u'z':
             out += run < 3 ? QString::number(time.msec()) : Padded(time.msec(), 3);
