@@ -4,6 +4,21 @@
 
 #include <QtGlobal>
 
+namespace {
+
+// The orders of the list the store still holds that meet the condition.
+template <typename TBedingung>
+int Zaehle(const TLYROrderKundenauftragListe &aListe, TBedingung aBedingung)
+{
+    int n = 0;
+    for (int i = 0; i < aListe.Count(); ++i)
+        if (const TLYROrderKundenAuftrag *auftrag = aListe.Auftrag(i))
+            n += int(aBedingung(*auftrag));
+    return n;
+}
+
+} // namespace
+
 TLYROrderKundenAuftrag *TLYROrderKundenauftragListe::Auftrag(int aIndex) const
 {
     return (aIndex >= 0 && aIndex < fItems.size()) ? fSpeicher->Auftrag(fItems.at(aIndex)) : nullptr;
@@ -39,20 +54,12 @@ void TLYROrderKundenauftragListe::FillAuftragsListe(TLYROrderKundenauftragListe 
 
 int TLYROrderKundenauftragListe::NichtBestellenMenge() const
 {
-    int n = 0;
-    for (const TLYROrderAuftragsRef &ref : fItems) {
-        const TLYROrderKundenAuftrag *auftrag = fSpeicher->Auftrag(ref);
-        n += int(auftrag && auftrag->BestellStatus() == LYROrderKaBsNichtBestellen);
-    }
-    return n;
+    return Zaehle(*this, [](const TLYROrderKundenAuftrag &a) {
+        return a.BestellStatus() == LYROrderKaBsNichtBestellen;
+    });
 }
 
 int TLYROrderKundenauftragListe::BestellbareAuftraege() const
 {
-    int n = 0;
-    for (const TLYROrderAuftragsRef &ref : fItems) {
-        const TLYROrderKundenAuftrag *auftrag = fSpeicher->Auftrag(ref);
-        n += int(auftrag && auftrag->Bestellbar());
-    }
-    return n;
+    return Zaehle(*this, [](const TLYROrderKundenAuftrag &a) { return a.Bestellbar(); });
 }

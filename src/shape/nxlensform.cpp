@@ -7,7 +7,6 @@
 #include "base/valuetext.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QPen>
 #include <QPolygon>
 #include <QtMath>
