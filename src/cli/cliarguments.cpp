@@ -26,6 +26,15 @@ double ParseNumber(const QString &name, QString text)
     return value;
 }
 
+qint32 OrderNumber(const QString &text)
+{
+    bool ok = false;
+    const qint32 n = text.toInt(&ok, 10);
+    if (!ok || n <= 0)
+        throw CliUsageError(QStringLiteral("Ungültige Auftragsnummer: %1").arg(text));
+    return n;
+}
+
 QString OptionValue(const QStringList &args, qsizetype &i)
 {
     if (i + 1 >= args.size())

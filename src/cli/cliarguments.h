@@ -9,6 +9,8 @@ void ExpectArgs(const QStringList &args, qsizetype count);
 void ExpectMinArgs(const QStringList &args, qsizetype count);
 // A decimal with point or comma; name says which argument it is.
 double ParseNumber(const QString &name, QString text);
+// A positive order number in decimal.
+qint32 OrderNumber(const QString &text);
 // The value after the option at args[i], which moves i onto it.
 QString OptionValue(const QStringList &args, qsizetype &i);
 

@@ -176,15 +176,6 @@ private:
     QString fFehler;
 };
 
-qint32 Nummer(const QString &aText)
-{
-    bool ok = false;
-    const qint32 n = aText.toInt(&ok, 10);
-    if (!ok || n <= 0)
-        throw CliUsageError(QStringLiteral("Ungültige Auftragsnummer: %1").arg(aText));
-    return n;
-}
-
 void AuftragLesen(TLYROrderKundenAuftrag &aAuftrag, qint32 aNummer)
 {
     if (!aAuftrag.LYRXmlLoadFromFile(aNummer))
@@ -200,13 +191,13 @@ void AuftragOeffnen(TLYROrderKundenAuftrag &aAuftrag, const QString &aText)
 {
     const QString vorlage = QStringLiteral("template:");
     if (aText != QLatin1String("new") && !aText.startsWith(vorlage)) {
-        AuftragLesen(aAuftrag, Nummer(aText));
+        AuftragLesen(aAuftrag, OrderNumber(aText));
         return;
     }
     aAuftrag.SetRVorhanden(true);
     aAuftrag.SetLVorhanden(true);
     if (aText.startsWith(vorlage)) {
-        AuftragLesen(aAuftrag, Nummer(aText.mid(vorlage.size())));
+        AuftragLesen(aAuftrag, OrderNumber(aText.mid(vorlage.size())));
         aAuftrag.SetAuftragsNr(0);
         aAuftrag.SetBestellStatus(LYROrderKaBsWirdBestellt);
         aAuftrag.SetProtokoll(QString());

@@ -18,15 +18,6 @@ QString Field(QString text)
     return text;
 }
 
-qint32 OrderNumber(const QString &text)
-{
-    bool ok = false;
-    const qint32 n = text.toInt(&ok, 10);
-    if (!ok || n <= 0)
-        throw CliUsageError(QStringLiteral("Ungültige Auftragsnummer: %1").arg(text));
-    return n;
-}
-
 const CliCommandRegistrar orders({
     QStringLiteral("orders"),
     QStringLiteral("orders BASEDIR list\n"

@@ -55,8 +55,6 @@ public:
     void EingabenPruefen(int aModus);
     void ShowGlassPriceEK();
 
-    // The coatings not deliverable with the current lens, with the preset's blocked ones.
-    const QStringList &BeschNichtLieferbar() const { return fBeschNichtLieferbar.Strings(); }
     const TnxLensForm &LensForm() const { return fnxLensForm; }
     // Shape data present.
     bool Tracerdaten() const { return bTracerdaten; }
@@ -130,6 +128,7 @@ private:
     // Read once: the settings do not change while the form is open.
     bool fAutoKommission = false;
     bool fIsEinstaerken = false;
+    // The coatings not deliverable with the current lens, with the preset's blocked ones.
     TnxSortedStringList fBeschNichtLieferbar;
     TnxLensForm fnxLensForm;
     bool bTracerdaten = false;

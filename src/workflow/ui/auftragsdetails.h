@@ -27,8 +27,6 @@ public:
     // Shows the order, or the start picture for none.
     void Anzeigen(TLYROrderKundenAuftrag *aAuftrag);
     void GlasTabZeigen();
-    // The label of that name; null when there is none.
-    QLabel *Label(const QString &aName) const { return fLabels.value(aName); }
 
 private:
     QWidget *GlasSeite();
