@@ -2,20 +2,17 @@
 #include "app/processobjects.h"
 #include "support/qtprinters.h"
 #include "support/tempbasedir.h"
+#include "support/testfiles.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 void touch(const QString &aFile, const QDate &aDate)
 {
-    QFile file(aFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
-    file.flush();
-    ASSERT_TRUE(file.setFileTime(QDateTime(aDate, QTime(12, 0)), QFileDevice::FileModificationTime));
+    WriteFileBytes(aFile, "x");
+    SetModified(aFile, QDateTime(aDate, QTime(12, 0)));
 }
 } // namespace
 

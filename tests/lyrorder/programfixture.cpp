@@ -1,5 +1,6 @@
 #include "programfixture.h"
 
+#include "support/demobasedir.h"
 #include "support/testfiles.h"
 
 #include <QCryptographicHash>
@@ -13,17 +14,7 @@
 
 void CopyDemo(const QString &aDir)
 {
-    const QDir demo(QStringLiteral(LYR_SOURCE_DIR "/demo"));
-    QDirIterator it(demo.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString target = QDir(aDir).filePath(demo.relativeFilePath(info.filePath()));
-        if (info.isDir())
-            ASSERT_TRUE(QDir().mkpath(target));
-        else
-            WriteFileBytes(target, ReadFileBytes(info.filePath()));
-    }
-    WriteFileBytes(QDir(aDir).filePath(QStringLiteral("Data/LYR-DE.ZIP")), ReadFileBytes(QStringLiteral(LYR_DEMO_PACKAGE)));
+    ASSERT_TRUE(CopyDemoBaseDir(aDir, QStringLiteral(LYR_DEMO_PACKAGE)));
     const QString settings = QDir(aDir).filePath(QStringLiteral("LYROrderG.ini"));
     WriteFileBytes(settings, ReadFileBytes(settings) + "\r\n[Diverses]\r\nfirststart=1\r\n");
 }

@@ -236,13 +236,9 @@ TEST_F(OrderStoreTest, CleanUpAfterAKilledOneRemovesItsLitter)
     };
     const QByteArray partial("PK\x03\x04 abgebrochen");
     for (const auto &p : planted) {
-        QFile file(Path(QStringLiteral("LOG/") + QString::fromLatin1(p.name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(partial);
-        // Written out first: the close would otherwise write and make it new again.
-        ASSERT_TRUE(file.flush());
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-p.lastWrittenSecsAgo),
-                                     QFileDevice::FileModificationTime));
+        const QString file = Path(QStringLiteral("LOG/") + QString::fromLatin1(p.name));
+        WriteFileBytes(file, partial);
+        SetModified(file, QDateTime::currentDateTime().addSecs(-p.lastWrittenSecsAgo));
     }
     fStore.LoadAlleAuftraege();
 

@@ -28,12 +28,8 @@ protected:
     // A lock file as another workstation leaves it, last refreshed ageMs ago.
     void WriteForeignLock(qint64 ageMs) const
     {
-        QFile file(LockFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("4242\nlyrorder\nandere-station\n");
-        file.flush();
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addMSecs(-ageMs),
-                                     QFileDevice::FileModificationTime));
+        WriteFileBytes(LockFile(), "4242\nlyrorder\nandere-station\n");
+        SetModified(LockFile(), QDateTime::currentDateTimeUtc().addMSecs(-ageMs));
     }
 };
 
@@ -125,11 +121,7 @@ TEST_F(OrderLockTest, TheHoldersRefreshAdvancesTheLockFilesTime)
     TLYROrderFileLock lock(Path(QStringLiteral("order/1001.nio")));
     ASSERT_TRUE(lock.TryLock());
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-90);
-    {
-        QFile file(LockFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
-    }
+    SetModified(LockFile(), longAgo);
     const QByteArray content = ReadFile(QStringLiteral("order/1001.nio.lck"));
     lock.Refresh();
     EXPECT_GT(QFileInfo(LockFile()).lastModified(), longAgo.addSecs(60));
