@@ -32,9 +32,7 @@ TEST(Desktop, AMissingBaseDirIsToldAndNothingIsCreated)
     StartProgram(program, missing, display.Environment());
     const QString message = display.WaitForWindow(QStringLiteral("Warnung"));
     ASSERT_FALSE(message.isEmpty());
-    display.XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), message});
-    display.XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_TRUE(program.waitForFinished(15000));
+    ASSERT_TRUE(display.AnswerUntilFinished(message, program));
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_TRUE(QDir(parent.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
@@ -86,9 +84,7 @@ TEST(Desktop, StartRaiseAndCloseOnTheDemo)
     display.XDoTool({QStringLiteral("key"), QStringLiteral("Escape")});
     const QString question = display.WaitForWindow(QStringLiteral("Bestätigung"));
     ASSERT_FALSE(question.isEmpty());
-    display.XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question});
-    display.XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_TRUE(program.waitForFinished(15000));
+    ASSERT_TRUE(display.AnswerUntilFinished(question, program));
     EXPECT_EQ(program.exitCode(), 0);
 
     // Where the window was, and the list's columns, are kept for the next start.

@@ -112,6 +112,20 @@ QString TXDisplay::WaitForWindow(const QString &aTitle) const
     return {};
 }
 
+bool TXDisplay::AnswerUntilFinished(const QString &aWindow, QProcess &aProgram) const
+{
+    for (int i = 0; i < 15; ++i) {
+        // Once the question is gone a key would reach the window behind it.
+        if (XDoTool({QStringLiteral("getwindowname"), aWindow}).isEmpty())
+            return aProgram.waitForFinished(15000);
+        XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), aWindow});
+        XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+        if (aProgram.waitForFinished(1000))
+            return true;
+    }
+    return false;
+}
+
 QStringList TXDisplay::StackingOrder() const
 {
     QProcess info;
