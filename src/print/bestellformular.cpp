@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,8 +21,8 @@ namespace {
 constexpr double kLinks = 20;
 constexpr double kRechts = 190;
 constexpr double kOben = 15;
-constexpr double kUnten = 280;
-constexpr double kZeile = 5.2;
+constexpr double kUnten = 283;
+constexpr double kZeile = 4.8;
 constexpr double kKontrollmass = 50;
 const QColor kGrau(96, 96, 96);
 const QColor kHell(232, 232, 232);
@@ -90,18 +92,24 @@ public:
     double Abschnitt(double y, const QString &aTitel)
     {
         Schrift(10.5, true);
-        Text(kLinks, y, kRechts - kLinks, aTitel, Qt::AlignLeft, 6);
-        Linie(kLinks, y + 6.3, kRechts, y + 6.3, 0.25);
-        return y + 7.5;
+        Text(kLinks, y, kRechts - kLinks, aTitel, Qt::AlignLeft, 5.5);
+        Linie(kLinks, y + 5.8, kRechts, y + 5.8, 0.25);
+        return y + 7;
     }
 
-    // Text wrapped at word boundaries inside the box; what does not fit is cut off.
-    void Absatz(double x, double y, double b, double h, const QString &aText)
+    // Text wrapped at word boundaries, at most aZeilen lines; what does not fit is cut
+    // off. Returns the height it took.
+    double Absatz(double x, double y, double b, int aZeilen, const QString &aText)
     {
+        const QRectF hoechstens = Rechteck(x, y, b, aZeilen * kZeile);
+        const int art = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        const double noetig = p.boundingRect(hoechstens, art, aText).height() / Px(1);
+        const double h = std::clamp(std::ceil(noetig / kZeile), 1.0, double(aZeilen)) * kZeile;
         p.save();
         p.setClipRect(Rechteck(x, y, b, h));
-        p.drawText(Rechteck(x, y, b, h), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), aText);
+        p.drawText(hoechstens, art, aText);
         p.restore();
+        return h;
     }
 
     // A framed note where a picture would be.
@@ -180,6 +188,9 @@ double GlasZeichnen(TMaler &m, double y, TLYROrderKundenauftragWerte &a)
         {QStringLiteral("Option 3:"), a.Option3Name(), option(a.Option3Name(), a.Option3Wert()), a.Option3Edv()},
     };
     for (const auto &z : zeilen) {
+        // Options not chosen leave room for the shape.
+        if (z.Titel.startsWith(QLatin1String("Option")) && z.Name.isEmpty() && z.Code.isEmpty())
+            continue;
         m.Schrift(9, false, kGrau);
         m.Text(kLinks, y, kName - kLinks, z.Titel);
         m.Schrift(9, true);
@@ -244,7 +255,7 @@ void FormZeichnen(TMaler &m, double aOben, const TLYROrderKundenauftragWerte &a)
     }
     // The labels above the lenses and the control length with its text below the drawing.
     constexpr double kBeschriftung = 6;
-    constexpr double kFuss = 16;
+    constexpr double kFuss = 13;
     const QRectF zeichnung = form.ZeichnungMM();
     const double hoehe = kUnten - aOben - kBeschriftung - kFuss;
     if (zeichnung.width() > kRechts - kLinks || zeichnung.height() > hoehe) {
@@ -274,7 +285,7 @@ void FormZeichnen(TMaler &m, double aOben, const TLYROrderKundenauftragWerte &a)
            QStringLiteral("Scheibe %1 × %2 mm, Abstand zw. Gläsern %3 mm; Mindestdurchmesser rechts %4 mm, links %5 mm")
                .arg(FormatFixed(w, 1), FormatFixed(form.BoxHoeheMM(), 1), FormatFixed(d, 1),
                     FormatFixed(form.MinDmRechts(), 1), FormatFixed(form.MinDmLinks(), 1)));
-    y += kZeile + 1;
+    y += kZeile + 0.5;
     m.Linie(kLinks, y + 2, kLinks + kKontrollmass, y + 2, 0.3);
     m.Linie(kLinks, y, kLinks, y + 4, 0.3);
     m.Linie(kLinks + kKontrollmass, y, kLinks + kKontrollmass, y + 4, 0.3);
@@ -350,7 +361,7 @@ void TBestellformular::SeiteZeichnen(QPainter &aPainter, double aPxProMM, TLYROr
     y += 16;
     m.Linie(kLinks, y, kRechts, y, 0.6);
 
-    y = m.Abschnitt(y + 3, QStringLiteral("Auftrag"));
+    y = m.Abschnitt(y + 2.5, QStringLiteral("Auftrag"));
     m.Feld(kLinks, y, 30, 85, QStringLiteral("Auftrags-Nr.:"), QString::number(a.AuftragsNr()));
     m.Feld(115, y, 27, kRechts - 115, QStringLiteral("Auftrag vom:"), Datum(a.ErstelltAm()));
     y += kZeile;
@@ -359,20 +370,19 @@ void TBestellformular::SeiteZeichnen(QPainter &aPainter, double aPxProMM, TLYROr
         m.Feld(115, y, 27, kRechts - 115, QStringLiteral("Bestellt am:"), Datum(a.BestelltAm()));
     y += kZeile;
 
-    y = RefraktionZeichnen(m, m.Abschnitt(y + 3, QStringLiteral("Refraktion und Zentrierung")), a);
-    y = GlasZeichnen(m, m.Abschnitt(y + 2, QStringLiteral("Glas")), a);
-    y = FassungZeichnen(m, m.Abschnitt(y + 3, QStringLiteral("Fassung und Sonderwerte")), a);
+    y = RefraktionZeichnen(m, m.Abschnitt(y + 2.5, QStringLiteral("Refraktion und Zentrierung")), a);
+    y = GlasZeichnen(m, m.Abschnitt(y + 2.5, QStringLiteral("Glas")), a);
+    y = FassungZeichnen(m, m.Abschnitt(y + 2.5, QStringLiteral("Fassung und Sonderwerte")), a);
 
-    y = m.Abschnitt(y + 3, QStringLiteral("Kommentar"));
+    y = m.Abschnitt(y + 2.5, QStringLiteral("Kommentar"));
     m.Schrift(9);
-    m.Absatz(kLinks, y, kRechts - kLinks, 3 * kZeile, a.Kommentar());
-    y += 3 * kZeile;
+    y += m.Absatz(kLinks, y, kRechts - kLinks, 4, a.Kommentar());
 
-    FormZeichnen(m, m.Abschnitt(y + 2, QStringLiteral("Form in Originalgröße")), a);
+    FormZeichnen(m, m.Abschnitt(y + 2.5, QStringLiteral("Form in Originalgröße")), a);
 
-    m.Linie(kLinks, kUnten + 4, kRechts, kUnten + 4, 0.25, kGrau);
+    m.Linie(kLinks, kUnten + 2, kRechts, kUnten + 2, 0.25, kGrau);
     m.Schrift(8, false, kGrau);
-    m.Text(kLinks, kUnten + 5, 120, QStringLiteral("Auftrag %1").arg(a.AuftragsNr()));
-    m.Text(kRechts - 50, kUnten + 5, 50, QStringLiteral("Seite %1 von %2").arg(aSeite).arg(Seiten()),
+    m.Text(kLinks, kUnten + 2.5, 120, QStringLiteral("Auftrag %1").arg(a.AuftragsNr()));
+    m.Text(kRechts - 50, kUnten + 2.5, 50, QStringLiteral("Seite %1 von %2").arg(aSeite).arg(Seiten()),
            Qt::AlignRight);
 }
