@@ -7,6 +7,7 @@
 #include "print/bestellformular.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -52,6 +53,8 @@ const CliCommandRegistrar orders({
         ExpectArgs(args, action == QLatin1String("show") ? 3 : IsForm(args) ? 5 : 2);
         if (IsForm(args) && args[3] != QLatin1String("--pdf"))
             throw CliUsageError(QStringLiteral("Unbekannte Option: %1").arg(args[3]));
+        // Taken before the session makes the base directory the current one.
+        const QString pdf = IsForm(args) ? QFileInfo(args[4]).absoluteFilePath() : QString();
         TBaseDirSession session(args[0]);
 
         if (action == QLatin1String("show")) {
@@ -66,8 +69,8 @@ const CliCommandRegistrar orders({
         if (IsForm(args)) {
             TLYROrderKundenAuftrag auftrag;
             LoadOrder(args[2], auftrag);
-            TBestellformular({auftrag.Werte()}, IniG().Optiker_KdNr()).PdfSchreiben(args[4]);
-            out << QDir::toNativeSeparators(args[4]) << '\n';
+            TBestellformular({auftrag.Werte()}, IniG().Optiker_KdNr()).PdfSchreiben(pdf);
+            out << QDir::toNativeSeparators(pdf) << '\n';
             return 0;
         }
 
