@@ -187,4 +187,17 @@ TEST_F(FormHauptfensterTest, OrderFormEntryFollowsTheChoiceAndPrintsTheMarkedOrd
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 2 von 2"))) << text.toStdString();
 }
 
+TEST_F(FormHauptfensterTest, DamagedOrderFileIsNotPrinted)
+{
+    WriteFile(QStringLiteral("order/1001.nio"), "kein Auftrag");
+    Klicken(0);
+    auto *eintrag = Fenster().findChild<QAction *>(QStringLiteral("MnBestellformular"));
+    ASSERT_TRUE(eintrag->isEnabled());
+    eintrag->trigger();
+    EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::Info,
+                                                 QStringLiteral("Beschädigte Auftragsdateien werden nicht gedruckt: "
+                                                                "1001.nio")}}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 } // namespace
