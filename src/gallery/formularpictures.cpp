@@ -1,11 +1,12 @@
 // The order form: its first page for the demo order with the recorded frame, as pdftoppm
-// renders the PDF, and the "Bestellung" menu with its entry for the marked orders.
+// renders the PDF, its print preview, and the "Bestellung" menu with its entry for the marked orders.
 
 #include "app/processobjects.h"
 #include "gallery/gallerydemo.h"
 #include "gallery/gallerypictures.h"
 #include "orders/kundenauftrag.h"
 #include "print/bestellformular.h"
+#include "workflow/ui/bestellformularvorschau.h"
 #include "workflow/ui/formhauptfenster.h"
 
 #include <QApplication>
@@ -47,6 +48,18 @@ QWidget *FormularSeite()
     return bild;
 }
 
+QWidget *Vorschau()
+{
+    GalleryDemo();
+    TLYROrderKundenAuftrag auftrag;
+    auftrag.LYRXmlLoadFromFile(1001);
+    auto *vorschau = new TBestellformularVorschau(TBestellformular({auftrag.Werte()}, IniG().Optiker_KdNr()),
+                                                  GalleryNotices());
+    vorschau->show();
+    GallerySettle();
+    return vorschau;
+}
+
 QWidget *BestellungMenue()
 {
     GalleryDemo();
@@ -71,4 +84,5 @@ void AddFormularPictures(QList<TGalleryPicture> &aPictures)
 {
     aPictures.append({QStringLiteral("order-form-page.png"), FormularSeite});
     aPictures.append({QStringLiteral("order-form-menu.png"), BestellungMenue});
+    aPictures.append({QStringLiteral("order-form-preview.png"), Vorschau});
 }

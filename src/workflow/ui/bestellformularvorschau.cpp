@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <QToolButton>
 
 TBestellformularVorschau::TBestellformularVorschau(TBestellformular aFormular, TNoticesAndQuestions &aMeldungen,
                                                    QWidget *aParent)
@@ -30,9 +31,12 @@ TBestellformularVorschau::TBestellformularVorschau(TBestellformular aFormular, T
     pdf->setToolTip(QStringLiteral("Als PDF speichern"));
     connect(pdf, &QAction::triggered, this, &TBestellformularVorschau::PdfSpeichernGewaehlt);
     if (auto *leiste = findChild<QToolBar *>()) {
-        leiste->addSeparator();
-        leiste->addAction(pdf);
-        leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // First in the bar, with its text: the desktop's icon theme may have no icon for it.
+        QAction *erste = leiste->actions().value(0);
+        leiste->insertAction(erste, pdf);
+        leiste->insertSeparator(erste);
+        if (auto *knopf = qobject_cast<QToolButton *>(leiste->widgetForAction(pdf)))
+            knopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
     addAction(pdf);
     connect(this, &QPrintPreviewDialog::paintRequested, this, &TBestellformularVorschau::Drucken);
