@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd
   fonts-dejavu-core zip unzip
+  poppler-utils
   xvfb xauth xdotool x11-utils
 )
 CONFIGURE_OPTIONS=()

@@ -20,6 +20,9 @@ struct CliCommand
     QString usage;  // one or more lines, shown by "help" and on bad arguments
     // Runs with the arguments after the name; returns the exit code.
     std::function<int(const QStringList &args, QTextStream &out)> run;
+    // True for the arguments with which the command paints text (a PDF page): those
+    // need fonts, so the tool runs as a GUI application without a window then.
+    std::function<bool(const QStringList &args)> paints = {};
 };
 
 QList<CliCommand> &CliCommands();

@@ -3,8 +3,9 @@
 #include "cli/clicommand.h"
 #include "base/exceptions.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
+#include <memory>
 
 QList<CliCommand> &CliCommands()
 {
@@ -22,9 +23,32 @@ static void printHelp(QTextStream &out)
         out << "  " << QString(c.usage).replace(QLatin1String("\n"), QLatin1String("\n  ")) << '\n';
 }
 
+// The command named by the arguments paints text; QCoreApplication has no fonts.
+static bool PaintsText(int argc, char *argv[])
+{
+    if (argc < 2)
+        return false;
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    for (const CliCommand &c : CliCommands())
+        if (c.name == name)
+            return c.paints && c.paints(args);
+    return false;
+}
+
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (PaintsText(argc, argv)) {
+        // The tool never shows a window, so it needs no display either.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);

@@ -1,11 +1,13 @@
-// Commands on the order store: list, show one order, clean up old orders.
+// Commands on the order store: list, show one order, print its order form, clean up old orders.
 
 #include "cli/basedirsession.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "orders/auftragsspeicher.h"
+#include "print/bestellformular.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,34 +20,60 @@ QString Field(QString text)
     return text;
 }
 
+// Reads the order of that number; a missing or damaged file raises with its reason.
+void LoadOrder(const QString &number, TLYROrderKundenAuftrag &auftrag)
+{
+    if (!auftrag.LYRXmlLoadFromFile(OrderNumber(number)))
+        throw std::runtime_error(QStringLiteral("Auftrag %1 nicht gefunden").arg(number).toStdString());
+    if (auftrag.Beschaedigt())
+        throw std::runtime_error(QStringLiteral("Die Auftragsdatei ist beschädigt: %1")
+                                     .arg(QDir::toNativeSeparators(auftrag.LYRXmlGetAuftragsFileName()))
+                                     .toStdString());
+}
+
+bool IsForm(const QStringList &args)
+{
+    return args.size() > 1 && args[1] == QLatin1String("form");
+}
+
 const CliCommandRegistrar orders({
     QStringLiteral("orders"),
     QStringLiteral("orders BASEDIR list\n"
                    "orders BASEDIR show NUMBER\n"
+                   "orders BASEDIR form NUMBER --pdf FILE\n"
+                   "    das Bestellformular des Auftrags als PDF-Datei\n"
                    "orders BASEDIR cleanup"),
     [](const QStringList &args, QTextStream &out) {
         ExpectMinArgs(args, 2);
         const QString action = args[1];
-        if (action != QLatin1String("list") && action != QLatin1String("show") && action != QLatin1String("cleanup"))
+        const QStringList actions = {QStringLiteral("list"), QStringLiteral("show"), QStringLiteral("form"),
+                                     QStringLiteral("cleanup")};
+        if (!actions.contains(action))
             throw CliUsageError(QStringLiteral("Unbekannte Aktion: %1").arg(action));
-        ExpectArgs(args, action == QLatin1String("show") ? 3 : 2);
+        ExpectArgs(args, action == QLatin1String("show") ? 3 : IsForm(args) ? 5 : 2);
+        if (IsForm(args) && args[3] != QLatin1String("--pdf"))
+            throw CliUsageError(QStringLiteral("Unbekannte Option: %1").arg(args[3]));
+        // Taken before the session makes the base directory the current one.
+        const QString pdf = IsForm(args) ? QFileInfo(args[4]).absoluteFilePath() : QString();
         TBaseDirSession session(args[0]);
 
         if (action == QLatin1String("show")) {
             TLYROrderKundenAuftrag auftrag;
-            if (!auftrag.LYRXmlLoadFromFile(OrderNumber(args[2])))
-                throw std::runtime_error(QStringLiteral("Auftrag %1 nicht gefunden").arg(args[2]).toStdString());
-            if (auftrag.Beschaedigt())
-                throw std::runtime_error(QStringLiteral("Die Auftragsdatei ist beschädigt: %1")
-                                             .arg(QDir::toNativeSeparators(auftrag.LYRXmlGetAuftragsFileName()))
-                                             .toStdString());
+            LoadOrder(args[2], auftrag);
             out << auftrag.GetXmlString() << '\n';
             return 0;
         }
-
         // Lens names and types come from the catalogue where an order file lacks them.
-        if (action == QLatin1String("list"))
+        if (action != QLatin1String("cleanup"))
             session.LoadCatalogue();
+        if (IsForm(args)) {
+            TLYROrderKundenAuftrag auftrag;
+            LoadOrder(args[2], auftrag);
+            TBestellformular({auftrag.Werte()}, IniG().Optiker_KdNr()).PdfSchreiben(pdf);
+            out << QDir::toNativeSeparators(pdf) << '\n';
+            return 0;
+        }
+
         TLYROrderAuftragsspeicher store;
         store.LoadAlleAuftraege();
         if (action == QLatin1String("cleanup")) {
@@ -61,6 +89,8 @@ const CliCommandRegistrar orders({
         }
         out << store.OffenCaption() << ", " << store.BestelltCaption() << ", " << store.VorhandenCaption() << '\n';
         return 0;
-    }});
+    },
+    IsForm,
+});
 
 } // namespace

@@ -11,3 +11,4 @@ void AddNewsUpdatePictures(QList<TGalleryPicture> &aPictures);
 void AddEntryPictures(QList<TGalleryPicture> &aPictures);
 void AddMainWindowPictures(QList<TGalleryPicture> &aPictures);
 void AddStartPictures(QList<TGalleryPicture> &aPictures);
+void AddFormularPictures(QList<TGalleryPicture> &aPictures);

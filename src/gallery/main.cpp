@@ -28,6 +28,7 @@ int main(int argc, char **argv)
     AddEntryPictures(pictures);
     AddMainWindowPictures(pictures);
     AddStartPictures(pictures);
+    AddFormularPictures(pictures);
 
     const QStringList args = app.arguments().mid(1);
     if (args == QStringList{QStringLiteral("--list")}) {

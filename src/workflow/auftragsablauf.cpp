@@ -96,6 +96,7 @@ TAuftragsSchalter TAuftragsablauf::Schalter() const
 {
     TAuftragsSchalter s;
     const TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
+    s.Formular = auftrag || !Markierte().isEmpty();
     if (!auftrag)
         return s;
     s.NeuVorlage = s.Aendern = s.Loeschen = s.StatusMenue = true;
@@ -104,6 +105,33 @@ TAuftragsSchalter TAuftragsablauf::Schalter() const
                                                    || auftrag->BestellStatus() == LYROrderKaBsNichtBestellen);
     s.ZurueckgestelltBild = auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;
     return s;
+}
+
+QList<TLYROrderKundenAuftrag *> TAuftragsablauf::Markierte() const
+{
+    QList<TLYROrderKundenAuftrag *> markierte;
+    for (int i = 0; i < AktiveListe().Count(); ++i) {
+        TLYROrderKundenAuftrag *auftrag = AktiveListe().Auftrag(i);
+        if (auftrag && auftrag->Markiert())
+            markierte.append(auftrag);
+    }
+    return markierte;
+}
+
+TFormularAuswahl TAuftragsablauf::FormularAuswahl() const
+{
+    QList<TLYROrderKundenAuftrag *> auftraege = Markierte();
+    if (auftraege.isEmpty())
+        if (TLYROrderKundenAuftrag *gewaehlt = GewaehlterAuftrag())
+            auftraege.append(gewaehlt);
+    TFormularAuswahl auswahl;
+    for (TLYROrderKundenAuftrag *auftrag : auftraege) {
+        if (auftrag->Beschaedigt())
+            auswahl.Beschaedigt.append(auftrag->AuftragsNrText());
+        else
+            auswahl.Auftraege.append(auftrag->Werte());
+    }
+    return auswahl;
 }
 
 void TAuftragsablauf::Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef)
@@ -284,12 +312,7 @@ bool TAuftragsablauf::BestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aS
 
 void TAuftragsablauf::MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aStatus, const QString &aText)
 {
-    QList<TLYROrderKundenAuftrag *> markierte;
-    for (int i = 0; i < AktiveListe().Count(); ++i) {
-        TLYROrderKundenAuftrag *auftrag = AktiveListe().Auftrag(i);
-        if (auftrag && auftrag->Markiert())
-            markierte.append(auftrag);
-    }
+    const QList<TLYROrderKundenAuftrag *> markierte = Markierte();
     QStringList beschaedigt;
     QList<qint32> gesperrt;
     // The lists show what the files hold, also when a backup failed half-way.

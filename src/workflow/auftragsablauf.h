@@ -6,6 +6,7 @@
 
 #include "orders/auftragsspeicher.h"
 
+#include <QStringList>
 #include <functional>
 
 class TNoticesAndQuestions;
@@ -37,6 +38,16 @@ struct TAuftragsSchalter
     // The hold-back toggle: shown for open and held-back orders; Stop for a held-back one.
     bool Zurueckstellen = false;
     bool ZurueckgestelltBild = false;
+    // The order form: marked orders of the active list, or else the chosen one.
+    bool Formular = false;
+};
+
+// What the order form prints: copies of the orders, so that a reload while the
+// preview is open changes nothing, and the damaged files that were left out.
+struct TFormularAuswahl
+{
+    QList<TLYROrderKundenauftragWerte> Auftraege;
+    QStringList Beschaedigt;
 };
 
 class TAuftragsablauf
@@ -62,6 +73,8 @@ public:
     // Its row in the active list; -1 when none.
     int GewaehlteZeile() const;
     TAuftragsSchalter Schalter() const;
+    // The marked orders of the active list in list order, or the chosen one when none is marked.
+    TFormularAuswahl FormularAuswahl() const;
 
     // Called whenever an operation chose another tab or order, so the window follows.
     std::function<void()> OnAuswahlGeaendert;
@@ -99,6 +112,7 @@ private:
     bool BeschaedigtAbgelehnt(const TLYROrderKundenAuftrag &aAuftrag) const;
     void GesperrtMelden(const QList<qint32> &aNummern) const;
     void Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef);
+    QList<TLYROrderKundenAuftrag *> Markierte() const;
 
     TLYROrderAuftragsspeicher &fSpeicher;
     TNoticesAndQuestions &fMeldungen;

@@ -333,3 +333,46 @@ TEST_F(AuftragsablaufTest, DamagedFileIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AuftragsablaufTest, OrderFormTakesTheMarkedOrdersOrElseTheChosenOne)
+{
+    for (qint32 nummer : {1001, 1002, 1003})
+        SaveOrder(nummer);
+    WriteFile(QStringLiteral("order/1004.nio"), "kein Auftrag");
+    const struct
+    {
+        const char *Name;
+        qint32 Gewaehlt;          // 0: none
+        QList<qint32> Markiert;
+        bool Formular;
+        QList<qint32> Gedruckt;
+        QStringList Beschaedigt;
+    } faelle[] = {
+        {"nothing", 0, {}, false, {}, {}},
+        {"chosen only", 1002, {}, true, {1002}, {}},
+        {"marked, in list order, not the chosen one", 1002, {1003, 1001}, true, {1001, 1003}, {}},
+        {"marked without a choice", 0, {1003}, true, {1003}, {}},
+        {"damaged left out", 0, {1002, 1004}, true, {1002}, {QStringLiteral("1004.nio")}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        Ablauf().SetAktiverTab(tabZuBestellen);
+        for (int i = 0; i < Ablauf().AktiveListe().Count(); ++i) {
+            TLYROrderKundenAuftrag *a = Ablauf().AktiveListe().Auftrag(i);
+            a->SetMarkiert(fall.Markiert.contains(a->AuftragsNr()));
+            if (a->AuftragsNr() == fall.Gewaehlt)
+                Ablauf().SetGewaehlteZeile(i);
+        }
+        EXPECT_EQ(Ablauf().Schalter().Formular, fall.Formular);
+        const TFormularAuswahl auswahl = Ablauf().FormularAuswahl();
+        QList<qint32> gedruckt;
+        for (const TLYROrderKundenauftragWerte &a : auswahl.Auftraege)
+            gedruckt.append(a.AuftragsNr());
+        EXPECT_EQ(gedruckt, fall.Gedruckt);
+        EXPECT_EQ(auswahl.Beschaedigt, fall.Beschaedigt);
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "base/valuetext.h"
 #include "orders/kundenauftrag.h"
+#include "print/auftragsanzeige.h"
 #include "shape/ui/lensformbox.h"
 
 #include <QGridLayout>
@@ -250,41 +251,17 @@ void TAuftragsDetails::SeiteAnzeigen(const TLYROrderKundenAuftrag &a, bool aRech
         fLabels.value(QString::fromLatin1(aStamm) + s)->setText(aText);
     };
     setze("LabDM", QStringLiteral("Ø ") + (aRechts ? a.RDMSlash() : a.LDMSlash()));
-    if (!(aRechts ? a.RVorhanden() : a.LVorhanden())) {
-        for (const char *stamm : {"LabSph", "Labcyl", "LabAchse", "LabPridezRes", "LabBasisRes", "LabPd", "LabHoehe"})
-            setze(stamm, QString());
+    const char *staemme[] = {"LabSph", "Labcyl", "LabAchse", "LabAdd", "LabPridezRes", "LabBasisRes", "LabPd", "LabHoehe"};
+    const QStringList texte = RefraktionsTexte(a, aRechts);
+    for (int i = 0; i < int(std::size(staemme)); ++i)
+        setze(staemme[i], texte.value(i));
+    if (texte.isEmpty())
         setze("LabAdd", QStringLiteral("Nicht vorhanden"));
-        return;
-    }
-    const double sph = aRechts ? a.RSph() : a.LSph();
-    const double cyl = aRechts ? a.RCyl() : a.LCyl();
-    const qint32 achse = aRechts ? a.RAchse() : a.LAchse();
-    const double add = aRechts ? a.RAdd() : a.LAdd();
-    const double prisma = aRechts ? a.RPrisma() : a.LPrisma();
-    const qint32 basis = aRechts ? a.RBasis() : a.LBasis();
-    setze("LabSph", F(sph, 2, true));
-    setze("Labcyl", achse == 0 ? QString() : F(cyl, 2, true));
-    setze("LabAchse", IsZeroValue(cyl) ? QString() : F(achse, 0, true));
-    setze("LabAdd", F(add, 2, true, true));
-    setze("LabPridezRes", basis == 0 ? QString() : F(prisma, 2));
-    setze("LabBasisRes", IsZeroValue(prisma) ? QString() : F(basis, 0));
-    setze("LabPd", F(aRechts ? a.RPd() : a.LPd(), 1));
-    setze("LabHoehe", F(aRechts ? a.RHoehe() : a.LHoehe(), 1));
 }
 
 void TAuftragsDetails::FormLaden(const TLYROrderKundenAuftrag &a)
 {
-    fnxLensForm = TnxLensForm();
-    fnxLensForm.SetTracerdataHexString(a.Tracerdata128());
-    fnxLensForm.SetDataType(nxlfdtVardo128);
-    fnxLensForm.SetPdRechts(a.RPd());
-    fnxLensForm.SetPdLinks(a.LPd());
-    fnxLensForm.SetHoeheRechts(a.RHoehe());
-    fnxLensForm.SetHoeheLinks(a.LHoehe());
-    if (a.AZG() > 0)
-        fnxLensForm.SetAltAzg(a.AZG());
-    fnxLensForm.SetBestelldurchmesserRechts(double(ParseInteger(a.RDMSlash().left(2))));
-    fnxLensForm.SetBestelldurchmesserLinks(double(ParseInteger(a.LDMSlash().left(2))));
+    fnxLensForm = LensFormDesAuftrags(a);
     fPaintBox->FormGeaendert();
 }
 

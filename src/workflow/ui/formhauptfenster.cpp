@@ -10,6 +10,7 @@
 #include "orders/kundenauftrag.h"
 #include "workflow/dfuebestellung.h"
 #include "workflow/ui/auftragsdetails.h"
+#include "workflow/ui/bestellformularvorschau.h"
 #include "workflow/ui/dfueseite.h"
 
 #include <QCloseEvent>
@@ -150,7 +151,9 @@ void TFormHauptfenster::MenuesAnlegen()
 
     QMenu *bestellung = menuBar()->addMenu(QStringLiteral("Bestellung"));
     bestellung->addAction(QStringLiteral("DFÜ"), this, &TFormHauptfenster::DfueBestellen);
-    bestellung->addAction(QStringLiteral("Fax"))->setEnabled(false);
+    fBestellformular = bestellung->addAction(QStringLiteral("Bestellformular drucken ..."), this,
+                                             &TFormHauptfenster::BestellformularDrucken);
+    fBestellformular->setObjectName(QStringLiteral("MnBestellformular"));
     fDfueProtokoll = bestellung->addAction(QStringLiteral("DFÜ-Protokoll ansehen"));
     fDfueProtokoll->setCheckable(true);
     connect(fDfueProtokoll, &QAction::toggled, this, &TFormHauptfenster::DfueProtokollAnsehen);
@@ -242,11 +245,15 @@ TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
     liste->OnGetItemData = [modell](QObject *, QString &aText, TnxListDataType &aType, int aCol, int aRow) {
         modell->Zelle(aCol, aRow, aText, aType);
     };
-    liste->OnSelected = [modell](QObject *, bool &aSelected, int aRow, bool aSet) {
-        if (aSet)
-            modell->SetMarkiert(aRow, aSelected);
-        else
+    liste->OnSelected = [this, modell](QObject *, bool &aSelected, int aRow, bool aSet) {
+        if (!aSet) {
             aSelected = modell->Markiert(aRow);
+            return;
+        }
+        modell->SetMarkiert(aRow, aSelected);
+        // Marks decide what the order form prints.
+        if (fBestellformular)
+            fBestellformular->setEnabled(fAblauf->Schalter().Formular);
     };
     liste->OnClick = [this, aTab](QObject *) { ListeClick(aTab); };
     liste->OnDblClick = [this](QObject *) { AuftragAendern(); };
@@ -325,6 +332,7 @@ void TFormHauptfenster::SchalterAktualisieren()
         eintrag->setEnabled(knopf->isEnabled());
     fStatusMenu->setEnabled(s.StatusMenue);
     fErneutBestellen->setEnabled(s.ErneutBestellen);
+    fBestellformular->setEnabled(s.Formular);
 }
 
 void TFormHauptfenster::Ausfuehren(const std::function<void()> &aOperation)
@@ -378,6 +386,18 @@ void TFormHauptfenster::StatusEintrag(TStatusEintrag aEintrag)
 void TFormHauptfenster::DfueProtokollAnsehen(bool aAn)
 {
     fNotebook->setCurrentWidget(aAn ? static_cast<QWidget *>(fDfueSeite) : fSplitter);
+}
+
+void TFormHauptfenster::BestellformularDrucken()
+{
+    const TFormularAuswahl auswahl = fAblauf->FormularAuswahl();
+    if (!auswahl.Beschaedigt.isEmpty())
+        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht gedruckt: %1")
+                              .arg(auswahl.Beschaedigt.join(QStringLiteral(", "))));
+    if (auswahl.Auftraege.isEmpty())
+        return;
+    TBestellformularVorschau vorschau(TBestellformular(auswahl.Auftraege, IniG().Optiker_KdNr()), fMeldungen, this);
+    vorschau.exec();
 }
 
 void TFormHauptfenster::HilfeInhalt()

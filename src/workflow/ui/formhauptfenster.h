@@ -87,6 +87,7 @@ private:
     void AuftragZurueckstellen();
     void StatusEintrag(TStatusEintrag aEintrag);
     void DfueProtokollAnsehen(bool aAn);
+    void BestellformularDrucken();
     void HilfeInhalt();
 
     TNoticesAndQuestions &fMeldungen;
@@ -112,6 +113,7 @@ private:
     QAction *fSbNichtBestellen = nullptr;
     QAction *fDfueProtokoll = nullptr;
     QAction *fErneutBestellen = nullptr;
+    QAction *fBestellformular = nullptr;
     // Menu entries that follow a toolbar button: new, edit, delete.
     QList<std::pair<QAction *, QAction *>> fFolgen;
 };

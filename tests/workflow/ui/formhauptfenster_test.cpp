@@ -6,8 +6,11 @@
 #include "app/processobjects.h"
 #include "controls/nxlistgd.h"
 #include "orders/kundenauftrag.h"
+#include "support/modaldialog.h"
+#include "support/pdftext.h"
 #include "support/scriptednoticesandquestions.h"
 #include "support/tempbasedir.h"
+#include "workflow/ui/bestellformularvorschau.h"
 
 #include <QDir>
 #include <QLabel>
@@ -142,6 +145,59 @@ TEST_F(FormHauptfensterTest, FailedBackupIsShownAndChangesNothing)
     EXPECT_FALSE(meldungen.Asked()[0].Text.isEmpty());
     EXPECT_EQ(ReadFile(QStringLiteral("order/1001.nio")), vorher);
     EXPECT_TRUE(Fenster().isVisible());
+}
+
+TEST_F(FormHauptfensterTest, OrderFormEntryFollowsTheChoiceAndPrintsTheMarkedOrders)
+{
+    SaveOrder(1001, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); });
+    SaveOrder(1002, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Bert")); });
+    auto *eintrag = Fenster().findChild<QAction *>(QStringLiteral("MnBestellformular"));
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(eintrag->text(), QStringLiteral("Bestellformular drucken ..."));
+    EXPECT_FALSE(eintrag->isEnabled());
+
+    Klicken(0);
+    EXPECT_TRUE(eintrag->isEnabled());
+    TnxListGd *liste = Fenster().Liste(tabZuBestellen);
+    QTest::mouseClick(liste, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(30, liste->RowsTop() + liste->RowHeight() + liste->RowHeight() / 2));
+
+    const QString pdf = fDir.filePath(QStringLiteral("formular.pdf"));
+    const QString fehlt = fDir.filePath(QStringLiteral("fehlt/formular.pdf"));
+    bool gezeigt = false;
+    WhenDialogShows([&](QDialog *aDialog) {
+        auto *vorschau = qobject_cast<TBestellformularVorschau *>(aDialog);
+        ASSERT_NE(vorschau, nullptr);
+        gezeigt = true;
+        EXPECT_NE(vorschau->findChild<QAction *>(QStringLiteral("AcAlsPdfSpeichern")), nullptr);
+        vorschau->DateiWaehlen = [&](const QString &) { return fehlt; };
+        vorschau->findChild<QAction *>(QStringLiteral("AcAlsPdfSpeichern"))->trigger();
+        EXPECT_TRUE(vorschau->PdfSpeichern(pdf));
+    });
+    eintrag->trigger();
+    EXPECT_TRUE(gezeigt);
+    ASSERT_EQ(meldungen.Asked().size(), 1);
+    EXPECT_EQ(meldungen.Asked().first().Kind, TScriptedNoticesAndQuestions::Warning);
+    EXPECT_TRUE(meldungen.Asked().first().Text.startsWith(
+        QStringLiteral("Das Bestellformular kann nicht als \"%1\" gespeichert werden").arg(fehlt)));
+
+    const QString text = PdfLines(pdf).join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Kommission: Anna"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kommission: Bert"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 2 von 2"))) << text.toStdString();
+}
+
+TEST_F(FormHauptfensterTest, DamagedOrderFileIsNotPrinted)
+{
+    WriteFile(QStringLiteral("order/1001.nio"), "kein Auftrag");
+    Klicken(0);
+    auto *eintrag = Fenster().findChild<QAction *>(QStringLiteral("MnBestellformular"));
+    ASSERT_TRUE(eintrag->isEnabled());
+    eintrag->trigger();
+    EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::Info,
+                                                 QStringLiteral("Beschädigte Auftragsdateien werden nicht gedruckt: "
+                                                                "1001.nio")}}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
