@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6opengl6-dev
   libzip-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   python3 python3-aiosmtpd
   fonts-dejavu-core zip unzip
   poppler-utils
