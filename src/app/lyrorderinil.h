@@ -58,6 +58,12 @@ public:
     // A CA or certificate file to trust for the mail server's TLS certificate.
     QString Mail_TLSCAFile() const { return ReadText("Mail", "TLSCAFile"); }
     void SetMail_TLSCAFile(const QString &v) const { WriteText("Mail", "TLSCAFile", v); }
+    // Upgrade the mail connection with STARTTLS; the submission port 587 always does.
+    bool Mail_STARTTLS() const { return ReadFlag("Mail", "STARTTLS", QStringLiteral("0")); }
+    void SetMail_STARTTLS(bool v) const { WriteFlag("Mail", "STARTTLS", v); }
+    // Send in plain text when a server that should upgrade does not offer STARTTLS.
+    bool Mail_UnverschluesseltErlaubt() const { return ReadFlag("Mail", "UnverschluesseltErlaubt", QStringLiteral("0")); }
+    void SetMail_UnverschluesseltErlaubt(bool v) const { WriteFlag("Mail", "UnverschluesseltErlaubt", v); }
 
     double BildschirmResppcX() const { return ReadDecimal("Bildschirm", "ResX", QStringLiteral("34.5")); }
     void SetBildschirmResppcX(double v) const { WriteDecimal("Bildschirm", "ResX", v); }

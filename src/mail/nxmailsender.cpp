@@ -127,6 +127,16 @@ void TNxMailSender::RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int
         aClient.Ehlo();
         break;
     case smtpRqEhlo:
+        if (aClient.WantsStartTls() && !aClient.IsEncrypted()) {
+            // Credentials and orders go out only over the upgraded connection, unless
+            // the shop allowed plain text for a server that cannot upgrade.
+            if (aClient.ServerOffersStartTls() || !aClient.AllowPlainText) {
+                Report(QStringLiteral("Info: StartTls"));
+                aClient.StartTls();
+                break;
+            }
+            Report(QStringLiteral("Info: Der Server bietet kein STARTTLS an, es wird unverschlüsselt gesendet"));
+        }
         if (aClient.AuthType != smtpAuthNone) {
             Report(QStringLiteral("Info: Auth"));
             aClient.Auth();
@@ -134,6 +144,11 @@ void TNxMailSender::RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int
             Report(QStringLiteral("Info: Keine Authentifizierung gesendet!"));
             aClient.MailFrom();
         }
+        break;
+    case smtpRqStartTls:
+        // The first greeting's answer may have been changed on the way; ask again over TLS.
+        Report(QStringLiteral("Info: Ehlo"));
+        aClient.Ehlo();
         break;
     case smtpRqAuth:
         Report(QStringLiteral("Info: MailFrom"));

@@ -17,7 +17,8 @@ public:
 
     explicit TNxMailSender(QObject *aParent = nullptr);
 
-    // Plain SMTP. 0 when the server accepted the mail, 1 when any step failed.
+    // Plain SMTP, upgraded with STARTTLS when the plain client is set to.
+    // 0 when the server accepted the mail, 1 when any step failed.
     // Waits in an event loop until the dialogue has ended; aBenutzerName is not used.
     // aEmailfiles holds one path per line.
     int SendMail(const QString &aSmtpHost, const QString &aBenutzerName,

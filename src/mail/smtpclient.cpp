@@ -9,6 +9,31 @@
 
 static const QByteArray kCrLf = "\r\n";
 
+// Why the server's certificate was not trusted, in words a shop can pass on to its provider.
+static QString SslErrorText(const QSslError &aError, const QString &aHost)
+{
+    switch (aError.error()) {
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+        return QStringLiteral("Das Zertifikat des Servers ist selbst ausgestellt und nicht als vertrauenswürdig eingetragen");
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::CertificateUntrusted:
+        return QStringLiteral("Das Zertifikat des Servers stammt von keiner vertrauenswürdigen Stelle");
+    case QSslError::CertificateExpired:
+        return QStringLiteral("Das Zertifikat des Servers ist abgelaufen");
+    case QSslError::CertificateNotYetValid:
+        return QStringLiteral("Das Zertifikat des Servers ist noch nicht gültig");
+    case QSslError::CertificateRevoked:
+        return QStringLiteral("Das Zertifikat des Servers wurde widerrufen");
+    case QSslError::HostNameMismatch:
+        return QStringLiteral("Das Zertifikat des Servers gilt nicht für \"%1\"").arg(aHost);
+    default:
+        return aError.errorString();
+    }
+}
+
 // The name we greet with: the host name if it is a plain DNS label sequence.
 static QByteArray LocalName()
 {
@@ -41,7 +66,7 @@ QString TSmtpClient::Charset() const
 bool TSmtpClient::IsConnected() const
 {
     return fSocket && fSocket->state() == QAbstractSocket::ConnectedState
-           && (!fImplicitTls || fSocket->isEncrypted());
+           && (!fTlsRequired || fSocket->isEncrypted());
 }
 
 void TSmtpClient::Abort()
@@ -112,6 +137,8 @@ void TSmtpClient::Connect()
     fBuffer.clear();
     fSslErrors.clear();
     fServerMechanisms.clear();
+    fServerStartTls = false;
+    fTlsRequired = fImplicitTls;
     if (Host.trimmed().isEmpty())
         return FailLater(QStringLiteral("Kein SMTP-Server angegeben"));
     if (Port < 1 || Port > 65535)
@@ -127,13 +154,26 @@ void TSmtpClient::Connect()
     connect(fSocket, &QAbstractSocket::disconnected, this, &TSmtpClient::OnDisconnected);
     connect(fSocket, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
-            fSslErrors.append(e.errorString());
+            fSslErrors.append(SslErrorText(e, Host.trimmed()));
+    });
+    connect(fSocket, &QSslSocket::encrypted, this, [this] {
+        if (fBusy && fRequest == smtpRqStartTls)
+            Finish(0);
     });
 
     if (!fImplicitTls) {
         fSocket->connectToHost(Host.trimmed(), quint16(Port));
         return;
     }
+    if (const QString error = ConfigureTls(); !error.isEmpty())
+        return FailLater(error);
+    fSocket->connectToHostEncrypted(Host.trimmed(), quint16(Port));
+}
+
+// The same verification for implicit TLS and for an upgrade; an error text when
+// the trusted certificates cannot be read.
+QString TSmtpClient::ConfigureTls()
+{
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     config.setProtocol(QSsl::TlsV1_2OrLater);
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -142,11 +182,11 @@ void TSmtpClient::Connect()
         if (certs.isEmpty())
             certs = QSslCertificate::fromPath(CaFile, QSsl::Der);
         if (certs.isEmpty())
-            return FailLater(QStringLiteral("Keine Zertifikate in der Datei ") + CaFile);
+            return QStringLiteral("Keine Zertifikate in der Datei ") + CaFile;
         config.addCaCertificates(certs);
     }
     fSocket->setSslConfiguration(config);
-    fSocket->connectToHostEncrypted(Host.trimmed(), quint16(Port));
+    return {};
 }
 
 void TSmtpClient::Helo()
@@ -161,7 +201,34 @@ void TSmtpClient::Ehlo()
     if (!StartConnected(smtpRqEhlo))
         return;
     fServerMechanisms.clear();
+    fServerStartTls = false;
     SendLine("EHLO " + LocalName());
+}
+
+void TSmtpClient::StartTls()
+{
+    if (!StartConnected(smtpRqStartTls))
+        return;
+    if (!fServerStartTls)
+        return FailLater(QStringLiteral("Der Server bietet keine Verschlüsselung (STARTTLS) an; "
+                                        "unverschlüsselt wird nicht gesendet"));
+    if (const QString error = ConfigureTls(); !error.isEmpty())
+        return FailLater(error);
+    SendLine("STARTTLS");
+}
+
+void TSmtpClient::OnStartTlsReply(int aCode)
+{
+    if (aCode != 220)
+        return Finish(aCode, QStringLiteral("Der Server hat die Verschlüsselung (STARTTLS) abgelehnt"));
+    // Whatever the server sent along in plain text could have been put there by
+    // anyone on the way; so could what the first EHLO reply offered.
+    fBuffer.clear();
+    fReplyLines.clear();
+    fServerMechanisms.clear();
+    fServerStartTls = false;
+    fTlsRequired = true;
+    fSocket->startClientEncryption();
 }
 
 // Strongest first; the token methods need a token, not a password, and are never guessed.
@@ -343,12 +410,16 @@ void TSmtpClient::OnReply(int aCode, const QStringList &aLines)
         if (positive)
             for (const QString &line : aLines) {
                 const QString keyword = line.mid(4).toUpper();
+                if (keyword == QLatin1String("STARTTLS"))
+                    fServerStartTls = true;
                 if (keyword.startsWith(QLatin1String("AUTH ")) || keyword.startsWith(QLatin1String("AUTH=")))
                     for (const QString &m : keyword.mid(5).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                         if (!fServerMechanisms.contains(m))
                             fServerMechanisms.append(m);
             }
         return Finish(positive ? 0 : aCode);
+    case smtpRqStartTls:
+        return OnStartTlsReply(aCode);
     case smtpRqAuth:
         return OnAuthReply(aCode, aLines.last());
     case smtpRqRcptTo:
@@ -383,6 +454,8 @@ void TSmtpClient::OnSocketError(QAbstractSocket::SocketError aError)
         Finish(smtpErrLocal, QStringLiteral("Verbindung vom Server getrennt"));
     else if (aError == QAbstractSocket::SslHandshakeFailedError && !fSslErrors.isEmpty())
         Finish(smtpErrLocal, QStringLiteral("TLS-Verbindung abgelehnt: ") + fSslErrors.join(QStringLiteral("; ")));
+    else if (aError == QAbstractSocket::SslHandshakeFailedError)
+        Finish(smtpErrLocal, QStringLiteral("TLS-Verbindung fehlgeschlagen: ") + fSocket->errorString());
     else
         Finish(smtpErrLocal, fSocket->errorString());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Asynchronous SMTP client, plain or implicit TLS, one request at a time.
+// Asynchronous SMTP client, plain, upgraded with STARTTLS or implicit TLS, one request at a time.
 
 #include "mail/mailmessage.h"
 #include "mail/smtpauthtype.h"
@@ -15,6 +15,7 @@ enum TSmtpRequest {
     smtpRqConnect,
     smtpRqHelo,
     smtpRqEhlo,
+    smtpRqStartTls,
     smtpRqAuth,
     smtpRqMailFrom,
     smtpRqRcptTo,
@@ -25,6 +26,9 @@ enum TSmtpRequest {
 // Error code of a request that failed on this side (socket, TLS, timeout, input);
 // requests the server refused carry its reply code instead.
 constexpr int smtpErrLocal = -1;
+
+// The mail submission port; servers there expect the client to upgrade with STARTTLS.
+constexpr int smtpSubmissionPort = 587;
 
 class TSmtpClient : public QObject
 {
@@ -49,8 +53,14 @@ public:
     int TimeoutMs = 15000;
     // A PEM or DER file of certificates trusted in addition to the system's CAs.
     QString CaFile;
+    // A plain connection is upgraded with STARTTLS after EHLO.
+    bool UseStartTls = false;
+    // A server that should upgrade but does not offer STARTTLS is talked to in plain text.
+    bool AllowPlainText = false;
 
     bool ImplicitTls() const { return fImplicitTls; }
+    bool WantsStartTls() const { return !fImplicitTls && UseStartTls; }
+    bool IsEncrypted() const { return fSocket && fSocket->isEncrypted(); }
     // The character set of the body text.
     QString Charset() const;
 
@@ -58,14 +68,20 @@ public:
     void SetOnResponse(TResponseHandler aHandler) { fOnResponse = std::move(aHandler); }
     void SetOnRequestDone(TRequestDoneHandler aHandler) { fOnRequestDone = std::move(aHandler); }
 
-    // Why the last request failed when the server did not say it; empty otherwise.
+    // Why the last request failed when the server did not say it or its refusal
+    // needs explaining; empty otherwise.
     QString ErrorText() const { return fErrorText; }
     // The AUTH mechanisms of the last EHLO reply, upper case.
     QStringList ServerAuthMechanisms() const { return fServerMechanisms; }
+    // The last EHLO reply offered STARTTLS.
+    bool ServerOffersStartTls() const { return fServerStartTls; }
 
     void Connect();
     void Helo();
     void Ehlo();
+    // Upgrades the connection; done once the TLS handshake has verified the server.
+    // Fails without a word to the server when the last EHLO did not offer it.
+    void StartTls();
     void Auth();
     void MailFrom();
     void RcptTo();
@@ -81,6 +97,8 @@ private:
     void SendLine(const QByteArray &aLine);
     void Finish(int aError, const QString &aErrorText = {});
     void FailLater(const QString &aErrorText);
+    QString ConfigureTls();
+    void OnStartTlsReply(int aCode);
     void OnReadyRead();
     void OnReply(int aCode, const QStringList &aLines);
     void OnAuthReply(int aCode, const QString &aLastLine);
@@ -92,6 +110,8 @@ private:
     QString ChooseMechanism();
 
     const bool fImplicitTls;
+    // Implicit TLS, or an upgrade has begun: nothing more goes over the plain connection.
+    bool fTlsRequired = false;
     QSslSocket *fSocket = nullptr;
     QTimer fTimer;
     TResponseHandler fOnResponse;
@@ -106,4 +126,5 @@ private:
     QString fErrorText;
     QStringList fSslErrors;
     QStringList fServerMechanisms;
+    bool fServerStartTls = false;
 };

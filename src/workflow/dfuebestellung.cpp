@@ -67,7 +67,10 @@ TDfueMailParameter DfueMailParameter()
                 + IniG().Programm_VersionsNr();
     p.Text = QStringLiteral("Glas-Bestellung");
     p.Anhang = LogDir() + QStringLiteral("/LYROrder.dat");
-    p.Tls = DfueMitTls();
+    p.StartTls = IniL().Mail_STARTTLS() || p.Port == smtpSubmissionPort;
+    // Servers on the submission port do not speak TLS from the first byte.
+    p.Tls = DfueMitTls() && !p.StartTls;
+    p.UnverschluesseltErlaubt = IniL().Mail_UnverschluesseltErlaubt();
     const QString caFile = IniL().Mail_TLSCAFile();
     if (!caFile.isEmpty())
         p.CaFile = QDir(BaseDir()).absoluteFilePath(caFile);
@@ -111,7 +114,7 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
         ergebnis.Gesendet.append(ref.AuftragsNr);
 
     TDfueMailParameter p = DfueMailParameter();
-    p.Tls = aTls;
+    p.Tls = aTls && !p.StartTls;
     EdifactDateiErstellen(p.Anhang, batch);
 
     text(QString(56, u'*'));
@@ -121,8 +124,10 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
         aSender.SetOnEmailRequest({});
         aSender.SetOnEmailResponse({});
     });
-    if (p.Tls)
-        aSender.SslSmtpCli()->CaFile = p.CaFile;
+    for (TSmtpClient *client : {aSender.SmtpClient(), aSender.SslSmtpCli()})
+        client->CaFile = p.CaFile;
+    aSender.SmtpClient()->UseStartTls = p.StartTls;
+    aSender.SmtpClient()->AllowPlainText = p.UnverschluesseltErlaubt;
     const auto senden = p.Tls ? &TNxMailSender::SSLSendMail : &TNxMailSender::SendMail;
     const int rc = (aSender.*senden)(p.SmtpHost, p.Benutzer, p.Absender, p.Empfaenger, QString(), p.Betreff,
                                      p.SmtpUser, p.Passwort, p.Text, p.Anhang, p.Port, p.AuthType);

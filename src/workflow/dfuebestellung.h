@@ -17,7 +17,7 @@ bool KundennummerPruefen();
 // The warning shown when the check fails.
 QString KundennummerWarnung();
 
-// TLS when the maker's preset or the local settings ask for it.
+// Implicit TLS when the maker's preset or the local settings ask for it.
 bool DfueMitTls();
 
 struct TDfueMailParameter
@@ -34,6 +34,11 @@ struct TDfueMailParameter
     QString Text;
     QString Anhang;      // the interchange file
     bool Tls = false;
+    // Upgrade a plain connection with STARTTLS: on the submission port or when the
+    // local settings ask for it. Takes the place of implicit TLS.
+    bool StartTls = false;
+    // Send in plain text to a server that should upgrade but does not offer it.
+    bool UnverschluesseltErlaubt = false;
     // Certificates trusted in addition to the system's for the TLS server; empty for none.
     QString CaFile;
 };
@@ -67,7 +72,8 @@ using TDfueTextHandler = std::function<void(const QString &aText)>;
 
 // Collects the open orders with status "wird bestellt" of the store (damaged
 // ones are left out and named in the result), writes
-// their interchange to LogDir() + "/LYROrder.dat", mails it with aSender and,
+// their interchange to LogDir() + "/LYROrder.dat", mails it with aSender (over
+// implicit TLS when aTls is set and no STARTTLS upgrade is due) and,
 // when the server has accepted it, changes every sent order to "ist bestellt
 // (DFÜ)" and reloads the store. A failure to write the interchange raises and
 // nothing is sent. aText receives aSender's step texts and server lines; the

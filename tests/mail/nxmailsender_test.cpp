@@ -147,6 +147,87 @@ TEST_F(MailSender, TlsSendGreetsWithEhloAndTrustsTheNamedCertificate)
     EXPECT_EQ(server.Mail(1)["body"].toString(), QStringLiteral("Preis 10 €"));
 }
 
+// Also when the server's go-ahead carries a line slipped in behind it: that line
+// came in plain text and must not be read as the answer to anything sent over TLS.
+TEST_F(MailSender, StartTlsUpgradesBeforeTheCredentialsGoOut)
+{
+    for (const char *fault : {"", "inject"}) {
+        SCOPED_TRACE(fault);
+        QStringList options{"--auth", "--starttls", TestCertificate().CertFile, TestCertificate().KeyFile};
+        if (*fault)
+            options << QStringLiteral("--starttls-fault") << QLatin1String(fault);
+        TSmtpTestServer server(options);
+        sender.SmtpClient()->UseStartTls = true;
+        sender.SmtpClient()->CaFile = TestCertificate().CertFile;
+        TMailArgs a;
+        a.port = server.Port();
+        a.auth = smtpAuthPlain;
+        ASSERT_EQ(Send(false, a), 0) << sender.Protokoll().join(QLatin1Char('\n')).toStdString();
+
+        EXPECT_EQ(requests, (QStringList{"Info: Helo", "Info: Ehlo", "Info: StartTls", "Info: Ehlo", "Info: Auth",
+                                         "Info: MailFrom", "Info: RcptTo", "Info: Data", "Info: Quit",
+                                         "Info: smtpQuit", "-> weiter"}));
+        // The server notes STARTTLS once its handshake is done: everything after it went encrypted.
+        EXPECT_EQ(server.Commands(), (QStringList{"HELO", "EHLO", "STARTTLS", "EHLO", "AUTH PLAIN",
+                                                  "MAIL optiker@shop.test", "RCPT bestellung@lyr.test", "DATA",
+                                                  "QUIT"}));
+        EXPECT_EQ(server.Mail(1)["body"].toString(), a.body);
+        EXPECT_FALSE(responses.contains(QStringLiteral("250 injected")));
+    }
+}
+
+// A server that should upgrade and does not never gets the credentials, nor the mail.
+TEST_F(MailSender, FailedUpgradeEndsTheSendBeforeAuth)
+{
+    const QStringList starttls{"--auth", "--starttls", TestCertificate().CertFile, TestCertificate().KeyFile};
+    const struct {
+        const char *name;
+        QStringList options;
+        bool trusted;
+        QString failure;
+    } cases[] = {
+        {"not offered", {"--auth"}, true,
+         QStringLiteral("Fehler: Der Server bietet keine Verschlüsselung (STARTTLS) an")},
+        {"refused", starttls + QStringList{"--starttls-fault", "refuse"}, true,
+         QStringLiteral("Fehler: Der Server hat die Verschlüsselung (STARTTLS) abgelehnt")},
+        {"no TLS after the go-ahead", starttls + QStringList{"--starttls-fault", "no-tls"}, true,
+         QStringLiteral("Fehler: TLS-Verbindung fehlgeschlagen: ")},
+        {"untrusted certificate", starttls, false,
+         QStringLiteral("Fehler: TLS-Verbindung abgelehnt: Das Zertifikat des Servers ist selbst ausgestellt")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSmtpTestServer server(c.options);
+        sender.SmtpClient()->UseStartTls = true;
+        sender.SmtpClient()->CaFile = c.trusted ? TestCertificate().CertFile : QString();
+        TMailArgs a;
+        a.port = server.Port();
+        a.auth = smtpAuthPlain;
+        EXPECT_EQ(Send(false, a), 1);
+        ExpectFailedAt(QStringLiteral("Info: StartTls"), c.failure);
+        // A refusal is answered with QUIT, still in plain text; that is all that follows.
+        const QStringList commands = server.Commands();
+        EXPECT_TRUE(commands.filter(QStringLiteral("AUTH")).isEmpty()) << commands.join(' ').toStdString();
+        EXPECT_TRUE(commands.filter(QStringLiteral("MAIL")).isEmpty());
+        EXPECT_FALSE(commands.contains(QStringLiteral("STARTTLS")));
+    }
+}
+
+TEST_F(MailSender, PlainTextAllowedForAServerWithoutStartTls)
+{
+    TSmtpTestServer server({"--auth"});
+    sender.SmtpClient()->UseStartTls = true;
+    sender.SmtpClient()->AllowPlainText = true;
+    TMailArgs a;
+    a.port = server.Port();
+    a.auth = smtpAuthPlain;
+    ASSERT_EQ(Send(false, a), 0) << sender.Protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(requests.mid(0, 4),
+              (QStringList{"Info: Helo", "Info: Ehlo",
+                           "Info: Der Server bietet kein STARTTLS an, es wird unverschlüsselt gesendet", "Info: Auth"}));
+    EXPECT_FALSE(server.Mail(1).isEmpty());
+}
+
 TEST_F(MailSender, AuthenticationMethodsAcceptTheSecretAndRefuseAWrongOne)
 {
     TSmtpTestServer server({"--auth"});

@@ -1,7 +1,11 @@
 #!/usr/bin/python3
 """SMTP server for the mail and transmission tests: listens on 127.0.0.1 at an ephemeral port
 (printed as "PORT <n>"), logs every command to <outdir>/commands.log and stores
-each accepted message raw and parsed by Python's email package."""
+each accepted message raw and parsed by Python's email package.
+
+Plain by default, and then it does not offer STARTTLS; --tls speaks TLS from the first byte,
+--starttls offers the upgrade, --starttls-fault spoils it. AUTH is offered and taken also
+without TLS, so that a client that sends it too early shows in the log."""
 
 import argparse
 import asyncio
@@ -14,7 +18,7 @@ import os
 import secrets
 import ssl
 
-from aiosmtpd.smtp import MISSING, SMTP, AuthResult
+from aiosmtpd.smtp import MISSING, SMTP, AuthResult, syntax
 
 USER = b"kunde"
 SECRET = b"geheim"
@@ -40,6 +44,11 @@ class Handler:
         self.log("EHLO")
         session.host_name = hostname
         return responses
+
+    # Called once the upgrade's handshake has completed.
+    def handle_STARTTLS(self, server, session, envelope):
+        self.log("STARTTLS")
+        return True
 
     async def handle_AUTH(self, server, session, envelope, args):
         self.log("AUTH " + args[0])
@@ -132,6 +141,30 @@ class Handler:
                                  + b"\x01auth=Bearer " + SECRET + b"\x01\x01")
 
 
+class Server(SMTP):
+    def __init__(self, handler, fault, **kwargs):
+        super().__init__(handler, **kwargs)
+        self.fault = fault
+
+    @syntax("STARTTLS", when="tls_context")
+    async def smtp_STARTTLS(self, arg):
+        if self.fault == "refuse":
+            await self.push("454 4.7.0 TLS not available due to temporary reason")
+        elif self.fault == "no-tls":
+            # Agrees, then answers the client's handshake in plain text.
+            await self.push("220 Ready to start TLS")
+            await self._reader.read(1)
+            await self.push("500 This is no TLS")
+        else:
+            await super().smtp_STARTTLS(arg)
+
+    async def push(self, status):
+        # A line slipped in behind the go-ahead, in the same packet, as a man in the middle would.
+        if self.fault == "inject" and status == "220 Ready to start TLS":
+            status += "\r\n250 injected"
+        await super().push(status)
+
+
 def authenticator(server, session, envelope, mechanism, auth_data):
     return AuthResult(success=auth_data.login == USER and auth_data.password == SECRET, handled=False)
 
@@ -140,6 +173,8 @@ async def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--outdir", required=True)
     parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
+    parser.add_argument("--starttls", nargs=2, metavar=("CERT", "KEY"))
+    parser.add_argument("--starttls-fault", choices=["refuse", "no-tls", "inject"])
     parser.add_argument("--auth", action="store_true", help="require authentication")
     parser.add_argument("--refuse-rcpt", action="append", default=[])
     parser.add_argument("--refuse-helo", action="store_true")
@@ -149,16 +184,20 @@ async def main():
                         help="wait that long before answering the message")
     args = parser.parse_args()
 
-    context = None
-    if args.tls:
-        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-        context.load_cert_chain(*args.tls)
+    def context(cert_and_key):
+        if not cert_and_key:
+            return None
+        c = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        c.load_cert_chain(*cert_and_key)
+        return c
+
     handler = Handler(args)
     loop = asyncio.get_running_loop()
     server = await loop.create_server(
-        lambda: SMTP(handler, hostname="lyr.test", authenticator=authenticator,
-                     auth_required=args.auth, auth_require_tls=False),
-        "127.0.0.1", 0, ssl=context)
+        lambda: Server(handler, args.starttls_fault, hostname="lyr.test", authenticator=authenticator,
+                       auth_required=args.auth, auth_require_tls=False,
+                       tls_context=context(args.starttls)),
+        "127.0.0.1", 0, ssl=context(args.tls))
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
     await asyncio.Event().wait()
 

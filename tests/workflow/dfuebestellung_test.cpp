@@ -357,6 +357,9 @@ TEST_F(DfueTest, MailParametersFollowThePresetSwitch)
     EXPECT_EQ(p.Anhang, LogDir() + QStringLiteral("/LYROrder.dat"));
     EXPECT_EQ(p.Text, QStringLiteral("Glas-Bestellung"));
     EXPECT_FALSE(p.Tls);
+    // Servers on the submission port expect the upgrade.
+    EXPECT_TRUE(p.StartTls);
+    EXPECT_FALSE(p.UnverschluesseltErlaubt);
 
     IniL().SetMail_SmtpLYRVorgabe(false);
     p = DfueMailParameter();
@@ -368,6 +371,7 @@ TEST_F(DfueTest, MailParametersFollowThePresetSwitch)
     EXPECT_EQ(p.AuthType, smtpAuthCramMD5);
     EXPECT_EQ(p.Benutzer, QStringLiteral("Optik Muster"));
     EXPECT_EQ(p.Empfaenger, kEmpfaenger);
+    EXPECT_FALSE(p.StartTls);
 
     // The maker's TLS flag forces TLS also for the shop's own server.
     WriteFile(QStringLiteral("LYROrderPreset.dat"), "[Mail]\r\nSMTPSSL=1\r\n");
@@ -376,6 +380,18 @@ TEST_F(DfueTest, MailParametersFollowThePresetSwitch)
     EXPECT_FALSE(DfueMailParameter().Tls);
     IniL().SetMail_SSL(true);
     EXPECT_TRUE(DfueMailParameter().Tls);
+    // An upgrade asked for, or the submission port, takes the place of TLS from the first byte.
+    IniL().SetMail_STARTTLS(true);
+    p = DfueMailParameter();
+    EXPECT_TRUE(p.StartTls);
+    EXPECT_FALSE(p.Tls);
+    IniL().SetMail_STARTTLS(false);
+    IniL().SetMail_SMTPPort(587);
+    p = DfueMailParameter();
+    EXPECT_TRUE(p.StartTls);
+    EXPECT_FALSE(p.Tls);
+    IniL().SetMail_UnverschluesseltErlaubt(true);
+    EXPECT_TRUE(DfueMailParameter().UnverschluesseltErlaubt);
 
     IniL().SetMail_TLSCAFile(QStringLiteral("certs/shop.pem"));
     EXPECT_EQ(DfueMailParameter().CaFile, BaseDir() + QStringLiteral("/certs/shop.pem"));

@@ -83,3 +83,47 @@ TEST_F(TransmitCommandTest, ChecksAsksSendsAndMarks)
     EXPECT_EQ(server.Mail(1)["rcpt_tos"].toArray().first().toString(), QStringLiteral("bestellung@lyr.test"));
     EXPECT_EQ(Status(1001), LYROrderKaBsIstBestelltDFUE);
 }
+
+// The workstation's settings ask for the upgrade; a server that cannot give it
+// gets neither the orders nor a changed status, unless plain text is allowed.
+TEST_F(TransmitCommandTest, StartTlsFollowsTheMailSettings)
+{
+    IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
+    IniL().SetMail_SmtpLYRVorgabe(false);
+    IniL().SetMail_SmtpHost(QStringLiteral("127.0.0.1"));
+    IniL().SetMail_MailAdresse(QStringLiteral("optiker@shop.test"));
+    IniL().SetMail_SmtpAuth(QStringLiteral("AuthNone"));
+    IniL().SetMail_Empfaenger(QStringLiteral("bestellung@lyr.test"));
+    IniL().SetMail_STARTTLS(true);
+    IniL().SetMail_TLSCAFile(TestCertificate().CertFile);
+
+    const struct {
+        const char *name;
+        QStringList options;
+        bool unverschluesselt;
+        bool versendet;
+        QString zeile;
+    } cases[] = {
+        {"upgraded", {"--starttls", TestCertificate().CertFile, TestCertificate().KeyFile}, false, true,
+         QStringLiteral("Info: StartTls")},
+        {"not offered", {}, false, false,
+         QStringLiteral("Fehler: Der Server bietet keine Verschlüsselung (STARTTLS) an; unverschlüsselt wird "
+                        "nicht gesendet")},
+        {"plain text allowed", {}, true, true,
+         QStringLiteral("Info: Der Server bietet kein STARTTLS an, es wird unverschlüsselt gesendet")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSmtpTestServer server(c.options);
+        IniL().SetMail_SMTPPort(server.Port());
+        IniL().SetMail_UnverschluesseltErlaubt(c.unverschluesselt);
+        SaveOrder(1001);
+
+        const CliResult r = Run({"--yes"});
+
+        EXPECT_EQ(r.exitCode, c.versendet ? 0 : 1) << r.out.toStdString();
+        EXPECT_TRUE(r.out.split(u'\n').contains(c.zeile)) << r.out.toStdString();
+        EXPECT_EQ(!server.Mail(1).isEmpty(), c.versendet);
+        EXPECT_EQ(Status(1001), c.versendet ? LYROrderKaBsIstBestelltDFUE : LYROrderKaBsWirdBestellt);
+    }
+}
