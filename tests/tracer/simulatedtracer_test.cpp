@@ -134,7 +134,7 @@ TEST(TSimulatedTracer, UnusableRecordingEndsWithAnErrorEvent)
 
 TEST(TKeinTracer, StartEndsWithTheErrorEvent)
 {
-    TnxActiveT3 tracer{QString()};
+    TnxActiveT3 tracer{TTracerAnschluss{}};
     EXPECT_EQ(RunTrace(tracer), TEvents({{kTraceEventKeinTracer, QStringLiteral("Es ist kein Tracer verfügbar.")}}));
     EXPECT_TRUE(IsTraceError(kTraceEventKeinTracer));
     EXPECT_TRUE(tracer.Tracerdata128().isEmpty());
@@ -167,7 +167,7 @@ TEST_F(TracerSettingsTest, DemoPlaysItsRecordedFrame)
 
     EXPECT_NE(TracerTypeFromCode(IniL().TracerTyp()), nxVatTtKeinTracer);
     EXPECT_NE(IniL().Tracer_ComPort(), 0);
-    TnxActiveT3 tracer(recording);
+    TnxActiveT3 tracer(TTracerAnschluss{.simulation = recording});
     dynamic_cast<TSimulatedTracer &>(tracer.Control()).SetEventInterval(0);
     const TEvents events = RunTrace(tracer);
     ASSERT_FALSE(events.isEmpty());

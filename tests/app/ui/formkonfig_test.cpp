@@ -112,7 +112,7 @@ TEST_F(FormKonfigTest, OpensOnItsFirstPageWithTheStoredValues)
     EXPECT_EQ(Control<QLineEdit>("edSmtpPort")->text(), QStringLiteral("2525"));
     EXPECT_EQ(Chosen("RgRate"), QStringLiteral("9600"));
     EXPECT_EQ(Chosen("RgTracer"), QStringLiteral("Nidek"));
-    EXPECT_EQ(Control<TRadioGroup>("RgTracer")->Count(), 32);
+    EXPECT_EQ(Control<TRadioGroup>("RgTracer")->Count(), 34);
 
     // Passwords never show in clear.
     auto *smtpPasswort = Control<QLineEdit>("EdSmtpPasswort");
