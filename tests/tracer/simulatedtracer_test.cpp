@@ -6,6 +6,7 @@
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
 #include "tracer/nxactivet3.h"
+#include "tracer/tracerun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,32 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using TEvents = QList<std::pair<qint16, QString>>;
-
-// Starts a trace and lets the event loop run until it is complete or has failed.
-// Nothing may arrive inside the start itself.
-TEvents RunTrace(TnxActiveT3 &aTracer)
-{
-    TEvents events;
-    QEventLoop loop;
-    QObject::connect(&aTracer, &TnxActiveT3::TraceEvent, &loop, [&](qint16 no, const QString &text) {
-        events.append({no, text});
-        if (no == kTraceEventFertig || IsTraceError(no))
-            loop.quit();
-    });
-    aTracer.StartTrace({10, 1, 9600, 8, 0, 0, 0});
-    EXPECT_TRUE(events.isEmpty()) << "an event arrived inside Start";
-    // Only a guard against a trace that never ends.
-    QTimer::singleShot(10000, &loop, [&] {
-        ADD_FAILURE() << "the trace did not end";
-        loop.quit();
-    });
-    loop.exec();
-    // Nothing follows the last event.
-    QCoreApplication::processEvents();
-    return events;
-}
 
 // Plays aFileName back without a pause between the events.
 std::unique_ptr<TActiveT3> Simulation(const QString &aFileName)
