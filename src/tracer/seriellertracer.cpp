@@ -105,7 +105,7 @@ QString TSeriellerTracer::Einstellen()
         fPort.clearError();
     if (!ok)
         return QStringLiteral("Die serielle Schnittstelle \"%1\" nimmt die eingestellten Werte nicht an (%2).")
-            .arg(fPort.portName(), fPort.errorString());
+            .arg(Geraet(), fPort.errorString());
     return {};
 }
 
