@@ -11,6 +11,7 @@
 #include "support/testfiles.h"
 #include "tracer/simulatedtracer.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
     {
         qint64 typ;
         qint64 port;
-    } faelle[] = {{0, 1}, {10, 0}};
+    } faelle[] = {{0, 1}, {10, 0}, {200, 1}, {201, 0}};  // the job folder link without its folder; serial without port
     for (const auto &f : faelle) {
         IniL().SetTracerTyp(f.typ);
         IniL().SetTracer_ComPort(f.port);
@@ -83,6 +84,33 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
         ASSERT_EQ(fMeldungen.Asked().size(), 1);
         fMeldungen = TScriptedNoticesAndQuestions();
     }
+}
+
+// A trace that waits for its job can be cancelled; that needs no message.
+TEST_F(EingabeTest, ATraceCanBeCancelled)
+{
+    IniL().SetTracerTyp(200);
+    IniL().SetTracer_Jobordner(QStringLiteral("Jobs"));
+    ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Jobs")));
+    TLYROrderKundenAuftrag a;
+    Fernrandauftrag(a);
+    TAuftragEingabe &e = Geladen(a);
+    EXPECT_FALSE(e.Sichtbar(QStringLiteral("btnStopTracing")));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("btnStartTracing")));
+    EXPECT_TRUE(e.Sichtbar(QStringLiteral("btnStopTracing")));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("btnStopTracing")));
+    QEventLoop warten;
+    e.OnTracerEreignis = [&] {
+        if (e.Enabled(QStringLiteral("btnStartTracing")))
+            warten.quit();
+    };
+    warten.exec();
+    e.OnTracerEreignis = nullptr;
+    EXPECT_TRUE(fMeldungen.Asked().isEmpty());
+    EXPECT_TRUE(e.Text(QStringLiteral("MemoTracerDialog")).endsWith(QStringLiteral("-1000    Der Tracevorgang wurde abgebrochen.\r\n")));
+    EXPECT_FALSE(e.Sichtbar(QStringLiteral("btnStopTracing")));
+    EXPECT_FALSE(e.Tracerdaten());
 }
 
 TEST_F(EingabeTest, WithoutADeviceTheTraceEndsWithAnError)
