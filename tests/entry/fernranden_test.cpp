@@ -7,11 +7,14 @@
 #include "base/rounding.h"
 #include "base/valuetext.h"
 #include "shape/shaperecords.h"
+#include "support/ptytracer.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
+#include "tracer/nxactivet3.h"
 #include "tracer/simulatedtracer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -84,6 +87,53 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
         ASSERT_EQ(fMeldungen.Asked().size(), 1);
         fMeldungen = TScriptedNoticesAndQuestions();
     }
+}
+
+// The settings choose the link: a job folder below the base directory, or a serial
+// device named in place of a port; the trace fills the remote-edging page.
+TEST_F(EingabeTest, TheSettingsChooseTheTracerLink)
+{
+    const QByteArray job = VcaJob("RL", EllipseRadii(400, 2500, 1800));
+    TPtyTracer geraet;
+    const struct
+    {
+        const char *fall;
+        std::function<void()> einstellen;
+        std::function<void()> senden;
+    } faelle[] = {
+        {"job folder",
+         [&] {
+             IniL().SetTracerTyp(200);
+             IniL().SetTracer_Jobordner(QStringLiteral("Jobs"));
+             ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Jobs")));
+         },
+         [&] { WriteFileBytes(Path(QStringLiteral("Jobs/auftrag.vca")), job); }},
+        {"serial device",
+         [&] {
+             IniL().SetTracerTyp(201);
+             IniL().SetTracer_ComPort(0);
+             IniL().SetTracer_rate(9600);
+             IniL().SetTracer_Geraet(geraet.Geraet());
+         },
+         [&] { geraet.Senden("\x1c" + job + "\x1d"); }},
+    };
+    for (const auto &f : faelle) {
+        f.einstellen();
+        TLYROrderKundenAuftrag a;
+        Fernrandauftrag(a);
+        TAuftragEingabe &e = Geladen(a);
+        bool gesendet = false;
+        QObject::connect(&e.Tracer(), &TnxActiveT3::TraceEvent, [&](qint16 no) {
+            if (no == 1 && !std::exchange(gesendet, true))
+                f.senden();
+        });
+        Tracen(e);
+        EXPECT_TRUE(fMeldungen.Asked().isEmpty()) << f.fall;
+        EXPECT_TRUE(e.Tracerdaten()) << f.fall;
+        EXPECT_EQ(e.Text(QStringLiteral("edBoxBreite")), QStringLiteral("50.0")) << f.fall;
+        EXPECT_EQ(e.Text(QStringLiteral("EdAzg")), QStringLiteral("18.0")) << f.fall;
+    }
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Jobs/done/auftrag.vca"))));
 }
 
 // A trace that waits for its job can be cancelled; that needs no message.

@@ -86,6 +86,21 @@ TEST(TSimulatedTracer, NewStartDropsTheEventsOfTheOneBefore)
     EXPECT_EQ(events, single);
 }
 
+TEST(TSimulatedTracer, CancelTakesThePlaceOfWhatIsLeft)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("form.txt"));
+    WriteFileBytes(file, SquareRecord());
+    TnxActiveT3 tracer(Simulation(file));
+    const TEvents events = RunTrace(tracer, {}, [&](qint16 no, const QString &) {
+        if (no == 1)
+            tracer.CancelTrace();
+    });
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events.last(), (std::pair<qint16, QString>(kTraceEventAbgebrochen, "Der Tracevorgang wurde abgebrochen.")));
+    EXPECT_TRUE(tracer.Tracerdata128().isEmpty());
+}
+
 TEST(TSimulatedTracer, UnusableRecordingEndsWithAnErrorEvent)
 {
     QTemporaryDir dir;
