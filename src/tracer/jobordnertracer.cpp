@@ -77,7 +77,8 @@ QHash<QString, TJobordnerTracer::TStand> TJobordnerTracer::Dateien() const
 void TJobordnerTracer::Abfragen()
 {
     if (!QFileInfo(fOrdner).isDir()) {
-        Fehlschlag(kTraceEventKeinTracer, QStringLiteral("Der Jobordner \"%1\" ist nicht mehr erreichbar.").arg(fOrdner));
+        Fehlschlag(kTraceEventKeinTracer,
+                   QStringLiteral("Der Jobordner \"%1\" ist nicht mehr erreichbar.").arg(fOrdner));
         return;
     }
     const QHash<QString, TStand> jetzt = Dateien();

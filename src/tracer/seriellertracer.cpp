@@ -209,5 +209,6 @@ void TSeriellerTracer::Portfehler(QSerialPort::SerialPortError aFehler)
     if (!Laeuft() || (aFehler != QSerialPort::ResourceError && aFehler != QSerialPort::ReadError))
         return;
     Fehlschlag(kTraceEventKeinTracer,
-               QStringLiteral("Die Verbindung zum Tracer an \"%1\" ist unterbrochen (%2).").arg(Geraet(), fPort.errorString()));
+               QStringLiteral("Die Verbindung zum Tracer an \"%1\" ist unterbrochen (%2).")
+                   .arg(Geraet(), fPort.errorString()));
 }

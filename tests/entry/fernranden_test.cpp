@@ -158,7 +158,8 @@ TEST_F(EingabeTest, ATraceCanBeCancelled)
     warten.exec();
     e.OnTracerEreignis = nullptr;
     EXPECT_TRUE(fMeldungen.Asked().isEmpty());
-    EXPECT_TRUE(e.Text(QStringLiteral("MemoTracerDialog")).endsWith(QStringLiteral("-1000    Der Tracevorgang wurde abgebrochen.\r\n")));
+    EXPECT_TRUE(e.Text(QStringLiteral("MemoTracerDialog"))
+                    .endsWith(QStringLiteral("-1000    Der Tracevorgang wurde abgebrochen.\r\n")));
     EXPECT_FALSE(e.Sichtbar(QStringLiteral("btnStopTracing")));
     EXPECT_FALSE(e.Tracerdaten());
 }

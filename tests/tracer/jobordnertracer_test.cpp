@@ -78,7 +78,8 @@ TEST_F(JobordnerTest, TakesTheNewJobIntoDone)
         EXPECT_DOUBLE_EQ(Radius(tracer.Tracerdata128(), 0), f.radiusBei0);
         EXPECT_DOUBLE_EQ(Radius(tracer.Tracerdata128(), 32), 18.0);
         // The detail data: the job's shape records, nothing else of it.
-        EXPECT_TRUE(tracer.TracerdataNidek().startsWith("HBOX=50.00;50.00\r\nVBOX=38.00;38.00\r\nDBL=18.00\r\nTRCFMT="));
+        EXPECT_TRUE(
+            tracer.TracerdataNidek().startsWith("HBOX=50.00;50.00\r\nVBOX=38.00;38.00\r\nDBL=18.00\r\nTRCFMT="));
         EXPECT_FALSE(tracer.TracerdataNidek().contains("JOB="));
 
         EXPECT_EQ(Dateien(), QStringList{QStringLiteral("alt.vca")}) << f.seiten;
@@ -114,7 +115,8 @@ TEST_F(JobordnerTest, UnreadableJobsStayWithTheReason)
         QByteArray inhalt;
         QString grund;
     } faelle[] = {
-        {job.left(job.indexOf("TRCFMT=1;400;E;L") - 100), QStringLiteral("Die rechte Form ist unvollständig: 381 von 400 Radien.")},
+        {job.left(job.indexOf("TRCFMT=1;400;E;L") - 100),
+         QStringLiteral("Die rechte Form ist unvollständig: 381 von 400 Radien.")},
         {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), QStringLiteral("Die Formdaten enthalten keine lesbare Boxbreite (HBOX).")},
         {VcaJob("R", {2000, 2000}, "150.00"),
          QStringLiteral("Die Form passt nicht in das 128-Punkte-Format: Boxbreite 150,00 mm liegt nicht zwischen 0 "
@@ -146,7 +148,8 @@ TEST_F(JobordnerTest, CancelEndsTheWaitAndTakesNothing)
         if (no == 1)
             tracer.CancelTrace();
     });
-    EXPECT_EQ(events, TEvents({{1, events.first().second}, {kTraceEventAbgebrochen, "Der Tracevorgang wurde abgebrochen."}}));
+    EXPECT_EQ(events,
+              TEvents({{1, events.first().second}, {kTraceEventAbgebrochen, "Der Tracevorgang wurde abgebrochen."}}));
     // A job arriving afterwards stays where it is.
     WriteFileBytes(Pfad(QStringLiteral("job.vca")), VcaJob("R", {2000, 2000}));
     QEventLoop warten;
@@ -160,8 +163,9 @@ TEST_F(JobordnerTest, WaitingEndsAfterTheTimeOut)
     const TEvents events = RunTrace(Tracer(60000, 200));
     ASSERT_GE(events.size(), 2);
     EXPECT_EQ(events.first(),
-              (std::pair<qint16, QString>(
-                  1, QStringLiteral("Warte auf einen neuen Auftrag im Jobordner \"%1\" (noch 1 s)").arg(fOrdner.path()))));
+              (std::pair<qint16, QString>(1, QStringLiteral("Warte auf einen neuen Auftrag im Jobordner \"%1\" "
+                                                            "(noch 1 s)")
+                                                 .arg(fOrdner.path()))));
     EXPECT_EQ(events.last(), (std::pair<qint16, QString>(
                                  kTraceEventZeitueberschreitung,
                                  QStringLiteral("Innerhalb von 1 s ist keine neue Auftragsdatei im Jobordner \"%1\" "
@@ -177,7 +181,8 @@ TEST_F(JobordnerTest, AMissingFolderIsNamed)
         QString text;
     } faelle[] = {
         {QString(), QStringLiteral("Es ist kein Jobordner eingestellt.")},
-        {QStringLiteral("/nicht/da"), QStringLiteral("Der Jobordner \"/nicht/da\" ist nicht vorhanden oder nicht erreichbar.")},
+        {QStringLiteral("/nicht/da"),
+         QStringLiteral("Der Jobordner \"/nicht/da\" ist nicht vorhanden oder nicht erreichbar.")},
     };
     for (const auto &f : faelle) {
         TnxActiveT3 tracer(std::make_unique<TJobordnerTracer>(f.ordner));

@@ -131,7 +131,8 @@ TEST(TSeriellerTracer, CancelClosesThePort)
         if (no == 1)
             tracer->CancelTrace();
     });
-    EXPECT_EQ(events.last(), (std::pair<qint16, QString>(kTraceEventAbgebrochen, "Der Tracevorgang wurde abgebrochen.")));
+    EXPECT_EQ(events.last(),
+              (std::pair<qint16, QString>(kTraceEventAbgebrochen, "Der Tracevorgang wurde abgebrochen.")));
     // Closed: another program may open the port now.
     QSerialPort port(geraet.Geraet());
     EXPECT_TRUE(port.open(QIODevice::ReadOnly)) << port.errorString().toStdString();
