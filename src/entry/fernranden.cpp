@@ -78,7 +78,7 @@ void TAuftragEingabe::FormAktualisieren()
 
 TTracerAnschluss TAuftragEingabe::TracerAnschluss()
 {
-    return {qint16(TracerTypeCode(TracerTypeFromCode(IniL().TracerTyp()))), IniL().Tracer_Simulation(), TracerJobDir(),
+    return {TracerTypeCode(TracerTypeFromCode(IniL().TracerTyp())), IniL().Tracer_Simulation(), TracerJobDir(),
             IniL().Tracer_Geraet()};
 }
 
