@@ -67,6 +67,12 @@ void TVcaTracer::Fehlschlag(qint16 aEventNo, const QString &aText)
     emit TraceEvent(aEventNo, aText);
 }
 
+void TVcaTracer::WartezeitAnhalten()
+{
+    fWartezeit.stop();
+    fMelder.stop();
+}
+
 int TVcaTracer::Restsekunden() const
 {
     const int rest = fWartezeit.isActive() ? fWartezeit.remainingTime() : fWartezeit.interval();

@@ -38,8 +38,8 @@ protected:
     virtual QString Zeitueberschreitungstext() const = 0;
 
     bool Laeuft() const { return fLaeuft; }
-    // The tracer began to send: from here the link's own time-outs apply.
-    void WartezeitAnhalten() { fWartezeit.stop(); }
+    // The tracer began to send: no more waiting, the link's own time-outs apply.
+    void WartezeitAnhalten();
     int Wartesekunden() const { return (fWartezeit.interval() + 999) / 1000; }
     // What is left of the wait, in whole seconds.
     int Restsekunden() const;

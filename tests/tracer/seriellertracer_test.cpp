@@ -66,7 +66,10 @@ TEST(TSeriellerTracer, CollectsThePushedRecordsWhateverTheirFraming)
         auto tracer = Link(geraet.Geraet());
         const TEvents events = Tracen(*tracer, geraet, f.daten, f.settings);
         ASSERT_EQ(events.last().first, kTraceEventFertig) << f.fall << ": " << events.last().second.toStdString();
-        EXPECT_TRUE(events.contains(std::pair<qint16, QString>(2, "Der Tracer sendet Daten"))) << f.fall;
+        // Once the tracer sends, nobody waits for it any more.
+        const qsizetype sendet = events.indexOf(std::pair<qint16, QString>(2, "Der Tracer sendet Daten"));
+        ASSERT_GE(sendet, 1) << f.fall;
+        EXPECT_EQ(events.size(), sendet + 2) << f.fall;
         TnxLensForm form;
         form.Tracerdata() = tracer->Tracerdata128();
         form.SetDataType(nxlfdtVardo128);
