@@ -89,6 +89,21 @@ TEST_F(JobordnerTest, TakesTheNewJobIntoDone)
     }
 }
 
+// Tracers that always write the same name overwrite the file left from before: a
+// file that changes after the start is new.
+TEST_F(JobordnerTest, AFileRewrittenAfterTheStartIsNew)
+{
+    const QString datei = Pfad(QStringLiteral("trace.oma"));
+    WriteFileBytes(datei, "REQ=FIL\r\n");
+    const QByteArray job = VcaJob("R", EllipseRadii(128, 2500, 1800));
+    const TEvents events = RunTrace(Tracer(), {}, [&](qint16 no, const QString &) {
+        if (no == 1)
+            WriteFileBytes(datei, job);
+    });
+    ASSERT_EQ(events.last().first, kTraceEventFertig) << events.last().second.toStdString();
+    EXPECT_EQ(ReadFileBytes(Pfad(QStringLiteral("done/trace.oma"))), job);
+}
+
 // A writer that pauses leaves a file that is no job yet; it is taken once complete.
 TEST_F(JobordnerTest, AFileStillBeingWrittenIsTakenOnceComplete)
 {
