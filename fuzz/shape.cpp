@@ -1,12 +1,14 @@
 // Fuzz target: frame shape data as the order file keeps it (hexadecimal), as the tracer
-// delivers it (raw Mo1 or Vardo128 record) and as a VCA file; then the sizes, the
+// delivers it (raw Mo1 or Vardo128 record) and as a VCA file or job; then the sizes, the
 // minimum diameters and the true-size drawing made from it.
 //
 // Input: one byte choosing the form, then the data.
 
 #include "base/exceptions.h"
 #include "fuzzfiles.h"
+#include "base/textcodec.h"
 #include "shape/nxlensform.h"
+#include "shape/vcaform.h"
 
 #include <QImage>
 #include <QPainter>
@@ -47,10 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aData, std::size_t aSi
         lensForm.Tracerdata() = data;
         lensForm.SetDataType(recordType);
         break;
-    default:
+    default: {
+        // As a tracer link takes a job: whenever a record is made, it is a whole one.
+        const TVcaForm vca = TVcaForm::Lesen(DecodeLines(data));
+        vca.Mangel(true);
+        QString fehler;
+        const QByteArray record = vca.Vardo128Record(fehler);
+        if (fehler.isEmpty() && record.size() != 524) {
+            std::fprintf(stderr, "A 128-point record of %lld bytes\n", static_cast<long long>(record.size()));
+            std::abort();
+        }
         if (!lensForm.LoadFromVCAFile(WriteFuzzFile(QStringLiteral("form.vca"), data)))
             return 0;
         break;
+    }
     }
 
     // A centred order as the entry gives it.

@@ -50,6 +50,12 @@ QString LogDir()
     return ResolveDir(IniL().Verzeichnis_Log());
 }
 
+QString TracerJobDir()
+{
+    const QString ordner = IniL().Tracer_Jobordner();
+    return ordner.isEmpty() ? ordner : ResolveDir(ordner);
+}
+
 QString TmpDir()
 {
     return ResolveDir(QStringLiteral("tmp"));

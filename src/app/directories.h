@@ -12,6 +12,9 @@ QString DataDir();
 QString OrderDir();
 QString LogDir();
 QString TmpDir();
+// The tracer's job folder ([Tracer] Jobordner), resolved as the directories are;
+// empty when none is set.
+QString TracerJobDir();
 QString SF6PackageFile();
 
 // Empty: BaseDir; one character: the current directory; absolute or starting

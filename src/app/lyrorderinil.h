@@ -89,6 +89,12 @@ public:
     // relative name lies below the base directory. Empty: no simulation.
     QString Tracer_Simulation() const;
     void SetTracer_Simulation(const QString &v) const { WriteText("Tracer", "Simulation", v); }
+    // The folder into which the tracer writes its VCA job files (TracerJobDir).
+    QString Tracer_Jobordner() const { return ReadDirectory("Tracer", "Jobordner"); }
+    void SetTracer_Jobordner(const QString &v) const { WriteText("Tracer", "Jobordner", v); }
+    // A serial device (such as /dev/ttyUSB0) in place of the port number.
+    QString Tracer_Geraet() const { return ReadText("Tracer", "Geraet"); }
+    void SetTracer_Geraet(const QString &v) const { WriteText("Tracer", "Geraet", v); }
 
     qint64 Eingabe_Eingabereihenfolge() const { return ReadInteger("Eingabe", "Eingabereihenfolge"); }
     void SetEingabe_Eingabereihenfolge(qint64 v) const { WriteInteger("Eingabe", "Eingabereihenfolge", v); }

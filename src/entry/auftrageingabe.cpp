@@ -29,7 +29,7 @@ TAuftragEingabe::TAuftragEingabe(const Tgpl6Dataobject &aKatalog, TNoticesAndQue
     , fAbfragen(aKatalog)
     , fMeldungen(aMeldungen)
     , nxActiveT31(aTracer ? std::make_unique<TnxActiveT3>(std::move(aTracer))
-                          : std::make_unique<TnxActiveT3>(IniL().Tracer_Simulation()))
+                          : std::make_unique<TnxActiveT3>(TracerAnschluss()))
 {
     FelderAnlegen();
     HandlerAnlegen();
@@ -138,6 +138,10 @@ void TAuftragEingabe::FelderAnlegen()
     Neu(QStringLiteral("ChkFacettePoliert"), TFeldArt::Haken);
     zahl(QStringLiteral("EdMindestranddicke"), 0, 99.9, 1, false);
     Neu(QStringLiteral("btnStartTracing"), TFeldArt::Knopf).Text = QStringLiteral("Tracevorgang starten...");
+    // Shown while a trace runs.
+    TEingabeFeld &abbrechen = Neu(QStringLiteral("btnStopTracing"), TFeldArt::Knopf);
+    abbrechen.Text = QStringLiteral("Tracevorgang abbrechen");
+    abbrechen.Visible = false;
     Neu(QStringLiteral("MemoTracerDialog"), TFeldArt::Memo).Visible = false;
     EnDisable(false);
 
@@ -205,6 +209,7 @@ void TAuftragEingabe::HandlerAnlegen()
     OnChange(QStringLiteral("CbFassungstyp"), [this] { CbFassungstypChange(); });
     OnChange(QStringLiteral("ChkFertigrandung"), [this] { ChkFertigrandungClick(); });
     OnChange(QStringLiteral("btnStartTracing"), [this] { btnStartTracingClick(); });
+    OnChange(QStringLiteral("btnStopTracing"), [this] { nxActiveT31->CancelTrace(); });
     QObject::connect(nxActiveT31.get(), &TnxActiveT3::TraceEvent, nxActiveT31.get(),
                      [this](qint16 aEventNo, const QString &aEventText) {
                          nxActiveT31TraceEvent(aEventNo, aEventText);

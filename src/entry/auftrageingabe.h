@@ -17,6 +17,7 @@ class TAuftragEingabeAnzeige;
 class TLYROrderKundenAuftrag;
 class TNoticesAndQuestions;
 class TnxActiveT3;
+struct TTracerAnschluss;
 class Tgpl6DataGlas;
 class Tgpl6Dataobject;
 
@@ -120,6 +121,9 @@ private:
     // Remote edging.
     void FormAktualisieren();
     void btnStartTracingClick();
+    // The workstation's tracer link, and whether the settings name one completely.
+    static TTracerAnschluss TracerAnschluss();
+    static bool TracerKonfiguriert();
     void nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEventText);
 
     const Tgpl6Dataobject &fKatalog;

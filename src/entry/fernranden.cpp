@@ -3,6 +3,7 @@
 
 #include "entry/auftrageingabe.h"
 
+#include "app/directories.h"
 #include "app/processobjects.h"
 #include "base/noticesandquestions.h"
 #include "base/rounding.h"
@@ -75,14 +76,35 @@ void TAuftragEingabe::FormAktualisieren()
     EingabenPruefen(PruefungFernranden);
 }
 
+TTracerAnschluss TAuftragEingabe::TracerAnschluss()
+{
+    return {TracerTypeCode(TracerTypeFromCode(IniL().TracerTyp())), IniL().Tracer_Simulation(), TracerJobDir(),
+            IniL().Tracer_Geraet()};
+}
+
+bool TAuftragEingabe::TracerKonfiguriert()
+{
+    switch (TracerTypeFromCode(IniL().TracerTyp())) {
+    case nxVatTtKeinTracer:
+        return false;
+    case nxVatTtVcaJobordner:
+        return !TracerJobDir().isEmpty();
+    case nxVatTtVcaSeriell:
+        return IniL().Tracer_ComPort() != 0 || !IniL().Tracer_Geraet().isEmpty();
+    default:
+        return IniL().Tracer_ComPort() != 0;
+    }
+}
+
 void TAuftragEingabe::btnStartTracingClick()
 {
     bTracerdaten = false;
     const TnxVardoActiveTTracertype typ = TracerTypeFromCode(IniL().TracerTyp());
     const qint64 port = IniL().Tracer_ComPort();
-    if (typ != nxVatTtKeinTracer && port != 0) {
+    if (TracerKonfiguriert()) {
         SetChecked(QStringLiteral("ChkFertigrandung"), true);
         SetEnabled(QStringLiteral("btnStartTracing"), false);
+        SetVisible(QStringLiteral("btnStopTracing"), true);
         SetVisible(QStringLiteral("MemoTracerDialog"), true);
         nxActiveT31->StartTrace({TracerTypeCode(typ), qint16(port), qint32(IniL().Tracer_rate()),
                                  qint16(IniL().Tracer_CharLength()), qint16(IniL().Tracer_Parity()),
@@ -114,12 +136,16 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
         FormAktualisieren();
         SetVisible(memo, false);
         SetEnabled(QStringLiteral("btnStartTracing"), true);
+        SetVisible(QStringLiteral("btnStopTracing"), false);
         bTracerdaten = true;
     } else if (IsTraceError(aEventNo)) {
-        fMeldungen.Inform(QStringLiteral("Fehler beim Tracevorgang: ") + QString::number(aEventNo) + QStringLiteral("   ")
-                          + aEventText);
+        // A cancel is what the user asked for; it needs no message.
+        if (aEventNo != kTraceEventAbgebrochen)
+            fMeldungen.Inform(QStringLiteral("Fehler beim Tracevorgang: ") + QString::number(aEventNo)
+                              + QStringLiteral("   ") + aEventText);
         SetVisible(memo, false);
         SetEnabled(QStringLiteral("btnStartTracing"), true);
+        SetVisible(QStringLiteral("btnStopTracing"), false);
         bTracerdaten = false;
     }
     if (OnTracerEreignis)

@@ -6,6 +6,8 @@
 #include "controls/dialognoticesandquestions.h"
 #include "shape/ui/formbildschirmvermessung.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -27,6 +29,18 @@ QWidget *Konfiguration(int aSeite)
     return dialog;
 }
 
+// The tracer page with the job folder link chosen and its folder named.
+QWidget *KonfigurationJobordner()
+{
+    QWidget *dialog = Konfiguration(3);
+    for (QRadioButton *knopf : dialog->findChildren<QRadioButton *>()) {
+        if (knopf->text() == QStringLiteral("VCA-Jobordner"))
+            knopf->click();
+    }
+    dialog->findChild<QLineEdit *>(QStringLiteral("EdJobordner"))->setText(QStringLiteral("Tracer/Jobs"));
+    return dialog;
+}
+
 } // namespace
 
 void AddKonfigPictures(QList<TGalleryPicture> &aPictures)
@@ -35,6 +49,7 @@ void AddKonfigPictures(QList<TGalleryPicture> &aPictures)
               << TGalleryPicture{QStringLiteral("konfig-bestellparameter.png"), [] { return Konfiguration(1); }}
               << TGalleryPicture{QStringLiteral("konfig-mail.png"), [] { return Konfiguration(2); }}
               << TGalleryPicture{QStringLiteral("konfig-tracer.png"), [] { return Konfiguration(3); }}
+              << TGalleryPicture{QStringLiteral("konfig-tracer-jobordner.png"), [] { return KonfigurationJobordner(); }}
               << TGalleryPicture{QStringLiteral("bildschirmvermessung.png"),
                                  [] { return new TFormBildschirmvermessung(34.5, 34.5, Notices()); }};
 }

@@ -5,6 +5,7 @@
 #include "base/stringhelpers.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
+#include "shape/vcaform.h"
 
 #include <QPainter>
 #include <QPen>
@@ -21,9 +22,7 @@ constexpr int kVardoPunkte = 128;
 constexpr double kKreuzHalbeLaengeMM = 2.0;
 constexpr double kRandLinksMM = 8.0;
 constexpr double kRandObenMM = 10.0;
-// No real frame comes near these: a VCA length (box, distance, radius) beyond
-// them is damaged data, and a pixel beyond them lies far outside any canvas.
-constexpr double kMaxVcaMM = 500.0;
+// No pixel of a real drawing comes near this: beyond it lies far outside any canvas.
 constexpr double kMaxPixel = 1000000.0;
 
 QString BytesToHex(const QByteArray &bytes)
@@ -46,14 +45,6 @@ int RoundPixel(double value)
     if (std::isnan(value))
         return 0;
     return int(std::nearbyint(std::clamp(value, -kMaxPixel, kMaxPixel)));
-}
-
-// A VCA number; false for text that is no number or a length no frame has.
-bool ReadVcaLength(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && std::fabs(value) <= kMaxVcaMM;
 }
 
 // Millimetres of the drawing to pixels, with the fixed left and top margin.
@@ -331,86 +322,13 @@ bool TnxLensForm::LoadFromVCAFile(const QString &aFileName)
     QStringList lines;
     if (!TnxFile::TryLoadFromFile(aFileName, lines))
         return false;
-
-    struct TPaar
-    {
-        bool vorhanden = false;
-        double rechts = 0;
-        double links = 0;
-    };
-    auto readPaar = [](const QString &value) {
-        TPaar paar;
-        const QStringList teile = value.split(QLatin1Char(';'));
-        if (teile.size() < 2)
-            return paar;
-        const bool okR = ReadVcaLength(teile[0], paar.rechts);
-        const bool okL = ReadVcaLength(teile[1], paar.links);
-        paar.vorhanden = okR && okL;
-        return paar;
-    };
-
-    TPaar hbox;
-    TPaar vbox;
-    double dbl = 0;
-    QList<double> radienRechts;
-    QList<double> radienLinks;
-    QList<double> *seite = nullptr;
-    for (const QString &rawLine : lines) {
-        const QString line = rawLine.trimmed();
-        const qsizetype gleich = line.indexOf(QLatin1Char('='));
-        if (gleich < 0)
-            continue;
-        const QString label = line.left(gleich).trimmed().toUpper();
-        const QString value = line.mid(gleich + 1).trimmed();
-        if (label == QLatin1String("HBOX")) {
-            hbox = readPaar(value);
-        } else if (label == QLatin1String("VBOX")) {
-            vbox = readPaar(value);
-        } else if (label == QLatin1String("DBL")) {
-            if (!ReadVcaLength(value, dbl))
-                dbl = 0;
-        } else if (label == QLatin1String("TRCFMT")) {
-            const QStringList felder = value.split(QLatin1Char(';'));
-            seite = nullptr;
-            if (felder.size() > 3) {
-                const QString s = felder[3].trimmed().toUpper();
-                if (s == QLatin1String("R"))
-                    seite = &radienRechts;
-                else if (s == QLatin1String("L"))
-                    seite = &radienLinks;
-            }
-        } else if (label == QLatin1String("R")) {
-            // Radii before any side was announced belong to no lens.
-            if (!seite)
-                continue;
-            for (const QString &feld : value.split(QLatin1Char(';'))) {
-                const QString f = feld.trimmed();
-                if (f.isEmpty())
-                    continue;
-                // Hundredths of a millimetre; an unreadable radius is 0.
-                const double radius = f.toInt() / 100.0;
-                seite->append(std::fabs(radius) <= kMaxVcaMM ? radius : 0);
-            }
-        }
-    }
-
-    if (!hbox.vorhanden || !vbox.vorhanden || (radienRechts.isEmpty() && radienLinks.isEmpty()))
+    const TVcaForm vca = TVcaForm::Lesen(lines);
+    if (!vca.Mangel(false).isEmpty())
         return false;
-    QList<double> radien;
-    if (radienLinks.isEmpty()) {
-        radien = radienRechts;
-    } else if (radienRechts.isEmpty()) {
-        radien = radienLinks;
-    } else {
-        if (radienRechts.size() != radienLinks.size())
-            return false;
-        for (qsizetype i = 0; i < radienRechts.size(); ++i)
-            radien.append((radienRechts[i] + radienLinks[i]) / 2);
-    }
-    FVcaRadien = radien;
-    FVcaBoxbreite = (hbox.rechts + hbox.links) / 2;
-    FVcaBoxHoehe = (vbox.rechts + vbox.links) / 2;
-    FVcaAzg = dbl;
+    FVcaRadien = vca.Radien();
+    FVcaBoxbreite = vca.Boxbreite();
+    FVcaBoxHoehe = vca.BoxHoehe();
+    FVcaAzg = vca.Azg();
     FDataType = nxlfdtVCA;
     return true;
 }

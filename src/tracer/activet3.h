@@ -2,13 +2,18 @@
 // The tracer control: a frame tracer, or its stand-in, that takes the connection
 // settings, traces on Start and reports its progress through trace events.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 // Event 9: the trace is complete and its data can be fetched.
 constexpr qint16 kTraceEventFertig = 9;
-// No tracer answers; the first of the error numbers.
+// The error numbers: the data of a trace cannot be read; no shape arrived in
+// time; no tracer answers; the user cancelled the trace.
+constexpr qint16 kTraceEventDatenFehler = -997;
+constexpr qint16 kTraceEventZeitueberschreitung = -998;
 constexpr qint16 kTraceEventKeinTracer = -999;
+constexpr qint16 kTraceEventAbgebrochen = -1000;
 
 // Numbers below -996 are errors; all others but 9 report progress.
 constexpr bool IsTraceError(qint16 aEventNo)
@@ -43,6 +48,10 @@ public:
     // Begins a trace. Its events arrive later through the event loop, as from a
     // device, never inside Start.
     virtual void Start() = 0;
+    // Ends a running trace with event kTraceEventAbgebrochen, later through the event
+    // loop as every event. Nothing happens when no trace runs, nor with a control
+    // whose trace cannot be stopped.
+    virtual void Cancel() {}
     // The last trace's shape in a format named by a tracer code: format 0 as text
     // of one character per byte, every other format as hexadecimal pairs, each
     // byte XOR-ed with its 1-based position.
@@ -50,6 +59,13 @@ public:
 
 signals:
     void TraceEvent(qint16 aEventNo, const QString &aEventText);
+
+protected:
+    // A shape as GetData answers: format 0 one character per byte, every other
+    // format masked hexadecimal pairs.
+    static QString DataText(qint16 aFormat, const QByteArray &aBytes);
+    // The text of event kTraceEventAbgebrochen.
+    static QString CancelText();
 
 private:
     qint16 fTracerTyp = 0;

@@ -3,22 +3,31 @@
 #include "base/exceptions.h"
 #include "base/stringhelpers.h"
 #include "base/textcodec.h"
+#include "tracer/jobordnertracer.h"
 #include "tracer/keintracer.h"
+#include "tracer/seriellertracer.h"
 #include "tracer/simulatedtracer.h"
 
 namespace {
 
-std::unique_ptr<TActiveT3> ControlFor(const QString &aSimulationFile)
+std::unique_ptr<TActiveT3> ControlFor(const TTracerAnschluss &aAnschluss)
 {
-    if (aSimulationFile.isEmpty())
+    if (!aAnschluss.simulation.isEmpty())
+        return std::make_unique<TSimulatedTracer>(aAnschluss.simulation);
+    switch (TracerTypeFromCode(aAnschluss.tracerTyp)) {
+    case nxVatTtVcaJobordner:
+        return std::make_unique<TJobordnerTracer>(aAnschluss.jobordner);
+    case nxVatTtVcaSeriell:
+        return std::make_unique<TSeriellerTracer>(aAnschluss.geraet);
+    default:
         return std::make_unique<TKeinTracer>();
-    return std::make_unique<TSimulatedTracer>(aSimulationFile);
+    }
 }
 
 } // namespace
 
-TnxActiveT3::TnxActiveT3(const QString &aSimulationFile, QObject *parent)
-    : TnxActiveT3(ControlFor(aSimulationFile), parent)
+TnxActiveT3::TnxActiveT3(const TTracerAnschluss &aAnschluss, QObject *parent)
+    : TnxActiveT3(ControlFor(aAnschluss), parent)
 {
 }
 

@@ -9,6 +9,17 @@
 #include <QObject>
 #include <memory>
 
+// Where the workstation's tracer is found: the type (its code) chooses the link, a
+// recorded shape to play back stands in for any of them.
+struct TTracerAnschluss
+{
+    qint16 tracerTyp = 0;
+    QString simulation;
+    QString jobordner;
+    // A serial device in place of the port number.
+    QString geraet;
+};
+
 // The connection settings of [Tracer], the type as its control code.
 struct TTracerSettings
 {
@@ -21,16 +32,13 @@ struct TTracerSettings
     qint16 flowCtrl = 0;
 };
 
-// An error event of its own: the data of a complete trace could not be read.
-constexpr qint16 kTraceEventDatenFehler = -997;
-
 class TnxActiveT3 : public QObject
 {
     Q_OBJECT
 
 public:
-    // Plays aSimulationFile back when one is named; otherwise no tracer answers.
-    explicit TnxActiveT3(const QString &aSimulationFile, QObject *parent = nullptr);
+    // The link aAnschluss names; without one no tracer answers.
+    explicit TnxActiveT3(const TTracerAnschluss &aAnschluss, QObject *parent = nullptr);
     explicit TnxActiveT3(std::unique_ptr<TActiveT3> aControl, QObject *parent = nullptr);
     ~TnxActiveT3() override;
 
@@ -38,6 +46,8 @@ public:
 
     // Passes the settings to the control in their fixed order, then starts it.
     void StartTrace(const TTracerSettings &aSettings);
+    // Ends a running trace with event kTraceEventAbgebrochen.
+    void CancelTrace() { fControl->Cancel(); }
 
     // The last complete trace, one stream per format.
     const QByteArray &Tracerdata128() const { return fTracerdata128; }

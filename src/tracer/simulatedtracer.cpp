@@ -72,13 +72,15 @@ void TSimulatedTracer::NextEvent()
     emit TraceEvent(eventNo, eventText);
 }
 
+void TSimulatedTracer::Cancel()
+{
+    // The events still to come give way to the cancel's.
+    if (fPendingEvents.isEmpty())
+        return;
+    fPendingEvents = {{kTraceEventAbgebrochen, CancelText()}};
+}
+
 QString TSimulatedTracer::GetData(qint16 aFormat)
 {
-    if (aFormat == 0)
-        return QString::fromLatin1(fRecord);
-    // As a device sends it: byte i (from 1) XOR-ed with i, in hexadecimal.
-    QByteArray masked = fRecord;
-    for (qsizetype i = 0; i < masked.size(); ++i)
-        masked[i] = char(masked[i] ^ char((i + 1) & 0xFF));
-    return QString::fromLatin1(masked.toHex().toUpper());
+    return DataText(aFormat, fRecord);
 }

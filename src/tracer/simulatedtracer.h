@@ -24,6 +24,7 @@ public:
     // Reads the recording; an unusable one ends the trace with an error event.
     // A new start drops the events of the one before.
     void Start() override;
+    void Cancel() override;
     // The recording is the only shape the simulation knows: it answers every
     // format with it, empty until the trace is complete.
     QString GetData(qint16 aFormat) override;

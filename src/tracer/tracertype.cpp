@@ -48,9 +48,11 @@ constexpr TTracerTypeEntry kTypes[] = {
     {"Huvitz Excelon OMA", 95, true},
     {"Generic OMA", 100, true},
     {"Ausgabe Shamir", 1024, false},
+    {"VCA-Jobordner", 200, true},
+    {"VCA seriell", 201, true},
 };
 constexpr int kTypeCount = int(std::size(kTypes));
-static_assert(kTypeCount == nxVatTtShamir1024 + 1);
+static_assert(kTypeCount == nxVatTtVcaSeriell + 1);
 
 const TTracerTypeEntry &Entry(int aTyp)
 {

@@ -41,6 +41,9 @@ enum TnxVardoActiveTTracertype {
     nxVatTtHuvitzExcelon,
     nxVatTtUnnamedOMA,
     nxVatTtShamir1024,
+    // The program's own links: VCA job files in a folder, VCA records over a serial port.
+    nxVatTtVcaJobordner,
+    nxVatTtVcaSeriell,
 };
 
 // A number outside the table reads as "Kein Tracer" with the code 0.

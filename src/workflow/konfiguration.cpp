@@ -171,6 +171,7 @@ void TKonfiguration::LoadData()
     ParityIndex = SmallIndex(iniL.Tracer_Parity(), int(ParityItems().size()));
     StoplengthIndex = SmallIndex(iniL.Tracer_StopLength(), int(StoplengthItems().size()));
     FlowControlIndex = SmallIndex(iniL.Tracer_FlowCtrl(), int(FlowControlItems().size()));
+    Jobordner = iniL.Tracer_Jobordner();
 
     PixelProCmX = AsShown(iniL.BildschirmResppcX(), 1);
     PixelProCmY = AsShown(iniL.BildschirmResppcY(), 1);
@@ -216,6 +217,9 @@ void TKonfiguration::SaveData(TNoticesAndQuestions &aNotices) const
     iniL.SetTracer_Parity(qMax(ParityIndex, 0));
     iniL.SetTracer_StopLength(qMax(StoplengthIndex, 0));
     iniL.SetTracer_FlowCtrl(qMax(FlowControlIndex, 0));
+    // A workstation without a job folder gets no key for it.
+    if (!Jobordner.isEmpty() || !iniL.Tracer_Jobordner().isEmpty())
+        iniL.SetTracer_Jobordner(Jobordner);
 
     if (!KundennummerKorrekt(iniG.Optiker_KdNr()))
         aNotices.Warn(KundennummerWarnung());
@@ -225,6 +229,12 @@ void TKonfiguration::RgTracerClick(int aIndex)
 {
     fTracerIndex = aIndex;
     DisEn(aIndex > 0);
+}
+
+bool TKonfiguration::JobordnerAktiv() const
+{
+    const QList<TnxVardoActiveTTracertype> typen = TracerTypesInConfigList();
+    return fTracerIndex >= 0 && fTracerIndex < typen.size() && typen[fTracerIndex] == nxVatTtVcaJobordner;
 }
 
 void TKonfiguration::Vermessen(const TBildschirmVermessen &aBildschirmVermessen)

@@ -50,6 +50,8 @@ public:
     // Enables or disables the serial groups, the screen group, "Vermessen" and the scales together.
     void DisEn(bool aEnabled) { fSeriellAktiv = aEnabled; }
     bool SeriellAktiv() const { return fSeriellAktiv; }
+    // The job folder is asked for only when the tracer comes through one.
+    bool JobordnerAktiv() const;
 
     // "Vermessen": the measurement starts from the scale fields and fills them on OK.
     void Vermessen(const TBildschirmVermessen &aBildschirmVermessen);
@@ -89,6 +91,9 @@ public:
     int StoplengthIndex = 0;
     int CharLengthIndex = 0;
     int ParityIndex = 0;
+
+    // [Tracer] Jobordner as stored.
+    QString Jobordner;
 
     double PixelProCmX = 0;
     double PixelProCmY = 0;

@@ -7,10 +7,14 @@
 #include "base/rounding.h"
 #include "base/valuetext.h"
 #include "shape/shaperecords.h"
+#include "support/ptytracer.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
+#include "tracer/nxactivet3.h"
 #include "tracer/simulatedtracer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -65,7 +69,7 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
     {
         qint64 typ;
         qint64 port;
-    } faelle[] = {{0, 1}, {10, 0}};
+    } faelle[] = {{0, 1}, {10, 0}, {200, 1}, {201, 0}};  // the job folder link without its folder; serial without port
     for (const auto &f : faelle) {
         IniL().SetTracerTyp(f.typ);
         IniL().SetTracer_ComPort(f.port);
@@ -83,6 +87,81 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
         ASSERT_EQ(fMeldungen.Asked().size(), 1);
         fMeldungen = TScriptedNoticesAndQuestions();
     }
+}
+
+// The settings choose the link: a job folder below the base directory, or a serial
+// device named in place of a port; the trace fills the remote-edging page.
+TEST_F(EingabeTest, TheSettingsChooseTheTracerLink)
+{
+    const QByteArray job = VcaJob("RL", EllipseRadii(400, 2500, 1800));
+    TPtyTracer geraet;
+    const struct
+    {
+        const char *fall;
+        std::function<void()> einstellen;
+        std::function<void()> senden;
+    } faelle[] = {
+        {"job folder",
+         [&] {
+             IniL().SetTracerTyp(200);
+             IniL().SetTracer_Jobordner(QStringLiteral("Jobs"));
+             ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Jobs")));
+         },
+         [&] { WriteFileBytes(Path(QStringLiteral("Jobs/auftrag.vca")), job); }},
+        {"serial device",
+         [&] {
+             IniL().SetTracerTyp(201);
+             IniL().SetTracer_ComPort(0);
+             IniL().SetTracer_rate(9600);
+             IniL().SetTracer_Geraet(geraet.Geraet());
+         },
+         [&] { geraet.Senden("\x1c" + job + "\x1d"); }},
+    };
+    for (const auto &f : faelle) {
+        f.einstellen();
+        TLYROrderKundenAuftrag a;
+        Fernrandauftrag(a);
+        TAuftragEingabe &e = Geladen(a);
+        bool gesendet = false;
+        QObject::connect(&e.Tracer(), &TnxActiveT3::TraceEvent, [&](qint16 no) {
+            if (no == 1 && !std::exchange(gesendet, true))
+                f.senden();
+        });
+        Tracen(e);
+        EXPECT_TRUE(fMeldungen.Asked().isEmpty()) << f.fall;
+        EXPECT_TRUE(e.Tracerdaten()) << f.fall;
+        EXPECT_EQ(e.Text(QStringLiteral("edBoxBreite")), QStringLiteral("50.0")) << f.fall;
+        EXPECT_EQ(e.Text(QStringLiteral("EdAzg")), QStringLiteral("18.0")) << f.fall;
+    }
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Jobs/done/auftrag.vca"))));
+}
+
+// A trace that waits for its job can be cancelled; that needs no message.
+TEST_F(EingabeTest, ATraceCanBeCancelled)
+{
+    IniL().SetTracerTyp(200);
+    IniL().SetTracer_Jobordner(QStringLiteral("Jobs"));
+    ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Jobs")));
+    TLYROrderKundenAuftrag a;
+    Fernrandauftrag(a);
+    TAuftragEingabe &e = Geladen(a);
+    EXPECT_FALSE(e.Sichtbar(QStringLiteral("btnStopTracing")));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("btnStartTracing")));
+    EXPECT_TRUE(e.Sichtbar(QStringLiteral("btnStopTracing")));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("btnStopTracing")));
+    QEventLoop warten;
+    e.OnTracerEreignis = [&] {
+        if (e.Enabled(QStringLiteral("btnStartTracing")))
+            warten.quit();
+    };
+    warten.exec();
+    e.OnTracerEreignis = nullptr;
+    EXPECT_TRUE(fMeldungen.Asked().isEmpty());
+    EXPECT_TRUE(e.Text(QStringLiteral("MemoTracerDialog"))
+                    .endsWith(QStringLiteral("-1000    Der Tracevorgang wurde abgebrochen.\r\n")));
+    EXPECT_FALSE(e.Sichtbar(QStringLiteral("btnStopTracing")));
+    EXPECT_FALSE(e.Tracerdaten());
 }
 
 TEST_F(EingabeTest, WithoutADeviceTheTraceEndsWithAnError)

@@ -61,3 +61,34 @@ inline QList<int> VardoSquareRadii(int halfSide)
     }
     return radii;
 }
+
+// The radii of an ellipse with half axes a and b (hundredths) at n equal angles.
+inline QList<int> EllipseRadii(int n, double a, double b)
+{
+    QList<int> radii;
+    for (int i = 0; i < n; ++i) {
+        const double t = qDegreesToRadians(i * 360.0 / n);
+        radii.append(int(std::lround(a * b / std::hypot(b * std::cos(t), a * std::sin(t)))));
+    }
+    return radii;
+}
+
+// A VCA job as a tracer writes it: a few records besides the shape, box, distance,
+// then each side given (its letter "R" or "L") with its radii, ten to a record,
+// each line ended by CR LF.
+inline QByteArray VcaJob(const QByteArray &sides, const QList<int> &radii, const QByteArray &hbox = "50.00",
+                         const QByteArray &vbox = "38.00", const QByteArray &dbl = "18.00")
+{
+    QByteArray job = "REQ=FIL\r\nJOB=4711\r\nDO=B\r\nHBOX=" + hbox + ";" + hbox + "\r\nVBOX=" + vbox + ";" + vbox
+                     + "\r\nDBL=" + dbl + "\r\n";
+    for (const char side : sides) {
+        job += "TRCFMT=1;" + QByteArray::number(radii.size()) + ";E;" + side + ";F\r\n";
+        for (qsizetype i = 0; i < radii.size(); i += 10) {
+            QByteArrayList values;
+            for (qsizetype j = i; j < qMin(i + 10, radii.size()); ++j)
+                values.append(QByteArray::number(radii[j]));
+            job += "R=" + values.join(';') + "\r\n";
+        }
+    }
+    return job;
+}

@@ -6,6 +6,7 @@
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
 #include "tracer/nxactivet3.h"
+#include "tracer/tracerun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,32 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using TEvents = QList<std::pair<qint16, QString>>;
-
-// Starts a trace and lets the event loop run until it is complete or has failed.
-// Nothing may arrive inside the start itself.
-TEvents RunTrace(TnxActiveT3 &aTracer)
-{
-    TEvents events;
-    QEventLoop loop;
-    QObject::connect(&aTracer, &TnxActiveT3::TraceEvent, &loop, [&](qint16 no, const QString &text) {
-        events.append({no, text});
-        if (no == kTraceEventFertig || IsTraceError(no))
-            loop.quit();
-    });
-    aTracer.StartTrace({10, 1, 9600, 8, 0, 0, 0});
-    EXPECT_TRUE(events.isEmpty()) << "an event arrived inside Start";
-    // Only a guard against a trace that never ends.
-    QTimer::singleShot(10000, &loop, [&] {
-        ADD_FAILURE() << "the trace did not end";
-        loop.quit();
-    });
-    loop.exec();
-    // Nothing follows the last event.
-    QCoreApplication::processEvents();
-    return events;
-}
 
 // Plays aFileName back without a pause between the events.
 std::unique_ptr<TActiveT3> Simulation(const QString &aFileName)
@@ -111,6 +86,21 @@ TEST(TSimulatedTracer, NewStartDropsTheEventsOfTheOneBefore)
     EXPECT_EQ(events, single);
 }
 
+TEST(TSimulatedTracer, CancelTakesThePlaceOfWhatIsLeft)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("form.txt"));
+    WriteFileBytes(file, SquareRecord());
+    TnxActiveT3 tracer(Simulation(file));
+    const TEvents events = RunTrace(tracer, {}, [&](qint16 no, const QString &) {
+        if (no == 1)
+            tracer.CancelTrace();
+    });
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events.last(), (std::pair<qint16, QString>(kTraceEventAbgebrochen, "Der Tracevorgang wurde abgebrochen.")));
+    EXPECT_TRUE(tracer.Tracerdata128().isEmpty());
+}
+
 TEST(TSimulatedTracer, UnusableRecordingEndsWithAnErrorEvent)
 {
     QTemporaryDir dir;
@@ -134,7 +124,7 @@ TEST(TSimulatedTracer, UnusableRecordingEndsWithAnErrorEvent)
 
 TEST(TKeinTracer, StartEndsWithTheErrorEvent)
 {
-    TnxActiveT3 tracer{QString()};
+    TnxActiveT3 tracer{TTracerAnschluss{}};
     EXPECT_EQ(RunTrace(tracer), TEvents({{kTraceEventKeinTracer, QStringLiteral("Es ist kein Tracer verfügbar.")}}));
     EXPECT_TRUE(IsTraceError(kTraceEventKeinTracer));
     EXPECT_TRUE(tracer.Tracerdata128().isEmpty());
@@ -167,7 +157,7 @@ TEST_F(TracerSettingsTest, DemoPlaysItsRecordedFrame)
 
     EXPECT_NE(TracerTypeFromCode(IniL().TracerTyp()), nxVatTtKeinTracer);
     EXPECT_NE(IniL().Tracer_ComPort(), 0);
-    TnxActiveT3 tracer(recording);
+    TnxActiveT3 tracer(TTracerAnschluss{.simulation = recording});
     dynamic_cast<TSimulatedTracer &>(tracer.Control()).SetEventInterval(0);
     const TEvents events = RunTrace(tracer);
     ASSERT_FALSE(events.isEmpty());

@@ -16,9 +16,11 @@ TEST(TracerType, NamesAndCodes)
         {nxVatTtHuvitzExcelon, "Huvitz Excelon OMA", 95},
         {nxVatTtUnnamedOMA, "Generic OMA", 100},
         {nxVatTtShamir1024, "Ausgabe Shamir", 1024},
+        {nxVatTtVcaJobordner, "VCA-Jobordner", 200},
+        {nxVatTtVcaSeriell, "VCA seriell", 201},
         // Outside the table.
         {-1, "Kein Tracer", 0},
-        {35, "Kein Tracer", 0},
+        {37, "Kein Tracer", 0},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(TracerTypeName(c.typ), QString::fromUtf8(c.name)) << c.typ;
@@ -46,9 +48,9 @@ TEST(TracerType, StoredCodeReadsAsFirstTypeWithIt)
 TEST(TracerType, ConfigListLeavesOutTheTypesNotToBeChosen)
 {
     const QList<TnxVardoActiveTTracertype> list = TracerTypesInConfigList();
-    ASSERT_EQ(list.size(), 32);
+    ASSERT_EQ(list.size(), 34);
     EXPECT_EQ(list.first(), nxVatTtKeinTracer);
-    EXPECT_EQ(list.last(), nxVatTtUnnamedOMA);
+    EXPECT_EQ(list.last(), nxVatTtVcaSeriell);
     for (const auto typ : {nxVatTtNidekLTVCA, nxVatTtMO1, nxVatTtShamir1024})
         EXPECT_FALSE(list.contains(typ)) << typ;
     // Table order, and every listed type survives being stored and read back.

@@ -254,6 +254,30 @@ TEST_F(KonfigurationTest, TracerChoiceEnablesTheSerialGroups)
     EXPECT_EQ(IniL().Tracer_rate(), 115200);
 }
 
+// The job folder is saved as typed; a workstation that never had one gets no key.
+TEST_F(KonfigurationTest, JobFolderSavedWhenThereIsOne)
+{
+    const struct
+    {
+        QByteArray gespeichert;
+        QString neu;
+        bool schluessel;
+    } faelle[] = {{"", "", false}, {"", "\\\\server\\jobs", true}, {"Jobordner=Jobs\r\n", "", true}};
+    for (const auto &f : faelle) {
+        WriteFile("LYROrderL.ini", "[Tracer]\r\nTyp=200\r\n" + f.gespeichert);
+        TKonfiguration k;
+        k.LoadData();
+        EXPECT_TRUE(k.JobordnerAktiv());
+        EXPECT_EQ(k.Jobordner, f.gespeichert.isEmpty() ? QString() : QStringLiteral("Jobs"));
+        k.Jobordner = f.neu;
+        TScriptedNoticesAndQuestions notices;
+        k.OptikerKundennummer = QStringLiteral("D12345");
+        k.SaveData(notices);
+        EXPECT_EQ(ReadFile("LYROrderL.ini").contains("Jobordner="), f.schluessel) << f.neu.toStdString();
+        EXPECT_EQ(IniL().Tracer_Jobordner(), f.neu);
+    }
+}
+
 TEST_F(KonfigurationTest, NetworkListHoldsTheStoredName)
 {
     for (const char *stored : {"", "T-Online"}) {

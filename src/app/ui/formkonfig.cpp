@@ -94,6 +94,7 @@ TFormKonfig::TFormKonfig(TNoticesAndQuestions &aNotices, QWidget *aParent)
     connect(fUi->BtnDirDaten, &QPushButton::clicked, this, [this] { ChooseFolder(fUi->edDirDaten); });
     connect(fUi->BtnDirAuftraege, &QPushButton::clicked, this, [this] { ChooseFolder(fUi->EdDirAuftraege); });
     connect(fUi->BtnDirLog, &QPushButton::clicked, this, [this] { ChooseFolder(fUi->EdDirLog); });
+    connect(fUi->BtnJobordner, &QPushButton::clicked, this, [this] { ChooseFolder(fUi->EdJobordner); });
 
     fKonfiguration.LoadData();
     ShowData();
@@ -151,6 +152,7 @@ void TFormKonfig::ShowData()
     fUi->RgParity->SetItemIndex(k.ParityIndex);
     fUi->EdPixelProCmX->SetValue(k.PixelProCmX);
     fUi->EdPixelProCmY->SetValue(k.PixelProCmY);
+    fUi->EdJobordner->setText(k.Jobordner);
     ShowTracerChoice();
 }
 
@@ -183,6 +185,7 @@ void TFormKonfig::TakeData()
     k.ParityIndex = fUi->RgParity->ItemIndex();
     k.PixelProCmX = fUi->EdPixelProCmX->Value();
     k.PixelProCmY = fUi->EdPixelProCmY->Value();
+    k.Jobordner = fUi->EdJobordner->text();
 }
 
 void TFormKonfig::ShowMailPanel()
@@ -198,6 +201,8 @@ void TFormKonfig::ShowTracerChoice()
              fUi->RgPort, fUi->RgRate, fUi->RgFlowControl, fUi->RgParity, fUi->RgCharLength, fUi->RgStoplength,
              fUi->rgBildschirmeinstelungen, fUi->BtnVermessen, fUi->EdPixelProCmX, fUi->EdPixelProCmY})
         control->setEnabled(aktiv);
+    for (QWidget *control : std::initializer_list<QWidget *>{fUi->LabJobordner, fUi->EdJobordner, fUi->BtnJobordner})
+        control->setEnabled(fKonfiguration.JobordnerAktiv());
 }
 
 void TFormKonfig::ChooseFolder(QLineEdit *aEdit)

@@ -70,8 +70,11 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
 
     auto *tracen = new QPushButton(QStringLiteral("Tracevorgang starten..."), this);
     tracen->setObjectName(QStringLiteral("btnStartTracing"));
+    auto *abbrechen = new QPushButton(QStringLiteral("Tracevorgang abbrechen"), this);
+    abbrechen->setObjectName(QStringLiteral("btnStopTracing"));
     auto *knopfZeile = new QHBoxLayout;
     knopfZeile->addWidget(tracen);
+    knopfZeile->addWidget(abbrechen);
     knopfZeile->addStretch(1);
     seite->addLayout(knopfZeile);
 

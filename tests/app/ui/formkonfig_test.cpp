@@ -1,6 +1,7 @@
 #include "app/ui/formkonfig.h"
 
 #include "workflow/konfiguration.h"
+#include "app/directories.h"
 #include "app/processobjects.h"
 #include "app/ui/radiogroup.h"
 #include "controls/numedit.h"
@@ -112,7 +113,7 @@ TEST_F(FormKonfigTest, OpensOnItsFirstPageWithTheStoredValues)
     EXPECT_EQ(Control<QLineEdit>("edSmtpPort")->text(), QStringLiteral("2525"));
     EXPECT_EQ(Chosen("RgRate"), QStringLiteral("9600"));
     EXPECT_EQ(Chosen("RgTracer"), QStringLiteral("Nidek"));
-    EXPECT_EQ(Control<TRadioGroup>("RgTracer")->Count(), 32);
+    EXPECT_EQ(Control<TRadioGroup>("RgTracer")->Count(), 34);
 
     // Passwords never show in clear.
     auto *smtpPasswort = Control<QLineEdit>("EdSmtpPasswort");
@@ -269,4 +270,29 @@ TEST_F(FormKonfigTest, UnreadableSettingsAreReportedWithoutOpening)
                              QStringLiteral("Die Einstellungen können nicht gelesen werden.\r\n\r\n"
                                             "'abc' ist kein gültiger Integerwert")}}));
     EXPECT_EQ(Files(), before);
+}
+
+// The job folder is asked for with its link only; its "..." chooses the folder, OK stores it.
+TEST_F(FormKonfigTest, JobFolderComesWithItsLink)
+{
+    ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Tracer/Jobs")));
+    Open();
+    for (const char *name : {"EdJobordner", "BtnJobordner"})
+        EXPECT_FALSE(Control(name)->isEnabled()) << name;
+    Choose("RgTracer", QStringLiteral("VCA-Jobordner"));
+    for (const char *name : {"EdJobordner", "BtnJobordner"})
+        EXPECT_TRUE(Control(name)->isEnabled()) << name;
+    WhenDialogShows([this](QDialog *aDialog) {
+        auto *chooser = qobject_cast<QFileDialog *>(aDialog);
+        ASSERT_NE(chooser, nullptr);
+        chooser->setDirectory(Path("Tracer/Jobs"));
+        aDialog->accept();
+    });
+    Click("BtnJobordner");
+    EXPECT_EQ(Control<QLineEdit>("EdJobordner")->text(), QStringLiteral("Tracer/Jobs"));
+    Type("EdOptikerKundennummer", QStringLiteral("D12345"));
+    Click("BtnOK");
+    EXPECT_EQ(IniL().TracerTyp(), 200);
+    EXPECT_EQ(IniL().Tracer_Jobordner(), QStringLiteral("Tracer/Jobs"));
+    EXPECT_EQ(TracerJobDir(), Path("Tracer/Jobs"));
 }

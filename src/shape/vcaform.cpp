@@ -1,0 +1,179 @@
+#include "shape/vcaform.h"
+
+#include "base/textcodec.h"
+
+#include <cmath>
+
+namespace {
+
+// No real frame comes near this: a VCA length (box, distance, radius) beyond it is
+// damaged data.
+constexpr double kMaxVcaMM = 500.0;
+constexpr int kVardoPunkte = 128;
+// Four digits of hundredths.
+constexpr int kMaxVardoWert = 9999;
+
+// A VCA number; false for text that is no number or a length no frame has.
+bool ReadVcaLength(const QString &text, double &value)
+{
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok && std::fabs(value) <= kMaxVcaMM;
+}
+
+QString Millimeter(double aWert)
+{
+    return QString::number(aWert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+TVcaForm TVcaForm::Lesen(const QStringList &aLines)
+{
+    TVcaForm form;
+    auto readPaar = [](const QString &value) {
+        TPaar paar;
+        const QStringList teile = value.split(QLatin1Char(';'));
+        if (teile.size() < 2)
+            return paar;
+        const bool okR = ReadVcaLength(teile[0], paar.rechts);
+        const bool okL = ReadVcaLength(teile[1], paar.links);
+        paar.vorhanden = okR && okL;
+        return paar;
+    };
+
+    TSeite *seite = nullptr;
+    for (const QString &rawLine : aLines) {
+        const QString line = rawLine.trimmed();
+        const qsizetype gleich = line.indexOf(QLatin1Char('='));
+        if (gleich < 0)
+            continue;
+        const QString label = line.left(gleich).trimmed().toUpper();
+        const QString value = line.mid(gleich + 1).trimmed();
+        if (label == QLatin1String("HBOX")) {
+            form.fHbox = readPaar(value);
+        } else if (label == QLatin1String("VBOX")) {
+            form.fVbox = readPaar(value);
+        } else if (label == QLatin1String("DBL")) {
+            if (!ReadVcaLength(value, form.fDbl))
+                form.fDbl = 0;
+        } else if (label == QLatin1String("TRCFMT")) {
+            const QStringList felder = value.split(QLatin1Char(';'));
+            seite = nullptr;
+            if (felder.size() > 3) {
+                const QString s = felder[3].trimmed().toUpper();
+                if (s == QLatin1String("R"))
+                    seite = &form.fRechts;
+                else if (s == QLatin1String("L"))
+                    seite = &form.fLinks;
+            }
+            if (seite) {
+                bool ok = false;
+                const qsizetype anzahl = felder[1].trimmed().toInt(&ok);
+                if (!ok || anzahl <= 0 || seite->angekuendigt < 0)
+                    seite->angekuendigt = -1;
+                else
+                    seite->angekuendigt += anzahl;
+                seite->textGleichwinklig = seite->textGleichwinklig && felder[0].trimmed() == QLatin1String("1")
+                                           && felder[2].trimmed().toUpper() == QLatin1String("E");
+            }
+        } else if (label == QLatin1String("R")) {
+            // Radii before any side was announced belong to no lens.
+            if (!seite)
+                continue;
+            for (const QString &feld : value.split(QLatin1Char(';'))) {
+                const QString f = feld.trimmed();
+                if (f.isEmpty())
+                    continue;
+                // Hundredths of a millimetre; an unreadable radius is 0.
+                const double radius = f.toInt() / 100.0;
+                seite->radien.append(std::fabs(radius) <= kMaxVcaMM ? radius : 0);
+            }
+        } else {
+            continue;
+        }
+        form.fSaetze.append(line);
+    }
+    return form;
+}
+
+QString TVcaForm::Mangel(bool aStreng) const
+{
+    if (!fHbox.vorhanden)
+        return QStringLiteral("Die Formdaten enthalten keine lesbare Boxbreite (HBOX).");
+    if (!fVbox.vorhanden)
+        return QStringLiteral("Die Formdaten enthalten keine lesbare Boxhöhe (VBOX).");
+    if (fRechts.radien.isEmpty() && fLinks.radien.isEmpty())
+        return QStringLiteral("Die Formdaten enthalten keine Radien (R).");
+    if (!fRechts.radien.isEmpty() && !fLinks.radien.isEmpty() && fRechts.radien.size() != fLinks.radien.size())
+        return QStringLiteral("Rechte und linke Form haben verschieden viele Radien (%1 und %2).")
+            .arg(fRechts.radien.size())
+            .arg(fLinks.radien.size());
+    if (!aStreng)
+        return {};
+    for (const auto &[seite, name] : {std::pair{&fRechts, "rechte"}, std::pair{&fLinks, "linke"}}) {
+        if (seite->radien.isEmpty())
+            continue;
+        if (!seite->textGleichwinklig || seite->angekuendigt < 0)
+            return QStringLiteral("Die %1 Form ist nicht als Text mit gleichen Winkelschritten angegeben "
+                                  "(TRCFMT=1;Anzahl;E;...).")
+                .arg(QLatin1String(name));
+        if (seite->radien.size() != seite->angekuendigt)
+            return QStringLiteral("Die %1 Form ist unvollständig: %2 von %3 Radien.")
+                .arg(QLatin1String(name))
+                .arg(seite->radien.size())
+                .arg(seite->angekuendigt);
+    }
+    return {};
+}
+
+QList<double> TVcaForm::Radien() const
+{
+    if (fLinks.radien.isEmpty())
+        return fRechts.radien;
+    if (fRechts.radien.isEmpty() || fRechts.radien.size() != fLinks.radien.size())
+        return fLinks.radien;
+    QList<double> radien;
+    for (qsizetype i = 0; i < fRechts.radien.size(); ++i)
+        radien.append((fRechts.radien[i] + fLinks.radien[i]) / 2);
+    return radien;
+}
+
+QByteArray TVcaForm::Vardo128Record(QString &aFehler) const
+{
+    const QList<double> radien = Radien();
+    if (radien.isEmpty()) {
+        aFehler = Mangel(false);
+        return {};
+    }
+    QList<std::pair<QString, double>> werte{{QStringLiteral("Boxbreite"), Boxbreite()},
+                                            {QStringLiteral("Boxhöhe"), BoxHoehe()},
+                                            {QStringLiteral("Stegweite"), Azg()}};
+    // Linear between the two nearest radii of the source, around the full circle.
+    const qsizetype n = radien.size();
+    for (int j = 0; j < kVardoPunkte; ++j) {
+        const double lage = double(j) * double(n) / kVardoPunkte;
+        const qsizetype i = qsizetype(std::floor(lage));
+        const double anteil = lage - double(i);
+        werte.append({QStringLiteral("Radius"), radien[i % n] * (1 - anteil) + radien[(i + 1) % n] * anteil});
+    }
+    QByteArray record;
+    record.reserve(12 + 4 * kVardoPunkte);
+    for (const auto &[name, wert] : werte) {
+        const long hundertstel = std::lround(wert * 100);
+        if (hundertstel < 0 || hundertstel > kMaxVardoWert) {
+            aFehler = QStringLiteral("Die Form passt nicht in das 128-Punkte-Format: %1 %2 mm liegt nicht "
+                                     "zwischen 0 und 99,99 mm.")
+                          .arg(name, Millimeter(wert));
+            return {};
+        }
+        record.append(QByteArray::number(qint64(hundertstel)).rightJustified(4, '0'));
+    }
+    aFehler.clear();
+    return record;
+}
+
+QByteArray TVcaForm::Formdatensaetze() const
+{
+    return EncodeAnsiLines(fSaetze);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The shape records of a VCA job (box, distance and the radii of each side), read
+// from its lines, with the one-lens shape and the 128-point record made of them.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TVcaForm
+{
+public:
+    // Reads the shape records among aLines; lines without "=" and records of other
+    // labels are passed over.
+    static TVcaForm Lesen(const QStringList &aLines);
+
+    // Why the records make no shape, empty when they do: both boxes, radii of at
+    // least one side, and with two sides as many radii on each. aStreng asks what
+    // a link that receives whole jobs asks beyond that: each side announced as text
+    // radii at equal angles, and as many radii as announced (a cut-off job falls short).
+    QString Mangel(bool aStreng) const;
+
+    // The means of both sides' boxes; the distance between lenses.
+    double Boxbreite() const { return (fHbox.rechts + fHbox.links) / 2; }
+    double BoxHoehe() const { return (fVbox.rechts + fVbox.links) / 2; }
+    double Azg() const { return fDbl; }
+    // The radii of one lens at equal angles: one side's, or the mean of both.
+    QList<double> Radien() const;
+    qsizetype AnzahlRechts() const { return fRechts.radien.size(); }
+    qsizetype AnzahlLinks() const { return fLinks.radien.size(); }
+
+    // Box width, height, distance and 128 radii resampled at equal angles, each
+    // four digits in hundredths of a millimetre. Empty, with the reason in aFehler,
+    // when a value is negative or does not fit into four digits.
+    QByteArray Vardo128Record(QString &aFehler) const;
+    // The shape records as read, each followed by CR LF.
+    QByteArray Formdatensaetze() const;
+
+private:
+    struct TPaar
+    {
+        bool vorhanden = false;
+        double rechts = 0;
+        double links = 0;
+    };
+    struct TSeite
+    {
+        QList<double> radien;
+        // Radii the side's TRCFMT records announced; -1 when one announced no count.
+        qsizetype angekuendigt = 0;
+        // Every TRCFMT of the side named text radii at equal angles.
+        bool textGleichwinklig = true;
+    };
+
+    TPaar fHbox;
+    TPaar fVbox;
+    double fDbl = 0;
+    TSeite fRechts;
+    TSeite fLinks;
+    QStringList fSaetze;
+};
