@@ -1,8 +1,9 @@
-// Commands on the order store: list, show one order, clean up old orders.
+// Commands on the order store: list, search, show one order, clean up old orders.
 
 #include "cli/basedirsession.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommand.h"
+#include "base/stringhelpers.h"
 #include "orders/auftragsspeicher.h"
 
 #include <QDir>
@@ -21,14 +22,19 @@ QString Field(QString text)
 const CliCommandRegistrar orders({
     QStringLiteral("orders"),
     QStringLiteral("orders BASEDIR list\n"
+                   "orders BASEDIR search TEXT\n"
                    "orders BASEDIR show NUMBER\n"
                    "orders BASEDIR cleanup"),
     [](const QStringList &args, QTextStream &out) {
         ExpectMinArgs(args, 2);
         const QString action = args[1];
-        if (action != QLatin1String("list") && action != QLatin1String("show") && action != QLatin1String("cleanup"))
+        const bool suchen = action == QLatin1String("search");
+        if (action != QLatin1String("list") && !suchen && action != QLatin1String("show")
+            && action != QLatin1String("cleanup"))
             throw CliUsageError(QStringLiteral("Unbekannte Aktion: %1").arg(action));
-        ExpectArgs(args, action == QLatin1String("show") ? 3 : 2);
+        ExpectArgs(args, action == QLatin1String("show") || suchen ? 3 : 2);
+        if (suchen && IsEmptyText(args[2]))
+            throw CliUsageError(QStringLiteral("Der Suchtext ist leer."));
         TBaseDirSession session(args[0]);
 
         if (action == QLatin1String("show")) {
@@ -44,7 +50,7 @@ const CliCommandRegistrar orders({
         }
 
         // Lens names and types come from the catalogue where an order file lacks them.
-        if (action == QLatin1String("list"))
+        if (action == QLatin1String("list") || suchen)
             session.LoadCatalogue();
         TLYROrderAuftragsspeicher store;
         store.LoadAlleAuftraege();
@@ -53,11 +59,17 @@ const CliCommandRegistrar orders({
                 out << n << '\n';
             return 0;
         }
-        for (const TLYROrderAuftragsRef &ref : store.AuftragListeAlleAuftraege) {
+        if (suchen)
+            store.Suchen(args[2]);
+        for (const TLYROrderAuftragsRef &ref : suchen ? store.AuftragListeSuchen : store.AuftragListeAlleAuftraege) {
             TLYROrderKundenAuftrag *a = store.Auftrag(ref);
             out << a->AuftragsNrText() << '\t' << a->Bestellstatusstring() << '\t' << Field(a->Kommission()) << '\t'
                 << Field(a->GlasKomplettString()) << '\t' << "R: " << a->RefraRechtsString() << '\t'
                 << "L: " << a->RefraLinksString() << '\n';
+        }
+        if (suchen) {
+            out << store.SuchenCaption() << '\n';
+            return 0;
         }
         out << store.OffenCaption() << ", " << store.BestelltCaption() << ", " << store.VorhandenCaption() << '\n';
         return 0;

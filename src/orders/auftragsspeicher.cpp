@@ -3,6 +3,7 @@
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "base/nxfile.h"
+#include "base/stringhelpers.h"
 #include "base/valuetext.h"
 
 #include <QFileInfo>
@@ -74,7 +75,6 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
         }
     }
 
-    // The search list is kept: its numbers find the new orders.
     AuftragListeAlleAuftraege.Clear();
     fNachNummer.clear();
     fBeschaedigte.clear();
@@ -102,7 +102,15 @@ void TLYROrderAuftragsspeicher::ListenAbleiten()
     AuftragListeAlleAuftraege.FillAuftragsListe(
         AuftragListeBestellt, {LYROrderKaBsIstBestelltDFUE, LYROrderKaBsIstBestelltFax, LYROrderKaBsIstBestelltTel});
     AuftragListeAlleAuftraege.FillAuftragsListe(AuftragListeVorhanden, {LYROrderKaBsVorhanden});
+    AuftragListeAlleAuftraege.FillSuchListe(AuftragListeSuchen, fSuchtext);
 }
+
+void TLYROrderAuftragsspeicher::Suchen(const QString &aText)
+{
+    fSuchtext = IsEmptyText(aText) ? QString() : aText;
+    AuftragListeAlleAuftraege.FillSuchListe(AuftragListeSuchen, fSuchtext);
+}
+
 
 QString TLYROrderAuftragsspeicher::OffenCaption() const
 {
@@ -117,6 +125,11 @@ QString TLYROrderAuftragsspeicher::BestelltCaption() const
 QString TLYROrderAuftragsspeicher::VorhandenCaption() const
 {
     return QStringLiteral("Vorhanden (%1)").arg(AuftragListeVorhanden.Count());
+}
+
+QString TLYROrderAuftragsspeicher::SuchenCaption() const
+{
+    return QStringLiteral("Suche (%1)").arg(AuftragListeSuchen.Count());
 }
 
 QList<qint32> TLYROrderAuftragsspeicher::AlteAuftraegeLoeschen(const TSplashText &aSplashText, TDateTime aNow)

@@ -69,8 +69,10 @@ TEST_F(FormHauptfensterTest, TabCaptionsCountTheOrders)
         TFormHauptfenster fenster(meldungen);
         auto *tabs = fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
         QStringList captions;
+        // The search tab shows only while a search is on.
         for (int i = 0; i < tabs->count(); ++i)
-            captions.append(tabs->tabText(i));
+            if (tabs->isTabVisible(i))
+                captions.append(tabs->tabText(i));
         EXPECT_EQ(captions, fall.Captions);
         EXPECT_EQ(fenster.Liste(tabVorhanden)->ItemCount(), fall.Auftraege.count(LYROrderKaBsVorhanden));
     }

@@ -1,0 +1,21 @@
+#pragma once
+// The search field of the main window's toolbar: Ctrl+F anywhere in the window puts
+// the focus there, and Escape in it clears the text and hands the focus back.
+
+#include <QLineEdit>
+
+class TSuchfeld : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    // The shortcut Ctrl+F belongs to aFenster.
+    explicit TSuchfeld(QWidget *aFenster);
+
+signals:
+    // Escape was pressed; the text is cleared already.
+    void Verlassen();
+
+protected:
+    void keyPressEvent(QKeyEvent *aEvent) override;
+};
