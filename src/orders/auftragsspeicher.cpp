@@ -102,13 +102,26 @@ void TLYROrderAuftragsspeicher::ListenAbleiten()
     AuftragListeAlleAuftraege.FillAuftragsListe(
         AuftragListeBestellt, {LYROrderKaBsIstBestelltDFUE, LYROrderKaBsIstBestelltFax, LYROrderKaBsIstBestelltTel});
     AuftragListeAlleAuftraege.FillAuftragsListe(AuftragListeVorhanden, {LYROrderKaBsVorhanden});
-    AuftragListeAlleAuftraege.FillSuchListe(AuftragListeSuchen, fSuchtext);
+    SucheAbleiten();
 }
 
 void TLYROrderAuftragsspeicher::Suchen(const QString &aText)
 {
     fSuchtext = IsEmptyText(aText) ? QString() : aText;
-    AuftragListeAlleAuftraege.FillSuchListe(AuftragListeSuchen, fSuchtext);
+    SucheAbleiten();
+}
+
+void TLYROrderAuftragsspeicher::SucheAbleiten()
+{
+    AuftragListeSuchen.Clear();
+    if (fSuchtext.isEmpty())
+        return;
+    const QString gesucht = SearchForm(fSuchtext);
+    // The store's own orders are in the order of all entries; going through them
+    // spares a look-up by number for each, which counts with every keystroke.
+    for (const auto &auftrag : fAuftraege)
+        if (auftrag->SuchText().contains(gesucht))
+            AuftragListeSuchen.Add(auftrag->AuftragsRef());
 }
 
 

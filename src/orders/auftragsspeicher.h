@@ -59,9 +59,11 @@ public:
     void SetOnBeforeReload(TNotifyHandler aHandler) { fOnBeforeReload = std::move(aHandler); }
     void SetOnAfterReload(TNotifyHandler aHandler) { fOnAfterReload = std::move(aHandler); }
 
-    // Searches every entry (TLYROrderKundenauftragListe::FillSuchListe) and keeps the
-    // text: the hits in AuftragListeSuchen are derived again with the other lists, so
-    // they follow reloads. A text of only blanks ends the search.
+    // Puts into AuftragListeSuchen, in the order of all entries, those whose search
+    // text (TLYROrderKundenAuftrag::SuchText) holds aText in its search form; the text
+    // is taken literally. It is kept, and the hits are derived again with the other
+    // lists, so they follow reloads. A text of only blanks is no search: it finds
+    // nothing and ends the search.
     void Suchen(const QString &aText);
     QString Suchtext() const { return fSuchtext; }
     bool SucheAktiv() const { return !fSuchtext.isEmpty(); }
@@ -87,6 +89,8 @@ public:
     TLYROrderKundenauftragListe AuftragListeSuchen{*this};
 
 private:
+    void SucheAbleiten();
+
     std::vector<std::unique_ptr<TLYROrderKundenAuftrag>> fAuftraege;
     QHash<qint32, TLYROrderKundenAuftrag *> fNachNummer;
     // Damaged files by name: several may share a number, none may hide an order.

@@ -1,6 +1,5 @@
 #include "orders/kundenauftragliste.h"
 
-#include "base/stringhelpers.h"
 #include "orders/auftragsspeicher.h"
 
 #include <QtGlobal>
@@ -49,20 +48,6 @@ void TLYROrderKundenauftragListe::FillAuftragsListe(TLYROrderKundenauftragListe 
     for (const TLYROrderAuftragsRef &ref : fItems) {
         const TLYROrderKundenAuftrag *auftrag = fSpeicher->Auftrag(ref);
         if (auftrag && BestellstatusSet.Contains(auftrag->BestellStatus()))
-            Target.Add(ref);
-    }
-}
-
-void TLYROrderKundenauftragListe::FillSuchListe(TLYROrderKundenauftragListe &Target, const QString &aText) const
-{
-    Target.fSpeicher = fSpeicher;
-    Target.Clear();
-    if (IsEmptyText(aText))
-        return;
-    const QString gesucht = SearchForm(aText);
-    for (const TLYROrderAuftragsRef &ref : fItems) {
-        TLYROrderKundenAuftrag *auftrag = fSpeicher->Auftrag(ref);
-        if (auftrag && auftrag->SuchText().contains(gesucht))
             Target.Add(ref);
     }
 }

@@ -30,10 +30,6 @@ public:
     // list's order, the orders whose status is in the set.
     void FillAuftragsListe(TLYROrderKundenauftragListe &Target,
                            const TLYROrderKundenAuftragBestellstatusSet &BestellstatusSet) const;
-    // The same for the entries whose search text (TLYROrderKundenAuftrag::SuchText)
-    // holds aText in its search form; the text is taken literally. A text of only
-    // blanks is no search and finds nothing.
-    void FillSuchListe(TLYROrderKundenauftragListe &Target, const QString &aText) const;
     int NichtBestellenMenge() const;
     int BestellbareAuftraege() const;
 

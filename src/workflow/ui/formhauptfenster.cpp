@@ -281,7 +281,9 @@ void TFormHauptfenster::ListeAktualisieren(TAuftragsTab aTab)
     fListen[aTab].Liste->ItemCount();
     fListen[aTab].Liste->Resort();
     fListen[aTab].Liste->update();
-    fPgBestellungen->setTabText(aTab, fListen[aTab].Modell->Caption());
+    // An unchanged caption must not lay out and paint the tab bar with every keystroke.
+    if (const QString caption = fListen[aTab].Modell->Caption(); fPgBestellungen->tabText(aTab) != caption)
+        fPgBestellungen->setTabText(aTab, caption);
 }
 
 void TFormHauptfenster::Suchen(const QString &aText)
@@ -299,6 +301,8 @@ void TFormHauptfenster::SuchtabAktualisieren()
     const bool aktiv = fSpeicher.SucheAktiv();
     Liste(tabSuchen)->SethighlightText(fSpeicher.Suchtext());
     ListeAktualisieren(tabSuchen);
+    if (fPgBestellungen->isTabVisible(tabSuchen) == aktiv)
+        return;
     // Hiding the shown tab would choose another one; the caller chooses.
     const QSignalBlocker sperre(fPgBestellungen);
     fPgBestellungen->setTabVisible(tabSuchen, aktiv);
