@@ -19,11 +19,21 @@ TSuchfeld::TSuchfeld(QWidget *aFenster) : QLineEdit(aFenster)
 
 void TSuchfeld::keyPressEvent(QKeyEvent *aEvent)
 {
-    // Escape must not reach the window, which would ask whether to end the program.
-    if (aEvent->key() == Qt::Key_Escape && aEvent->modifiers() == Qt::NoModifier) {
+    if (aEvent->modifiers() != Qt::NoModifier && aEvent->modifiers() != Qt::KeypadModifier)
+        return QLineEdit::keyPressEvent(aEvent);
+    switch (aEvent->key()) {
+    case Qt::Key_Escape:
+        // Not passed on: the window would ask whether to end the program.
         clear();
         emit Verlassen();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        emit Verlassen();
+        return;
+    default:
+        break;
     }
     QLineEdit::keyPressEvent(aEvent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The search field of the main window's toolbar: Ctrl+F anywhere in the window puts
-// the focus there, and Escape in it clears the text and hands the focus back.
+// the focus there, Return or the down arrow goes on to the hits, and Escape clears
+// the text and hands the focus back.
 
 #include <QLineEdit>
 
@@ -13,7 +14,8 @@ public:
     explicit TSuchfeld(QWidget *aFenster);
 
 signals:
-    // Escape was pressed; the text is cleared already.
+    // Escape was pressed, the text is cleared already; or Return or the down arrow,
+    // and the text stays.
     void Verlassen();
 
 protected:

@@ -173,6 +173,11 @@ TEST_F(FormHauptfensterTest, SearchShowsTheHitsOnTheirTabAndEscapeGoesBack)
     EXPECT_EQ(Fenster().Liste(tabSuchen)->highlightText(), QStringLiteral("MÜLL"));
     // The first hit shown is chosen.
     EXPECT_TRUE(Text("LabKommission").startsWith(QStringLiteral("M"))) << Text("LabKommission").toStdString();
+    QTest::keyClick(feld, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Fenster().Liste(tabSuchen));
+    QTest::keyClick(&Fenster(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), feld);
+    QTest::keyClick(feld, Qt::Key_End);
     QTest::keyClick(feld, Qt::Key_Z);
     EXPECT_EQ(tabs->tabText(tabSuchen), QStringLiteral("Suche (0)"));
     EXPECT_TRUE(StartbildSichtbar());
