@@ -1,7 +1,11 @@
 #include "benchorders.h"
 
+#include "app/directories.h"
+#include "app/processobjects.h"
 #include "base/datetime.h"
 #include "orders/kundenauftrag.h"
+
+#include <QDir>
 
 void WriteBenchOrders(int aCount)
 {
@@ -33,4 +37,19 @@ void WriteBenchOrders(int aCount)
         // The order file alone: the backups are not what is measured.
         a.LYRXmlSaveToFile(a.LYRXmlGetAuftragsFileName());
     }
+}
+
+TBenchOrdersDir::TBenchOrdersDir(int aCount)
+{
+    SetBaseDirArgument(fDir.path());
+    QDir(fDir.path()).mkpath(QStringLiteral("order"));
+    QDir(fDir.path()).mkpath(QStringLiteral("LOG"));
+    fObjects = std::make_unique<TProcessObjects>();
+    WriteBenchOrders(aCount);
+}
+
+TBenchOrdersDir::~TBenchOrdersDir()
+{
+    fObjects.reset();
+    SetBaseDirArgument(QString());
 }

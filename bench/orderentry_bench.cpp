@@ -5,7 +5,6 @@
 
 #include "app/directories.h"
 #include "app/processobjects.h"
-#include "base/noticesandquestions.h"
 #include "catalogue/adresse.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6data.h"
@@ -14,6 +13,7 @@
 #include "catalogue/sf6import.h"
 #include "entry/auftrageingabe.h"
 #include "orders/kundenauftrag.h"
+#include "stillemeldungen.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,15 +25,6 @@
 namespace {
 
 const QString kPackage = QStringLiteral(LYR_LARGE_CATALOGUE);
-
-class TStilleMeldungen : public TNoticesAndQuestions
-{
-public:
-    void Inform(const QString &) override {}
-    bool ConfirmOkCancel(const QString &) override { return false; }
-    bool ConfirmYesNo(const QString &) override { return false; }
-    void Warn(const QString &) override {}
-};
 
 // A form with an order for the lens that has the most rules.
 struct TFixture

@@ -2,48 +2,24 @@
 // next to reading the same files' bytes. Target: at most 4 times the raw read.
 
 #include "app/directories.h"
-#include "app/processobjects.h"
 #include "base/nxfile.h"
 #include "benchorders.h"
 #include "orders/auftragsspeicher.h"
 #include "ratioreporter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr int kOrders = 10000;
 
 // A base directory with kOrders realistic orders in all statuses.
-struct TBenchBaseDir
+TBenchOrdersDir &BaseDir()
 {
-    TBenchBaseDir()
-    {
-        SetBaseDirArgument(fDir.path());
-        QDir(fDir.path()).mkpath(QStringLiteral("order"));
-        QDir(fDir.path()).mkpath(QStringLiteral("LOG"));
-        fObjects = std::make_unique<TProcessObjects>();
-        WriteBenchOrders(kOrders);
-    }
-    ~TBenchBaseDir()
-    {
-        fObjects.reset();
-        SetBaseDirArgument(QString());
-    }
-
-    QTemporaryDir fDir;
-    std::unique_ptr<TProcessObjects> fObjects;
-};
-
-TBenchBaseDir &BaseDir()
-{
-    static TBenchBaseDir dir;
+    static TBenchOrdersDir dir(kOrders);
     return dir;
 }
 

@@ -66,6 +66,38 @@ bool IsNotEmptyText(const QString &aText, bool aTrim)
     return !IsEmptyText(aText, aTrim);
 }
 
+QString SearchForm(QStringView aText, QList<qsizetype> *aOrigins)
+{
+    QString form;
+    form.reserve(aText.size() + aText.size() / 16 + 1);
+    if (aOrigins) {
+        aOrigins->clear();
+        aOrigins->reserve(form.capacity());
+    }
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        const auto add = [&](char16_t aUnit) {
+            form.append(QChar(aUnit));
+            if (aOrigins)
+                aOrigins->append(i);
+        };
+        const char16_t unit = aText[i].unicode();
+        // Most text is ASCII: no table look-up for it.
+        if (unit < 0x80) {
+            add(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit);
+            continue;
+        }
+        // The capital sharp s folds to the small one.
+        switch (const auto folded = char16_t(QChar::toCaseFolded(char32_t(unit)))) {
+        case u'ä': add(u'a'); add(u'e'); break;
+        case u'ö': add(u'o'); add(u'e'); break;
+        case u'ü': add(u'u'); add(u'e'); break;
+        case u'ß': add(u's'); add(u's'); break;
+        default: add(folded); break;
+        }
+    }
+    return form;
+}
+
 QChar BoolDigit(bool b)
 {
     return b ? QLatin1Char('1') : QLatin1Char('0');

@@ -1,8 +1,9 @@
-// Commands on the order store: list, show one order, print its order form, clean up old orders.
+// Commands on the order store: list, search, show one order, print its order form, clean up old orders.
 
 #include "cli/basedirsession.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommand.h"
+#include "base/stringhelpers.h"
 #include "orders/auftragsspeicher.h"
 #include "print/bestellformular.h"
 
@@ -39,6 +40,7 @@ bool IsForm(const QStringList &args)
 const CliCommandRegistrar orders({
     QStringLiteral("orders"),
     QStringLiteral("orders BASEDIR list\n"
+                   "orders BASEDIR search TEXT\n"
                    "orders BASEDIR show NUMBER\n"
                    "orders BASEDIR form NUMBER --pdf FILE\n"
                    "    das Bestellformular des Auftrags als PDF-Datei\n"
@@ -46,11 +48,14 @@ const CliCommandRegistrar orders({
     [](const QStringList &args, QTextStream &out) {
         ExpectMinArgs(args, 2);
         const QString action = args[1];
-        const QStringList actions = {QStringLiteral("list"), QStringLiteral("show"), QStringLiteral("form"),
-                                     QStringLiteral("cleanup")};
+        const QStringList actions = {QStringLiteral("list"),   QStringLiteral("search"), QStringLiteral("show"),
+                                     QStringLiteral("form"),   QStringLiteral("cleanup")};
         if (!actions.contains(action))
             throw CliUsageError(QStringLiteral("Unbekannte Aktion: %1").arg(action));
-        ExpectArgs(args, action == QLatin1String("show") ? 3 : IsForm(args) ? 5 : 2);
+        const bool suchen = action == QLatin1String("search");
+        ExpectArgs(args, action == QLatin1String("show") || suchen ? 3 : IsForm(args) ? 5 : 2);
+        if (suchen && IsEmptyText(args[2]))
+            throw CliUsageError(QStringLiteral("Der Suchtext ist leer."));
         if (IsForm(args) && args[3] != QLatin1String("--pdf"))
             throw CliUsageError(QStringLiteral("Unbekannte Option: %1").arg(args[3]));
         // Taken before the session makes the base directory the current one.
@@ -81,11 +86,17 @@ const CliCommandRegistrar orders({
                 out << n << '\n';
             return 0;
         }
-        for (const TLYROrderAuftragsRef &ref : store.AuftragListeAlleAuftraege) {
+        if (suchen)
+            store.Suchen(args[2]);
+        for (const TLYROrderAuftragsRef &ref : suchen ? store.AuftragListeSuchen : store.AuftragListeAlleAuftraege) {
             TLYROrderKundenAuftrag *a = store.Auftrag(ref);
             out << a->AuftragsNrText() << '\t' << a->Bestellstatusstring() << '\t' << Field(a->Kommission()) << '\t'
                 << Field(a->GlasKomplettString()) << '\t' << "R: " << a->RefraRechtsString() << '\t'
                 << "L: " << a->RefraLinksString() << '\n';
+        }
+        if (suchen) {
+            out << store.SuchenCaption() << '\n';
+            return 0;
         }
         out << store.OffenCaption() << ", " << store.BestelltCaption() << ", " << store.VorhandenCaption() << '\n';
         return 0;

@@ -1,5 +1,6 @@
 #include "controls/nxlistcustom.h"
 
+#include "base/stringhelpers.h"
 #include "controls/nxlistpainting.h"
 
 #include <QKeyEvent>
@@ -11,18 +12,26 @@
 
 namespace {
 
-// Where a marked text lies in a cell's text: normal and marked pieces in turn.
+// Where a marked text lies in a cell's text: normal and marked pieces in turn. The
+// text is found as a search finds it, in any letter case and umlaut spelling.
 QList<std::pair<QString, bool>> MarkedPieces(const QString &aText, const QString &aMark)
 {
     QList<std::pair<QString, bool>> pieces;
     qsizetype from = 0;
-    if (!aMark.isEmpty()) {
-        for (qsizetype at = aText.indexOf(aMark, 0, Qt::CaseInsensitive); at >= 0;
-             at = aText.indexOf(aMark, from, Qt::CaseInsensitive)) {
-            if (at > from)
-                pieces.append({aText.mid(from, at - from), false});
-            pieces.append({aText.mid(at, aMark.size()), true});
-            from = at + aMark.size();
+    const QString mark = SearchForm(aMark);
+    if (!mark.isEmpty()) {
+        QList<qsizetype> origins;
+        const QString text = SearchForm(aText, &origins);
+        for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + mark.size())) {
+            // A hit that begins or ends inside an umlaut written as two letters marks all of it.
+            const qsizetype begin = origins[at];
+            const qsizetype end = origins[at + mark.size() - 1] + 1;
+            if (begin < from)
+                continue;
+            if (begin > from)
+                pieces.append({aText.mid(from, begin - from), false});
+            pieces.append({aText.mid(begin, end - begin), true});
+            from = end;
         }
     }
     if (from < aText.size())

@@ -65,7 +65,8 @@ public:
     // Largest number of columns asked from the owner; 0 for up to 1000.
     int MaxRows() const { return fMaxRows; }
     void SetMaxRows(int aCount) { fMaxRows = aCount; }
-    // Text marked bold and green wherever it occurs in a cell (letter case ignored).
+    // Text marked bold and green wherever it occurs in a cell (letter case and umlaut
+    // spelling ignored, as a search finds it).
     QString highlightText() const { return FhighlightText; }
     void SethighlightText(const QString &aText);
     QString DatumFormat;

@@ -1,6 +1,6 @@
 // The main window on a copy of the demo with its catalogue: each tab with an order chosen, the remote
-// edging tab with the demo's recorded frame, nothing chosen, and the transmission
-// protocol after a send to a stand-in mail server.
+// edging tab with the demo's recorded frame, nothing chosen, a search with its hits, and the
+// transmission protocol after a send to a stand-in mail server.
 
 #include "controls/nxlistgd.h"
 #include "entry/ui/auftragdialoganzeige.h"
@@ -9,6 +9,7 @@
 #include "workflow/ui/formhauptfenster.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -57,6 +58,15 @@ void AddMainWindowPictures(QList<TGalleryPicture> &aPictures)
                           return fenster;
                       }});
     aPictures.append({QStringLiteral("main-window-start.png"), [] { return Fenster(tabZuBestellen, -1); }});
+    aPictures.append({QStringLiteral("main-window-search.png"), [] {
+                          // Typed without the umlaut, found and marked with it, on every tab.
+                          TFormHauptfenster *fenster = Fenster(tabZuBestellen, -1);
+                          auto *feld = fenster->findChild<QLineEdit *>(QStringLiteral("EdSuche"));
+                          feld->setFocus();
+                          feld->setText(QStringLiteral("einstaerken"));
+                          GallerySettle();
+                          return fenster;
+                      }});
     aPictures.append({QStringLiteral("main-window-dfue-protocol.png"), [] {
                           TFormHauptfenster *fenster = Fenster(tabZuBestellen, -1);
                           fenster->show();

@@ -3,6 +3,7 @@
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "base/nxfile.h"
+#include "base/stringhelpers.h"
 #include "base/valuetext.h"
 
 #include <QFileInfo>
@@ -74,7 +75,6 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
         }
     }
 
-    // The search list is kept: its numbers find the new orders.
     AuftragListeAlleAuftraege.Clear();
     fNachNummer.clear();
     fBeschaedigte.clear();
@@ -102,7 +102,28 @@ void TLYROrderAuftragsspeicher::ListenAbleiten()
     AuftragListeAlleAuftraege.FillAuftragsListe(
         AuftragListeBestellt, {LYROrderKaBsIstBestelltDFUE, LYROrderKaBsIstBestelltFax, LYROrderKaBsIstBestelltTel});
     AuftragListeAlleAuftraege.FillAuftragsListe(AuftragListeVorhanden, {LYROrderKaBsVorhanden});
+    SucheAbleiten();
 }
+
+void TLYROrderAuftragsspeicher::Suchen(const QString &aText)
+{
+    fSuchtext = IsEmptyText(aText) ? QString() : aText;
+    SucheAbleiten();
+}
+
+void TLYROrderAuftragsspeicher::SucheAbleiten()
+{
+    AuftragListeSuchen.Clear();
+    if (fSuchtext.isEmpty())
+        return;
+    const QString gesucht = SearchForm(fSuchtext);
+    // The store's own orders are in the order of all entries; going through them
+    // spares a look-up by number for each, which counts with every keystroke.
+    for (const auto &auftrag : fAuftraege)
+        if (auftrag->SuchText().contains(gesucht))
+            AuftragListeSuchen.Add(auftrag->AuftragsRef());
+}
+
 
 QString TLYROrderAuftragsspeicher::OffenCaption() const
 {
@@ -117,6 +138,11 @@ QString TLYROrderAuftragsspeicher::BestelltCaption() const
 QString TLYROrderAuftragsspeicher::VorhandenCaption() const
 {
     return QStringLiteral("Vorhanden (%1)").arg(AuftragListeVorhanden.Count());
+}
+
+QString TLYROrderAuftragsspeicher::SuchenCaption() const
+{
+    return QStringLiteral("Suche (%1)").arg(AuftragListeSuchen.Count());
 }
 
 QList<qint32> TLYROrderAuftragsspeicher::AlteAuftraegeLoeschen(const TSplashText &aSplashText, TDateTime aNow)

@@ -1,7 +1,7 @@
 #pragma once
 // The order store: owns every order of the orders directory, finds them by number,
-// derives the three status lists of the main window's tabs, tells when it reloads,
-// and cleans up old orders.
+// derives the three status lists of the main window's tabs and the hits of a search,
+// tells when it reloads, and cleans up old orders.
 
 #include "orders/kundenauftrag.h"
 #include "orders/kundenauftragliste.h"
@@ -59,9 +59,19 @@ public:
     void SetOnBeforeReload(TNotifyHandler aHandler) { fOnBeforeReload = std::move(aHandler); }
     void SetOnAfterReload(TNotifyHandler aHandler) { fOnAfterReload = std::move(aHandler); }
 
+    // Puts into AuftragListeSuchen, in the order of all entries, those whose search
+    // text (TLYROrderKundenAuftrag::SuchText) holds aText in its search form; the text
+    // is taken literally. It is kept, and the hits are derived again with the other
+    // lists, so they follow reloads. A text of only blanks is no search: it finds
+    // nothing and ends the search.
+    void Suchen(const QString &aText);
+    QString Suchtext() const { return fSuchtext; }
+    bool SucheAktiv() const { return !fSuchtext.isEmpty(); }
+
     QString OffenCaption() const;
     QString BestelltCaption() const;
     QString VorhandenCaption() const;
+    QString SuchenCaption() const;
 
     // Deletes ordered and arrived orders whose order and creation dates are both
     // older than the configured number of days, on the configured weekday only
@@ -75,14 +85,17 @@ public:
     TLYROrderKundenauftragListe AuftragListeZuBestellen{*this};
     TLYROrderKundenauftragListe AuftragListeBestellt{*this};
     TLYROrderKundenauftragListe AuftragListeVorhanden{*this};
-    // Kept for a search result.
+    // The hits of the search, in the order of all entries.
     TLYROrderKundenauftragListe AuftragListeSuchen{*this};
 
 private:
+    void SucheAbleiten();
+
     std::vector<std::unique_ptr<TLYROrderKundenAuftrag>> fAuftraege;
     QHash<qint32, TLYROrderKundenAuftrag *> fNachNummer;
     // Damaged files by name: several may share a number, none may hide an order.
     QHash<QString, TLYROrderKundenAuftrag *> fBeschaedigte;
+    QString fSuchtext;
     int fHolds = 0;
     bool fReloadPending = false;
     TNotifyHandler fOnBeforeReload;

@@ -2,13 +2,16 @@
 
 #include "app/directories.h"
 #include "base/regularfile.h"
+#include "base/stringhelpers.h"
 #include "base/textcodec.h"
+#include "base/valuetext.h"
 #include "orders/kundenauftragxml.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -82,8 +85,32 @@ void TLYROrderKundenAuftrag::AlsBeschaedigtMarkieren(qint32 aDateiNr)
     fBestellStatus = LYROrderKaBsNichtBestellen;
 }
 
+const QString &TLYROrderKundenAuftrag::SuchText()
+{
+    if (fSuchText)
+        return *fSuchText;
+    QStringList felder;
+    if (fBeschaedigt) {
+        felder << AuftragsNrText();
+    } else {
+        felder << QString::number(fAuftragsNr) << Kommission() << GetGlasName() << GlasEDV() << VergName() << VergEDV()
+               << Lo2Str() << FarbName() << FarbEDV();
+        const std::tuple<QString, QString, double> optionen[] = {{Option1Name(), Option1Edv(), Option1Wert()},
+                                                                 {Option2Name(), Option2Edv(), Option2Wert()},
+                                                                 {Option3Name(), Option3Edv(), Option3Wert()}};
+        // A value as the order entry shows it; an option without one has none to find.
+        for (const auto &[name, edv, wert] : optionen)
+            felder << name << edv << FormatFixed(wert, 1, false, true);
+        felder << Kommentar() << Notiz() << Protokoll();
+    }
+    // A separator nobody types, so that no hit spans two fields.
+    fSuchText = SearchForm(felder.join(QChar(0x1F)));
+    return *fSuchText;
+}
+
 bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
 {
+    fSuchText.reset();
     QByteArray bytes;
     const TRegularFileRead read = ReadRegularFile(aFileName, bytes);
     if (read == rfMissing)
@@ -107,6 +134,7 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(qint32 aAuftragsNr)
 
 void TLYROrderKundenAuftrag::LYRXmlLoadFromBytes(const QByteArray &aBytes)
 {
+    fSuchText.reset();
     fBeschaedigt = false;
     if (!KundenauftragAusXml(aBytes, *this))
         AlsBeschaedigtMarkieren(0);
@@ -124,12 +152,14 @@ QString TLYROrderKundenAuftrag::GetXmlString()
 
 void TLYROrderKundenAuftrag::LYRXmlSaveToFile(const QString &aFileName)
 {
+    fSuchText.reset();
     CheckSavable(*this);
     fDatei.Schreiben(aFileName, EncodeAnsiLines({GetXmlString()}));
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
 {
+    fSuchText.reset();
     CheckSavable(*this);
     // One document for the backup and the order file.
     const QByteArray bytes = EncodeAnsiLines({GetXmlString()});

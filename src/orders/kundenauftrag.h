@@ -6,6 +6,8 @@
 #include "orders/kundenauftragdatei.h"
 #include "orders/kundenauftragwerte.h"
 
+#include <optional>
+
 class TLYROrderKundenAuftrag : public TLYROrderKundenauftragWerte
 {
 public:
@@ -76,11 +78,18 @@ public:
     QString AuftragsFehlerString() const;
     // Every order but a damaged one.
     bool Bestellbar() const { return !fBeschaedigt; }
+    // The texts a search looks through, in their search form (SearchForm), one field
+    // after the other: number, commission, lens, coating, colour, options with their
+    // values, comment, note and protocol. A damaged order has only its file name: what
+    // little was read of it cannot be trusted. Built on first use, and again after the
+    // order was read or saved, as every change of an order ends in one of these.
+    const QString &SuchText();
 
 private:
     void AlsBeschaedigtMarkieren(qint32 aDateiNr);
 
     bool fBeschaedigt = false;
     QString fDateiName;
+    std::optional<QString> fSuchText;
     TLYROrderKundenauftragDatei fDatei;
 };

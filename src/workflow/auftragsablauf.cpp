@@ -64,6 +64,8 @@ TLYROrderKundenauftragListe &TAuftragsablauf::Liste(TAuftragsTab aTab) const
         return fSpeicher.AuftragListeBestellt;
     case tabVorhanden:
         return fSpeicher.AuftragListeVorhanden;
+    case tabSuchen:
+        return fSpeicher.AuftragListeSuchen;
     case tabZuBestellen:
         break;
     }
@@ -72,6 +74,10 @@ TLYROrderKundenauftragListe &TAuftragsablauf::Liste(TAuftragsTab aTab) const
 
 void TAuftragsablauf::SetAktiverTab(TAuftragsTab aTab)
 {
+    if (aTab == tabSuchen && fTab != tabSuchen) {
+        fTabVorSuche = fTab;
+        fAuswahlVorSuche = fAuswahl;
+    }
     fTab = aTab;
     fAuswahl = {};
 }
@@ -140,6 +146,24 @@ void TAuftragsablauf::Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRe
     fAuswahl = aRef;
     if (OnAuswahlGeaendert)
         OnAuswahlGeaendert();
+}
+
+void TAuftragsablauf::Suchen(const QString &aText)
+{
+    fSpeicher.Suchen(aText);
+    if (fSpeicher.SucheAktiv()) {
+        if (fTab != tabSuchen) {
+            fTabVorSuche = fTab;
+            fAuswahlVorSuche = fAuswahl;
+        }
+        Auswahl(tabSuchen, ZeileIn(fSpeicher.AuftragListeSuchen, fAuswahl) >= 0 ? fAuswahl : TLYROrderAuftragsRef{});
+    } else if (fTab == tabSuchen) {
+        Auswahl(fTabVorSuche, ZeileIn(Liste(fTabVorSuche), fAuswahlVorSuche) >= 0 ? fAuswahlVorSuche
+                                                                                 : TLYROrderAuftragsRef{});
+    } else {
+        // The search tab goes away; the window follows.
+        Auswahl(fTab, fAuswahl);
+    }
 }
 
 void TAuftragsablauf::AuftraegeNeuLaden()
@@ -228,7 +252,9 @@ qint32 TAuftragsablauf::NeuerAuftragMitVorlage()
 bool TAuftragsablauf::AuftragAendern()
 {
     TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
-    if (!auftrag || fTab != tabZuBestellen || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
+    // An open order is also edited from the search tab.
+    if (!auftrag || ZeileIn(fSpeicher.AuftragListeZuBestellen, auftrag->AuftragsRef()) < 0
+        || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
         return false;
     // Locked before the entry opens, so nobody else changes the file meanwhile.
     if (!auftrag->LYRXmlLockFile()) {
@@ -247,6 +273,9 @@ bool TAuftragsablauf::AuftragAendern()
     // What the file holds now, also when the entry was cancelled after changing the object.
     auftrag->LYRXmlRefresh();
     auftrag->SetMarkiert(markiert);
+    // The changed texts may no longer be a hit, or be one now.
+    if (gespeichert)
+        fSpeicher.Suchen(fSpeicher.Suchtext());
     return gespeichert;
 }
 

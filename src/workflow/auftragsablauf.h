@@ -11,8 +11,9 @@
 
 class TNoticesAndQuestions;
 
-// The three lists of the main window, in tab order.
-enum TAuftragsTab { tabZuBestellen, tabBestellt, tabVorhanden };
+// The lists of the main window, in tab order; the search tab is there only while a
+// search is on.
+enum TAuftragsTab { tabZuBestellen, tabBestellt, tabVorhanden, tabSuchen };
 
 // The status entries of the lists' context menu.
 enum TStatusEintrag {
@@ -79,6 +80,13 @@ public:
     // Called whenever an operation chose another tab or order, so the window follows.
     std::function<void()> OnAuswahlGeaendert;
 
+    // Searches every order as the user types (TLYROrderAuftragsspeicher::Suchen). A
+    // search shows its hits on the search tab, and the chosen order stays chosen while
+    // it is one of them; a text of only blanks ends the search and goes back to the
+    // tab and order chosen before it began.
+    void Suchen(const QString &aText);
+    bool SucheAktiv() const { return fSpeicher.SucheAktiv(); }
+
     // Reloads the store; the chosen order stays chosen when it is still on its tab.
     void AuftraegeNeuLaden();
     // Activates the tab that lists the order (open, ordered, arrived) and chooses it.
@@ -91,7 +99,7 @@ public:
     // The same with the chosen order as template.
     qint32 NeuerAuftragMitVorlage();
     // Edits the chosen order; only open orders are edited, elsewhere nothing happens.
-    // True when it was changed and saved.
+    // True when it was changed and saved; the search is then done again.
     bool AuftragAendern();
     // Asks, then moves the chosen order's file into the archive of deleted orders.
     bool AuftragLoeschen();
@@ -120,4 +128,7 @@ private:
     TAuftragsTab fTab = tabZuBestellen;
     // Empty (number 0, no file name) when nothing is chosen.
     TLYROrderAuftragsRef fAuswahl;
+    // Where the user was when the search tab was opened.
+    TAuftragsTab fTabVorSuche = tabZuBestellen;
+    TLYROrderAuftragsRef fAuswahlVorSuche;
 };

@@ -106,7 +106,8 @@ TEST_F(OrderStoreTest, HeldNumbersFindTheNewOrdersAfterAReload)
     WriteFile(QStringLiteral("order/kaputt.nio"), "");
     WriteFile(QStringLiteral("order/2001.nio"), "");
     fStore.LoadAlleAuftraege();
-    fStore.AuftragListeSuchen.AddAuftraegeFromList(fStore.AuftragListeAlleAuftraege);
+    TLYROrderKundenauftragListe gehalten(fStore);
+    gehalten.AddAuftraegeFromList(fStore.AuftragListeAlleAuftraege);
 
     QStringList notices;
     // Before the reload the old objects are still there; after it the new ones are.
@@ -118,8 +119,8 @@ TEST_F(OrderStoreTest, HeldNumbersFindTheNewOrdersAfterAReload)
     EXPECT_EQ(notices, (QStringList{"vor: Kunde 1001", "nach: Neu"}));
 
     QStringList gefunden;
-    for (int i = 0; i < fStore.AuftragListeSuchen.Count(); ++i) {
-        const TLYROrderKundenAuftrag *a = fStore.AuftragListeSuchen.Auftrag(i);
+    for (int i = 0; i < gehalten.Count(); ++i) {
+        const TLYROrderKundenAuftrag *a = gehalten.Auftrag(i);
         gefunden << (a ? a->AuftragsNrText() + u' ' + a->Kommission() : QStringLiteral("-"));
     }
     EXPECT_EQ(gefunden, (QStringList{"kaputt.nio ", "01001.nio ", "1001 Neu", "1002 Kunde 1002", "-", "2001.nio "}));

@@ -21,7 +21,7 @@ protected:
 
 } // namespace
 
-TEST_F(OrdersCommandTest, ListShowAndCleanup)
+TEST_F(OrdersCommandTest, ListSearchShowAndCleanup)
 {
     TLYROrderKundenAuftrag a;
     a.SetAuftragsNr(1001);
@@ -44,6 +44,15 @@ TEST_F(OrdersCommandTest, ListShowAndCleanup)
     EXPECT_EQ(list.out, QStringLiteral("1001\twird bestellt\tMüller Anna\tGleitsicht(GL16) \tR: Sph:+1.25 Bas: PD:+32.0\tL: \n"
                                        "1002\tvorhanden\t\t() \tR: \tL: \n"
                                        "Offen (1), Bestellt (0), Vorhanden (1)\n"));
+
+    // The hits as the list prints them, in any letter case and umlaut spelling.
+    const CliResult search = Run({"search", "MUELLER"});
+    EXPECT_EQ(search.exitCode, 0) << search.err.toStdString();
+    EXPECT_EQ(search.out, list.out.section(u'\n', 0, 0) + QStringLiteral("\nSuche (1)\n"));
+    EXPECT_EQ(Run({"search", "(.*"}).out, QStringLiteral("Suche (0)\n"));
+    const CliResult blank = Run({"search", "  "});
+    EXPECT_EQ(blank.exitCode, 2);
+    EXPECT_TRUE(blank.err.startsWith(QStringLiteral("Der Suchtext ist leer."))) << blank.err.toStdString();
 
     const CliResult show = Run({"show", "1001"});
     EXPECT_EQ(show.exitCode, 0);

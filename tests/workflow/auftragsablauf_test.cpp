@@ -146,6 +146,41 @@ TEST_F(AuftragsablaufTest, EditOnlyOnTheOpenTab)
     EXPECT_FALSE(QFile::exists(OrderFileName(1001) + QStringLiteral(".lck")));
 }
 
+// The search tab: the chosen order stays while it is a hit, an open hit is edited
+// there and the hits follow the edit, and the end of the search goes back to where
+// the user was.
+TEST_F(AuftragsablaufTest, SearchTabKeepsTheChoiceEditsOpenHitsAndGoesBack)
+{
+    SaveOrder(1001);
+    SaveBestellt(1002);
+    Waehlen(tabBestellt, 1002);
+
+    Ablauf().Suchen(QStringLiteral("kunde 100"));
+    EXPECT_EQ(Ablauf().AktiverTab(), tabSuchen);
+    EXPECT_EQ(Nummern(tabSuchen), (QList<qint32>{1001, 1002}));
+    ASSERT_NE(Ablauf().GewaehlterAuftrag(), nullptr);
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag()->AuftragsNr(), 1002);
+    // Ordered orders are not edited, also not from here.
+    EXPECT_FALSE(Ablauf().AuftragAendern());
+    EXPECT_TRUE(gesehen.empty());
+
+    Ablauf().Suchen(QStringLiteral("KUNDE 1001"));
+    EXPECT_EQ(Nummern(tabSuchen), QList<qint32>{1001});
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag(), nullptr);
+    Ablauf().SetGewaehlteZeile(0);
+    bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); };
+    EXPECT_TRUE(Ablauf().AuftragAendern());
+    EXPECT_EQ(Lesen(1001).Kommission(), QStringLiteral("Anna"));
+    EXPECT_EQ(Nummern(tabSuchen), QList<qint32>());
+    EXPECT_EQ(Ablauf().AktiverTab(), tabSuchen);
+
+    Ablauf().Suchen(QStringLiteral("  "));
+    EXPECT_FALSE(Ablauf().SucheAktiv());
+    EXPECT_EQ(Ablauf().AktiverTab(), tabBestellt);
+    ASSERT_NE(Ablauf().GewaehlterAuftrag(), nullptr);
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag()->AuftragsNr(), 1002);
+}
+
 TEST_F(AuftragsablaufTest, EditCancelledKeepsFileAndShownValues)
 {
     SaveOrder(1001);

@@ -12,6 +12,7 @@
 #include "workflow/ui/auftragsdetails.h"
 #include "workflow/ui/bestellformularvorschau.h"
 #include "workflow/ui/dfueseite.h"
+#include "workflow/ui/suchfeld.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -65,7 +66,7 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
     fAblauf->AuftraegeNeuLaden();
 
     Liste(tabZuBestellen)->SetIniHeaderData(IniL().Lv_header1());
-    for (TAuftragsTab tab : {tabBestellt, tabVorhanden})
+    for (TAuftragsTab tab : {tabBestellt, tabVorhanden, tabSuchen})
         Liste(tab)->SetIniHeaderData(Liste(tabZuBestellen)->IniHeaderData());
     fPgBestellungen->setCurrentIndex(tabZuBestellen);
     DetailsAnzeigen();
@@ -136,6 +137,15 @@ void TFormHauptfenster::ToolbarAnlegen()
             fButtonleiste->addSeparator();
     }
     fSbNichtBestellen->setCheckable(true);
+
+    auto *abstand = new QWidget;
+    abstand->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    fButtonleiste->addWidget(abstand);
+    fSuchfeld = new TSuchfeld(this);
+    fSuchfeld->setFixedWidth(260);
+    fButtonleiste->addWidget(fSuchfeld);
+    connect(fSuchfeld, &QLineEdit::textChanged, this, &TFormHauptfenster::Suchen);
+    connect(fSuchfeld, &TSuchfeld::Verlassen, this, [this] { Liste(fAblauf->AktiverTab())->setFocus(); });
 }
 
 void TFormHauptfenster::MenuesAnlegen()
@@ -200,9 +210,11 @@ QWidget *TFormHauptfenster::HauptseiteAnlegen()
     fSplitter->setObjectName(QStringLiteral("Hauptseite"));
     fPgBestellungen = new QTabWidget;
     fPgBestellungen->setObjectName(QStringLiteral("pgBestellungen"));
-    const std::pair<const char *, const char *> tabs[] = {
-        {"tsZubestellen", "ListZuBestellen"}, {"tsBestellt", "ListBestellt"}, {"tsVorhanden", "ListVorhanden"}};
-    for (int i = 0; i < 3; ++i) {
+    const std::pair<const char *, const char *> tabs[] = {{"tsZubestellen", "ListZuBestellen"},
+                                                          {"tsBestellt", "ListBestellt"},
+                                                          {"tsVorhanden", "ListVorhanden"},
+                                                          {"tsSuchen", "ListSuchen"}};
+    for (int i = 0; i < int(fListen.size()); ++i) {
         TnxListGd *liste = ListeAnlegen(TAuftragsTab(i), tabs[i].second);
         auto *seite = new QWidget;
         seite->setObjectName(QString::fromLatin1(tabs[i].first));
@@ -211,6 +223,7 @@ QWidget *TFormHauptfenster::HauptseiteAnlegen()
         layout->addWidget(liste);
         fPgBestellungen->addTab(seite, fListen[i].Modell->Caption());
     }
+    fPgBestellungen->setTabVisible(tabSuchen, false);
     connect(fPgBestellungen, &QTabWidget::currentChanged, this, &TFormHauptfenster::TabGewechselt);
     fDetails = new TAuftragsDetails;
     fSplitter->addWidget(fPgBestellungen);
@@ -225,9 +238,9 @@ QWidget *TFormHauptfenster::HauptseiteAnlegen()
 
 TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
 {
-    const auto captions = std::array<QString (TLYROrderAuftragsspeicher::*)() const, 3>{
+    const auto captions = std::array<QString (TLYROrderAuftragsspeicher::*)() const, 4>{
         &TLYROrderAuftragsspeicher::OffenCaption, &TLYROrderAuftragsspeicher::BestelltCaption,
-        &TLYROrderAuftragsspeicher::VorhandenCaption};
+        &TLYROrderAuftragsspeicher::VorhandenCaption, &TLYROrderAuftragsspeicher::SuchenCaption};
     TListe &eintrag = fListen[aTab];
     eintrag.Modell = std::make_unique<TAuftragsListenModell>(
         fAblauf->Liste(aTab), [this, caption = captions[aTab]] { return (fSpeicher.*caption)(); });
@@ -265,12 +278,41 @@ TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
 
 void TFormHauptfenster::ListenAktualisieren()
 {
-    for (int i = 0; i < 3; ++i) {
-        fListen[i].Liste->ItemCount();
-        fListen[i].Liste->Resort();
-        fListen[i].Liste->update();
-        fPgBestellungen->setTabText(i, fListen[i].Modell->Caption());
+    for (int i = 0; i < int(fListen.size()); ++i)
+        ListeAktualisieren(TAuftragsTab(i));
+    SuchtabAktualisieren();
+}
+
+void TFormHauptfenster::ListeAktualisieren(TAuftragsTab aTab)
+{
+    fListen[aTab].Liste->ItemCount();
+    fListen[aTab].Liste->Resort();
+    fListen[aTab].Liste->update();
+    // An unchanged caption must not lay out and paint the tab bar with every keystroke.
+    if (const QString caption = fListen[aTab].Modell->Caption(); fPgBestellungen->tabText(aTab) != caption)
+        fPgBestellungen->setTabText(aTab, caption);
+}
+
+void TFormHauptfenster::Suchen(const QString &aText)
+{
+    fAblauf->Suchen(aText);
+    // A hit is chosen as a click on the tab chooses one: the first row shown.
+    if (fAblauf->AktiverTab() == tabSuchen && fAblauf->GewaehlteZeile() < 0) {
+        Liste(tabSuchen)->SelectFirstItemindex();
+        ListeClick(tabSuchen);
     }
+}
+
+void TFormHauptfenster::SuchtabAktualisieren()
+{
+    const bool aktiv = fSpeicher.SucheAktiv();
+    Liste(tabSuchen)->SethighlightText(fSpeicher.Suchtext());
+    ListeAktualisieren(tabSuchen);
+    if (fPgBestellungen->isTabVisible(tabSuchen) == aktiv)
+        return;
+    // Hiding the shown tab would choose another one; the caller chooses.
+    const QSignalBlocker sperre(fPgBestellungen);
+    fPgBestellungen->setTabVisible(tabSuchen, aktiv);
 }
 
 void TFormHauptfenster::AuftraegeNeuLaden()
@@ -299,6 +341,8 @@ void TFormHauptfenster::AuswahlUebernehmen()
 {
     const TAuftragsTab tab = fAblauf->AktiverTab();
     const int zeile = fAblauf->GewaehlteZeile();
+    if (fPgBestellungen->isTabVisible(tabSuchen) != fSpeicher.SucheAktiv() || tab == tabSuchen)
+        SuchtabAktualisieren();
     if (fPgBestellungen->currentIndex() != tab) {
         const QSignalBlocker sperre(fPgBestellungen);
         fPgBestellungen->setCurrentIndex(tab);
@@ -376,6 +420,7 @@ void TFormHauptfenster::AuftragZurueckstellen()
     Ausfuehren([this] { fAblauf->AuftragZurueckstellen(); });
     DetailsAnzeigen();
     Liste(tabZuBestellen)->update();
+    Liste(tabSuchen)->update();
 }
 
 void TFormHauptfenster::StatusEintrag(TStatusEintrag aEintrag)

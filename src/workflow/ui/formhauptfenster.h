@@ -1,7 +1,8 @@
 #pragma once
 // The program's working window "LYR Glasbestellprogramm": the orders in three lists
-// on the left, the chosen order in detail on the right, toolbar, menus, and the
-// transmission protocol. What the buttons do is decided by TAuftragsablauf.
+// on the left (a fourth with the hits while a search is on), the chosen order in
+// detail on the right, toolbar with the search field, menus, and the transmission
+// protocol. What the buttons do is decided by TAuftragsablauf.
 
 #include "models/auftragslistenmodell.h"
 #include "orders/auftragsspeicher.h"
@@ -23,6 +24,7 @@ class TAuftragsspeicherMeldungen;
 class TDfueSeite;
 class TNoticesAndQuestions;
 class TNxMailSender;
+class TSuchfeld;
 class TnxListGd;
 
 class TFormHauptfenster : public QMainWindow
@@ -78,6 +80,11 @@ private:
     // Runs an operation of the order workflow; its errors are shown, not passed on.
     void Ausfuehren(const std::function<void()> &aOperation);
     void ListeClick(TAuftragsTab aTab);
+    // Asks the row count again and sorts anew; the tab caption follows.
+    void ListeAktualisieren(TAuftragsTab aTab);
+    void Suchen(const QString &aText);
+    // The search tab shows while a search is on, with its hits marked.
+    void SuchtabAktualisieren();
     void TabGewechselt(int aIndex);
     void AuswahlUebernehmen();
     void NeuerAuftrag();
@@ -96,8 +103,9 @@ private:
     TAuftragsspeicherMeldungen *fSpeicherMeldungen;
     std::unique_ptr<TAuftragsablauf> fAblauf;
     TNxMailSender *fMailSender;
-    std::array<TListe, 3> fListen;
+    std::array<TListe, 4> fListen;
     QToolBar *fButtonleiste = nullptr;
+    TSuchfeld *fSuchfeld = nullptr;
     QStackedWidget *fNotebook = nullptr;
     QSplitter *fSplitter = nullptr;
     QTabWidget *fPgBestellungen = nullptr;

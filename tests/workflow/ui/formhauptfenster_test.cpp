@@ -1,5 +1,5 @@
 // The main window on real order files, offscreen: tab captions, a click that shows an
-// order, labels of a side not ordered, and Escape.
+// order, labels of a side not ordered, the search field, and Escape.
 
 #include "workflow/ui/formhauptfenster.h"
 
@@ -12,8 +12,10 @@
 #include "support/tempbasedir.h"
 #include "workflow/ui/bestellformularvorschau.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -72,8 +74,10 @@ TEST_F(FormHauptfensterTest, TabCaptionsCountTheOrders)
         TFormHauptfenster fenster(meldungen);
         auto *tabs = fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
         QStringList captions;
+        // The search tab shows only while a search is on.
         for (int i = 0; i < tabs->count(); ++i)
-            captions.append(tabs->tabText(i));
+            if (tabs->isTabVisible(i))
+                captions.append(tabs->tabText(i));
         EXPECT_EQ(captions, fall.Captions);
         EXPECT_EQ(fenster.Liste(tabVorhanden)->ItemCount(), fall.Auftraege.count(LYROrderKaBsVorhanden));
     }
@@ -201,3 +205,46 @@ TEST_F(FormHauptfensterTest, DamagedOrderFileIsNotPrinted)
 }
 
 } // namespace
+
+TEST_F(FormHauptfensterTest, SearchShowsTheHitsOnTheirTabAndEscapeGoesBack)
+{
+    SaveOrder(1001, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Müller")); });
+    SaveOrder(1002, LYROrderKaBsVorhanden, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Mueller")); });
+    SaveOrder(1003, LYROrderKaBsVorhanden);
+    auto *tabs = Fenster().findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
+    auto *feld = Fenster().findChild<QLineEdit *>(QStringLiteral("EdSuche"));
+    ASSERT_NE(feld, nullptr);
+    EXPECT_FALSE(feld->placeholderText().isEmpty());
+    tabs->setCurrentIndex(tabVorhanden);
+    Fenster().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster()));
+
+    QTest::keyClick(Fenster().Liste(tabVorhanden), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    QTest::keyClicks(feld, QStringLiteral("MÜLL"));
+    EXPECT_TRUE(tabs->isTabVisible(tabSuchen));
+    EXPECT_EQ(tabs->currentIndex(), tabSuchen);
+    EXPECT_EQ(tabs->tabText(tabSuchen), QStringLiteral("Suche (2)"));
+    EXPECT_EQ(Fenster().Liste(tabSuchen)->ItemCount(), 2);
+    EXPECT_EQ(Fenster().Liste(tabSuchen)->highlightText(), QStringLiteral("MÜLL"));
+    // The first hit shown is chosen.
+    EXPECT_TRUE(Text("LabKommission").startsWith(QStringLiteral("M"))) << Text("LabKommission").toStdString();
+    QTest::keyClick(feld, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Fenster().Liste(tabSuchen));
+    QTest::keyClick(&Fenster(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), feld);
+    QTest::keyClick(feld, Qt::Key_End);
+    QTest::keyClick(feld, Qt::Key_Z);
+    EXPECT_EQ(tabs->tabText(tabSuchen), QStringLiteral("Suche (0)"));
+    EXPECT_TRUE(StartbildSichtbar());
+
+    QTest::keyClick(feld, Qt::Key_Escape);
+    EXPECT_TRUE(feld->text().isEmpty());
+    EXPECT_FALSE(tabs->isTabVisible(tabSuchen));
+    EXPECT_EQ(tabs->currentIndex(), tabVorhanden);
+    EXPECT_EQ(Fenster().Ablauf().AktiverTab(), tabVorhanden);
+    EXPECT_EQ(QApplication::focusWidget(), Fenster().Liste(tabVorhanden));
+    // Escape in the field is not the window's question whether to end the program.
+    EXPECT_TRUE(meldungen.Asked().isEmpty());
+    EXPECT_TRUE(Fenster().isVisible());
+}
