@@ -1,7 +1,9 @@
 // The main window on a copy of the demo with its catalogue: each tab with an order chosen, the remote
 // edging tab with the demo's recorded frame, nothing chosen, a search with its hits, and the
-// transmission protocol after a send to a stand-in mail server.
+// transmission protocol after a send to a stand-in mail server, and after one it refused as it
+// offers no STARTTLS.
 
+#include "app/processobjects.h"
 #include "controls/nxlistgd.h"
 #include "entry/ui/auftragdialoganzeige.h"
 #include "gallery/gallerydemo.h"
@@ -64,6 +66,17 @@ void AddMainWindowPictures(QList<TGalleryPicture> &aPictures)
                           auto *feld = fenster->findChild<QLineEdit *>(QStringLiteral("EdSuche"));
                           feld->setFocus();
                           feld->setText(QStringLiteral("einstaerken"));
+                          GallerySettle();
+                          return fenster;
+                      }});
+    // Before the send that succeeds: the refused one leaves the orders as they were.
+    aPictures.append({QStringLiteral("main-window-dfue-no-starttls.png"), [] {
+                          // The stand-in server offers no STARTTLS; the shop asked for it.
+                          TFormHauptfenster *fenster = Fenster(tabZuBestellen, -1);
+                          IniL().SetMail_STARTTLS(true);
+                          fenster->DfueBestellen();
+                          IniL().SetMail_STARTTLS(false);
+                          fenster->Notebook()->setCurrentIndex(1);
                           GallerySettle();
                           return fenster;
                       }});
