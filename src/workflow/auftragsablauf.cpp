@@ -6,6 +6,7 @@
 #include "workflow/bestellstatussetzen.h"
 
 #include <QScopeGuard>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -124,6 +125,33 @@ QList<TLYROrderKundenAuftrag *> TAuftragsablauf::Markierte() const
     return markierte;
 }
 
+QList<TLYROrderAuftragsRef> TAuftragsablauf::MarkierteAllerAuftraege() const
+{
+    QList<TLYROrderAuftragsRef> markierte;
+    const TLYROrderKundenauftragListe &alle = fSpeicher.AuftragListeAlleAuftraege;
+    for (int i = 0; i < alle.Count(); ++i) {
+        if (const TLYROrderKundenAuftrag *auftrag = alle.Auftrag(i); auftrag && auftrag->Markiert())
+            markierte.append(auftrag->AuftragsRef());
+    }
+    return markierte;
+}
+
+void TAuftragsablauf::MarkierungenSetzen(const QList<TLYROrderAuftragsRef> &aMarkierte)
+{
+    // Keyed, as all orders may have been marked.
+    const auto schluessel = [](const TLYROrderAuftragsRef &aRef) {
+        return QString::number(aRef.AuftragsNr) + QLatin1Char('/') + aRef.DateiName;
+    };
+    QSet<QString> markierte;
+    for (const TLYROrderAuftragsRef &ref : aMarkierte)
+        markierte.insert(schluessel(ref));
+    const TLYROrderKundenauftragListe &alle = fSpeicher.AuftragListeAlleAuftraege;
+    for (int i = 0; i < alle.Count(); ++i) {
+        if (TLYROrderKundenAuftrag *auftrag = alle.Auftrag(i))
+            auftrag->SetMarkiert(markierte.contains(schluessel(auftrag->AuftragsRef())));
+    }
+}
+
 TFormularAuswahl TAuftragsablauf::FormularAuswahl() const
 {
     QList<TLYROrderKundenAuftrag *> auftraege = Markierte();
@@ -155,9 +183,11 @@ void TAuftragsablauf::Suchen(const QString &aText)
         if (fTab != tabSuchen) {
             fTabVorSuche = fTab;
             fAuswahlVorSuche = fAuswahl;
+            fMarkiertVorSuche = MarkierteAllerAuftraege();
         }
         Auswahl(tabSuchen, ZeileIn(fSpeicher.AuftragListeSuchen, fAuswahl) >= 0 ? fAuswahl : TLYROrderAuftragsRef{});
     } else if (fTab == tabSuchen) {
+        MarkierungenSetzen(fMarkiertVorSuche);
         Auswahl(fTabVorSuche, ZeileIn(Liste(fTabVorSuche), fAuswahlVorSuche) >= 0 ? fAuswahlVorSuche
                                                                                  : TLYROrderAuftragsRef{});
     } else {

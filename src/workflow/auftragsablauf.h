@@ -121,6 +121,9 @@ private:
     void GesperrtMelden(const QList<qint32> &aNummern) const;
     void Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef);
     QList<TLYROrderKundenAuftrag *> Markierte() const;
+    // Records, or restores, which orders are marked.
+    QList<TLYROrderAuftragsRef> MarkierteAllerAuftraege() const;
+    void MarkierungenSetzen(const QList<TLYROrderAuftragsRef> &aMarkierte);
 
     TLYROrderAuftragsspeicher &fSpeicher;
     TNoticesAndQuestions &fMeldungen;
@@ -131,4 +134,6 @@ private:
     // Where the user was when the search tab was opened.
     TAuftragsTab fTabVorSuche = tabZuBestellen;
     TLYROrderAuftragsRef fAuswahlVorSuche;
+    // The orders marked then: a hit chosen on the search tab must not stay marked on its own tab.
+    QList<TLYROrderAuftragsRef> fMarkiertVorSuche;
 };

@@ -181,6 +181,29 @@ TEST_F(AuftragsablaufTest, SearchTabKeepsTheChoiceEditsOpenHitsAndGoesBack)
     EXPECT_EQ(Ablauf().GewaehlterAuftrag()->AuftragsNr(), 1002);
 }
 
+// A hit chosen on the search tab is marked there, as a click marks it; back on the tab
+// before, the marks are as they were.
+TEST_F(AuftragsablaufTest, EndOfTheSearchRestoresTheMarks)
+{
+    SaveOrder(1001);
+    SaveOrder(1002);
+    Waehlen(tabZuBestellen, 1002);
+    Ablauf().GewaehlterAuftrag()->SetMarkiert(true);
+
+    Ablauf().Suchen(QStringLiteral("kunde 1001"));
+    ASSERT_EQ(Ablauf().AktiveListe().Count(), 1);
+    Ablauf().SetGewaehlteZeile(0);
+    Ablauf().GewaehlterAuftrag()->SetMarkiert(true);
+
+    Ablauf().Suchen(QString());
+    ASSERT_EQ(Ablauf().AktiverTab(), tabZuBestellen);
+    QList<qint32> markiert;
+    for (int i = 0; i < Ablauf().AktiveListe().Count(); ++i)
+        if (Ablauf().AktiveListe().Auftrag(i)->Markiert())
+            markiert.append(Ablauf().AktiveListe().Auftrag(i)->AuftragsNr());
+    EXPECT_EQ(markiert, QList<qint32>{1002});
+}
+
 TEST_F(AuftragsablaufTest, EditCancelledKeepsFileAndShownValues)
 {
     SaveOrder(1001);
