@@ -264,7 +264,9 @@ TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
             return;
         }
         modell->SetMarkiert(aRow, aSelected);
-        // Marks decide what the order form prints.
+    };
+    // Marks decide what the order form prints; told once for a change of many rows.
+    liste->FSelcountChange = [this](QObject *) {
         if (fBestellformular)
             fBestellformular->setEnabled(fAblauf->Schalter().Formular);
     };
