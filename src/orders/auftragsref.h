@@ -2,6 +2,7 @@
 // Names one entry of the order store so that it is found again after a reload:
 // a whole order by its number, a damaged order file by its file name.
 
+#include <QHashFunctions>
 #include <QString>
 
 struct TLYROrderAuftragsRef
@@ -13,3 +14,8 @@ struct TLYROrderAuftragsRef
 
     bool operator==(const TLYROrderAuftragsRef &) const = default;
 };
+
+inline size_t qHash(const TLYROrderAuftragsRef &aRef, size_t aSeed = 0)
+{
+    return qHashMulti(aSeed, aRef.AuftragsNr, aRef.DateiName);
+}

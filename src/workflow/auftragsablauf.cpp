@@ -6,7 +6,6 @@
 #include "workflow/bestellstatussetzen.h"
 
 #include <QScopeGuard>
-#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -75,10 +74,8 @@ TLYROrderKundenauftragListe &TAuftragsablauf::Liste(TAuftragsTab aTab) const
 
 void TAuftragsablauf::SetAktiverTab(TAuftragsTab aTab)
 {
-    if (aTab == tabSuchen && fTab != tabSuchen) {
-        fTabVorSuche = fTab;
-        fAuswahlVorSuche = fAuswahl;
-    }
+    if (aTab == tabSuchen && fTab != tabSuchen)
+        VorDerSucheMerken();
     fTab = aTab;
     fAuswahl = {};
 }
@@ -125,30 +122,23 @@ QList<TLYROrderKundenAuftrag *> TAuftragsablauf::Markierte() const
     return markierte;
 }
 
-QList<TLYROrderAuftragsRef> TAuftragsablauf::MarkierteAllerAuftraege() const
+QSet<TLYROrderAuftragsRef> TAuftragsablauf::MarkierteAllerAuftraege() const
 {
-    QList<TLYROrderAuftragsRef> markierte;
+    QSet<TLYROrderAuftragsRef> markierte;
     const TLYROrderKundenauftragListe &alle = fSpeicher.AuftragListeAlleAuftraege;
     for (int i = 0; i < alle.Count(); ++i) {
         if (const TLYROrderKundenAuftrag *auftrag = alle.Auftrag(i); auftrag && auftrag->Markiert())
-            markierte.append(auftrag->AuftragsRef());
+            markierte.insert(auftrag->AuftragsRef());
     }
     return markierte;
 }
 
-void TAuftragsablauf::MarkierungenSetzen(const QList<TLYROrderAuftragsRef> &aMarkierte)
+void TAuftragsablauf::MarkierungenSetzen(const QSet<TLYROrderAuftragsRef> &aMarkierte)
 {
-    // Keyed, as all orders may have been marked.
-    const auto schluessel = [](const TLYROrderAuftragsRef &aRef) {
-        return QString::number(aRef.AuftragsNr) + QLatin1Char('/') + aRef.DateiName;
-    };
-    QSet<QString> markierte;
-    for (const TLYROrderAuftragsRef &ref : aMarkierte)
-        markierte.insert(schluessel(ref));
     const TLYROrderKundenauftragListe &alle = fSpeicher.AuftragListeAlleAuftraege;
     for (int i = 0; i < alle.Count(); ++i) {
         if (TLYROrderKundenAuftrag *auftrag = alle.Auftrag(i))
-            auftrag->SetMarkiert(markierte.contains(schluessel(auftrag->AuftragsRef())));
+            auftrag->SetMarkiert(aMarkierte.contains(auftrag->AuftragsRef()));
     }
 }
 
@@ -176,15 +166,19 @@ void TAuftragsablauf::Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRe
         OnAuswahlGeaendert();
 }
 
+void TAuftragsablauf::VorDerSucheMerken()
+{
+    fTabVorSuche = fTab;
+    fAuswahlVorSuche = fAuswahl;
+    fMarkiertVorSuche = MarkierteAllerAuftraege();
+}
+
 void TAuftragsablauf::Suchen(const QString &aText)
 {
     fSpeicher.Suchen(aText);
     if (fSpeicher.SucheAktiv()) {
-        if (fTab != tabSuchen) {
-            fTabVorSuche = fTab;
-            fAuswahlVorSuche = fAuswahl;
-            fMarkiertVorSuche = MarkierteAllerAuftraege();
-        }
+        if (fTab != tabSuchen)
+            VorDerSucheMerken();
         Auswahl(tabSuchen, ZeileIn(fSpeicher.AuftragListeSuchen, fAuswahl) >= 0 ? fAuswahl : TLYROrderAuftragsRef{});
     } else if (fTab == tabSuchen) {
         MarkierungenSetzen(fMarkiertVorSuche);

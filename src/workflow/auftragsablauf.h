@@ -6,6 +6,7 @@
 
 #include "orders/auftragsspeicher.h"
 
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -122,8 +123,10 @@ private:
     void Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef);
     QList<TLYROrderKundenAuftrag *> Markierte() const;
     // Records, or restores, which orders are marked.
-    QList<TLYROrderAuftragsRef> MarkierteAllerAuftraege() const;
-    void MarkierungenSetzen(const QList<TLYROrderAuftragsRef> &aMarkierte);
+    QSet<TLYROrderAuftragsRef> MarkierteAllerAuftraege() const;
+    void MarkierungenSetzen(const QSet<TLYROrderAuftragsRef> &aMarkierte);
+    // Where the user was when the search tab opens: tab, chosen order and marks.
+    void VorDerSucheMerken();
 
     TLYROrderAuftragsspeicher &fSpeicher;
     TNoticesAndQuestions &fMeldungen;
@@ -135,5 +138,5 @@ private:
     TAuftragsTab fTabVorSuche = tabZuBestellen;
     TLYROrderAuftragsRef fAuswahlVorSuche;
     // The orders marked then: a hit chosen on the search tab must not stay marked on its own tab.
-    QList<TLYROrderAuftragsRef> fMarkiertVorSuche;
+    QSet<TLYROrderAuftragsRef> fMarkiertVorSuche;
 };

@@ -258,12 +258,11 @@ TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
     liste->OnGetItemData = [modell](QObject *, QString &aText, TnxListDataType &aType, int aCol, int aRow) {
         modell->Zelle(aCol, aRow, aText, aType);
     };
-    liste->OnSelected = [this, modell](QObject *, bool &aSelected, int aRow, bool aSet) {
-        if (!aSet) {
+    liste->OnSelected = [modell](QObject *, bool &aSelected, int aRow, bool aSet) {
+        if (aSet)
+            modell->SetMarkiert(aRow, aSelected);
+        else
             aSelected = modell->Markiert(aRow);
-            return;
-        }
-        modell->SetMarkiert(aRow, aSelected);
     };
     // Marks decide what the order form prints; told once for a change of many rows.
     liste->FSelcountChange = [this](QObject *) {
