@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMaxReadLength = 30000;
 constexpr int kMo1Punkte = 36;
-constexpr int kVardoPunkte = 128;
 constexpr double kKreuzHalbeLaengeMM = 2.0;
 constexpr double kRandLinksMM = 8.0;
 constexpr double kRandObenMM = 10.0;

@@ -11,6 +11,10 @@ class QPainter;
 
 enum TnxLensFormDataType { nxlfdtnone = 0, nxlfdtMo1 = 1, nxlfdtVardo128 = 2, nxlfdtVCA = 3 };
 
+// The radii of the 128-point record: box width, box height and bridge, then one
+// radius per equal angle step, each as four digits of hundredths of a millimetre.
+constexpr int kVardoPunkte = 128;
+
 // Which lens PaintForm draws.
 enum TRechtsLinks { RlRechts = 0, RLLinks = 1, RlRechtsUndLinks = 2 };
 

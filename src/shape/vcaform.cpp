@@ -1,6 +1,7 @@
 #include "shape/vcaform.h"
 
 #include "base/textcodec.h"
+#include "shape/nxlensform.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace {
 // No real frame comes near this: a VCA length (box, distance, radius) beyond it is
 // damaged data.
 constexpr double kMaxVcaMM = 500.0;
-constexpr int kVardoPunkte = 128;
 // Four digits of hundredths.
 constexpr int kMaxVardoWert = 9999;
 
