@@ -61,10 +61,7 @@ void TVcaTracer::Fortschritt(qint16 aEventNo, const QString &aText)
 
 void TVcaTracer::Fehlschlag(qint16 aEventNo, const QString &aText)
 {
-    if (!fLaeuft)
-        return;
-    Anhalten();
-    emit TraceEvent(aEventNo, aText);
+    Enden(aEventNo, aText);
 }
 
 void TVcaTracer::WartezeitAnhalten()
@@ -95,18 +92,22 @@ QString TVcaTracer::Uebernehmen(const QStringList &aZeilen)
 
 void TVcaTracer::Abschliessen(const QString &aText)
 {
+    Enden(kTraceEventFertig, aText);
+}
+
+void TVcaTracer::Enden(qint16 aEventNo, const QString &aText)
+{
     if (!fLaeuft)
         return;
     Anhalten();
-    emit TraceEvent(kTraceEventFertig, aText);
+    emit TraceEvent(aEventNo, aText);
 }
 
 void TVcaTracer::Anhalten()
 {
     fLaeuft = false;
     ++fLauf;
-    fWartezeit.stop();
-    fMelder.stop();
+    WartezeitAnhalten();
     Beenden();
 }
 

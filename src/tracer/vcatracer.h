@@ -54,6 +54,8 @@ protected:
     void Abschliessen(const QString &aText);
 
 private:
+    // Ends a running trace with its last event, at once.
+    void Enden(qint16 aEventNo, const QString &aText);
     void Anhalten();
     // Emits through the event loop, unless the trace has ended or restarted since.
     void Melden(qint16 aEventNo, const QString &aText);
