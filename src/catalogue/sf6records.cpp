@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -100,8 +101,10 @@ qint64 TSf6DataHead::VersionNumberOf(const QString &aVersion)
 {
     const QStringList parts = aVersion.split(QLatin1Char('.'));
     qint64 number = 0;
+    // A part has three digits; a longer one counts as 999 (or -999), which keeps the
+    // order of versions and the sum within 64 bits.
     for (int i = 0; i < 3; ++i)
-        number = number * 1000 + (i < parts.size() ? ParseInteger(parts[i]) : 0);
+        number = number * 1000 + std::clamp<qint64>(i < parts.size() ? ParseInteger(parts[i]) : 0, -999, 999);
     return number;
 }
 

@@ -84,7 +84,8 @@ struct TSf6DataHead
 
     // Keys in any letter case; unknown keys are ignored, a repeated key's last line wins.
     static TSf6DataHead FromLines(const QStringList &aLines);
-    // part1 * 1 000 000 + part2 * 1 000 + part3 of the dotted version (6.10.3: 6010003).
+    // part1 * 1 000 000 + part2 * 1 000 + part3 of the dotted version (6.10.3: 6010003);
+    // a part beyond three digits counts as 999.
     qint64 VersionNumber() const;
     static qint64 VersionNumberOf(const QString &aVersion);
     // What the price columns are divided by: 100 for two decimals, 1 for none.

@@ -608,6 +608,8 @@ TEST(Sf6Records, VersionNumbers)
         qint64 number;
     } cases[] = {
         {"6.10.3", 6010003}, {"6.8.12", 6008012}, {"6.9", 6009000}, {"6.x.2", 6000002}, {"", 0}, {"7.0.0.9", 7000000},
+        // Parts too long for their three digits neither overflow nor overtake the next part.
+        {"858509009009009000.1.2", 999001002}, {"6.1000.0", 6999000}, {"-5000.0.0", -999000000},
     };
     for (const auto &t : cases)
         EXPECT_EQ(TSf6DataHead::VersionNumberOf(QString::fromLatin1(t.text)), t.number) << t.text;
