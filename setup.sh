@@ -14,8 +14,12 @@ PACKAGES=(
   fonts-dejavu-core zip unzip
   poppler-utils
   xvfb xauth xdotool x11-utils
+  ccache
 )
 CONFIGURE_OPTIONS=()
+# Several checkouts of the project (and the sanitizer build) share compiled objects.
+CONFIGURE_OPTIONS+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 # The sanitizer and fuzzing build (LYR_SANITIZE=1 with its own BUILD_DIR, see .ci/run):
 # clang with its sanitizer and libFuzzer runtimes, and the symbolizer for readable reports.
 if [[ ${LYR_SANITIZE:-} == 1 ]]; then
