@@ -56,6 +56,8 @@ QWidget *DownloadPage()
     auto *download = new TUpdateDownload(notices);
     auto *page = new TDownloadPage(*download);
     download->setParent(page);
+    // As the download announces itself: the page offers to cancel it.
+    emit download->DownloadStarted();
     page->SetDownloadinfo(QStringLiteral("Produktdaten werden aktualisiert. Bitte warten ..."));
     page->SetDownloadsize(483215);
     return page;

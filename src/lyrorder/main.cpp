@@ -36,18 +36,14 @@ void bringToFront(QWidget &aWindow)
 // with their page.
 void connectWindows(TFormHauptfenster &aWindow, TUpdateDownload &aDownload, TNoticesAndQuestions &aNotices)
 {
-    QWidget *hauptseite = aWindow.Notebook()->widget(0);
     auto *downloadPage = new TDownloadPage(aDownload);
     downloadPage->setObjectName(QStringLiteral("Download"));
     aWindow.Notebook()->addWidget(downloadPage);
-    QObject::connect(&aDownload, &TUpdateDownload::DownloadStarted, &aWindow, [&aWindow, downloadPage] {
-        aWindow.Notebook()->setCurrentWidget(downloadPage);
-        aWindow.setEnabled(false);
-    });
-    QObject::connect(&aDownload, &TUpdateDownload::DownloadFinished, &aWindow, [&aWindow, hauptseite] {
-        aWindow.Notebook()->setCurrentWidget(hauptseite);
-        aWindow.setEnabled(true);
-    });
+    // The page alone takes input meanwhile: its "Abbrechen" ends the download.
+    QObject::connect(&aDownload, &TUpdateDownload::DownloadStarted, &aWindow,
+                     [&aWindow, downloadPage] { aWindow.NurSeiteBedienbar(downloadPage); });
+    QObject::connect(&aDownload, &TUpdateDownload::DownloadFinished, &aWindow,
+                     [&aWindow] { aWindow.NurSeiteBedienbar(nullptr); });
     QObject::connect(&aDownload, &TUpdateDownload::EndProgram, &aWindow, &QWidget::close);
 
     aWindow.SetAuftragBearbeiten([&aWindow, &aNotices](TLYROrderKundenAuftrag &aAuftrag) {

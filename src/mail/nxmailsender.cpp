@@ -3,6 +3,7 @@
 #include "base/textcodec.h"
 
 #include <QEventLoop>
+#include <QTimer>
 
 TNxMailSender::TNxMailSender(QObject *aParent) : QObject(aParent)
 {
@@ -52,6 +53,8 @@ int TNxMailSender::Send(TSmtpClient &aClient, const QString &aSmtpHost,
     fProtokoll.clear();
     IsSend = true;
     isBusy = true;
+    fMailAccepted = false;
+    fActive = &aClient;
     // A QUIT still pending from an earlier failed send must not report into this one.
     fSmtpClient.Abort();
     fSslSmtpCli.Abort();
@@ -84,10 +87,18 @@ int TNxMailSender::Send(TSmtpClient &aClient, const QString &aSmtpHost,
 
     QEventLoop loop;
     fLoop = &loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, this, [this] {
+        Stop(QStringLiteral("Zeitüberschreitung: die Übertragung dauerte länger als %1 Sekunden")
+                 .arg(SendLimitMs / 1000.0));
+    });
+    limit.start(SendLimitMs);
     aClient.Connect();
     while (isBusy)
         loop.exec();
     fLoop = nullptr;
+    fActive = nullptr;
     aClient.Password.clear();
 
     Report(QStringLiteral("-> weiter"));
@@ -163,6 +174,7 @@ void TNxMailSender::RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int
         aClient.Data();
         break;
     case smtpRqData:
+        fMailAccepted = true;
         Report(QStringLiteral("Info: Quit"));
         // A server that hung up after taking the mail has nothing left to answer.
         if (!aClient.Quit())
@@ -171,6 +183,24 @@ void TNxMailSender::RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int
     case smtpRqQuit:
         break;
     }
+}
+
+void TNxMailSender::Abbrechen()
+{
+    Stop(QStringLiteral("Die Übertragung wurde abgebrochen"));
+}
+
+void TNxMailSender::Stop(const QString &aGrund)
+{
+    if (!isBusy)
+        return;
+    fActive->Abort();
+    // Once the server has taken the mail, only its QUIT is left undone.
+    if (!fMailAccepted) {
+        Report(QStringLiteral("Fehler: ") + aGrund);
+        IsSend = false;
+    }
+    EndWait();
 }
 
 void TNxMailSender::EndWait()

@@ -33,6 +33,13 @@ public:
                     const QString &aPasswort, const QString &aMessage, const QString &aEmailfiles,
                     int aPort, TSmtpAuthType aAuthType);
 
+    // Ends a running send at once: the connection is dropped and the send fails,
+    // unless the server has already taken the mail. Nothing when no send runs.
+    void Abbrechen();
+    // A send still running after this long is ended as by Abbrechen; each step of
+    // the dialogue has its own limits in the clients.
+    int SendLimitMs = 300000;
+
     // Step texts and server lines of the last send.
     const QStringList &Protokoll() const { return fProtokoll; }
     bool IsBusy() const { return isBusy; }
@@ -56,12 +63,17 @@ private:
     void Report(const QString &aText);
     void Response(const QString &aLine);
     void EndWait();
+    // Ends the send from outside the dialogue, with aGrund as its failure.
+    void Stop(const QString &aGrund);
 
     TSmtpClient fSmtpClient{false};
     TSmtpClient fSslSmtpCli{true};
     QStringList fProtokoll;
     bool IsSend = false;
     bool isBusy = false;
+    // The server has taken the mail; from then on the send counts as done.
+    bool fMailAccepted = false;
+    TSmtpClient *fActive = nullptr;
     QEventLoop *fLoop = nullptr;
     TTextHandler FOnEmailRequest;
     TTextHandler FOnEmailResponse;

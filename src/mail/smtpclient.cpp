@@ -34,6 +34,12 @@ static QString SslErrorText(const QSslError &aError, const QString &aHost)
     }
 }
 
+static QString LineTooLong()
+{
+    return QStringLiteral("Die Antwort des Servers ist zu lang (eine Zeile mit mehr als %1 Zeichen)")
+        .arg(TSmtpClient::MaxReplyLineBytes);
+}
+
 // The name we greet with: the host name if it is a plain DNS label sequence.
 static QByteArray LocalName()
 {
@@ -51,6 +57,11 @@ TSmtpClient::TSmtpClient(bool aImplicitTls, QObject *aParent)
 {
     fTimer.setSingleShot(true);
     connect(&fTimer, &QTimer::timeout, this, &TSmtpClient::OnTimeout);
+    fStepTimer.setSingleShot(true);
+    connect(&fStepTimer, &QTimer::timeout, this, [this] {
+        FailAndDrop(QStringLiteral("Zeitüberschreitung: keine vollständige Antwort des Servers nach %1 Sekunden")
+                        .arg(StepLimitMs / 1000.0));
+    });
 }
 
 TSmtpClient::~TSmtpClient()
@@ -71,8 +82,14 @@ bool TSmtpClient::IsConnected() const
 
 void TSmtpClient::Abort()
 {
-    fTimer.stop();
     fBusy = false;
+    DropConnection();
+}
+
+void TSmtpClient::DropConnection()
+{
+    fTimer.stop();
+    fStepTimer.stop();
     if (fSocket) {
         fSocket->disconnect(this);
         fSocket->abort();
@@ -89,6 +106,7 @@ void TSmtpClient::Start(TSmtpRequest aRequest)
     fErrorText.clear();
     fReplyLines.clear();
     fTimer.start(TimeoutMs);
+    fStepTimer.start(StepLimitMs);
 }
 
 // Every request after Connect needs the connection it opened.
@@ -112,6 +130,7 @@ void TSmtpClient::Finish(int aError, const QString &aErrorText)
     if (!fBusy)
         return;
     fTimer.stop();
+    fStepTimer.stop();
     fBusy = false;
     fErrorText = aErrorText;
     fData.clear();
@@ -120,6 +139,13 @@ void TSmtpClient::Finish(int aError, const QString &aErrorText)
         fSocket->disconnectFromHost();
     if (fOnRequestDone)
         fOnRequestDone(request, aError);
+}
+
+// Also between requests: what the server sends then is not held either.
+void TSmtpClient::FailAndDrop(const QString &aErrorText)
+{
+    DropConnection();
+    Finish(smtpErrLocal, aErrorText);
 }
 
 // Failures found before anything is sent still end the request through the
@@ -382,6 +408,8 @@ void TSmtpClient::OnReadyRead()
         fBuffer.remove(0, end + 1);
         if (raw.endsWith('\r'))
             raw.chop(1);
+        if (raw.size() > MaxReplyLineBytes)
+            return FailAndDrop(LineTooLong());
         const QString line = QString::fromUtf8(raw);
         if (fOnResponse)
             fOnResponse(line);
@@ -394,12 +422,19 @@ void TSmtpClient::OnReadyRead()
             continue;
         }
         fReplyLines.append(line);
-        if (line.size() > 3 && line[3] == QLatin1Char('-'))
+        if (line.size() > 3 && line[3] == QLatin1Char('-')) {
+            if (fReplyLines.size() >= MaxReplyLines)
+                return FailAndDrop(QStringLiteral("Die Antwort des Servers ist zu lang (mehr als %1 Zeilen)")
+                                       .arg(MaxReplyLines));
             continue;
+        }
         const QStringList lines = fReplyLines;
         fReplyLines.clear();
         OnReply(code, lines);
     }
+    // A line without its end is held only up to the limit.
+    if (fSocket && fBuffer.size() > MaxReplyLineBytes + 1)
+        FailAndDrop(LineTooLong());
 }
 
 void TSmtpClient::OnReply(int aCode, const QStringList &aLines)

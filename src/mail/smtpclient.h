@@ -51,6 +51,13 @@ public:
     TSmtpAuthType AuthType = smtpAuthNone;
     // No byte from the server for this long fails the request.
     int TimeoutMs = 15000;
+    // A request not done after this long fails, however steadily the server trickles
+    // bytes; the connection is dropped then.
+    int StepLimitMs = 120000;
+    // Far above what any server sends (a reply line has at most 512 bytes); a reply
+    // beyond either ends the request and drops the connection.
+    static constexpr int MaxReplyLineBytes = 4096;
+    static constexpr int MaxReplyLines = 1000;
     // A PEM or DER file of certificates trusted in addition to the system's CAs.
     QString CaFile;
     // A plain connection is upgraded with STARTTLS after EHLO.
@@ -96,6 +103,9 @@ private:
     bool StartConnected(TSmtpRequest aRequest);
     void SendLine(const QByteArray &aLine);
     void Finish(int aError, const QString &aErrorText = {});
+    // For a server that breaks a limit: it gets no further word, not even QUIT.
+    void FailAndDrop(const QString &aErrorText);
+    void DropConnection();
     void FailLater(const QString &aErrorText);
     QString ConfigureTls();
     void OnStartTlsReply(int aCode);
@@ -114,6 +124,7 @@ private:
     bool fTlsRequired = false;
     QSslSocket *fSocket = nullptr;
     QTimer fTimer;
+    QTimer fStepTimer;
     TResponseHandler fOnResponse;
     TRequestDoneHandler fOnRequestDone;
     TSmtpRequest fRequest = smtpRqConnect;

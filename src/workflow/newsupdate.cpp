@@ -19,6 +19,7 @@ public:
     explicit TBusy(TNewsUpdate &aOwner) : fOwner(aOwner)
     {
         fOwner.fBusy = true;
+        fOwner.fAbgebrochen = false;
         emit fOwner.Changed();
     }
     ~TBusy()
@@ -60,7 +61,7 @@ void TNewsUpdate::FormShow()
         fNotices.Warn(QStringLiteral("Es konnte keine Verbindung zum Update-Server aufgebaut werden!"));
         result = 0;
     }
-    if (fClosed)
+    if (fClosed || fAbgebrochen)
         return;
     if (result < 0) {
         fNotices.Inform(QStringLiteral("Es sind keine Neuigkeiten anzuzeigen!"));
@@ -82,7 +83,7 @@ void TNewsUpdate::RunUpdateCheck()
     lDLSize = 0;
     QStringList lines;
     Get(IniPreset().UpdateUrl_Update(), &lines);
-    if (fClosed)
+    if (fClosed || fAbgebrochen)
         return;
     if (lines.isEmpty()) {
         fNotices.Inform(QStringLiteral("Es sind derzeit keine Update-Informationen verfügbar!"));
@@ -129,7 +130,7 @@ void TNewsUpdate::ProgUpdateClick()
         return;
     const TBusy busy(*this);
     // The installer runs and the program ends: there is nothing left to check.
-    if (fDownload.Programm() || fClosed)
+    if (fDownload.Programm() || fClosed || fAbgebrochen)
         return;
     RunUpdateCheck();
 }
@@ -140,8 +141,17 @@ void TNewsUpdate::DataUpdateClick()
         return;
     const TBusy busy(*this);
     fDownload.Produktdaten();
-    if (!fClosed)
+    if (!fClosed && !fAbgebrochen)
         RunUpdateCheck();
+}
+
+void TNewsUpdate::Abbrechen()
+{
+    if (!fBusy)
+        return;
+    fAbgebrochen = true;
+    fHttpCli1.Cancel();
+    fDownload.Abbrechen();
 }
 
 void TNewsUpdate::FrameUpdateClick()
@@ -156,6 +166,8 @@ int TNewsUpdate::Get(const QString &aUrl, QStringList *aLines)
     // A request that got no reply has no document that ended.
     if (result != -1)
         SetStatusText(QStringLiteral("Download beendet! "));
+    else if (!fHttpCli1.ErrorText().isEmpty())
+        SetStatusText(fHttpCli1.ErrorText());
     return result;
 }
 

@@ -48,6 +48,11 @@ public:
     void ProgUpdateClick();
     void DataUpdateClick();
     void FrameUpdateClick();
+    // Ends the request or the update download that runs; what it would have changed
+    // stays as it was, and the command starts no further request.
+    void Abbrechen();
+    // The limits of the news requests (time, size), for tests.
+    THttpClientSettings &HttpSettings() { return fHttpCli1.Settings; }
 
     // The news document's lines into the view.
     void SetNews(const QStringList &aLines);
@@ -76,6 +81,8 @@ private:
     QString fStatusText;
     bool fBusy = false;
     bool fClosed = false;
+    // Abbrechen was pressed during the current command.
+    bool fAbgebrochen = false;
     // Bytes received since the last update check began, over all its requests.
     qint64 lDLSize = 0;
     qint64 fReceivedInRequest = 0;

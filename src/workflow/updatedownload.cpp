@@ -4,7 +4,6 @@
 #include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
-#include "base/nxzip.h"
 #include "catalogue/gpl6data.h"
 #include "catalogue/sf6import.h"
 #include "workflow/updatesignature.h"
@@ -14,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -34,7 +34,7 @@ void TUpdateDownload::Produktdaten()
     try {
         fNotices.Inform(ProduktdatenLaden() == pdAktualisiert
                             ? QStringLiteral("Produktdaten wurden aktualisiert")
-                            : QStringLiteral("Produktdaten konnten nicht aktualisiert werden."));
+                            : MitGrund(QStringLiteral("Produktdaten konnten nicht aktualisiert werden.")));
     } catch (const std::exception &e) {
         fNotices.Warn(ExceptionMessage(e));
     }
@@ -63,7 +63,7 @@ bool TUpdateDownload::Programm()
     try {
         switch (ProgrammupdateLaden()) {
         case puNichtGeladen:
-            fNotices.Inform(QStringLiteral("Update-Datei konnte nicht geladen werden."));
+            fNotices.Inform(MitGrund(QStringLiteral("Update-Datei konnte nicht geladen werden.")));
             return false;
         case puNichtGeprueft:
             fNotices.Inform(QStringLiteral("Update-Datei konnte nicht geprüft werden."));
@@ -95,12 +95,18 @@ TUpdateDownload::TProgrammupdateErgebnis TUpdateDownload::ProgrammupdateLaden()
                               .arg(QDir::toNativeSeparators(tmpDir)));
 
     const QString url = IniPreset().UpdateUrl_Prog();
-    QByteArray archive;
+    // Kept on disk while it arrives and is checked; removed whatever the outcome.
+    QTemporaryFile archive(tmpDir + QStringLiteral("/.download-XXXXXX"));
+    if (!archive.open())
+        throw EInOutError(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2")
+                              .arg(QDir::toNativeSeparators(archive.fileTemplate()), archive.errorString()));
     if (HttpDownload(fHttpClient, url, [this](qint64 aBytes) { SetDownloadsize(aBytes); }, archive) != 0)
         return puNichtGeladen;
-    // Nothing of an archive that is not the maker's is written, let alone run.
+    // Nothing of an archive that is not the maker's is unpacked, let alone run.
     QByteArray signature;
-    if (HttpDownload(fHttpClient, url + QStringLiteral(".sig"), {}, signature) != 0
+    QBuffer signatureBuffer(&signature);
+    signatureBuffer.open(QIODevice::WriteOnly);
+    if (HttpDownload(fHttpClient, url + QStringLiteral(".sig"), {}, signatureBuffer) != 0
         || !UpdateSignatureValid(archive, signature, IniPreset().UpdateSchluessel_Prog()))
         return puNichtGeprueft;
 
@@ -109,9 +115,20 @@ TUpdateDownload::TProgrammupdateErgebnis TUpdateDownload::ProgrammupdateLaden()
     if ((installer.exists() || installer.isSymLink()) && !QFile::remove(installer.filePath()))
         throw EInOutError(QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden.")
                               .arg(QDir::toNativeSeparators(installer.filePath())));
-    QBuffer buffer(&archive);
-    TnxZip::ExtractFiles(&buffer, QStringList{QStringLiteral("*.*")}, nzPmResorePath, nzomOverwriteAllways, tmpDir);
+    archive.close();
+    ExtractDownloadedArchive(archive.fileName(), tmpDir, QStringLiteral("*.*"));
     return puBereit;
+}
+
+void TUpdateDownload::Abbrechen()
+{
+    fHttpClient.Cancel();
+}
+
+QString TUpdateDownload::MitGrund(const QString &aText) const
+{
+    const QString grund = fHttpClient.ErrorText();
+    return grund.isEmpty() ? aText : aText + QStringLiteral("\r\n\r\n") + grund + QLatin1Char('.');
 }
 
 bool TUpdateDownload::StartInstaller() const

@@ -34,6 +34,11 @@ public:
     // TmpDir() cannot be created or the archive cannot be unpacked.
     TProgrammupdateErgebnis ProgrammupdateLaden();
 
+    // Ends the running download, which then fails and leaves everything as it was.
+    void Abbrechen();
+    // The limits of the downloads (time, size), for tests.
+    THttpClientSettings &HttpSettings() { return fHttpClient.Settings; }
+
     // True while a download runs; a second one is not started then.
     bool Laeuft() const { return fLaeuft; }
     QString Downloadinfo() const { return fDownloadinfo; }
@@ -58,6 +63,8 @@ private:
     void SetDownloadinfo(const QString &aText);
     void SetDownloadsize(qint64 aBytes);
     bool StartInstaller() const;
+    // aText, and why the last download failed when this side knows it.
+    QString MitGrund(const QString &aText) const;
 
     TNoticesAndQuestions &fNotices;
     THttpClient fHttpClient;

@@ -1,5 +1,7 @@
 #include "workflow/updatesignature.h"
 
+#include <QFileDevice>
+
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
@@ -25,4 +27,18 @@ bool UpdateSignatureValid(const QByteArray &aArchive, const QByteArray &aSignatu
                                reinterpret_cast<const unsigned char *>(aArchive.constData()),
                                size_t(aArchive.size()))
                   == 1;
+}
+
+bool UpdateSignatureValid(QFileDevice &aArchive, const QByteArray &aSignature, const QString &aPublicKey)
+{
+    const qint64 size = aArchive.size();
+    if (size == 0)
+        return UpdateSignatureValid(QByteArray(), aSignature, aPublicKey);
+    uchar *mapped = aArchive.map(0, size);
+    if (!mapped)
+        return false;
+    const bool valid = UpdateSignatureValid(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size),
+                                            aSignature, aPublicKey);
+    aArchive.unmap(mapped);
+    return valid;
 }

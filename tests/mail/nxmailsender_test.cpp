@@ -388,3 +388,73 @@ TEST_F(MailSender, ServerClosingMidDialogueEndsTheSendAtItsStep)
     EXPECT_TRUE(p.filter(QStringLiteral("Fehler: ")).size() == 1) << p.join('|').toStdString();
     EXPECT_EQ(requests.filter(QStringLiteral("Info: ")).last(), QStringLiteral("Info: Helo"));
 }
+
+TEST_F(MailSender, ServerThatNeverEndsItsGreetingIsDroppedAtALimit)
+{
+    const QString zuLang = QStringLiteral("Fehler: Die Antwort des Servers ist zu lang");
+    const struct {
+        const char *misbehave;
+        int stepLimitMs, sendLimitMs;
+        QString error;
+    } cases[] = {
+        // Each line comes well within the inactivity time-out.
+        {"tarpit", 500, 60000, QStringLiteral("Fehler: Zeitüberschreitung: keine vollständige Antwort")},
+        {"tarpit", 60000, 500, QStringLiteral("Fehler: Zeitüberschreitung: die Übertragung dauerte")},
+        {"endless-line", 60000, 60000, zuLang},
+        {"endless-reply", 60000, 60000, zuLang},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.misbehave);
+        TSmtpTestServer server({"--misbehave", c.misbehave});
+        sender.SmtpClient()->StepLimitMs = c.stepLimitMs;
+        sender.SendLimitMs = c.sendLimitMs;
+        TMailArgs a;
+        a.port = server.Port();
+        EXPECT_EQ(Send(false, a), 1);
+        EXPECT_TRUE(sender.Protokoll().filter(QStringLiteral("Fehler: ")).value(0).startsWith(c.error))
+            << sender.Protokoll().filter(QStringLiteral("Fehler: ")).join('|').toStdString();
+        EXPECT_EQ(sender.Protokoll().last(), QStringLiteral("-> weiter"));
+        // Nothing of the reply is held beyond the limits.
+        EXPECT_LE(responses.size(), TSmtpClient::MaxReplyLines);
+        for (const QString &line : responses)
+            EXPECT_LE(line.size(), TSmtpClient::MaxReplyLineBytes);
+        // The client hung up rather than waiting on.
+        EXPECT_TRUE(WaitUntil([&] { return server.Commands().contains(QStringLiteral("GONE")); }));
+    }
+}
+
+TEST_F(MailSender, CancelEndsTheSendUnlessTheServerHasTheMail)
+{
+    const struct {
+        const char *name;
+        QStringList serverOptions;
+        QString cancelAt; // the first step text or server line starting so
+        int expected;
+    } cases[] = {
+        {"while the server greets", {"--misbehave", "tarpit"}, QStringLiteral("220-"), 1},
+        {"after the mail was taken", {}, QStringLiteral("Info: Quit"), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSmtpTestServer server(c.serverOptions);
+        const auto cancelAt = [&](const QString &t) {
+            if (t.startsWith(c.cancelAt))
+                sender.Abbrechen();
+        };
+        sender.SetOnEmailRequest(cancelAt);
+        sender.SetOnEmailResponse(cancelAt);
+        TMailArgs a;
+        a.port = server.Port();
+        EXPECT_EQ(Send(false, a), c.expected);
+        EXPECT_EQ(sender.Protokoll().contains(QStringLiteral("Fehler: Die Übertragung wurde abgebrochen")),
+                  c.expected != 0);
+        EXPECT_FALSE(sender.IsBusy());
+    }
+    // The sender is ready for the next send.
+    TSmtpTestServer server;
+    sender.SetOnEmailRequest({});
+    sender.SetOnEmailResponse({});
+    TMailArgs a;
+    a.port = server.Port();
+    EXPECT_EQ(Send(false, a), 0);
+}

@@ -2,12 +2,14 @@
 """HTTP server for the update download tests: listens on 127.0.0.1 at an
 ephemeral port (printed as "PORT <n>") and serves fixed documents; the two
 archives are also written to <outdir> so the tests can compare sizes.
-"/files/<name>" serves the file <name> that a test put into <outdir>."""
+"/files/<name>" serves the file <name> that a test put into <outdir>; when the file
+<name>.trickle beside it holds a number of milliseconds, one byte per that interval."""
 
 import argparse
 import io
 import os
 import threading
+import time
 import zipfile
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -66,7 +68,22 @@ class Handler(BaseHTTPRequestHandler):
             self.never_answer.wait(600)
         elif self.path.startswith("/files/"):
             name = os.path.join(self.outdir, os.path.basename(self.path))
-            if os.path.isfile(name):
+            if os.path.isfile(name + ".trickle"):
+                with open(name + ".trickle") as f:
+                    pause = float(f.read()) / 1000
+                with open(name, "rb") as f:
+                    body = f.read()
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                try:
+                    for i in range(len(body)):
+                        self.wfile.write(body[i:i + 1])
+                        self.wfile.flush()
+                        time.sleep(pause)
+                except ConnectionError:
+                    pass
+            elif os.path.isfile(name):
                 with open(name, "rb") as f:
                     self.send(200, f.read())
             else:

@@ -12,8 +12,11 @@ TScriptServer::TScriptServer(const QString &aScript, const QStringList &aOptions
                        + aOptions);
     QByteArray out;
     QDeadlineTimer deadline(20000);
-    while (!out.contains('\n') && !deadline.hasExpired() && fProcess.waitForReadyRead(1000))
+    // A loaded machine may start the interpreter slowly: wait for the line, not for a silence.
+    while (!out.contains('\n') && !deadline.hasExpired() && fProcess.state() != QProcess::NotRunning) {
+        fProcess.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
         out += fProcess.readAllStandardOutput();
+    }
     if (out.startsWith("PORT "))
         fPort = out.mid(5).trimmed().toInt();
     if (fPort == 0)

@@ -5,7 +5,12 @@ each accepted message raw and parsed by Python's email package.
 
 Plain by default, and then it does not offer STARTTLS; --tls speaks TLS from the first byte,
 --starttls offers the upgrade, --starttls-fault spoils it. AUTH is offered and taken also
-without TLS, so that a client that sends it too early shows in the log."""
+without TLS, so that a client that sends it too early shows in the log.
+
+--misbehave makes it no mail server at all but one that never ends its greeting: "tarpit"
+sends one continuation line per --interval-ms, "endless-line" one line that never ends,
+"endless-reply" continuation lines as fast as they are taken. It logs "GONE" when the
+client has hung up."""
 
 import argparse
 import asyncio
@@ -165,6 +170,28 @@ class Server(SMTP):
         await super().push(status)
 
 
+MISBEHAVIOUR = {
+    "tarpit": (b"220-bitte warten\r\n", b"220-bitte warten\r\n"),
+    "endless-line": (b"220 ", b"x" * 4096),
+    "endless-reply": (b"", b"220-noch eine Zeile\r\n" * 256),
+}
+
+
+async def misbehave(handler, reader, writer):
+    first, more = MISBEHAVIOUR[handler.args.misbehave]
+    pause = handler.args.interval_ms / 1000 if handler.args.misbehave == "tarpit" else 0
+    try:
+        writer.write(first)
+        while True:
+            writer.write(more)
+            await writer.drain()
+            await asyncio.sleep(pause)
+    except ConnectionError:
+        pass
+    handler.log("GONE")
+    writer.close()
+
+
 def authenticator(server, session, envelope, mechanism, auth_data):
     return AuthResult(success=auth_data.login == USER and auth_data.password == SECRET, handled=False)
 
@@ -182,6 +209,8 @@ async def main():
     parser.add_argument("--refuse-data", action="store_true")
     parser.add_argument("--delay-data", type=float, default=0, metavar="SECONDS",
                         help="wait that long before answering the message")
+    parser.add_argument("--misbehave", choices=sorted(MISBEHAVIOUR))
+    parser.add_argument("--interval-ms", type=float, default=50)
     args = parser.parse_args()
 
     def context(cert_and_key):
@@ -193,11 +222,14 @@ async def main():
 
     handler = Handler(args)
     loop = asyncio.get_running_loop()
-    server = await loop.create_server(
-        lambda: Server(handler, args.starttls_fault, hostname="lyr.test", authenticator=authenticator,
-                       auth_required=args.auth, auth_require_tls=False,
-                       tls_context=context(args.starttls)),
-        "127.0.0.1", 0, ssl=context(args.tls))
+    if args.misbehave:
+        server = await asyncio.start_server(lambda r, w: misbehave(handler, r, w), "127.0.0.1", 0)
+    else:
+        server = await loop.create_server(
+            lambda: Server(handler, args.starttls_fault, hostname="lyr.test", authenticator=authenticator,
+                           auth_required=args.auth, auth_require_tls=False,
+                           tls_context=context(args.starttls)),
+            "127.0.0.1", 0, ssl=context(args.tls))
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
     await asyncio.Event().wait()
 

@@ -42,6 +42,12 @@ void UpdateServerTest::TearDown()
     TempBaseDirTest::TearDown();
 }
 
+void UpdateServerTest::Trickle(const QString &aName, int aIntervalMs) const
+{
+    WriteFileBytes(fServer->OutDir() + QLatin1Char('/') + aName + QStringLiteral(".trickle"),
+                   QByteArray::number(aIntervalMs));
+}
+
 void UpdateServerTest::Serve(const QString &aName, const QByteArray &aBytes) const
 {
     WriteFileBytes(fServer->OutDir() + QLatin1Char('/') + aName, aBytes);

@@ -30,6 +30,8 @@ protected:
     // Serves aBytes as the document aName until Withdraw(aName).
     void Serve(const QString &aName, const QByteArray &aBytes) const;
     void Withdraw(const QString &aName) const;
+    // From now on the server sends the document aName one byte per aIntervalMs.
+    void Trickle(const QString &aName, int aIntervalMs) const;
     // Serves a program archive and, unless aSignature is empty, aSignature as its ".sig".
     void ServeProgram(const QByteArray &aArchive, const QByteArray &aSignature) const;
 

@@ -132,3 +132,64 @@ TEST_F(HttpClientTest, DownloadFailuresWriteNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HttpClientTest, LimitsAndCancelEndTheRequestWithTheirReason)
+{
+    // A document the server sends one byte per 20 ms: 10 s in all.
+    WriteFileBytes(server->OutDir() + "/langsam.txt", QByteArray(500, 'x'));
+    WriteFileBytes(server->OutDir() + "/langsam.txt.trickle", "20");
+    const struct TCase
+    {
+        const char *name;
+        QString url;
+        std::function<void(THttpClient &)> prepare;
+        QString error;
+    } cases[] = {
+        {"steady but too slow", Url("/files/langsam.txt"), [](THttpClient &c) { c.Settings.TotalLimitMs = 300; },
+         "Zeitüberschreitung: der Download dauerte länger als 0.3 Sekunden"},
+        {"silent", Url("/hang"), [](THttpClient &c) { c.Settings.TimeoutMs = 300; },
+         "Zeitüberschreitung: keine Antwort vom Server nach 0.3 Sekunden"},
+        {"too large", Url("/data.zip"), [](THttpClient &c) { c.Settings.MaxBytes = 64; },
+         "Der Download ist größer als 64 Bytes"},
+        {"cancelled", Url("/files/langsam.txt"),
+         [](THttpClient &c) { c.OnDocData = [&c](qint64) { c.Cancel(); }; }, "Der Download wurde abgebrochen"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        THttpClient client(THttpClientSettings::MainWindow());
+        c.prepare(client);
+        QStringList lines{"alt"};
+        EXPECT_EQ(HttpGetToStrings(client, c.url, &lines), -1);
+        EXPECT_EQ(client.ErrorText(), c.error);
+        EXPECT_EQ(lines, QStringList{"alt"});
+        // The next request starts afresh.
+        client.Settings = THttpClientSettings::MainWindow();
+        client.OnDocData = {};
+        EXPECT_EQ(HttpGetToStrings(client, Url("/news-ansi.txt"), &lines), 0);
+        EXPECT_EQ(client.ErrorText(), "");
+    }
+}
+
+TEST_F(HttpClientTest, DownloadIsWrittenToItsFileAsItArrives)
+{
+    QTemporaryDir dir;
+    QFile target(dir.filePath("archiv.zip"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    THttpClient client(THttpClientSettings::MainWindow());
+    QList<qint64> onDisk;
+    QList<qint64> received;
+    ASSERT_EQ(HttpDownload(client, Url("/data.zip"),
+                           [&](qint64 bytes) {
+                               received.append(bytes);
+                               onDisk.append(QFileInfo(target.fileName()).size());
+                           },
+                           target),
+              0);
+    // What has arrived is on disk, not held back in memory.
+    EXPECT_EQ(onDisk, received);
+    EXPECT_EQ(ReadFileBytes(target.fileName()), ReadFileBytes(server->OutDir() + "/data.zip"));
+}
+
+} // namespace

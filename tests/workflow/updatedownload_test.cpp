@@ -228,4 +228,80 @@ TEST_F(UpdateDownloadTest, ProgramUpdateRunsNoInstallerButTheArchivesOwn)
     }
 }
 
+TEST_F(UpdateDownloadTest, LimitsAndCancelLeaveTheOldFilesAndNothingPartial)
+{
+    const QByteArray neu = Zip({{"LYR-DE.ZIP", CataloguePackage("NEU15")}});
+    const QString nichtAktualisiert = QStringLiteral("Produktdaten konnten nicht aktualisiert werden.\r\n\r\n");
+    const struct TCase
+    {
+        const char *name;
+        int trickleMs;
+        std::function<void()> prepare;
+        QString reason;
+    } cases[] = {
+        {"too large", 0, [this] { fDownload->HttpSettings().MaxBytes = 100; }, "Der Download ist größer als 100 Bytes."},
+        {"steady but too slow", 20, [this] { fDownload->HttpSettings().TotalLimitMs = 300; },
+         "Zeitüberschreitung: der Download dauerte länger als 0.3 Sekunden."},
+        {"cancelled", 20,
+         [this] {
+             QObject::connect(fDownload.get(), &TUpdateDownload::DownloadsizeChanged, fDownload.get(),
+                              [this](qint64 aBytes) {
+                                  if (aBytes > 0)
+                                      fDownload->Abbrechen();
+                              });
+         },
+         "Der Download wurde abgebrochen."},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        fDownload = std::make_unique<TUpdateDownload>(fNotices);
+        WriteFile("Data/LYR-DE.ZIP", CataloguePackage("ALT15"));
+        ASSERT_TRUE(LoadSf6Package(Gpl6Data(), Path("Data/LYR-DE.ZIP")));
+        Serve(kDataArchive, neu);
+        if (c.trickleMs > 0)
+            Trickle(kDataArchive, c.trickleMs);
+        c.prepare();
+        const qsizetype before = fNotices.Asked().size();
+
+        fDownload->Produktdaten();
+
+        EXPECT_EQ(fNotices.Asked().mid(before),
+                  (QList<TAsked>{{Info, kVerbinden}, {Info, nichtAktualisiert + c.reason}}));
+        EXPECT_TRUE(HasLens("ALT15"));
+        EXPECT_EQ(ReadFile("Data/LYR-DE.ZIP"), CataloguePackage("ALT15"));
+        EXPECT_EQ(QDir(Path("Data")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"LYR-DE.ZIP"});
+        EXPECT_FALSE(fDownload->Laeuft());
+    }
+}
+
+TEST_F(UpdateDownloadTest, ProgramArchiveIsKeptOnDiskWhileItArrivesAndRemovedAfterwards)
+{
+    const QByteArray archive = ProgramArchive(Path("installiert"));
+    ServeProgram(archive, fKey.Sign(archive));
+    QList<qint64> received;
+    QList<qint64> onDisk;
+    QObject::connect(fDownload.get(), &TUpdateDownload::DownloadsizeChanged, [&](qint64 aBytes) {
+        if (aBytes == 0)
+            return;
+        received.append(aBytes);
+        const QString tmpDir = QFileInfo(TmpDir()).canonicalFilePath() + QLatin1Char('/');
+        // The file may have no name yet; the process's open files show it all the same.
+        qint64 size = 0;
+        for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+            if (fd.symLinkTarget().startsWith(tmpDir))
+                size += fd.size();
+        onDisk.append(size);
+    });
+
+    ASSERT_EQ(fDownload->ProgrammupdateLaden(), TUpdateDownload::puBereit);
+
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_EQ(onDisk, received);
+    EXPECT_EQ(received.last(), archive.size());
+    // Only the archive's own files are left.
+    EXPECT_EQ(QDir(TmpDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"daten", "setup_LYROrder"}));
+}
+
 } // namespace

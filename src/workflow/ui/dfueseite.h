@@ -1,11 +1,13 @@
 #pragma once
 // The page "DFUEModus" of the main window: the protocol of every transmission since
-// the program started, under a bar that asks the user to wait while one runs.
+// the program started, under a bar that asks the user to wait while one runs and
+// offers to cancel it.
 
 #include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 class TDfueSeite : public QWidget
 {
@@ -17,13 +19,18 @@ public:
 
     explicit TDfueSeite(QWidget *aParent = nullptr);
 
-    // The bar asks to wait while a transmission runs and names the protocol otherwise.
+    // The bar asks to wait and shows "Abbrechen" while a transmission runs, and
+    // names the protocol otherwise.
     void SetSendetGerade(bool aSendet);
     // Appends a line and shows it at once, also while the mail is on its way.
     void Zeile(const QString &aText);
     QString Protokoll() const;
 
+signals:
+    void AbbrechenGeklickt();
+
 private:
     QLabel *fBalken;
+    QPushButton *fAbbrechen;
     QPlainTextEdit *fMemo;
 };

@@ -9,6 +9,10 @@ TDownloadPage::TDownloadPage(TUpdateDownload &aDownload, QWidget *aParent)
     fUi->setupUi(this);
     SetDownloadinfo(aDownload.Downloadinfo());
     SetDownloadsize(aDownload.Downloadsize());
+    fUi->BtnAbbrechen->setVisible(aDownload.Laeuft());
+    connect(&aDownload, &TUpdateDownload::DownloadStarted, fUi->BtnAbbrechen, &QWidget::show);
+    connect(&aDownload, &TUpdateDownload::DownloadFinished, fUi->BtnAbbrechen, &QWidget::hide);
+    connect(fUi->BtnAbbrechen, &QPushButton::clicked, &aDownload, &TUpdateDownload::Abbrechen);
     connect(&aDownload, &TUpdateDownload::DownloadinfoChanged, this, &TDownloadPage::SetDownloadinfo);
     connect(&aDownload, &TUpdateDownload::DownloadsizeChanged, this, &TDownloadPage::SetDownloadsize);
 }

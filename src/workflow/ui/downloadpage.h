@@ -1,6 +1,6 @@
 #pragma once
-// The main window's page "Download": what an update download does and the bytes
-// it has received so far.
+// The main window's page "Download": what an update download does, the bytes
+// it has received so far, and "Abbrechen" while it runs.
 
 #include <QWidget>
 #include <memory>
@@ -15,7 +15,7 @@ class TDownloadPage : public QWidget
     Q_OBJECT
 
 public:
-    // Follows aDownload's texts and byte count.
+    // Follows aDownload's texts, byte count and running state.
     explicit TDownloadPage(TUpdateDownload &aDownload, QWidget *aParent = nullptr);
     ~TDownloadPage() override;
 

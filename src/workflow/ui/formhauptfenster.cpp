@@ -55,6 +55,7 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
     fNotebook->addWidget(HauptseiteAnlegen());
     fDfueSeite = new TDfueSeite;
     fNotebook->addWidget(fDfueSeite);
+    connect(fDfueSeite, &TDfueSeite::AbbrechenGeklickt, fMailSender, &TNxMailSender::Abbrechen);
     setCentralWidget(fNotebook);
     ToolbarAnlegen();
     MenuesAnlegen();
@@ -518,9 +519,21 @@ void TFormHauptfenster::DfueBestellen()
     emit UpdateErinnerung();
 }
 
+void TFormHauptfenster::NurSeiteBedienbar(QWidget *aSeite)
+{
+    fNurSeite = aSeite;
+    const bool frei = aSeite == nullptr;
+    menuBar()->setEnabled(frei);
+    for (QToolBar *leiste : findChildren<QToolBar *>())
+        leiste->setEnabled(frei);
+    for (int i = 0; i < fNotebook->count(); ++i)
+        fNotebook->widget(i)->setEnabled(frei || fNotebook->widget(i) == aSeite);
+    fNotebook->setCurrentWidget(frei ? static_cast<QWidget *>(fSplitter) : aSeite);
+}
+
 void TFormHauptfenster::keyPressEvent(QKeyEvent *aEvent)
 {
-    if (aEvent->key() == Qt::Key_Escape) {
+    if (aEvent->key() == Qt::Key_Escape && !fNurSeite) {
         if (fMeldungen.ConfirmYesNo(QStringLiteral("Wollen Sie das Programm beenden?")))
             close();
         return;
@@ -534,6 +547,11 @@ void TFormHauptfenster::closeEvent(QCloseEvent *aEvent)
     if (DfueBestellungLaeuft()) {
         aEvent->ignore();
         fMeldungen.Inform(QStringLiteral("Bitte warten Sie, bis die DFÜ-Bestellung beendet ist."));
+        return;
+    }
+    if (fNurSeite) {
+        aEvent->ignore();
+        fMeldungen.Inform(QStringLiteral("Bitte warten Sie, bis der Vorgang beendet ist, oder brechen Sie ihn ab."));
         return;
     }
     IniL().SetSplitter_1(fPgBestellungen->width());

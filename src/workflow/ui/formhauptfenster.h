@@ -51,6 +51,10 @@ public:
     void SchalterAktualisieren();
     // The electronic transmission of the open orders.
     void DfueBestellen();
+    // Shows aSeite alone and lets nothing else of the window take input, nor close
+    // it, until called with nullptr; then the orders show again. For a page that
+    // reports work in progress and offers to cancel it.
+    void NurSeiteBedienbar(QWidget *aSeite);
 
 signals:
     void EinstellungenGewaehlt();
@@ -111,6 +115,7 @@ private:
     QTabWidget *fPgBestellungen = nullptr;
     TAuftragsDetails *fDetails = nullptr;
     TDfueSeite *fDfueSeite = nullptr;
+    QWidget *fNurSeite = nullptr;
     QMenu *fPopupMenu = nullptr;
     QMenu *fStatusMenu = nullptr;
     QAction *fSbNeu = nullptr;

@@ -40,6 +40,9 @@ bool TNewsUpdateFrm::UpdateErinnerung(TUpdateDownload &aDownload, TNoticesAndQue
 
 void TNewsUpdateFrm::done(int aResult)
 {
+    // "Abbrechen" and closing end a request or download still running, so the
+    // window does not linger behind the scenes until the server gives up.
+    fNews->Abbrechen();
     fNews->FormClose();
     QDialog::done(aResult);
 }

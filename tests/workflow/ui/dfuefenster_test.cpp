@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -134,6 +135,39 @@ TEST_F(DfueFensterTest, NothingIsSentWhenTheTransmissionStopsEarly)
         EXPECT_FALSE(QFile::exists(LogDir() + QStringLiteral("/LYROrder.dat")));
         EXPECT_EQ(erinnerung.count(), 0);
     }
+}
+
+TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
+{
+    // A server that never ends its greeting.
+    TSmtpTestServer server({"--misbehave", "tarpit"});
+    IniL().SetMail_SMTPPort(server.Port());
+    SaveOrder(1001);
+    TFormHauptfenster fenster(meldungen);
+    auto *abbrechen = fenster.findChild<QPushButton *>(QStringLiteral("BtnDfueAbbrechen"));
+    ASSERT_NE(abbrechen, nullptr);
+    EXPECT_TRUE(abbrechen->isHidden());
+    auto *memo = fenster.findChild<QPlainTextEdit *>(QStringLiteral("MemoDfueProtokoll"));
+    bool sichtbarWaehrend = false;
+    // Once the server has begun to answer, as a person would.
+    QObject::connect(memo, &QPlainTextEdit::textChanged, abbrechen, [&] {
+        if (!memo->toPlainText().contains(QStringLiteral("220-")) || sichtbarWaehrend)
+            return;
+        sichtbarWaehrend = !abbrechen->isHidden();
+        abbrechen->click();
+    });
+    meldungen.Answer(true);
+
+    fenster.DfueBestellen();
+
+    EXPECT_TRUE(sichtbarWaehrend);
+    EXPECT_TRUE(abbrechen->isHidden());
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Fehler: Die Übertragung wurde abgebrochen")));
+    EXPECT_EQ(meldungen.Asked().last(),
+              (TAsked{TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde nicht versendet")}));
+    EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0), QStringLiteral("Offen (1)"));
+    EXPECT_FALSE(DfueBestellungLaeuft());
+    EXPECT_TRUE(fenster.close());
 }
 
 } // namespace

@@ -16,8 +16,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -247,4 +250,33 @@ TEST_F(FormHauptfensterTest, SearchShowsTheHitsOnTheirTabAndEscapeGoesBack)
     // Escape in the field is not the window's question whether to end the program.
     EXPECT_TRUE(meldungen.Asked().isEmpty());
     EXPECT_TRUE(Fenster().isVisible());
+}
+
+TEST_F(FormHauptfensterTest, APageAloneTakesInputUntilItIsDone)
+{
+    auto *seite = new QWidget;
+    seite->setObjectName(QStringLiteral("Download"));
+    Fenster().Notebook()->addWidget(seite);
+    auto *menues = Fenster().findChild<QMenuBar *>();
+    auto *hauptseite = Fenster().findChild<QWidget *>(QStringLiteral("Hauptseite"));
+
+    Fenster().NurSeiteBedienbar(seite);
+
+    EXPECT_EQ(Fenster().Notebook()->currentWidget(), seite);
+    EXPECT_TRUE(seite->isEnabled());
+    EXPECT_FALSE(menues->isEnabled());
+    EXPECT_FALSE(hauptseite->isEnabled());
+    for (QToolBar *leiste : Fenster().findChildren<QToolBar *>())
+        EXPECT_FALSE(leiste->isEnabled());
+    EXPECT_FALSE(Fenster().close());
+    EXPECT_EQ(meldungen.Asked(),
+              (QList<TAsked>{{TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Bitte warten Sie, bis der Vorgang beendet ist, oder brechen Sie ihn ab.")}}));
+
+    Fenster().NurSeiteBedienbar(nullptr);
+
+    EXPECT_EQ(Fenster().Notebook()->currentWidget(), hauptseite);
+    EXPECT_TRUE(menues->isEnabled());
+    EXPECT_TRUE(hauptseite->isEnabled());
+    EXPECT_TRUE(Fenster().close());
 }

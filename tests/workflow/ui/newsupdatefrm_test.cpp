@@ -173,4 +173,57 @@ TEST_F(NewsUpdateFrmTest, DownloadPageFollowsTheDataUpdate)
     EXPECT_EQ(fNotices.Asked().last(), (TAsked{Info, "Produktdaten wurden aktualisiert"}));
 }
 
+TEST_F(NewsUpdateFrmTest, AbbrechenEndsTheRunningDownload)
+{
+    // Long enough that only the cancel can end it; one byte per 20 ms.
+    const struct TCase
+    {
+        const char *name;
+        std::function<void()> run;
+    } cases[] = {
+        {"the download page's button",
+         [this] {
+             Serve(kDataArchive, QByteArray(500, 'x'));
+             Trickle(kDataArchive, 20);
+             TDownloadPage page(fDownload);
+             auto *abbrechen = Child<QPushButton>(page, "BtnAbbrechen");
+             EXPECT_TRUE(abbrechen->isHidden());
+             QObject::connect(&fDownload, &TUpdateDownload::DownloadsizeChanged, abbrechen, [abbrechen](qint64 aBytes) {
+                 if (aBytes > 0 && !abbrechen->isHidden())
+                     abbrechen->click();
+             });
+             fDownload.Produktdaten();
+             EXPECT_TRUE(abbrechen->isHidden());
+             EXPECT_EQ(fNotices.Asked().last(), (TAsked{Info, "Produktdaten konnten nicht aktualisiert werden.\r\n\r\n"
+                                                              "Der Download wurde abgebrochen."}));
+         }},
+        {"the news window's button while the news arrive",
+         [this] {
+             Serve(kNews, QByteArray(500, 'x'));
+             Trickle(kNews, 20);
+             TNewsUpdateFrm window(fDownload, fNotices);
+             window.NewsUpdate().SetProgramFile(Path("programm"));
+             auto *abbrechen = Child<QPushButton>(window, "btnClose");
+             QObject::connect(&window.NewsUpdate(), &TNewsUpdate::Changed, abbrechen, [&window, abbrechen] {
+                 if (window.NewsUpdate().StatusText().startsWith("Download ") && window.isVisible())
+                     abbrechen->click();
+             });
+             const qsizetype before = fNotices.Asked().size();
+             window.show();
+             QDeadlineTimer deadline(30000);
+             while ((window.isVisible() || window.NewsUpdate().Busy()) && !deadline.hasExpired())
+                 QTest::qWait(10);
+             EXPECT_FALSE(window.NewsUpdate().Busy());
+             EXPECT_EQ(window.NewsUpdate().StatusText(), "Der Download wurde abgebrochen");
+             // Neither a notice about the news nor an update check follows.
+             EXPECT_EQ(fNotices.Asked().size(), before);
+         }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        EXPECT_FALSE(fDownload.Laeuft());
+    }
+}
+
 } // namespace
