@@ -110,6 +110,7 @@ private:
     void ProgressionListe(const Tgpl6DataGlas &aGlas);
 
     // The checks, step by step.
+    void PruefeHerstellertexte();
     void PruefeKatalog();
     void PruefeFernranden();
     void OkAuswerten();
