@@ -15,9 +15,6 @@
 
 namespace {
 
-// What a reference to a character outside Windows-1252 reads as.
-constexpr QChar kNotAnsi = QChar(0x00BF);
-
 // Limits for entities declared in a DTD, so that nested entities cannot blow up.
 constexpr int kMaxEntityDepth = 16;
 constexpr qsizetype kMaxEntityExpansion = 1 << 20;
@@ -700,10 +697,14 @@ bool TPartScanner::AppendReference(const QChar *s, qsizetype len, qsizetype &i, 
         if (j >= len || j == digitsStart || !IsXmlChar(code))
             return false;
         i = j + 1;
-        if (code <= 0xFFFF && IsAnsiRepresentable(QChar(char16_t(code))))
+        // The writer keeps every character the code page lacks as a reference: it
+        // reads back as written.
+        if (QChar::requiresSurrogates(code)) {
+            out += QChar(QChar::highSurrogate(code));
+            out += QChar(QChar::lowSurrogate(code));
+        } else {
             out += QChar(char16_t(code));
-        else
-            out += kNotAnsi;
+        }
         return true;
     }
     i = j;

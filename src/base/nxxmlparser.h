@@ -25,7 +25,8 @@ using TnxXMLScanLineEvent = std::function<void(
 
 // Holds one document in memory and turns its parts into path-carrying events.
 // The document is treated as 8-bit text like the program's files: literal
-// characters outside Windows-1252 read as "?", references to them as "¿".
+// characters outside Windows-1252 read as "?"; a character reference reads as its
+// character, whatever it is, as the writer keeps those characters as references.
 class TnxXMLParser
 {
 public:

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,13 +31,17 @@ TRegularFileRead ReadAll(QFile &aFile, QByteArray &aBytes)
 
 } // namespace
 
-TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes)
+TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes, TSymLinks aLinks)
 {
     aBytes.clear();
 #ifdef Q_OS_UNIX
     // Opened without waiting and checked on the open handle: a pipe put in the
-    // file's place after a check by name still cannot block the reader.
-    const int fd = ::open(QFile::encodeName(aFileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // file's place after a check by name still cannot block the reader, nor can a
+    // link put there lead it elsewhere.
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (aLinks == slRefuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(aFileName).constData(), flags);
+    if (fd < 0 && aLinks == slRefuse && errno == ELOOP)
+        return rfNotRegular;
     if (fd < 0)
         return WhyNotOpened(aFileName);
     struct stat st;
@@ -56,6 +61,8 @@ TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes)
     return ReadAll(file, aBytes);
 #else
     const QFileInfo info(aFileName);
+    if (aLinks == slRefuse && info.isSymLink())
+        return rfNotRegular;
     if (!info.isFile())
         return WhyNotOpened(aFileName);
     QFile file(aFileName);

@@ -12,5 +12,12 @@ enum TRegularFileRead {
     rfUnreadable,  // a regular file that could not be opened or read
 };
 
+// What a symbolic link in the file's place is: followed, or refused as rfNotRegular
+// (for folders others write into, where a link could lead anywhere).
+enum TSymLinks {
+    slFollow,
+    slRefuse,
+};
+
 // Reads aFileName into aBytes (cleared unless the result is rfRead).
-TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes);
+TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes, TSymLinks aLinks = slFollow);

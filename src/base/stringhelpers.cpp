@@ -66,6 +66,38 @@ bool IsNotEmptyText(const QString &aText, bool aTrim)
     return !IsEmptyText(aText, aTrim);
 }
 
+namespace {
+
+// The code point at aText[i] and the number of UTF-16 units it takes.
+std::pair<char32_t, qsizetype> CodePointAt(QStringView aText, qsizetype i)
+{
+    const QChar c = aText[i];
+    if (c.isHighSurrogate() && i + 1 < aText.size() && aText[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, aText[i + 1]), 2};
+    return {c.unicode(), 1};
+}
+
+// Appends the search form of one character: letter case folded, the umlauts and
+// "ß" spelt out.
+void AppendFolded(QString &aForm, char16_t aUnit)
+{
+    // Most text is ASCII: no table look-up for it.
+    if (aUnit < 0x80) {
+        aForm.append(QChar(aUnit >= u'A' && aUnit <= u'Z' ? char16_t(aUnit + 32) : aUnit));
+        return;
+    }
+    // The capital sharp s folds to the small one.
+    switch (const auto folded = char16_t(QChar::toCaseFolded(char32_t(aUnit)))) {
+    case u'ä': aForm.append(QLatin1String("ae")); break;
+    case u'ö': aForm.append(QLatin1String("oe")); break;
+    case u'ü': aForm.append(QLatin1String("ue")); break;
+    case u'ß': aForm.append(QLatin1String("ss")); break;
+    default: aForm.append(QChar(folded)); break;
+    }
+}
+
+} // namespace
+
 QString SearchForm(QStringView aText, QList<qsizetype> *aOrigins)
 {
     QString form;
@@ -74,26 +106,33 @@ QString SearchForm(QStringView aText, QList<qsizetype> *aOrigins)
         aOrigins->clear();
         aOrigins->reserve(form.capacity());
     }
-    for (qsizetype i = 0; i < aText.size(); ++i) {
-        const auto add = [&](char16_t aUnit) {
-            form.append(QChar(aUnit));
-            if (aOrigins)
-                aOrigins->append(i);
-        };
-        const char16_t unit = aText[i].unicode();
-        // Most text is ASCII: no table look-up for it.
-        if (unit < 0x80) {
-            add(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit);
+    qsizetype i = 0;
+    while (i < aText.size()) {
+        const qsizetype start = i;
+        const auto [first, length] = CodePointAt(aText, i);
+        i += length;
+        // Control characters are no text to find; a field separator among them
+        // would let a hit span two fields.
+        if (QChar::category(first) == QChar::Other_Control)
             continue;
+        // A character with the combining marks after it, composed as NFC, so that
+        // "u" with a combining diaeresis is the "ü" typed at once.
+        while (i < aText.size() && aText[i].unicode() >= 0x300) {
+            const auto [mark, markLength] = CodePointAt(aText, i);
+            if (QChar::combiningClass(mark) == 0)
+                break;
+            i += markLength;
         }
-        // The capital sharp s folds to the small one.
-        switch (const auto folded = char16_t(QChar::toCaseFolded(char32_t(unit)))) {
-        case u'ä': add(u'a'); add(u'e'); break;
-        case u'ö': add(u'o'); add(u'e'); break;
-        case u'ü': add(u'u'); add(u'e'); break;
-        case u'ß': add(u's'); add(u's'); break;
-        default: add(folded); break;
+        const qsizetype before = form.size();
+        // Everything below the combining marks is composed already.
+        if (i - start == 1 && first < 0x300) {
+            AppendFolded(form, char16_t(first));
+        } else {
+            for (const QChar c : aText.sliced(start, i - start).toString().normalized(QString::NormalizationForm_C))
+                AppendFolded(form, c.unicode());
         }
+        if (aOrigins)
+            aOrigins->insert(aOrigins->size(), form.size() - before, start);
     }
     return form;
 }

@@ -39,9 +39,11 @@ TnxSortedStringList NewSortedUniqueList();
 // Whether text is empty, with aTrim after removing blanks and control characters at both ends.
 bool IsEmptyText(const QString &aText, bool aTrim = true);
 bool IsNotEmptyText(const QString &aText, bool aTrim = true);
-// aText as searches compare it: letter case folded, "ä" "ö" "ü" written "ae" "oe" "ue"
-// and "ß" written "ss", so that either spelling finds the other. With aOrigins, it
-// receives for each character of the result the position in aText it stems from.
+// aText as searches compare it: composed (NFC), control characters left out, letter
+// case folded, "ä" "ö" "ü" written "ae" "oe" "ue" and "ß" written "ss", so that either
+// spelling finds the other. With aOrigins, it receives for each character of the
+// result the position in aText it stems from (of a character with combining marks,
+// the character's).
 QString SearchForm(QStringView aText, QList<qsizetype> *aOrigins = nullptr);
 // "1" for true, "0" for false.
 QChar BoolDigit(bool b);

@@ -150,11 +150,12 @@ private:
         if (aSchritt.klicken) {
             if (!aEingabe.Klicken(aSchritt.feld))
                 return false;
-            // A trace runs until the tracer reports its end.
-            if (aSchritt.feld == kTracing && !aEingabe.Enabled(kTracing)) {
+            // A trace runs until the tracer reports its end; one that could not start
+            // (no tracer set up) has ended with its message already.
+            if (aSchritt.feld == kTracing && aEingabe.TraceLaeuft()) {
                 QEventLoop warten;
                 aEingabe.OnTracerEreignis = [&] {
-                    if (aEingabe.Enabled(kTracing))
+                    if (!aEingabe.TraceLaeuft())
                         warten.quit();
                 };
                 warten.exec();

@@ -25,7 +25,10 @@ QList<std::pair<QString, bool>> MarkedPieces(const QString &aText, const QString
         for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + mark.size())) {
             // A hit that begins or ends inside an umlaut written as two letters marks all of it.
             const qsizetype begin = origins[at];
-            const qsizetype end = origins[at + mark.size() - 1] + 1;
+            qsizetype end = origins[at + mark.size() - 1] + 1;
+            // A character written with combining marks is marked with them.
+            while (end < aText.size() && QChar::combiningClass(aText[end].unicode()) != 0)
+                ++end;
             if (begin < from)
                 continue;
             if (begin > from)

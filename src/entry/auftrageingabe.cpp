@@ -180,6 +180,12 @@ void TAuftragEingabe::HandlerAnlegen()
     OnChange(QStringLiteral("EdAddR"), [this] { AdditionChange(true); });
     OnChange(QStringLiteral("EdAddL"), [this] { AdditionChange(false); });
     OnChange(QStringLiteral("EdKommission"), pruefung(PruefungVoll));
+    for (const char *name : {"EdKommentar", "edGravur"}) {
+        OnChange(QLatin1String(name), [this] {
+            PruefeHerstellertexte();
+            OkAuswerten();
+        });
+    }
     OnChange(QStringLiteral("edCBProgr"), pruefung(PruefungVoll));
     // Every edit that can show the error colour by itself re-evaluates the OK
     // button, so that a wrong axis, base or frame measure cannot be confirmed.

@@ -59,6 +59,8 @@ public:
     const TnxLensForm &LensForm() const { return fnxLensForm; }
     // Shape data present.
     bool Tracerdaten() const { return bTracerdaten; }
+    // A trace was started and has not ended yet.
+    bool TraceLaeuft() const { return fTraceLaeuft; }
     // Screen pixels per centimetre, for drawing the shape at true size.
     double BildschirmResppcX() const { return fBildschirmResppcX; }
     double BildschirmResppcY() const { return fBildschirmResppcY; }
@@ -108,6 +110,7 @@ private:
     void ProgressionListe(const Tgpl6DataGlas &aGlas);
 
     // The checks, step by step.
+    void PruefeHerstellertexte();
     void PruefeKatalog();
     void PruefeFernranden();
     void OkAuswerten();
@@ -136,6 +139,9 @@ private:
     TnxSortedStringList fBeschNichtLieferbar;
     TnxLensForm fnxLensForm;
     bool bTracerdaten = false;
+    bool fTraceLaeuft = false;
+    // By field: the character the user was told the maker cannot receive.
+    QHash<QString, QString> fGemeldet;
     double fBildschirmResppcX = 0;
     double fBildschirmResppcY = 0;
     std::unique_ptr<TnxActiveT3> nxActiveT31;

@@ -82,14 +82,19 @@ bool TEingabeFormular::Eingeben(const QString &aName, const QString &aText)
     return true;
 }
 
-bool TEingabeFormular::Getippt(const TEingabeFeld &aFeld, QString &aText, int &aSelStart, int &aSelLength, QChar aChar)
+bool TEingabeFormular::Getippt(const TEingabeFeld &aFeld, QString &aText, int &aSelStart, int &aSelLength,
+                               QStringView aZeichen)
 {
-    if (aFeld.MaxLength > 0 && aText.size() - aSelLength >= aFeld.MaxLength)
+    if (aFeld.MaxLength > 0 && aText.size() - aSelLength + aZeichen.size() > aFeld.MaxLength)
         return false;
-    if (aFeld.IstZahl() && !NumberCharAccepted({aText, aSelStart, aSelLength}, aChar, aFeld.Decimals))
+    if (aFeld.IstZahl()
+        && (aZeichen.size() != 1 || !NumberCharAccepted({aText, aSelStart, aSelLength}, aZeichen[0], aFeld.Decimals)))
         return false;
-    aText.replace(aSelStart, aSelLength, aFeld.UpperCase ? aChar.toUpper() : aChar);
-    ++aSelStart;
+    const QString zeichen = !aFeld.UpperCase     ? aZeichen.toString()
+                            : aZeichen.size() == 1 ? QString(aZeichen[0].toUpper())
+                                                   : aZeichen.toString().toUpper();
+    aText.replace(aSelStart, aSelLength, zeichen);
+    aSelStart += int(zeichen.size());
     aSelLength = 0;
     return true;
 }
@@ -103,12 +108,16 @@ bool TEingabeFormular::Tippen(const QString &aName, const QString &aText)
         return Eingeben(aName, aText);
     int selStart = 0;
     int selLength = int(Text(aName).size());
-    for (const QChar c : aText) {
+    for (qsizetype i = 0; i < aText.size();) {
+        // A character beyond the BMP is one key, not two halves.
+        const qsizetype laenge =
+            aText[i].isHighSurrogate() && i + 1 < aText.size() && aText[i + 1].isLowSurrogate() ? 2 : 1;
         QString text = Text(aName);
         selStart = std::min(selStart, int(text.size()));
         selLength = std::min(selLength, int(text.size()) - selStart);
-        if (Getippt(Feld(aName), text, selStart, selLength, c))
+        if (Getippt(Feld(aName), text, selStart, selLength, QStringView(aText).sliced(i, laenge)))
             Eingeben(aName, text);
+        i += laenge;
     }
     return true;
 }

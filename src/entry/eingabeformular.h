@@ -77,8 +77,10 @@ private:
     // Sets the text; raises the change when it differs and aAusloesen.
     void TextSetzen(TEingabeFeld &aFeld, const QString &aText, bool aAusloesen);
     void Ausloesen(const QString &aName);
-    // The text after typing aChar over the selection, or none when the rules refuse it.
-    static bool Getippt(const TEingabeFeld &aFeld, QString &aText, int &aSelStart, int &aSelLength, QChar aChar);
+    // The text after typing aZeichen (one character, two units beyond the BMP) over the
+    // selection, or none when the rules refuse it.
+    static bool Getippt(const TEingabeFeld &aFeld, QString &aText, int &aSelStart, int &aSelLength,
+                        QStringView aZeichen);
     bool Erreichbar(const QString &aName) const;
 
     QList<TEingabeFeld> fFelder;

@@ -3,6 +3,8 @@
 
 #include "entry/auftrageingabe.h"
 
+#include "base/noticesandquestions.h"
+#include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "catalogue/beschichtung.h"
 #include "catalogue/glas.h"
@@ -21,17 +23,55 @@ bool Gleich(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The texts the maker receives, with the names the form shows them by.
+const std::pair<const char *, const char *> kHerstellertexte[] = {
+    {"EdKommission", "Kommission"}, {"EdKommentar", "Bestell-Bemerkung"}, {"edGravur", "Gravur"}};
+
+// The first character of aText that the interchange (Windows-1252) cannot carry; empty
+// when it carries all of them.
+QString NichtUebermittelbar(const QString &aText)
+{
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        if (IsAnsiRepresentable(aText[i]))
+            continue;
+        const bool paar = aText[i].isHighSurrogate() && i + 1 < aText.size() && aText[i + 1].isLowSurrogate();
+        return aText.mid(i, paar ? 2 : 1);
+    }
+    return {};
+}
+
 } // namespace
 
 void TAuftragEingabe::EingabenPruefen(int aModus)
 {
     if (aModus == PruefungVoll) {
-        SetMarkiert(QStringLiteral("EdKommission"), !fAutoKommission && Text(QStringLiteral("EdKommission")).isEmpty());
+        PruefeHerstellertexte();
         PruefeKatalog();
     }
     if (aModus == PruefungFernranden)
         PruefeFernranden();
     OkAuswerten();
+}
+
+void TAuftragEingabe::PruefeHerstellertexte()
+{
+    for (const auto &[feld, beschriftung] : kHerstellertexte) {
+        const QString name = QLatin1String(feld);
+        const QString zeichen = NichtUebermittelbar(Text(name));
+        const bool fehlt = name == QLatin1String("EdKommission") && !fAutoKommission && Text(name).isEmpty();
+        // The interchange would carry a "?" in its place: the maker would get another name.
+        SetMarkiert(name, fehlt || !zeichen.isEmpty());
+        if (zeichen.isEmpty()) {
+            fGemeldet.remove(name);
+        } else if (Focused(name) && fGemeldet.value(name) != zeichen) {
+            // Said when the user enters it, not again at every key typed after it.
+            fGemeldet.insert(name, zeichen);
+            fMeldungen.Inform(QStringLiteral("Das Zeichen \"%1\" im Feld \"%2\" kann nicht an den Hersteller "
+                                             "übermittelt werden. Bitte schreiben Sie es ohne Akzent oder ersetzen "
+                                             "Sie es.")
+                                  .arg(zeichen, QString::fromUtf8(beschriftung)));
+        }
+    }
 }
 
 void TAuftragEingabe::PruefeKatalog()
@@ -156,7 +196,7 @@ void TAuftragEingabe::OkAuswerten()
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         for (const QString &feld : kRefraktion)
             ok = ok && !(Sichtbar(feld + seite) && Markiert(feld + seite));
-    for (const char *feld : {"EdKommission", "CbDMR", "CbDML", "EdVergEDV", "EdFarbeEDV", "EdOption1Edv",
+    for (const char *feld : {"EdKommission", "EdKommentar", "edGravur", "CbDMR", "CbDML", "EdVergEDV", "EdFarbeEDV", "EdOption1Edv",
                              "EdOption2Edv", "EdOption3Edv", "EdFassungsscheibenwinkel", "EdHSA",
                              "EdFassungsvorneigung", "EdPdR", "EdPdL", "EdHoeheR", "EdHoeheL", "CbFassungstyp",
                              "edCBProgr"})

@@ -106,6 +106,7 @@ void TAuftragEingabe::btnStartTracingClick()
         SetEnabled(QStringLiteral("btnStartTracing"), false);
         SetVisible(QStringLiteral("btnStopTracing"), true);
         SetVisible(QStringLiteral("MemoTracerDialog"), true);
+        fTraceLaeuft = true;
         nxActiveT31->StartTrace({TracerTypeCode(typ), qint16(port), qint32(IniL().Tracer_rate()),
                                  qint16(IniL().Tracer_CharLength()), qint16(IniL().Tracer_Parity()),
                                  qint16(IniL().Tracer_StopLength()), qint16(IniL().Tracer_FlowCtrl())});
@@ -138,6 +139,7 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
         SetEnabled(QStringLiteral("btnStartTracing"), true);
         SetVisible(QStringLiteral("btnStopTracing"), false);
         bTracerdaten = true;
+        fTraceLaeuft = false;
     } else if (IsTraceError(aEventNo)) {
         // A cancel is what the user asked for; it needs no message.
         if (aEventNo != kTraceEventAbgebrochen)
@@ -147,6 +149,7 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
         SetEnabled(QStringLiteral("btnStartTracing"), true);
         SetVisible(QStringLiteral("btnStopTracing"), false);
         bTracerdaten = false;
+        fTraceLaeuft = false;
     }
     if (OnTracerEreignis)
         OnTracerEreignis();

@@ -103,8 +103,10 @@ const QString &TLYROrderKundenAuftrag::SuchText()
             felder << name << edv << FormatFixed(wert, 1, false, true);
         felder << Kommentar() << Notiz() << Protokoll();
     }
-    // A separator nobody types, so that no hit spans two fields.
-    fSuchText = SearchForm(felder.join(QChar(0x1F)));
+    // A separator that no search form holds, so that no hit spans two fields.
+    for (QString &feld : felder)
+        feld = SearchForm(feld);
+    fSuchText = felder.join(QChar(0x1F));
     return *fSuchText;
 }
 

@@ -23,6 +23,33 @@ bool IstZwischendatei(const QString &aName)
            || aName.endsWith(QLatin1String(".part"), Qt::CaseInsensitive) || aName.endsWith(QLatin1Char('~'));
 }
 
+bool IstBuchstabe(char16_t c)
+{
+    return (c | 0x20) >= u'a' && (c | 0x20) <= u'z';
+}
+
+// A VCA job is text of records "LABEL=value"; its first record shows it, so that a
+// picture or other file put into the folder is no failed job.
+bool IstVcaText(const QStringList &aZeilen)
+{
+    for (const QString &zeile : aZeilen) {
+        qsizetype i = 0;
+        // Framing (FS, STX) and blanks before the first record.
+        while (i < zeile.size() && zeile[i].unicode() <= u' ')
+            ++i;
+        if (i == zeile.size())
+            continue;
+        if (!IstBuchstabe(zeile[i].unicode()))
+            return false;
+        while (i < zeile.size() && (IstBuchstabe(zeile[i].unicode()) || (zeile[i] >= u'0' && zeile[i] <= u'9') || zeile[i] == u'_'))
+            ++i;
+        while (i < zeile.size() && zeile[i] == u' ')
+            ++i;
+        return i < zeile.size() && zeile[i] == u'=';
+    }
+    return false;
+}
+
 } // namespace
 
 TJobordnerTracer::TJobordnerTracer(QString aOrdner, QObject *parent)
@@ -67,7 +94,8 @@ QString TJobordnerTracer::Zeitueberschreitungstext() const
 QHash<QString, TJobordnerTracer::TStand> TJobordnerTracer::Dateien() const
 {
     QHash<QString, TStand> dateien;
-    for (const QFileInfo &info : QDir(fOrdner).entryInfoList(QDir::Files)) {
+    // A link could lead to any file of the machine: only the folder's own files are jobs.
+    for (const QFileInfo &info : QDir(fOrdner).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
         if (!IstZwischendatei(info.fileName()))
             dateien.insert(info.fileName(), {info.size(), info.lastModified()});
     }
@@ -116,19 +144,25 @@ bool TJobordnerTracer::Pruefen(const QString &aName, TKandidat &aKandidat)
 {
     const QString pfad = QDir(fOrdner).filePath(aName);
     if (aKandidat.stand.groesse > kMaxJobBytes) {
-        Fehlschlag(kTraceEventDatenFehler,
-                   QStringLiteral("Die Auftragsdatei \"%1\" ist mit %2 Bytes zu groß für einen Tracerauftrag.")
-                       .arg(pfad)
-                       .arg(aKandidat.stand.groesse));
-        return true;
+        Uebergehen(aName, aKandidat.stand);
+        return false;
     }
     QByteArray bytes;
     QString fehler;
-    switch (ReadRegularFile(pfad, bytes)) {
-    case rfRead:
-        fehler = Uebernehmen(DecodeLines(bytes));
+    switch (ReadRegularFile(pfad, bytes, slRefuse)) {
+    case rfRead: {
+        const QStringList zeilen = DecodeLines(bytes);
+        if (!IstVcaText(zeilen)) {
+            Uebergehen(aName, aKandidat.stand);
+            return false;
+        }
+        fehler = Uebernehmen(zeilen);
         break;
+    }
     case rfMissing:
+        return false;
+    case rfNotRegular:
+        Uebergehen(aName, aKandidat.stand);
         return false;
     default:
         fehler = QStringLiteral("Die Datei kann nicht geöffnet werden.");
@@ -151,6 +185,13 @@ bool TJobordnerTracer::Pruefen(const QString &aName, TKandidat &aKandidat)
     Fehlschlag(kTraceEventDatenFehler,
                QStringLiteral("Die Auftragsdatei \"%1\" kann nicht gelesen werden: %2").arg(pfad, fehler));
     return true;
+}
+
+void TJobordnerTracer::Uebergehen(const QString &aName, const TStand &aStand)
+{
+    // Counted among the files that were there before: looked at again only once it changes.
+    fVorhanden.insert(aName, aStand);
+    Fortschritt(2, QStringLiteral("Die Datei \"%1\" ist kein Tracerauftrag und bleibt liegen.").arg(aName));
 }
 
 QString TJobordnerTracer::Verschieben(const QString &aName) const

@@ -47,8 +47,12 @@ private:
     // The job files in the folder now, by name.
     QHash<QString, TStand> Dateien() const;
     void Abfragen();
-    // Takes a file that has stopped changing; false when it is no complete job yet.
+    // Takes a file that has stopped changing; false when it is no complete job yet
+    // or no job at all.
     bool Pruefen(const QString &aName, TKandidat &aKandidat);
+    // Leaves a file that is no tracer job (another kind of file, too large, a link
+    // or no regular file) where it is, without failing the trace.
+    void Uebergehen(const QString &aName, const TStand &aStand);
     // Moves a taken job into "done" under a name no file there has; the name
     // given, or empty when it could not be moved.
     QString Verschieben(const QString &aName) const;

@@ -123,6 +123,12 @@ QString TSeriellerTracer::Wartetext() const
 
 QString TSeriellerTracer::Zeitueberschreitungstext() const
 {
+    if (fEmpfangen > 0)
+        return QStringLiteral("Der Tracer an \"%1\" hat seinen Auftrag nicht innerhalb von %2 s vollständig gesendet "
+                              "(%3 Bytes empfangen).")
+            .arg(Geraet())
+            .arg(Wartesekunden())
+            .arg(fEmpfangen);
     return QStringLiteral("Der Tracer an \"%1\" hat innerhalb von %2 s keine Daten gesendet.")
         .arg(Geraet())
         .arg(Wartesekunden());
@@ -134,7 +140,7 @@ void TSeriellerTracer::Lesen()
     if (daten.isEmpty() || !Laeuft())
         return;
     if (fEmpfangen == 0) {
-        WartezeitAnhalten();
+        WartemeldungenAnhalten();
         Fortschritt(2, QStringLiteral("Der Tracer sendet Daten"));
     }
     fEmpfangen += daten.size();

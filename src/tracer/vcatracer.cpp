@@ -64,12 +64,6 @@ void TVcaTracer::Fehlschlag(qint16 aEventNo, const QString &aText)
     Enden(aEventNo, aText);
 }
 
-void TVcaTracer::WartezeitAnhalten()
-{
-    fWartezeit.stop();
-    fMelder.stop();
-}
-
 int TVcaTracer::Restsekunden() const
 {
     const int rest = fWartezeit.isActive() ? fWartezeit.remainingTime() : fWartezeit.interval();
@@ -107,7 +101,8 @@ void TVcaTracer::Anhalten()
 {
     fLaeuft = false;
     ++fLauf;
-    WartezeitAnhalten();
+    fWartezeit.stop();
+    fMelder.stop();
     Beenden();
 }
 

@@ -15,8 +15,8 @@ class TVcaTracer : public TActiveT3
 public:
     explicit TVcaTracer(QObject *parent = nullptr);
 
-    // How long a trace waits for the tracer, and how often it reports that it still
-    // waits, in milliseconds.
+    // How long a trace may take in all, sending included, and how often it reports
+    // that it still waits, in milliseconds.
     void SetWartezeit(int aMilliseconds) { fWartezeit.setInterval(aMilliseconds); }
     void SetMeldeabstand(int aMilliseconds) { fMelder.setInterval(aMilliseconds); }
 
@@ -38,8 +38,9 @@ protected:
     virtual QString Zeitueberschreitungstext() const = 0;
 
     bool Laeuft() const { return fLaeuft; }
-    // The tracer began to send: no more waiting, the link's own time-outs apply.
-    void WartezeitAnhalten();
+    // The tracer began to send: no more reports that we wait for it. The overall
+    // limit stays, so a tracer that sends slowly cannot hold the trace open.
+    void WartemeldungenAnhalten() { fMelder.stop(); }
     int Wartesekunden() const { return (fWartezeit.interval() + 999) / 1000; }
     // What is left of the wait, in whole seconds.
     int Restsekunden() const;

@@ -119,12 +119,12 @@ TEST(NxXmlParser, ContentKeepsLineBreaksAndWhitespace)
               (Lines{"5|/a|a|||", "8|/a|a|x||", "9|/a|a|y||", "8|/a|a|z||", "7||a|||"}));
 }
 
-TEST(NxXmlParser, ReferencesOutsideWindows1252ReadAsInvertedQuestionMark)
+TEST(NxXmlParser, ReferencesReadAsTheirCharacters)
 {
     // U+0141 and U+1F600 are not in Windows-1252, U+20AC (euro) and U+00E4 are.
     EXPECT_EQ(ContentValues("<a>&#228;&#8364;&#x20AC;|&#321;|&#128512;|</a>"),
-              Lines{"ä€€|¿|¿|"});
-    EXPECT_EQ(ScanText("<a k=\"&#321;&#228;\"/>").back(), "6|/a|a||k|¿ä");
+              Lines{"ä€€|Ł|😀|"});
+    EXPECT_EQ(ScanText("<a k=\"&#321;&#228;\"/>").back(), "6|/a|a||k|Łä");
     // Literal characters are 8-bit text already and come out as "?".
     EXPECT_EQ(ContentValues(QString::fromUtf8("<a>Łä</a>")), Lines{"?ä"});
 }

@@ -49,7 +49,7 @@ TEST(XmlWrite, Element)
 
 TEST(XmlWrite, WrittenTextReadsBack)
 {
-    const QString text = QString::fromUtf8("Zeile 1\r\nZeile 2 <&> 'ä' \"€\" ~|{} Ł");
+    const QString text = QString::fromUtf8("Zeile 1\r\nZeile 2 <&> 'ä' \"€\" ~|{} Ł ř 😀");
     const QString xml = XmlDocument(XmlElement(
         "r", XmlAttribute("k", text), XmlElement("t", "", text, xcText), xcElements));
     ASSERT_TRUE(std::all_of(xml.cbegin(), xml.cend(), [](QChar c) { return c.unicode() < 128; }));
@@ -66,8 +66,6 @@ TEST(XmlWrite, WrittenTextReadsBack)
             values << attribValue;
     });
     parser.ScanAll();
-    // Only the character outside Windows-1252 is lost.
-    QString expected = text;
-    expected.replace(QString::fromUtf8("Ł"), QString::fromUtf8("¿"));
-    EXPECT_EQ(values, (QStringList{expected, expected}));
+    // Characters outside Windows-1252 too.
+    EXPECT_EQ(values, (QStringList{text, text}));
 }

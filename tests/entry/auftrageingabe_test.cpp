@@ -254,6 +254,66 @@ TEST_F(EingabeTest, AnEmptyCommissionIsMarkedUnlessNumbersAreAutomatic)
     }
 }
 
+// The maker receives commission and order remark in an interchange of Windows-1252:
+// a character it cannot carry is named to the user and keeps the order from being
+// confirmed, rather than reaching the maker as "?". The own remarks take any.
+TEST_F(EingabeTest, TextsForTheMakerRefuseCharactersTheInterchangeCannotCarry)
+{
+    const struct
+    {
+        const char *text;
+        const char *zeichen;
+    } faelle[] = {
+        {"Łukasz Wójcik", "Ł"},
+        {"Dvořák", "ř"},
+        {"Anna 😀", "😀"},
+        {"Müller-Lüdenscheidt", ""},
+        {"Øster, Šimon Žaneta, Œuvre €", ""},
+    };
+    const struct
+    {
+        const char *feld;
+        const char *beschriftung;
+    } felder[] = {{"EdKommission", "Kommission"}, {"EdKommentar", "Bestell-Bemerkung"}};
+    for (const auto &feld : felder) {
+        for (const auto &f : faelle) {
+            SCOPED_TRACE(std::string(feld.feld) + " " + f.text);
+            const QString name = QLatin1String(feld.feld);
+            const QString text = QString::fromUtf8(f.text);
+            const bool abgelehnt = *f.zeichen != 0;
+            fMeldungen = TScriptedNoticesAndQuestions();
+            TAuftrag a = Einstaerkenauftrag();
+            const bool bestaetigt = Bearbeiten(*a, [&](TAuftragEingabe &e) {
+                EXPECT_TRUE(e.Tippen(name, text));
+                e.Verlassen();
+                EXPECT_EQ(e.Text(name), text);
+                EXPECT_EQ(e.Markiert(name), abgelehnt);
+                EXPECT_EQ(e.Enabled(kOk), !abgelehnt) << Zustand(e);
+                return true;
+            });
+            EXPECT_EQ(bestaetigt, !abgelehnt);
+            if (abgelehnt) {
+                EXPECT_EQ(fMeldungen.Asked(),
+                          QList<TScriptedNoticesAndQuestions::TAsked>(
+                              {{TScriptedNoticesAndQuestions::Info,
+                                QStringLiteral("Das Zeichen \"%1\" im Feld \"%2\" kann nicht an den Hersteller "
+                                               "übermittelt werden. Bitte schreiben Sie es ohne Akzent oder ersetzen "
+                                               "Sie es.")
+                                    .arg(QString::fromUtf8(f.zeichen), QString::fromUtf8(feld.beschriftung))}}));
+            } else {
+                EXPECT_EQ(fMeldungen.Asked(), QList<TScriptedNoticesAndQuestions::TAsked>());
+                EXPECT_EQ(name == QLatin1String("EdKommission") ? a->Kommission() : a->Kommentar(), text);
+            }
+        }
+    }
+    TAuftrag a = Einstaerkenauftrag();
+    ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        EXPECT_TRUE(e.Tippen(QStringLiteral("MemoEigeneBemerkungen"), QStringLiteral("Rückruf von Łukasz")));
+        return true;
+    }));
+    EXPECT_EQ(a->Notiz(), QStringLiteral("Rückruf von Łukasz"));
+}
+
 TEST_F(EingabeTest, OptionCodesAreCheckedTogether)
 {
     const struct
@@ -328,6 +388,17 @@ TEST_F(EingabeTest, RequiredCoatingsAreListedUntilOneIsChosen)
     EXPECT_FALSE(e.Sichtbar(QStringLiteral("LabBitteWaehlenSie")));
     EXPECT_FALSE(e.Markiert(QStringLiteral("EdVergEDV")));
     EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
+}
+
+// A required coating that no box offers marks nothing; the panel asking for it
+// still keeps the order from being confirmed.
+TEST_F(EingabeTest, TheRequiredCoatingsPanelAloneKeepsOkDisabled)
+{
+    Paket().Add(QStringLiteral("Combination.Dat"), CombinationLine("EK15", koNurLieferbar, "SETX"));
+    TAuftrag a = Einstaerkenauftrag();
+    TAuftragEingabe &e = Geladen(*a);
+    EXPECT_TRUE(e.Sichtbar(QStringLiteral("PanelBitteWaehlenSie")));
+    EXPECT_FALSE(e.Enabled(kOk)) << Zustand(e);
 }
 
 TEST_F(EingabeTest, TheProgressionLengthsFollowTheLensRange)
@@ -446,6 +517,20 @@ TEST_F(EingabeTest, OnlyTheLeftSideOrderedPricesTheLeftLens)
     EXPECT_EQ(a->EKPreisGlasL(), 55);
     EXPECT_EQ(a->EKPreisVergL(), 12.5);
     EXPECT_EQ(a->EKPreisVergR(), 0);
+}
+
+// Each side saves the diameter of its own box.
+TEST_F(EingabeTest, EachSideSavesItsOwnDiameter)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetLDMSlash(QStringLiteral("65"));
+    ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
+        EXPECT_EQ(e.Text(QStringLiteral("CbDMR")), QStringLiteral("70"));
+        EXPECT_EQ(e.Text(QStringLiteral("CbDML")), QStringLiteral("65"));
+        return true;
+    }));
+    EXPECT_EQ(a->RDMSlash(), QStringLiteral("70"));
+    EXPECT_EQ(a->LDMSlash(), QStringLiteral("65"));
 }
 
 TEST_F(EingabeTest, LoadingKeepsTheStoredLeftDiameter)

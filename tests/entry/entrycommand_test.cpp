@@ -191,3 +191,31 @@ TEST_F(EntryCommandTest, TracesTheDemoFrame)
     EXPECT_TRUE(Zeile(r, QStringLiteral("MemoTracerDialog")).contains(QStringLiteral("|9    "))) << r.out.toStdString();
     EXPECT_EQ(Zeile(r, QStringLiteral("BtnOK")), QStringLiteral("BtnOK\t\t"));
 }
+
+// Without a tracer the trace ends at once with the reason, and the steps go on.
+TEST_F(EntryCommandTest, WithoutATracerTheTraceEndsWithItsError)
+{
+    const QByteArray demo = ReadFileBytes(fDir.filePath(QStringLiteral("LYROrderL.ini")));
+    const struct
+    {
+        const char *fall;
+        QByteArray von;
+        QByteArray nach;
+        QString meldung;
+    } faelle[] = {
+        {"no device answers", "Simulation=Frames/Beispielfassung.txt\r\n", "",
+         QStringLiteral("Fehler beim Tracevorgang: -999   Es ist kein Tracer verfügbar.")},
+        {"no tracer set up", "Typ=10\r\n", "Typ=0\r\n",
+         QStringLiteral("Der Tracer wurde nicht oder falsch konfiguriert")},
+    };
+    for (const auto &f : faelle) {
+        ASSERT_TRUE(demo.contains(f.von)) << f.fall;
+        WriteFileBytes(fDir.filePath(QStringLiteral("LYROrderL.ini")), QByteArray(demo).replace(f.von, f.nach));
+        const CliResult r = Entry({QStringLiteral("1001"), QStringLiteral("--click"), QStringLiteral("ChkFertigrandung"),
+                                   QStringLiteral("--click"), QStringLiteral("btnStartTracing"), QStringLiteral("--set"),
+                                   QStringLiteral("EdKommentar=danach")});
+        EXPECT_EQ(r.exitCode, 0) << f.fall << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(f.meldung)) << f.fall << ": " << r.err.toStdString();
+        EXPECT_EQ(Zeile(r, QStringLiteral("EdKommentar")), QStringLiteral("EdKommentar\tdanach\t")) << f.fall;
+    }
+}

@@ -97,6 +97,9 @@ TEST(NxListSortedView, OrdersByTheSortKeyAscending)
           {"Gleitsicht Komfort 1.6 Superentspiegelung"}, {"Gleitsicht Komfort 1.6 Superentspiegelung", cdtString, 7},
           {"Gleitsicht Komfort 1.6 Superentspiegelunf"}, {"Gleitsicht Komfort 1.6"}},
          {5, 1, 4, 2, 0, 3}},
+        // Two keys equal far in, in either order of the rows (the view starts from the last row).
+        {"two keys equal far in", {{"Müller-Lüdenscheidt, Bernd"}, {"Müller-Lüdenscheidt, Anna"}}, {1, 0}},
+        {"two keys equal far in, the other way", {{"Müller-Lüdenscheidt, Anna"}, {"Müller-Lüdenscheidt, Bernd"}}, {0, 1}},
         {"background colour in the key", {{"x", cdtString, 300}, {"x", cdtString, 200}}, {1, 0}},
         {"dates as their stamp", {{"20240315", cdtDate}, {"20231231", cdtDate}}, {1, 0}},
     };

@@ -57,6 +57,8 @@ TEST_F(AuftragssucheTest, FindsEveryFieldInAnyCaseAndUmlautSpellingLiterally)
     SaveOrder(1003, LYROrderKaBsVorhanden, [](TLYROrderKundenAuftrag &a) {
         a.SetKommission(QStringLiteral("STRASSER"));
         a.AddToProtokoll(QStringLiteral("Gläser sind eingetroffen."), 2);
+        // As some systems write it: "u" and a combining diaeresis.
+        a.SetNotiz(QStringLiteral("Ru\u0308ckruf erbeten"));
     });
     // Damaged, though it names a commission before it breaks off.
     WriteFile(QStringLiteral("order/kaputt.nio"),
@@ -108,6 +110,12 @@ TEST_F(AuftragssucheTest, FindsEveryFieldInAnyCaseAndUmlautSpellingLiterally)
         // No hit across two fields.
         {"hans gleit", {}},
         {"hans\ngleit", {}},
+        {"hans\x1f" "gleit", {}},
+        {"hans\x1f", {"1001"}},
+        // Composed and decomposed umlauts find each other.
+        {"Mu\xcc\x88ller", {"1001", "1002"}},
+        {"rückruf", {"1003"}},
+        {"rueckruf", {"1003"}},
     };
     for (const auto &fall : faelle) {
         const QString text = QString::fromUtf8(fall.Text);
@@ -151,7 +159,7 @@ TEST_F(AuftragssucheTest, HitsFollowChangedOrdersAndReloads)
 }
 
 // Where a search text lies in a text, for marking it: each character of the search
-// form names the character it stems from.
+// form names the character it stems from; control characters give none.
 TEST(SearchForm, FoldsCaseAndUmlautsAndNamesTheOrigins)
 {
     const struct
@@ -165,6 +173,9 @@ TEST(SearchForm, FoldsCaseAndUmlautsAndNamesTheOrigins)
         {"STRAẞE", "strasse", {0, 1, 2, 3, 4, 4, 5}},
         {"Grüße [a.*]", "gruesse [a.*]", {0, 1, 2, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"Éclair", "éclair", {0, 1, 2, 3, 4, 5}},
+        {"Mu\xcc\x88ller", "mueller", {0, 1, 1, 3, 4, 5, 6}},
+        {"E\xcc\x81", "é", {0}},
+        {"a\x1f" "b\r\nc", "abc", {0, 2, 5}},
     };
     for (const auto &fall : faelle) {
         QList<qsizetype> origins;

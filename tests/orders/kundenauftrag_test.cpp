@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -195,15 +196,38 @@ TEST_F(OrderTest, FullyFilledOrderSurvivesSaveAndLoad)
     EXPECT_EQ(read.LBasis(), 90);
 }
 
-TEST_F(OrderTest, CharactersOutsideTheCodePageComeBackAsInvertedQuestionMark)
+// The file stays Windows-1252: a character the code page lacks is kept as a
+// character reference, and reads back as written, so a save does not change it.
+TEST_F(OrderTest, CharactersOutsideTheCodePageComeBackAsWritten)
 {
-    TLYROrderKundenAuftrag original;
-    original.SetAuftragsNr(5);
-    original.SetKommission(QStringLiteral("Ωmega €"));
-    original.LYRXmlSaveToFile();
-    TLYROrderKundenAuftrag read;
-    read.LYRXmlLoadFromFile(5);
-    EXPECT_EQ(read.Kommission(), QStringLiteral("¿mega €"));
+    const struct
+    {
+        const char *name;
+        const char *referenz;
+    } faelle[] = {
+        {"Łukasz Wójcik", "&#321;ukasz W&#243;jcik"},
+        {"Dvořák", "Dvo&#345;&#225;k"},
+        {"Ωmega €", "&#937;mega &#8364;"},
+        {"Anna 😀", "Anna &#128512;"},
+    };
+    for (const auto &f : faelle) {
+        const QString name = QString::fromUtf8(f.name);
+        TLYROrderKundenAuftrag original;
+        original.SetAuftragsNr(5);
+        original.SetKommission(name);
+        original.SetNotiz(name);
+        ASSERT_TRUE(original.LYRXmlSaveToFile());
+        const QByteArray bytes = ReadFile(QStringLiteral("order/5.nio"));
+        EXPECT_TRUE(bytes.contains(f.referenz)) << f.name;
+        EXPECT_TRUE(std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; })) << f.name;
+
+        TLYROrderKundenAuftrag read;
+        ASSERT_TRUE(read.LYRXmlLoadFromFile(5));
+        EXPECT_EQ(read.Kommission(), name) << f.name;
+        EXPECT_EQ(read.Notiz(), name) << f.name;
+        ASSERT_TRUE(read.LYRXmlSaveToFile());
+        EXPECT_TRUE(ReadFile(QStringLiteral("order/5.nio")).contains(f.referenz)) << f.name;
+    }
 }
 
 TEST_F(OrderTest, HandWrittenFilesAreRead)

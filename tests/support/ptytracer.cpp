@@ -1,5 +1,6 @@
 #include "support/ptytracer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -47,6 +48,20 @@ TPtyTracer::~TPtyTracer()
 
 void TPtyTracer::Senden(const QByteArray &aBytes)
 {
+    fJeSchreiben = 0;
+    fSchreiber.setInterval(1);
+    Einreihen(aBytes);
+}
+
+void TPtyTracer::Troepfeln(const QByteArray &aBytes, int aAbstandMs)
+{
+    fJeSchreiben = 1;
+    fSchreiber.setInterval(aAbstandMs);
+    Einreihen(aBytes);
+}
+
+void TPtyTracer::Einreihen(const QByteArray &aBytes)
+{
     // The master reads the settings of the terminal the link has opened.
     termios line{};
     ASSERT_EQ(tcgetattr(fMaster, &line), 0);
@@ -58,7 +73,8 @@ void TPtyTracer::Senden(const QByteArray &aBytes)
 void TPtyTracer::Schreiben()
 {
     // A full line takes the rest once the link has read.
-    const ssize_t n = write(fMaster, fAusstehend.constData(), size_t(fAusstehend.size()));
+    const qsizetype anzahl = fJeSchreiben > 0 ? std::min(fJeSchreiben, fAusstehend.size()) : fAusstehend.size();
+    const ssize_t n = write(fMaster, fAusstehend.constData(), size_t(anzahl));
     if (n > 0)
         fAusstehend.remove(0, n);
     else if (errno != EAGAIN)

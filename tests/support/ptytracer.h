@@ -20,6 +20,8 @@ public:
     // Sends aBytes as the tracer does, read at the rate the receiver has set now;
     // they go out from the event loop as the line takes them.
     void Senden(const QByteArray &aBytes);
+    // Sends aBytes one at a time, aAbstandMs apart, as a tracer that stalls mid-job.
+    void Troepfeln(const QByteArray &aBytes, int aAbstandMs);
     bool Gesendet() const { return fAusstehend.isEmpty(); }
 
     // What a receiver at aEmpfaengerBaud reads of aBytes sent at aSenderBaud
@@ -28,9 +30,12 @@ public:
 
 private:
     void Schreiben();
+    void Einreihen(const QByteArray &aBytes);
 
     int fBaud;
     QByteArray fAusstehend;
+    // Bytes per write: 0 for as many as the line takes.
+    qsizetype fJeSchreiben = 0;
     QTimer fSchreiber;
     int fMaster = -1;
     QString fGeraet;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -132,7 +133,6 @@ TEST_F(JobordnerTest, UnreadableJobsStayWithTheReason)
     } faelle[] = {
         {job.left(job.indexOf("TRCFMT=1;400;E;L") - 100),
          QStringLiteral("Die rechte Form ist unvollständig: 381 von 400 Radien.")},
-        {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), QStringLiteral("Die Formdaten enthalten keine lesbare Boxbreite (HBOX).")},
         {VcaJob("R", {2000, 2000}, "150.00"),
          QStringLiteral("Die Form passt nicht in das 128-Punkte-Format: Boxbreite 150,00 mm liegt nicht zwischen 0 "
                         "und 99,99 mm.")},
@@ -154,6 +154,33 @@ TEST_F(JobordnerTest, UnreadableJobsStayWithTheReason)
         EXPECT_EQ(ReadFileBytes(datei), f.inhalt);
         EXPECT_FALSE(QDir(Pfad(QStringLiteral("done"))).exists());
     }
+}
+
+// What is no job of the tracer stays where it is and does not end the wait: a link
+// (it could lead to any file of the machine, here to a job outside) and a picture.
+TEST_F(JobordnerTest, LinksAndForeignFilesArePassedOver)
+{
+    QTemporaryDir draussen;
+    const QString fremd = draussen.filePath(QStringLiteral("fremd.vca"));
+    WriteFileBytes(fremd, VcaJob("R", EllipseRadii(400, 2000, 1800)));
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const QByteArray job = VcaJob("R", EllipseRadii(400, 2500, 1800));
+    TnxActiveT3 &tracer = Tracer(0);
+    const TEvents events = RunTrace(tracer, {}, [&](qint16 no, const QString &text) {
+        if (no == 1 && !QFile::exists(Pfad(QStringLiteral("bild.png")))) {
+            ASSERT_TRUE(QFile::link(fremd, Pfad(QStringLiteral("link.vca"))));
+            WriteFileBytes(Pfad(QStringLiteral("bild.png")), png);
+        }
+        // The job comes once the picture was passed over.
+        if (text == QStringLiteral("Die Datei \"bild.png\" ist kein Tracerauftrag und bleibt liegen."))
+            WriteFileBytes(Pfad(QStringLiteral("job.vca")), job);
+    });
+    ASSERT_EQ(events.last().first, kTraceEventFertig) << events.last().second.toStdString();
+    EXPECT_DOUBLE_EQ(Radius(tracer.Tracerdata128(), 0), 25.0);
+    EXPECT_EQ(Dateien(QStringLiteral("done")), QStringList{QStringLiteral("job.vca")});
+    EXPECT_EQ(ReadFileBytes(Pfad(QStringLiteral("bild.png"))), png);
+    EXPECT_EQ(QFileInfo(Pfad(QStringLiteral("link.vca"))).symLinkTarget(), fremd);
+    EXPECT_TRUE(QFile::exists(fremd));
 }
 
 TEST_F(JobordnerTest, CancelEndsTheWaitAndTakesNothing)

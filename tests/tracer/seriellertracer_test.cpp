@@ -10,10 +10,10 @@
 namespace {
 
 // The link on the pseudo terminal, with short pauses.
-std::unique_ptr<TnxActiveT3> Link(const QString &aGeraet, int aWartezeit = 15000)
+std::unique_ptr<TnxActiveT3> Link(const QString &aGeraet, int aWartezeit = 15000, int aPause = 300)
 {
     auto link = std::make_unique<TSeriellerTracer>(aGeraet);
-    link->SetPause(300);
+    link->SetPause(aPause);
     link->SetMeldeabstand(50);
     link->SetWartezeit(aWartezeit);
     return std::make_unique<TnxActiveT3>(std::move(link));
@@ -124,6 +124,30 @@ TEST(TSeriellerTracer, ATracerThatSendsNothingTimesOut)
                                  kTraceEventZeitueberschreitung,
                                  QStringLiteral("Der Tracer an \"%1\" hat innerhalb von 1 s keine Daten gesendet.")
                                      .arg(geraet.Geraet()))));
+}
+
+// A tracer that sends a byte now and then, each well within the pause, cannot hold
+// the trace open: the overall limit stays once data began.
+TEST(TSeriellerTracer, ATracerThatDripsTimesOutAsWell)
+{
+    TPtyTracer geraet;
+    auto tracer = Link(geraet.Geraet(), 2000, 20000);
+    const QByteArray job = Job();
+    bool gesendet = false;
+    const TEvents events = RunTrace(*tracer, Settings9600, [&](qint16 no, const QString &) {
+        if (no == 1 && !gesendet) {
+            gesendet = true;
+            geraet.Troepfeln(job, 50);
+        }
+    });
+    EXPECT_TRUE(events.contains(std::pair<qint16, QString>(2, "Der Tracer sendet Daten")));
+    EXPECT_EQ(events.last().first, kTraceEventZeitueberschreitung);
+    EXPECT_TRUE(events.last().second.startsWith(
+        QStringLiteral("Der Tracer an \"%1\" hat seinen Auftrag nicht innerhalb von 2 s vollständig gesendet (")
+            .arg(geraet.Geraet())))
+        << events.last().second.toStdString();
+    EXPECT_FALSE(geraet.Gesendet());
+    EXPECT_TRUE(tracer->Tracerdata128().isEmpty());
 }
 
 TEST(TSeriellerTracer, CancelClosesThePort)
