@@ -14,7 +14,8 @@ TRunningCli::TRunningCli(const QStringList &aArgs, const QByteArray &aInput)
 
 CliResult TRunningCli::Finish()
 {
-    EXPECT_TRUE(fProcess.waitForFinished(60000)) << "lyrorder-cli did not finish";
+    // Waiting for a tool that has ended already counts as a failure.
+    EXPECT_TRUE(Finished() || fProcess.waitForFinished(60000)) << "lyrorder-cli did not finish";
     return {fProcess.exitCode(), QString::fromUtf8(fProcess.readAllStandardOutput()),
             QString::fromUtf8(fProcess.readAllStandardError())};
 }

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace {
 
 const QByteArray kSphaereVorher = "<sphere>+1.25</sphere>";
 const QByteArray kSphaereNachher = "<sphere>+3.00</sphere>";
+// The right lens of 1001 in the interchange, with its sphere.
+const QByteArray kGesendetVorher = "GLA*G16*R*65*125*";
+const QByteArray kGesendetNachher = "GLA*G16*R*65*300*";
 const QString kBestellt = QStringLiteral("Bestellstatus umgestellt von \"wird bestellt\" auf \"ist bestellt (DFÜ)\"");
 
 class DfueArbeitsplaetzeTest : public TempBaseDirTest
@@ -70,10 +74,15 @@ protected:
     {
         QMap<qint32, int> anzahl;
         static const QRegularExpression auftrag(QStringLiteral("RFF\\+CR:[^']*\\*(\\d+)\\*'"));
-        for (int mail = 1; !aServer.Mail(mail).isEmpty(); ++mail)
+        for (int mail = 1; !aServer.Mail(mail).isEmpty(); ++mail) {
+            // Each lens of an order names it.
+            QSet<qint32> auftraege;
             for (const QRegularExpressionMatch &m :
                  auftrag.globalMatch(QString::fromLatin1(Interchange(aServer, mail))))
-                ++anzahl[m.captured(1).toInt()];
+                auftraege.insert(m.captured(1).toInt());
+            for (const qint32 nummer : auftraege)
+                ++anzahl[nummer];
+        }
         return anzahl;
     }
 
@@ -175,7 +184,7 @@ TEST_F(DfueArbeitsplaetzeTest, ChangeWhileTheMailIsOnItsWay)
 
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         // What was sent is what the file held when the transmission read it.
-        EXPECT_TRUE(Interchange(server, 1).contains("RFF+CR:Schneider, Anna*1001*'"));
+        EXPECT_TRUE(Interchange(server, 1).contains(kGesendetVorher));
         EXPECT_EQ(Empfangen(server), JedesOffeneEinmal());
         EXPECT_TRUE(Auftragsdatei(1001).contains(fall.sphaereDanach));
         if (fall.markiert) {
@@ -236,9 +245,9 @@ TEST_F(DfueArbeitsplaetzeTest, ListsReadBeforeAnotherWorkstationActed)
         TLYROrderKundenAuftrag vorDerUebertragung;
         vorDerUebertragung.LYRXmlLoadFromBytes(gelesen);
         EXPECT_EQ(a.RSph(), vorDerUebertragung.RSph());
-        EXPECT_EQ(Interchange(server, 1).contains("+300"), a.RSph() == 3.0);
-        // The window shows what the files say now.
-        EXPECT_EQ(fenster.AuftragListeZuBestellen.Count(), 1);
+        EXPECT_TRUE(Interchange(server, 1).contains(a.RSph() == 3.0 ? kGesendetNachher : kGesendetVorher));
+        // The window shows what the files say now: only the held-back orders are open.
+        EXPECT_EQ(fenster.AuftragListeZuBestellen.Count(), 2);
     }
 }
 
