@@ -21,11 +21,12 @@ QString setting(const QString &aIniFile, const QString &aKey)
     return line.match(QString::fromLatin1(ReadFileBytes(aIniFile))).captured(2);
 }
 
-// Clicks the toolbar's "DFÜ-Bestellung durchführen" and answers its question with Yes.
+// Clicks the toolbar's "DFÜ-Bestellung durchführen" (the fifth button, where the window
+// shows it at its default size) and answers its question with Yes.
 void DfueBestellung(const TXDisplay &aDisplay, const QString &aWindow)
 {
-    aDisplay.XDoTool({QStringLiteral("mousemove"), QStringLiteral("--window"), aWindow, QStringLiteral("DFUE_X"),
-                      QStringLiteral("DFUE_Y"), QStringLiteral("click"), QStringLiteral("1")});
+    aDisplay.XDoTool({QStringLiteral("mousemove"), QStringLiteral("--window"), aWindow, QStringLiteral("186"),
+                      QStringLiteral("42"), QStringLiteral("click"), QStringLiteral("1")});
     const QString frage = aDisplay.WaitForWindow(QStringLiteral("Bestätigung"));
     ASSERT_FALSE(frage.isEmpty());
     ASSERT_TRUE(aDisplay.Answer(frage));
