@@ -63,7 +63,7 @@ bool TDfueBatch::Unveraendert(int aIndex) const
            && aufDerPlatte.GetXmlString() == eintrag.Dokument;
 }
 
-void TDfueBatch::Freigeben(int aIndex) const
+void TDfueBatch::Freigeben(int aIndex)
 {
     // Whoever released the lock meanwhile (a status change does) is not released twice.
     TLYROrderKundenAuftrag &auftrag = *fEintraege[aIndex].Auftrag;

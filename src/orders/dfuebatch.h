@@ -32,12 +32,13 @@ public:
 
     int Count() const { return int(fEintraege.size()); }
     // The order as read from its file under its lock.
-    TLYROrderKundenAuftrag &Auftrag(int aIndex) const { return *fEintraege[aIndex].Auftrag; }
+    TLYROrderKundenAuftrag &Auftrag(int aIndex) { return *fEintraege[aIndex].Auftrag; }
+    const TLYROrderKundenAuftrag &Auftrag(int aIndex) const { return *fEintraege[aIndex].Auftrag; }
     QList<const TLYROrderKundenAuftrag *> Auftraege() const;
     // True when the order's file still holds the document that was read.
     bool Unveraendert(int aIndex) const;
     // Releases the order's lock when this batch still holds it.
-    void Freigeben(int aIndex) const;
+    void Freigeben(int aIndex);
 
     // Orders left out because another program holds their lock, e.g. an open entry.
     QList<qint32> Gesperrt() const { return fGesperrt; }

@@ -135,9 +135,8 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
     for (const TLYROrderAuftragsRef &ref : aSpeicher.AuftragListeZuBestellen)
         if (const TLYROrderKundenAuftrag *auftrag = aSpeicher.Auftrag(ref); auftrag->Beschaedigt())
             ergebnis.Beschaedigt.append(auftrag->DateiName());
-    const TDfueBatch batch(aSpeicher);
+    TDfueBatch batch(aSpeicher);
     ergebnis.Beschaedigt.append(batch.Beschaedigt());
-    ergebnis.Gesperrt = batch.Gesperrt();
     // The lists showed what the files said at the last reload; they follow the files again.
     const auto neuLaden = qScopeGuard([&aSpeicher] { aSpeicher.LoadAlleAuftraege(); });
     const auto gesperrtMelden = [&] {
@@ -183,7 +182,6 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
         // Marked is only what was sent; a file written meanwhile past the lock
         // holds an order the maker has not seen.
         if (!batch.Unveraendert(i)) {
-            ergebnis.Geaendert.append(nummer);
             hinweis(QStringLiteral("Auftrag %1 wurde während der Übertragung geändert und nicht als bestellt "
                                    "markiert; gesendet wurde der vorherige Stand. Bitte prüfen Sie ihn vor der "
                                    "nächsten DFÜ-Bestellung.")

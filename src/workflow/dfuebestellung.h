@@ -66,12 +66,8 @@ struct TDfueErgebnis
     QList<qint32> NichtUmgestellt;
     // File names of the damaged order files on the open tab, which were not sent.
     QStringList Beschaedigt;
-    // Open orders left out because another program holds their lock.
-    QList<qint32> Gesperrt;
-    // Sent orders whose file changed before they were marked: they stay open with
-    // content the maker has not received.
-    QList<qint32> Geaendert;
-    // The protocol lines about single orders left out or left open, for the user.
+    // The protocol lines about single orders left out because another program holds
+    // them, or sent but left open because their file changed before it was marked.
     QStringList Hinweise;
 };
 
