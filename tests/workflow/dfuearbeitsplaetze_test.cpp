@@ -213,10 +213,11 @@ TEST_F(DfueArbeitsplaetzeTest, ListsReadBeforeAnotherWorkstationActed)
         const char *fall;
         QStringList anderer;
         TDfueStatus status;
-        int mails;
+        QByteArray sphaere;    // of 1001 in the file at the end
+        QByteArray gesendet;   // 1001 as the maker received it
     } faelle[] = {
-        {"entry", SphaereAendern(), dfueVersendet, 1},
-        {"transmission", Transmit(), dfueNichtsZuSenden, 1},
+        {"entry", SphaereAendern(), dfueVersendet, kSphaereNachher, kGesendetNachher},
+        {"transmission", Transmit(), dfueNichtsZuSenden, kSphaereVorher, kGesendetVorher},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.fall);
@@ -230,22 +231,17 @@ TEST_F(DfueArbeitsplaetzeTest, ListsReadBeforeAnotherWorkstationActed)
 
         const CliResult anderer = RunCli(fall.anderer);
         ASSERT_EQ(anderer.exitCode, 0) << anderer.err.toStdString();
-        const QByteArray gelesen = Auftragsdatei(1001);
         TNxMailSender sender;
         const TDfueErgebnis ergebnis = DfueBestellungSenden(fenster, sender, false, {});
 
         EXPECT_EQ(ergebnis.Status, fall.status);
-        EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), fall.mails);
+        EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);
         EXPECT_EQ(Empfangen(server), JedesOffeneEinmal());
         for (const qint32 nummer : fOffen)
             ExpectEinmalMarkiert(nummer);
         // The order that reached the maker is the one in the file now, only marked.
-        TLYROrderKundenAuftrag a;
-        a.LYRXmlLoadFromFile(1001);
-        TLYROrderKundenAuftrag vorDerUebertragung;
-        vorDerUebertragung.LYRXmlLoadFromBytes(gelesen);
-        EXPECT_EQ(a.RSph(), vorDerUebertragung.RSph());
-        EXPECT_TRUE(Interchange(server, 1).contains(a.RSph() == 3.0 ? kGesendetNachher : kGesendetVorher));
+        EXPECT_TRUE(Auftragsdatei(1001).contains(fall.sphaere));
+        EXPECT_TRUE(Interchange(server, 1).contains(fall.gesendet));
         // The window shows what the files say now: only the held-back orders are open.
         EXPECT_EQ(fenster.AuftragListeZuBestellen.Count(), 2);
     }
