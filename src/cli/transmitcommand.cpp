@@ -51,6 +51,8 @@ int RunTransmit(const QStringList &args, QTextStream &out)
     if (!ergebnis.Beschaedigt.isEmpty())
         err << "Warnung: Diese Auftragsdateien sind beschädigt und wurden nicht versendet: "
             << ergebnis.Beschaedigt.join(QStringLiteral(", ")) << '\n';
+    for (const QString &hinweis : ergebnis.Hinweise)
+        err << "Warnung: " << hinweis << '\n';
     switch (ergebnis.Status) {
     case dfueNichtsZuSenden:
         out << "Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!\n";
@@ -64,6 +66,9 @@ int RunTransmit(const QStringList &args, QTextStream &out)
             err << '\n';
         }
         return 0;
+    case dfueLaeuftAnderswo:
+        err << DfueLaeuftAnderswoText() << '\n';
+        break;
     case dfueNichtVersendet:
     case dfueLaeuftBereits:
         break;

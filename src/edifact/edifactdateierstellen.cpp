@@ -53,17 +53,26 @@ void AddKundenAuftrag(TEdifactObj &aEdifact, const TLYROrderKundenAuftrag &o)
         o.TracerdataNidek(), 1, o.AuftragsNr());
 }
 
-std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const TLYROrderKundenauftragListe &aAuftraege, TDateTime aZeit)
+std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const QList<const TLYROrderKundenAuftrag *> &aAuftraege,
+                                                  TDateTime aZeit)
 {
     auto edifact = std::make_unique<TEdifactObj>(aZeit);
     edifact->SetKundennummerOptiker(IniG().Optiker_KdNr());
     edifact->SetBestellPasswort(IniG().Optiker_Passwort());
     edifact->SetOhneIltSegment(false);
+    for (const TLYROrderKundenAuftrag *auftrag : aAuftraege)
+        AddKundenAuftrag(*edifact, *auftrag);
+    return edifact;
+}
+
+std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const TLYROrderKundenauftragListe &aAuftraege, TDateTime aZeit)
+{
+    QList<const TLYROrderKundenAuftrag *> auftraege;
     for (int i = 0; i < aAuftraege.Count(); ++i)
         // An order its store no longer holds is not sent.
         if (const TLYROrderKundenAuftrag *auftrag = aAuftraege.Auftrag(i))
-            AddKundenAuftrag(*edifact, *auftrag);
-    return edifact;
+            auftraege.append(auftrag);
+    return EdifactAusAuftraegen(auftraege, aZeit);
 }
 
 void EdifactDateiErstellen(const QString &aFileName, const TLYROrderKundenauftragListe &aAuftraege,

@@ -5,6 +5,7 @@
 #include "edifact/edifactobj.h"
 #include "orders/orderenums.h"
 
+#include <QList>
 #include <memory>
 
 class TLYROrderKundenAuftrag;
@@ -22,7 +23,10 @@ TEdifactFassungsdaten EdifactFassungsdaten(TLYROrderFassungstyp aFassungstyp, bo
 void AddKundenAuftrag(TEdifactObj &aEdifact, const TLYROrderKundenAuftrag &aAuftrag);
 
 // A builder with the shop's customer number and order password holding the
-// orders in list order that the list's store holds; aZeit is its creation time.
+// orders in their order; aZeit is its creation time.
+std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const QList<const TLYROrderKundenAuftrag *> &aAuftraege,
+                                                  TDateTime aZeit = NowDays());
+// The same for the orders in list order that the list's store holds.
 std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const TLYROrderKundenauftragListe &aAuftraege,
                                                   TDateTime aZeit = NowDays());
 

@@ -3,11 +3,13 @@
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "base/exceptions.h"
+#include "base/sidecarfilelock.h"
 #include "edifact/edifactdateierstellen.h"
 #include "orders/dfuebatch.h"
 #include "workflow/bestellstatussetzen.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -82,6 +84,19 @@ bool DfueBestellungLaeuft()
     return gLaeuft;
 }
 
+QString DfueLaeuftAnderswoText()
+{
+    return QStringLiteral("Die DFÜ-Bestellung läuft bereits an einem anderen Arbeitsplatz.");
+}
+
+namespace {
+// The shop-wide lock of the transmission, beside the settings every workstation shares.
+QString DfueSperrDatei()
+{
+    return BaseDir() + QStringLiteral("/LYROrderDFUE");
+}
+} // namespace
+
 TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, bool aTls,
                                    const TDfueTextHandler &aText)
 {
@@ -90,6 +105,16 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
     // not replace the file that is being sent.
     if (gLaeuft || aSender.IsBusy()) {
         ergebnis.Status = dfueLaeuftBereits;
+        return ergebnis;
+    }
+    // Held from collecting the batch until the statuses are written: two
+    // workstations collecting at once would both send every open order.
+    TSidecarFileLock dfueSperre(DfueSperrDatei());
+    if (!dfueSperre.TryLock()) {
+        // Without a lock file of another holder the folder refused ours.
+        if (!QFileInfo::exists(DfueSperrDatei() + QStringLiteral(".lck")))
+            throw EInOutError(dfueSperre.FailureText());
+        ergebnis.Status = dfueLaeuftAnderswo;
         return ergebnis;
     }
     // The store's orders stay in place until the sent ones are marked: a reload
@@ -102,22 +127,35 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
         if (aText)
             aText(aZeile);
     };
+    const auto hinweis = [&](const QString &aZeile) {
+        ergebnis.Hinweise.append(aZeile);
+        text(aZeile);
+    };
 
     for (const TLYROrderAuftragsRef &ref : aSpeicher.AuftragListeZuBestellen)
         if (const TLYROrderKundenAuftrag *auftrag = aSpeicher.Auftrag(ref); auftrag->Beschaedigt())
             ergebnis.Beschaedigt.append(auftrag->DateiName());
-    TLYROrderKundenauftragListe batch(aSpeicher);
-    DfueBatchSammeln(aSpeicher, batch);
-    if (batch.Count() == 0)
+    TDfueBatch batch(aSpeicher);
+    ergebnis.Beschaedigt.append(batch.Beschaedigt());
+    // The lists showed what the files said at the last reload; they follow the files again.
+    const auto neuLaden = qScopeGuard([&aSpeicher] { aSpeicher.LoadAlleAuftraege(); });
+    const auto gesperrtMelden = [&] {
+        for (const qint32 nummer : batch.Gesperrt())
+            hinweis(QStringLiteral("Auftrag %1 wird gerade bearbeitet und wurde nicht gesendet.").arg(nummer));
+    };
+    if (batch.Count() == 0) {
+        gesperrtMelden();
         return ergebnis;
-    for (const TLYROrderAuftragsRef &ref : batch)
-        ergebnis.Gesendet.append(ref.AuftragsNr);
+    }
+    for (int i = 0; i < batch.Count(); ++i)
+        ergebnis.Gesendet.append(batch.Auftrag(i).AuftragsNr());
 
     TDfueMailParameter p = DfueMailParameter();
     p.Tls = aTls && !p.StartTls;
-    EdifactDateiErstellen(p.Anhang, batch);
+    EdifactAusAuftraegen(batch.Auftraege())->CreateEdifactFile(p.Anhang);
 
     text(QString(56, u'*'));
+    gesperrtMelden();
     aSender.SetOnEmailRequest(text);
     aSender.SetOnEmailResponse(text);
     const auto handlerZurueck = qScopeGuard([&aSender] {
@@ -139,16 +177,27 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
 
     ergebnis.Status = dfueVersendet;
     const TDateTime jetzt = NowDays();
-    for (const qint32 nummer : ergebnis.Gesendet) {
+    for (int i = 0; i < batch.Count(); ++i) {
+        const qint32 nummer = batch.Auftrag(i).AuftragsNr();
+        // Marked is only what was sent; a file written meanwhile past the lock
+        // holds an order the maker has not seen.
+        if (!batch.Unveraendert(i)) {
+            hinweis(QStringLiteral("Auftrag %1 wurde während der Übertragung geändert und nicht als bestellt "
+                                   "markiert; gesendet wurde der vorherige Stand. Bitte prüfen Sie ihn vor der "
+                                   "nächsten DFÜ-Bestellung.")
+                        .arg(nummer));
+            continue;
+        }
         // The mail is out: every order must be tried, and one that cannot be
         // marked must not go unnoticed, or it would be ordered twice.
         bool gespeichert = false;
         QString grund;
         try {
-            gespeichert = BestellstatusSetzen(*aSpeicher.Auftrag(nummer), LYROrderKaBsIstBestelltDFUE, QString(), jetzt);
+            gespeichert = BestellstatusSetzen(batch.Auftrag(i), LYROrderKaBsIstBestelltDFUE, QString(), jetzt);
         } catch (const std::exception &e) {
             grund = QStringLiteral(": ") + ExceptionMessage(e);
         }
+        batch.Freigeben(i);
         if (!gespeichert) {
             ergebnis.NichtUmgestellt.append(nummer);
             text(QStringLiteral("Fehler: Auftrag %1 wurde versendet, aber nicht als bestellt gespeichert%2")
@@ -156,7 +205,5 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
                      .arg(grund));
         }
     }
-    // Done when the hold ends, together with any reload asked for meanwhile.
-    aSpeicher.LoadAlleAuftraege();
     return ergebnis;
 }

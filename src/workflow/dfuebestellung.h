@@ -52,7 +52,8 @@ enum TDfueStatus {
     dfueNichtsZuSenden,   // no open order with status "wird bestellt" that can be sent; nothing written
     dfueVersendet,        // the server accepted the mail; the sent orders are marked
     dfueNichtVersendet,   // the mail was refused; no order changed
-    dfueLaeuftBereits,    // another transmission is still running; nothing done
+    dfueLaeuftBereits,    // this program's transmission is still running; nothing done
+    dfueLaeuftAnderswo,   // another workstation's transmission holds the shop's lock; nothing done
 };
 
 struct TDfueErgebnis
@@ -65,18 +66,28 @@ struct TDfueErgebnis
     QList<qint32> NichtUmgestellt;
     // File names of the damaged order files on the open tab, which were not sent.
     QStringList Beschaedigt;
+    // The protocol lines about single orders left out because another program holds
+    // them, or sent but left open because their file changed before it was marked.
+    QStringList Hinweise;
 };
+
+// "Die DFÜ-Bestellung läuft bereits an einem anderen Arbeitsplatz."
+QString DfueLaeuftAnderswoText();
 
 // Step texts, server lines and the transmission's own protocol lines.
 using TDfueTextHandler = std::function<void(const QString &aText)>;
 
-// Collects the open orders with status "wird bestellt" of the store (damaged
-// ones are left out and named in the result), writes
+// Takes the shop-wide transmission lock in the base directory (raises EInOutError
+// when its file cannot be made), collects the open orders with status "wird
+// bestellt" of the store and reads each again from its file under its own lock
+// (damaged ones and those another program holds are left out and named in the
+// result, those whose file says another status now are passed by), writes
 // their interchange to LogDir() + "/LYROrder.dat", mails it with aSender (over
 // implicit TLS when aTls is set and no STARTTLS upgrade is due) and,
-// when the server has accepted it, changes every sent order to "ist bestellt
-// (DFÜ)" and reloads the store. A failure to write the interchange raises and
-// nothing is sent. aText receives aSender's step texts and server lines; the
+// when the server has accepted it, changes every sent order whose file still
+// holds what was sent to "ist bestellt (DFÜ)", and reloads the store. The locks
+// are held until then. A failure to write the interchange raises and nothing is
+// sent. aText receives aSender's step texts and server lines; the
 // sender's handlers are cleared afterwards. While the mail is on its way events
 // are processed; a second call in that time does nothing, and a reload of the
 // store asked for in that time is done once the transmission has ended.

@@ -1,6 +1,8 @@
 #include "programfixture.h"
 
+#include "support/clirunner.h"
 #include "support/qtprinters.h"
+#include "support/smtptestserver.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -17,6 +19,17 @@ QString setting(const QString &aIniFile, const QString &aKey)
     const QRegularExpression line(QStringLiteral("(^|\\n)") + QRegularExpression::escape(aKey) + QStringLiteral("=([^\\r\\n]*)"),
                                   QRegularExpression::CaseInsensitiveOption);
     return line.match(QString::fromLatin1(ReadFileBytes(aIniFile))).captured(2);
+}
+
+// Clicks the toolbar's "DFÜ-Bestellung durchführen" (the fifth button, where the window
+// shows it at its default size) and answers its question with Yes.
+void DfueBestellung(const TXDisplay &aDisplay, const QString &aWindow)
+{
+    aDisplay.XDoTool({QStringLiteral("mousemove"), QStringLiteral("--window"), aWindow, QStringLiteral("186"),
+                      QStringLiteral("42"), QStringLiteral("click"), QStringLiteral("1")});
+    const QString frage = aDisplay.WaitForWindow(QStringLiteral("Bestätigung"));
+    ASSERT_FALSE(frage.isEmpty());
+    ASSERT_TRUE(aDisplay.Answer(frage));
 }
 } // namespace
 
@@ -96,4 +109,44 @@ TEST(Desktop, StartRaiseAndCloseOnTheDemo)
     EXPECT_EQ(QStringList(shown.capturedTexts().mid(1)).join(QLatin1Char('/')), QStringLiteral("150/120/940/660"));
     EXPECT_EQ(setting(shop.filePath(QStringLiteral("LYROrderG.ini")), QStringLiteral("hf")), QStringLiteral("150/120/940/660"));
     EXPECT_FALSE(setting(shop.filePath(QStringLiteral("LYROrderL.ini")), QStringLiteral("Header1")).isEmpty());
+}
+
+// A window open while another workstation transmits: its "DFÜ-Bestellung" is told
+// of the running transmission, and once that is done finds nothing left to send,
+// although its lists still show the orders as open.
+TEST(Desktop, TransmissionBesideAnotherWorkstation)
+{
+    TXDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    QTemporaryDir shop;
+    CopyDemo(shop.path());
+    TSmtpTestServer server({"--hold-data"});
+    const QString ini = shop.filePath(QStringLiteral("LYROrderL.ini"));
+    WriteFileBytes(ini, ReadFileBytes(ini).replace("SMTPPort=2525", "SMTPPort=" + QByteArray::number(server.Port())));
+    QProcess program;
+    StartProgram(program, shop.path(), display.Environment());
+    const QString window = display.WaitForWindow(kTitle);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(WaitUntilShown(program));
+
+    TRunningCli anderer({QStringLiteral("transmit"), shop.path(), QStringLiteral("--yes")});
+    ASSERT_TRUE(WaitUntil([&] { return server.Commands().contains(QStringLiteral("DATA")); }));
+    ASSERT_NO_FATAL_FAILURE(DfueBestellung(display, window));
+    const QString laeuft = display.WaitForWindow(QStringLiteral("Information"));
+    ASSERT_FALSE(laeuft.isEmpty()) << "no notice while the other transmission runs";
+    ASSERT_TRUE(display.Answer(laeuft));
+    server.ReleaseData();
+    EXPECT_EQ(anderer.Finish().exitCode, 0);
+
+    ASSERT_NO_FATAL_FAILURE(DfueBestellung(display, window));
+    const QString nichts = display.WaitForWindow(QStringLiteral("Information"));
+    ASSERT_FALSE(nichts.isEmpty());
+    ASSERT_TRUE(display.Answer(nichts));
+
+    EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);
+    const QByteArray auftrag = ReadFileBytes(shop.filePath(QStringLiteral("order/1001.nio")));
+    EXPECT_TRUE(auftrag.contains("<Bestellstatus>10</Bestellstatus>"));
+    EXPECT_EQ(auftrag.count("Bestellstatus umgestellt"), 1);
+    program.kill();
+    program.waitForFinished();
 }

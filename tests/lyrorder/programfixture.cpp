@@ -112,18 +112,24 @@ QString TXDisplay::WaitForWindow(const QString &aTitle) const
     return {};
 }
 
-bool TXDisplay::AnswerUntilFinished(const QString &aWindow, QProcess &aProgram) const
+bool TXDisplay::Answer(const QString &aWindow) const
 {
+    const auto da = [&] { return !XDoTool({QStringLiteral("getwindowname"), aWindow}).isEmpty(); };
     for (int i = 0; i < 15; ++i) {
         // Once the question is gone a key would reach the window behind it.
-        if (XDoTool({QStringLiteral("getwindowname"), aWindow}).isEmpty())
-            return aProgram.waitForFinished(15000);
+        if (!da())
+            return true;
         XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), aWindow});
         XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
-        if (aProgram.waitForFinished(1000))
-            return true;
+        for (int j = 0; j < 10 && da(); ++j)
+            QThread::msleep(100);
     }
-    return false;
+    return !da();
+}
+
+bool TXDisplay::AnswerUntilFinished(const QString &aWindow, QProcess &aProgram) const
+{
+    return Answer(aWindow) && aProgram.waitForFinished(15000);
 }
 
 QStringList TXDisplay::StackingOrder() const

@@ -30,8 +30,10 @@ public:
     QString XDoTool(const QStringList &aArgs) const;
     // The id of the visible window with exactly that title; empty when none appears in 30 s.
     QString WaitForWindow(const QString &aTitle) const;
-    // Presses Return in the question aWindow until aProgram ends (a window that has just
-    // appeared may not take keys yet); false when it is still running after that.
+    // Presses Return in the question aWindow until it is gone (a window that has just
+    // appeared may not take keys yet); false when it is still there after that.
+    bool Answer(const QString &aWindow) const;
+    // Answers the question aWindow until aProgram ends; false when it is still running after that.
     bool AnswerUntilFinished(const QString &aWindow, QProcess &aProgram) const;
     // Top-level windows from the top to the bottom of the stacking order.
     QStringList StackingOrder() const;

@@ -5,39 +5,33 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-void start(QProcess &p, const QStringList &aArgs, const QByteArray &aInput)
+TRunningCli::TRunningCli(const QStringList &aArgs, const QByteArray &aInput)
 {
-    p.start(QStringLiteral(LYR_CLI_PATH), aArgs);
-    p.write(aInput);
-    p.closeWriteChannel();
+    fProcess.start(QStringLiteral(LYR_CLI_PATH), aArgs);
+    fProcess.write(aInput);
+    fProcess.closeWriteChannel();
 }
 
-CliResult finish(QProcess &p)
+CliResult TRunningCli::Finish()
 {
-    EXPECT_TRUE(p.waitForFinished(60000)) << "lyrorder-cli did not finish";
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    // Waiting for a tool that has ended already counts as a failure.
+    EXPECT_TRUE(Finished() || fProcess.waitForFinished(60000)) << "lyrorder-cli did not finish";
+    return {fProcess.exitCode(), QString::fromUtf8(fProcess.readAllStandardOutput()),
+            QString::fromUtf8(fProcess.readAllStandardError())};
 }
-
-} // namespace
 
 CliResult RunCli(const QStringList &aArgs, const QByteArray &aInput)
 {
-    QProcess p;
-    start(p, aArgs, aInput);
-    return finish(p);
+    return TRunningCli(aArgs, aInput).Finish();
 }
 
 QList<CliResult> RunCliTogether(const QList<QStringList> &aArgsPerProcess)
 {
-    std::vector<std::unique_ptr<QProcess>> processes;
-    for (const QStringList &args : aArgsPerProcess) {
-        processes.push_back(std::make_unique<QProcess>());
-        start(*processes.back(), args, {});
-    }
+    std::vector<std::unique_ptr<TRunningCli>> processes;
+    for (const QStringList &args : aArgsPerProcess)
+        processes.push_back(std::make_unique<TRunningCli>(args));
     QList<CliResult> results;
     for (const auto &p : processes)
-        results.append(finish(*p));
+        results.append(p->Finish());
     return results;
 }

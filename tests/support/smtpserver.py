@@ -76,6 +76,9 @@ class Handler:
         self.log("DATA")
         # A slow server keeps the client waiting for the reply, and its event loop running.
         await asyncio.sleep(self.args.delay_data)
+        # A held one until the test lets it answer, so the test acts while the client waits.
+        while self.args.hold_data and not os.path.exists(os.path.join(self.args.outdir, "release")):
+            await asyncio.sleep(0.02)
         # Refused after the whole message arrived, as a content filter does.
         if self.args.refuse_data:
             return "554 5.6.0 Message refused"
@@ -211,6 +214,8 @@ async def main():
                         help="wait that long before answering the message")
     parser.add_argument("--misbehave", choices=sorted(MISBEHAVIOUR))
     parser.add_argument("--interval-ms", type=float, default=50)
+    parser.add_argument("--hold-data", action="store_true",
+                        help="answer messages only once the file 'release' is in the outdir")
     args = parser.parse_args()
 
     def context(cert_and_key):

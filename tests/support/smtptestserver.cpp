@@ -33,6 +33,12 @@ QByteArray TSmtpTestServer::RawMail(int aNumber) const
     return fileBytes(QStringLiteral("mail-%1.eml").arg(aNumber));
 }
 
+void TSmtpTestServer::ReleaseData() const
+{
+    QFile release(fServer.OutDir() + QStringLiteral("/release"));
+    EXPECT_TRUE(release.open(QIODevice::WriteOnly));
+}
+
 const TTestCertificate &TestCertificate()
 {
     static QTemporaryDir dir;

@@ -19,6 +19,8 @@ public:
     // The n-th accepted message (from 1) as the server parsed it; empty when there is none.
     QJsonObject Mail(int aNumber) const;
     QByteArray RawMail(int aNumber) const;
+    // Lets a server started with "--hold-data" answer the messages it holds and all later ones.
+    void ReleaseData() const;
 
 private:
     // A file the server wrote; empty when it has not written it.

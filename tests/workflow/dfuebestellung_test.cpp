@@ -221,26 +221,6 @@ TEST_F(DfueTest, NothingToSendWritesNothing)
     EXPECT_EQ(OrderFile(1005), QByteArray());
 }
 
-// An order another workstation holds cannot be marked: the mail is out, so the
-// others are still marked and the one left open is reported, not silently resent.
-TEST_F(DfueTest, OrderThatCannotBeMarkedIsReported)
-{
-    TSmtpTestServer server;
-    LocalServer(server.Port());
-    SaveBatch();
-    TLYROrderKundenAuftrag anderer;
-    anderer.SetAuftragsNr(1003);
-    ASSERT_TRUE(anderer.LYRXmlLockFile());
-
-    const TDfueErgebnis ergebnis = Senden(false);
-
-    EXPECT_EQ(ergebnis.Status, dfueVersendet);
-    EXPECT_EQ(ergebnis.NichtUmgestellt, QList<qint32>{1003});
-    ExpectMarked(1001);
-    EXPECT_EQ(texte.filter(QStringLiteral("Fehler: Auftrag 1003 wurde versendet")).size(), 1);
-    anderer.LYRXmlUnlockfile();
-}
-
 // A reload asked for from the event loop while the server is being waited for, as
 // from a window, waits for the transmission: exactly the collected orders are
 // marked, and then the store reads the directory once, with what changed meanwhile.

@@ -496,19 +496,27 @@ void TFormHauptfenster::DfueBestellen()
             break;
         case dfueNichtsZuSenden:
             fMeldungen.Inform(nichtsZuSenden);
-            return;
+            break;
         case dfueNichtVersendet:
             fMeldungen.Inform(QStringLiteral("Bestellung wurde nicht versendet"));
             break;
+        case dfueLaeuftAnderswo:
+            fMeldungen.Inform(DfueLaeuftAnderswoText());
+            return;
         case dfueLaeuftBereits:
             return;
         }
+        // Orders left out or left open, also when nothing else could be sent.
+        if (!ergebnis.Hinweise.isEmpty())
+            fMeldungen.Warn(ergebnis.Hinweise.join(QStringLiteral("\r\n")));
+        if (ergebnis.Status == dfueNichtsZuSenden)
+            return;
         if (!ergebnis.NichtUmgestellt.isEmpty()) {
             QStringList nummern;
             for (qint32 nummer : ergebnis.NichtUmgestellt)
                 nummern.append(QString::number(nummer));
             fMeldungen.Warn(QStringLiteral("Diese Aufträge wurden versendet, stehen aber weiter auf \"wird "
-                                           "bestellt\", weil sie an einem anderen Arbeitsplatz gesperrt waren. "
+                                           "bestellt\", weil ihr neuer Status nicht gespeichert werden konnte. "
                                            "Bitte nicht erneut senden: %1")
                                 .arg(nummern.join(QStringLiteral(", "))));
         }

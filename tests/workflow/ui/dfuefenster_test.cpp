@@ -7,6 +7,7 @@
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "workflow/dfuebestellung.h"
+#include "support/clirunner.h"
 #include "support/scriptednoticesandquestions.h"
 #include "support/smtptestserver.h"
 #include "support/tempbasedir.h"
@@ -102,6 +103,35 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     EXPECT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
     ansehen->trigger();
     EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
+}
+
+// Another workstation's transmission waits for the server: the window says so and
+// sends nothing; afterwards it finds the orders sent, although its list showed them open.
+TEST_F(DfueFensterTest, AnotherWorkstationsTransmissionIsTold)
+{
+    TSmtpTestServer server({"--hold-data"});
+    IniL().SetMail_SMTPPort(server.Port());
+    SaveOrder(1001);
+    TFormHauptfenster fenster(meldungen);
+    TRunningCli anderer({QStringLiteral("transmit"), BaseDir(), QStringLiteral("--yes")});
+    ASSERT_TRUE(WaitUntil([&] { return server.Commands().contains(QStringLiteral("DATA")); }));
+
+    meldungen.Answer(true);
+    fenster.DfueBestellen();
+    server.ReleaseData();
+    EXPECT_EQ(anderer.Finish().exitCode, 0);
+    meldungen.Answer(true);
+    fenster.DfueBestellen();
+
+    EXPECT_EQ(meldungen.Asked(),
+              (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
+                             {TScriptedNoticesAndQuestions::Info, DfueLaeuftAnderswoText()},
+                             {TScriptedNoticesAndQuestions::YesNo, kStart},
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!")}}));
+    EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);
+    auto *tabs = fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Bestellt (1)"));
 }
 
 TEST_F(DfueFensterTest, NothingIsSentWhenTheTransmissionStopsEarly)
