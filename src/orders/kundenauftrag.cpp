@@ -240,7 +240,12 @@ bool TLYROrderKundenAuftrag::LYRXmlDoDeleteFile()
     AddToProtokoll(QStringLiteral("Gelöscht"));
     // Archived first: when the archive cannot be written, the order file stays.
     LYRXmlSaveToDelFile();
-    return QFile::remove(fileName);
+    if (!QFile::remove(fileName))
+        return false;
+    // Gone by this object's own hand: saving it again is making it anew.
+    fGelesenNr = 0;
+    fGelesen.clear();
+    return true;
 }
 
 void TLYROrderKundenAuftrag::LYRXmlArchivResteEntfernen()
