@@ -335,9 +335,10 @@ bool TAuftragsablauf::Speichern(TLYROrderKundenAuftrag &aAuftrag) const
     try {
         if (aAuftrag.LYRXmlSaveToFile())
             return true;
-        fMeldungen.Inform(QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden.").arg(aAuftrag.AuftragsNr()));
+        fMeldungen.Warn(QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden.").arg(aAuftrag.AuftragsNr()));
     } catch (const std::exception &e) {
-        fMeldungen.Inform(ExceptionMessage(e));
+        // As the window shows every failure of an operation.
+        fMeldungen.Warn(ExceptionMessage(e));
     }
     return false;
 }

@@ -137,7 +137,7 @@ private:
     bool UnterSperre(TLYROrderKundenAuftrag &aAuftrag, const QString &aGesperrt, const TAenderung &aAendern);
     // Says so and asks for a reload when the order has left the open tab meanwhile.
     bool NichtMehrOffen(const TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) const;
-    // Saves with backup; tells the user what failed.
+    // Saves with backup; warns with the reason when that failed.
     bool Speichern(TLYROrderKundenAuftrag &aAuftrag) const;
     void Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef);
     QList<TLYROrderKundenAuftrag *> Markierte() const;

@@ -510,7 +510,8 @@ TEST_F(AuftragsablaufTest, EditThatCannotBeSavedSaysWhy)
     ASSERT_TRUE(QDir(Path(QStringLiteral("LOG"))).removeRecursively());
     bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Geändert")); };
     EXPECT_FALSE(Ablauf().AuftragAendern());
-    ASSERT_FALSE(meldungen.Asked().isEmpty());
+    ASSERT_EQ(meldungen.Asked().size(), 1);
+    EXPECT_EQ(meldungen.Asked().last().Kind, TScriptedNoticesAndQuestions::Warning);
     EXPECT_TRUE(meldungen.Asked().last().Text.contains(QStringLiteral("Protokollverzeichnis")))
         << meldungen.Asked().last().Text.toStdString();
     EXPECT_EQ(ReadFileBytes(OrderFileName(1001)), vorher);
