@@ -11,6 +11,7 @@
 #include "support/scriptednoticesandquestions.h"
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
+#include "workflow/bestellstatussetzen.h"
 
 #include <QDir>
 #include <QFile>
@@ -516,6 +517,24 @@ TEST_F(AuftragsablaufTest, EditThatCannotBeSavedSaysWhy)
         << meldungen.Asked().last().Text.toStdString();
     EXPECT_EQ(ReadFileBytes(OrderFileName(1001)), vorher);
     EXPECT_EQ(Ablauf().GewaehlterAuftrag()->Kommission(), QStringLiteral("Kunde 1001"));
+}
+
+// The transmission holds each order's lock from collecting to marking: the status
+// change takes its own turn of that lock and leaves the caller's held.
+TEST_F(AuftragsablaufTest, StatusChangeKeepsTheCallersLock)
+{
+    SaveOrder(1001);
+    TLYROrderKundenAuftrag a;
+    ASSERT_TRUE(a.LYRXmlLoadFromFile(1001));
+    ASSERT_TRUE(a.LYRXmlLockFile());
+    EXPECT_TRUE(BestellstatusSetzen(a, LYROrderKaBsIstBestelltDFUE));
+    EXPECT_EQ(Lesen(1001).BestellStatus(), LYROrderKaBsIstBestelltDFUE);
+    EXPECT_TRUE(a.LYRXmlSelfLocked());
+    TLYROrderKundenAuftrag anderer;
+    ASSERT_TRUE(anderer.LYRXmlLoadFromFile(1001));
+    EXPECT_FALSE(anderer.LYRXmlLockFile());
+    a.LYRXmlUnlockfile();
+    EXPECT_FALSE(QFile::exists(OrderFileName(1001) + QStringLiteral(".lck")));
 }
 
 // Another workstation edits the demo orders with lyrorder-cli entry, which checks
