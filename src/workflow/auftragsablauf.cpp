@@ -390,13 +390,13 @@ bool TAuftragsablauf::AuftragAendern()
         return false;
     // Locked before the entry opens and until the save is done, so nobody else
     // changes the file meanwhile; an order sent meanwhile is not opened again.
-    const bool gespeichert = UnterSperre(*auftrag, QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt."),
-                                         [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
-                                             if (NichtMehrOffen(aAuftrag, aNeuLaden) || !fBearbeiten(aAuftrag))
-                                                 return false;
-                                             aAuftrag.SetGeaendertAm(NowDays());
-                                             return Speichern(aAuftrag);
-                                         });
+    const QString gesperrt = QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.");
+    const bool gespeichert = UnterSperre(*auftrag, gesperrt, [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
+        if (NichtMehrOffen(aAuftrag, aNeuLaden) || !fBearbeiten(aAuftrag))
+            return false;
+        aAuftrag.SetGeaendertAm(NowDays());
+        return Speichern(aAuftrag);
+    });
     // The changed texts may no longer be a hit, or be one now.
     if (gespeichert)
         fSpeicher.Suchen(fSpeicher.Suchtext());

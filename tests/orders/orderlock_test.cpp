@@ -230,7 +230,8 @@ TEST_F(OrderLockTest, ASaveNeverUndoesWhatAnotherWorkstationDidSinceTheOrderWasR
             a.LYRXmlSaveToFile();
             ADD_FAILURE() << "saved";
         } catch (const EInOutError &e) {
-            EXPECT_TRUE(ExceptionMessage(e).contains(QString::fromUtf8(fall.Grund))) << ExceptionMessage(e).toStdString();
+            const QString text = ExceptionMessage(e);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(fall.Grund))) << text.toStdString();
         }
         EXPECT_EQ(Files(), danach);
         // Read again, it is saved.
