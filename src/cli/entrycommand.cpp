@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -188,12 +190,18 @@ void AuftragLesen(TLYROrderKundenAuftrag &aAuftrag, qint32 aNummer)
 }
 
 // The order as the main window opens it: by number, new, or new from a template.
-void AuftragOeffnen(TLYROrderKundenAuftrag &aAuftrag, const QString &aText)
+// An existing order is locked before it is read and stays locked until the caller
+// releases it after the save; false when another workstation holds it.
+bool AuftragOeffnen(TLYROrderKundenAuftrag &aAuftrag, const QString &aText)
 {
     const QString vorlage = QStringLiteral("template:");
     if (aText != QLatin1String("new") && !aText.startsWith(vorlage)) {
-        AuftragLesen(aAuftrag, OrderNumber(aText));
-        return;
+        const qint32 nummer = OrderNumber(aText);
+        aAuftrag.SetAuftragsNr(nummer);
+        if (!aAuftrag.LYRXmlLockFile() && QFileInfo::exists(aAuftrag.LYRXmlGetAuftragsFileName()))
+            return false;
+        AuftragLesen(aAuftrag, nummer);
+        return true;
     }
     aAuftrag.SetRVorhanden(true);
     aAuftrag.SetLVorhanden(true);
@@ -206,6 +214,7 @@ void AuftragOeffnen(TLYROrderKundenAuftrag &aAuftrag, const QString &aText)
     }
     aAuftrag.SetErstelltAm(NowDays());
     aAuftrag.SetGeaendertAm(NowDays());
+    return true;
 }
 
 int RunEntry(const QStringList &args, QTextStream &out)
@@ -221,7 +230,12 @@ int RunEntry(const QStringList &args, QTextStream &out)
     TAuftragEingabe eingabe(Gpl6Data(), meldungen);
     SchritteMessen(aufruf.schritte, eingabe);
     TLYROrderKundenAuftrag auftrag;
-    AuftragOeffnen(auftrag, aufruf.auftrag);
+    // Read, edited and saved under one lock, so that no other workstation saves in between.
+    const auto freigeben = qScopeGuard([&auftrag] { auftrag.LYRXmlUnlockfile(); });
+    if (!AuftragOeffnen(auftrag, aufruf.auftrag)) {
+        meldungen.Inform(QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt."));
+        return 1;
+    }
 
     TSchrittAnzeige anzeige(aufruf, out);
     const bool bestaetigt = eingabe.AuftragBearbeiten(auftrag, anzeige);

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <limits>
 #include <tuple>
 
@@ -119,6 +120,8 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
         return false;
     fDateiName = QFileInfo(aFileName).fileName();
     const qint32 dateiNr = NummerAusDateiname(fDateiName);
+    fGelesenNr = dateiNr;
+    fGelesen = bytes;
     if (read == rfRead)
         LYRXmlLoadFromBytes(bytes);
     // The file name decides which order this is: a copy of 1003 saved as 2001.nio
@@ -142,9 +145,9 @@ void TLYROrderKundenAuftrag::LYRXmlLoadFromBytes(const QByteArray &aBytes)
         AlsBeschaedigtMarkieren(0);
 }
 
-void TLYROrderKundenAuftrag::LYRXmlRefresh()
+bool TLYROrderKundenAuftrag::LYRXmlRefresh()
 {
-    LYRXmlLoadFromFile(fAuftragsNr);
+    return LYRXmlLoadFromFile(fAuftragsNr);
 }
 
 QString TLYROrderKundenAuftrag::GetXmlString()
@@ -163,15 +166,45 @@ bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
 {
     fSuchText.reset();
     CheckSavable(*this);
+    const QString fileName = LYRXmlGetAuftragsFileName();
+    // Locked from the check to the write, so that no other save comes in between. A
+    // new order has no file to lock yet; its write takes the lock.
+    const bool gesperrt = LYRXmlLockFile();
+    const auto freigeben = qScopeGuard([this, gesperrt] {
+        if (gesperrt)
+            LYRXmlUnlockfile();
+    });
+    if (!gesperrt && QFileInfo::exists(fileName))
+        return false;
+    PruefenUnveraendert(fileName);
     // One document for the backup and the order file.
     const QByteArray bytes = EncodeAnsiLines({GetXmlString()});
     TLYROrderKundenauftragDatei::Sichern(LYRXmlGetBackupFileName(), bytes);
     try {
-        fDatei.Schreiben(LYRXmlGetAuftragsFileName(), bytes);
-        return true;
+        fDatei.Schreiben(fileName, bytes);
     } catch (const std::exception &) {
         return false;
     }
+    fGelesenNr = fAuftragsNr;
+    fGelesen = bytes;
+    return true;
+}
+
+void TLYROrderKundenAuftrag::PruefenUnveraendert(const QString &aFileName) const
+{
+    // Only the file this object stands for; a copy made from a template is a new order.
+    if (fGelesenNr == 0 || fGelesenNr != fAuftragsNr)
+        return;
+    const QString context = QStringLiteral("LYRXmlSaveToFile");
+    QByteArray jetzt;
+    if (ReadRegularFile(aFileName, jetzt) == rfMissing)
+        KundenauftragDateiFehler(
+            context, QStringLiteral("Der Auftrag %1 wurde an einem anderen Arbeitsplatz gelöscht.").arg(fAuftragsNr));
+    if (jetzt != fGelesen)
+        KundenauftragDateiFehler(context, QStringLiteral("Der Auftrag %1 wurde inzwischen an einem anderen "
+                                                         "Arbeitsplatz geändert. Die Änderung wurde nicht "
+                                                         "gespeichert, damit die andere nicht verloren geht.")
+                                              .arg(fAuftragsNr));
 }
 
 QString TLYROrderKundenAuftrag::LYRXmlGetBackupFileName() const
@@ -201,16 +234,20 @@ bool TLYROrderKundenAuftrag::LYRXmlDoDeleteFile()
     const QString fileName = LYRXmlGetAuftragsFileName();
     if (fBeschaedigt || !QFileInfo::exists(fileName))
         return false;
-    // Deleting is writing: an order that another workstation is editing stays.
-    TLYROrderKundenauftragDatei loeschSperre;
-    if (!fDatei.Gesperrt() && !loeschSperre.Sperren(fileName))
+    // Deleting is writing: an order that another workstation is editing stays. A
+    // lock the caller holds stays held.
+    if (!LYRXmlLockFile())
         return false;
+    const auto freigeben = qScopeGuard([this] { LYRXmlUnlockfile(); });
     AddToProtokoll(QStringLiteral("Gelöscht"));
     // Archived first: when the archive cannot be written, the order file stays.
     LYRXmlSaveToDelFile();
-    const bool removed = QFile::remove(fileName);
-    LYRXmlUnlockfile();
-    return removed;
+    if (!QFile::remove(fileName))
+        return false;
+    // Gone by this object's own hand: saving it again is making it anew.
+    fGelesenNr = 0;
+    fGelesen.clear();
+    return true;
 }
 
 void TLYROrderKundenAuftrag::LYRXmlArchivResteEntfernen()

@@ -42,17 +42,21 @@ public:
     QString DateiName() const { return fDateiName; }
     // The number as the lists show it; a damaged order by its file name.
     QString AuftragsNrText() const;
-    void LYRXmlRefresh();
+    // Reads the order's file again; false when it is gone, and nothing changes then.
+    bool LYRXmlRefresh();
     QString GetXmlString();
     // Writes the order file atomically. Raises EInOutError when the file cannot be
     // written, also when another program holds the lock on it, and when the order
     // is damaged or has no number above 0.
     void LYRXmlSaveToFile(const QString &aFileName);
     // Backup first (its failure, e.g. a missing log directory, raises and nothing is
-    // written), then the order file. A failure of the order file is not raised, as
-    // for every background save, but reported by the result: false when the order
-    // file kept its previous content. A damaged order or one without a number
-    // above 0 raises before anything is written.
+    // written), then the order file, both under the order's lock. A failure of the
+    // order file is not raised, as for every background save, but reported by the
+    // result: false when the order file kept its previous content, also when
+    // another program holds the lock (nothing is written then). A damaged order or
+    // one without a number above 0 raises before anything is written, and so does
+    // an order read from its file when that file has been changed or deleted since:
+    // a save never undoes another workstation's change nor brings a deleted order back.
     bool LYRXmlSaveToFile();
     QString LYRXmlGetBackupFileName() const;
     void LYRXmlSaveToBackupfile();
@@ -68,6 +72,11 @@ public:
     // or of the archive of deleted orders left in the log directory once they are
     // stale; runs before each such write and when the clean-up starts.
     static void LYRXmlArchivResteEntfernen();
+    // Locks the order's file against other programs and other objects. Nested calls
+    // on an object that holds the lock succeed and are counted; only the unlock that
+    // matches the first lock releases it, so an operation keeps the order locked from
+    // reading it to its save and backup. True without a lock for an order that has no
+    // number yet; false when the file is gone or someone else holds it.
     bool LYRXmlLockFile();
     void LYRXmlUnlockfile();
     bool LYRXmlSelfLocked() const;
@@ -88,8 +97,14 @@ public:
 private:
     void AlsBeschaedigtMarkieren(qint32 aDateiNr);
 
+    // Raises when the file no longer holds what this object last read or wrote.
+    void PruefenUnveraendert(const QString &aFileName) const;
+
     bool fBeschaedigt = false;
     QString fDateiName;
+    // The number and bytes of the order file as last read or written; number 0 when none.
+    qint32 fGelesenNr = 0;
+    QByteArray fGelesen;
     std::optional<QString> fSuchText;
     TLYROrderKundenauftragDatei fDatei;
 };

@@ -41,19 +41,27 @@ TLYROrderKundenauftragDatei::~TLYROrderKundenauftragDatei() = default;
 
 bool TLYROrderKundenauftragDatei::Sperren(const QString &aFileName)
 {
-    if (fLock)
+    if (fLock) {
+        ++fTiefe;
         return true;
+    }
     if (!QFileInfo::exists(aFileName))
         return false;
     auto lock = std::make_unique<TLYROrderFileLock>(aFileName);
     if (!lock->TryLock())
         return false;
     fLock = std::move(lock);
+    fTiefe = 1;
     return true;
 }
 
 void TLYROrderKundenauftragDatei::Freigeben()
 {
+    if (fTiefe > 1) {
+        --fTiefe;
+        return;
+    }
+    fTiefe = 0;
     fLock.reset();
 }
 

@@ -21,8 +21,11 @@ public:
     TLYROrderKundenauftragDatei(const TLYROrderKundenauftragDatei &) = delete;
     TLYROrderKundenauftragDatei &operator=(const TLYROrderKundenauftragDatei &) = delete;
 
-    // Locks the order file; true when this handle holds a lock afterwards, also one
-    // it held before. False when the file does not exist or another program holds it.
+    // Locks the order file; true when this handle holds a lock afterwards. A lock
+    // this handle holds already is not taken again but counted, and only the
+    // Freigeben that matches the first Sperren releases it: whoever opened an
+    // operation on the order keeps it locked until its save is done. False when
+    // the file does not exist or another program (or another handle) holds it.
     bool Sperren(const QString &aFileName);
     void Freigeben();
     bool Gesperrt() const { return fLock != nullptr; }
@@ -43,4 +46,6 @@ public:
 
 private:
     std::unique_ptr<TLYROrderFileLock> fLock;
+    // How many Sperren the held lock answers; released when it drops to 0.
+    int fTiefe = 0;
 };

@@ -1,10 +1,12 @@
 #include "workflow/auftragsablauf.h"
 
 #include "app/directories.h"
+#include "base/exceptions.h"
 #include "base/noticesandquestions.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/bestellstatussetzen.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringList>
 #include <memory>
@@ -47,6 +49,22 @@ int ZeileIn(const TLYROrderKundenauftragListe &aListe, const TLYROrderAuftragsRe
 bool Leer(const TLYROrderAuftragsRef &aRef)
 {
     return aRef.AuftragsNr == 0 && aRef.DateiName.isEmpty();
+}
+
+// The statuses of the open tab, the only ones that are edited or held back.
+bool Offen(TLYROrderKundenAuftragBestellstatus aStatus)
+{
+    return aStatus == LYROrderKaBsWirdBestellt || aStatus == LYROrderKaBsNichtBestellen;
+}
+
+// What kept an operation from an order, judged by what its file holds now.
+enum class THindernis { Gesperrt, Geloescht, Beschaedigt };
+
+THindernis HindernisVon(const TLYROrderKundenAuftrag &aAuftrag)
+{
+    if (!QFileInfo::exists(aAuftrag.LYRXmlGetAuftragsFileName()))
+        return THindernis::Geloescht;
+    return aAuftrag.Beschaedigt() ? THindernis::Beschaedigt : THindernis::Gesperrt;
 }
 
 } // namespace
@@ -219,20 +237,110 @@ bool TAuftragsablauf::BeschaedigtAbgelehnt(const TLYROrderKundenAuftrag &aAuftra
     return true;
 }
 
-void TAuftragsablauf::GesperrtMelden(const QList<qint32> &aNummern) const
+void TAuftragsablauf::NummernMelden(const QList<qint32> &aNummern, const QString &aEiner,
+                                    const QString &aMehrere) const
 {
     if (aNummern.isEmpty())
         return;
     QStringList nummern;
     for (qint32 nummer : aNummern)
         nummern.append(QString::number(nummer));
-    fMeldungen.Inform(aNummern.size() == 1
-                          ? QStringLiteral("Der Auftrag %1 wird gerade an einem anderen Arbeitsplatz bearbeitet "
-                                           "und wurde nicht geändert.")
-                                .arg(nummern.first())
-                          : QStringLiteral("Die Aufträge %1 werden gerade an einem anderen Arbeitsplatz bearbeitet "
-                                           "und wurden nicht geändert.")
-                                .arg(nummern.join(QStringLiteral(", "))));
+    fMeldungen.Inform((aNummern.size() == 1 ? aEiner : aMehrere).arg(nummern.join(QStringLiteral(", "))));
+}
+
+void TAuftragsablauf::GesperrtMelden(const QList<qint32> &aNummern) const
+{
+    NummernMelden(aNummern,
+                  QStringLiteral("Der Auftrag %1 wird gerade an einem anderen Arbeitsplatz bearbeitet "
+                                 "und wurde nicht geändert."),
+                  QStringLiteral("Die Aufträge %1 werden gerade an einem anderen Arbeitsplatz bearbeitet "
+                                 "und wurden nicht geändert."));
+}
+
+bool TAuftragsablauf::HindernisseMelden(const QList<TLYROrderKundenAuftrag *> &aAuftraege,
+                                        const QString &aGesperrt) const
+{
+    QList<qint32> gesperrt;
+    QList<qint32> geloescht;
+    QStringList beschaedigt;
+    for (const TLYROrderKundenAuftrag *auftrag : aAuftraege) {
+        switch (HindernisVon(*auftrag)) {
+        case THindernis::Gesperrt:
+            gesperrt.append(auftrag->AuftragsNr());
+            break;
+        case THindernis::Geloescht:
+            geloescht.append(auftrag->AuftragsNr());
+            break;
+        case THindernis::Beschaedigt:
+            beschaedigt.append(auftrag->AuftragsNrText());
+            break;
+        }
+    }
+    if (aAuftraege.size() == 1 && !beschaedigt.isEmpty())
+        BeschaedigtAbgelehnt(*aAuftraege.first());
+    else if (!beschaedigt.isEmpty())
+        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht geändert: %1")
+                              .arg(beschaedigt.join(QStringLiteral(", "))));
+    NummernMelden(geloescht, QStringLiteral("Der Auftrag %1 wurde an einem anderen Arbeitsplatz gelöscht."),
+                  QStringLiteral("Die Aufträge %1 wurden an einem anderen Arbeitsplatz gelöscht."));
+    if (!gesperrt.isEmpty() && !aGesperrt.isEmpty())
+        fMeldungen.Inform(aGesperrt);
+    else
+        GesperrtMelden(gesperrt);
+    return !geloescht.isEmpty() || !beschaedigt.isEmpty();
+}
+
+bool TAuftragsablauf::UnterSperre(TLYROrderKundenAuftrag &aAuftrag, const QString &aGesperrt,
+                                  const TAenderung &aAendern)
+{
+    bool neuLaden = false;
+    bool geaendert = false;
+    {
+        const bool markiert = aAuftrag.Markiert();
+        // Held by the entry too, so that nobody saves between reading and saving.
+        const bool gesperrt = aAuftrag.LYRXmlLockFile();
+        const auto freigeben = qScopeGuard([&] {
+            if (gesperrt)
+                aAuftrag.LYRXmlUnlockfile();
+            // What the file holds now, also after a change that was not saved.
+            aAuftrag.LYRXmlRefresh();
+            aAuftrag.SetMarkiert(markiert);
+        });
+        // Another workstation may have changed, deleted or damaged it since the lists were read.
+        if (!gesperrt || !aAuftrag.LYRXmlRefresh() || aAuftrag.Beschaedigt())
+            neuLaden = HindernisseMelden({&aAuftrag}, aGesperrt);
+        else
+            geaendert = aAendern(aAuftrag, neuLaden);
+    }
+    // The object may be gone after this.
+    if (neuLaden)
+        AuftraegeNeuLaden();
+    return geaendert;
+}
+
+bool TAuftragsablauf::NichtMehrOffen(const TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) const
+{
+    if (Offen(aAuftrag.BestellStatus()))
+        return false;
+    fMeldungen.Inform(QStringLiteral("Der Auftrag %1 ist nicht mehr offen: Er wurde inzwischen an einem anderen "
+                                     "Arbeitsplatz auf \"%2\" umgestellt und wird nicht mehr geändert.")
+                          .arg(aAuftrag.AuftragsNr())
+                          .arg(BestellstatusText(aAuftrag.BestellStatus(), 0)));
+    aNeuLaden = true;
+    return true;
+}
+
+bool TAuftragsablauf::Speichern(TLYROrderKundenAuftrag &aAuftrag) const
+{
+    try {
+        if (aAuftrag.LYRXmlSaveToFile())
+            return true;
+        fMeldungen.Warn(QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden.").arg(aAuftrag.AuftragsNr()));
+    } catch (const std::exception &e) {
+        // As the window shows every failure of an operation.
+        fMeldungen.Warn(ExceptionMessage(e));
+    }
+    return false;
 }
 
 qint32 TAuftragsablauf::NeuerAuftrag(qint32 aVorlageNr)
@@ -280,23 +388,15 @@ bool TAuftragsablauf::AuftragAendern()
     if (!auftrag || ZeileIn(fSpeicher.AuftragListeZuBestellen, auftrag->AuftragsRef()) < 0
         || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
         return false;
-    // Locked before the entry opens, so nobody else changes the file meanwhile.
-    if (!auftrag->LYRXmlLockFile()) {
-        fMeldungen.Inform(QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt."));
-        return false;
-    }
-    const auto freigeben = qScopeGuard([auftrag] { auftrag->LYRXmlUnlockfile(); });
-    const bool markiert = auftrag->Markiert();
-    // Another workstation may have changed it since the lists were read.
-    auftrag->LYRXmlRefresh();
-    bool gespeichert = false;
-    if (fBearbeiten(*auftrag)) {
-        auftrag->SetGeaendertAm(NowDays());
-        gespeichert = auftrag->LYRXmlSaveToFile();
-    }
-    // What the file holds now, also when the entry was cancelled after changing the object.
-    auftrag->LYRXmlRefresh();
-    auftrag->SetMarkiert(markiert);
+    // Locked before the entry opens and until the save is done, so nobody else
+    // changes the file meanwhile; an order sent meanwhile is not opened again.
+    const QString gesperrt = QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.");
+    const bool gespeichert = UnterSperre(*auftrag, gesperrt, [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
+        if (NichtMehrOffen(aAuftrag, aNeuLaden) || !fBearbeiten(aAuftrag))
+            return false;
+        aAuftrag.SetGeaendertAm(NowDays());
+        return Speichern(aAuftrag);
+    });
     // The changed texts may no longer be a hit, or be one now.
     if (gespeichert)
         fSpeicher.Suchen(fSpeicher.Suchtext());
@@ -311,10 +411,9 @@ bool TAuftragsablauf::AuftragLoeschen()
     if (!fMeldungen.ConfirmYesNo(QStringLiteral("Soll der Kundenauftrag \"") + auftrag->Kommission()
                                  + QStringLiteral("\"wirklich gelöscht werden?")))
         return false;
-    const qint32 nummer = auftrag->AuftragsNr();
     const bool geloescht = auftrag->LYRXmlDoDeleteFile();
     if (!geloescht)
-        GesperrtMelden({nummer});
+        HindernisseMelden({auftrag});
     AuftraegeNeuLaden();
     return geloescht;
 }
@@ -324,28 +423,14 @@ bool TAuftragsablauf::AuftragZurueckstellen()
     TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
     if (!auftrag || BeschaedigtAbgelehnt(*auftrag))
         return false;
-    const bool markiert = auftrag->Markiert();
-    auftrag->LYRXmlRefresh();
-    auftrag->SetMarkiert(markiert);
-    if (BeschaedigtAbgelehnt(*auftrag))
-        return false;
-    switch (auftrag->BestellStatus()) {
-    case LYROrderKaBsWirdBestellt:
-        auftrag->SetBestellStatus(LYROrderKaBsNichtBestellen);
-        break;
-    case LYROrderKaBsNichtBestellen:
-        auftrag->SetBestellStatus(LYROrderKaBsWirdBestellt);
-        break;
-    default:
-        return false;
-    }
-    // Both statuses belong to the open tab: no reload, no protocol line.
-    if (auftrag->LYRXmlSaveToFile())
-        return true;
-    GesperrtMelden({auftrag->AuftragsNr()});
-    auftrag->LYRXmlRefresh();
-    auftrag->SetMarkiert(markiert);
-    return false;
+    return UnterSperre(*auftrag, QString(), [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
+        if (NichtMehrOffen(aAuftrag, aNeuLaden))
+            return false;
+        aAuftrag.SetBestellStatus(aAuftrag.BestellStatus() == LYROrderKaBsWirdBestellt ? LYROrderKaBsNichtBestellen
+                                                                                      : LYROrderKaBsWirdBestellt);
+        // Both statuses belong to the open tab: no reload, no protocol line.
+        return Speichern(aAuftrag);
+    });
 }
 
 bool TAuftragsablauf::BestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aStatus, qint32 aAuftragsNr,
@@ -353,12 +438,13 @@ bool TAuftragsablauf::BestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aS
 {
     TLYROrderKundenAuftrag *auftrag = fSpeicher.Auftrag(aAuftragsNr);
     bool gesetzt = false;
+    bool neuLaden = aNeuLaden;
     if (auftrag && !BeschaedigtAbgelehnt(*auftrag)) {
         gesetzt = ::BestellstatusSetzen(*auftrag, aStatus, aText);
-        if (!gesetzt && !auftrag->Beschaedigt())
-            GesperrtMelden({aAuftragsNr});
+        if (!gesetzt && HindernisseMelden({auftrag}))
+            neuLaden = true;
     }
-    if (aNeuLaden)
+    if (neuLaden)
         AuftraegeNeuLaden();
     return gesetzt;
 }
@@ -367,19 +453,19 @@ void TAuftragsablauf::MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestell
 {
     const QList<TLYROrderKundenAuftrag *> markierte = Markierte();
     QStringList beschaedigt;
-    QList<qint32> gesperrt;
+    QList<TLYROrderKundenAuftrag *> nichtGeaendert;
     // The lists show what the files hold, also when a backup failed half-way.
     const auto neuLaden = qScopeGuard([this] { AuftraegeNeuLaden(); });
     for (TLYROrderKundenAuftrag *auftrag : markierte) {
         if (auftrag->Beschaedigt())
             beschaedigt.append(auftrag->AuftragsNrText());
         else if (!::BestellstatusSetzen(*auftrag, aStatus, aText))
-            gesperrt.append(auftrag->AuftragsNr());
+            nichtGeaendert.append(auftrag);
     }
     if (!beschaedigt.isEmpty())
         fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht geändert: %1")
                               .arg(beschaedigt.join(QStringLiteral(", "))));
-    GesperrtMelden(gesperrt);
+    HindernisseMelden(nichtGeaendert);
 }
 
 bool TAuftragsablauf::StatusEintragAusfuehren(TStatusEintrag aEintrag)

@@ -100,11 +100,15 @@ public:
     // The same with the chosen order as template.
     qint32 NeuerAuftragMitVorlage();
     // Edits the chosen order; only open orders are edited, elsewhere nothing happens.
-    // True when it was changed and saved; the search is then done again.
+    // The order is locked, read again, edited and saved under that one lock; an order
+    // held, deleted, damaged or sent by another workstation meanwhile is not opened,
+    // and the user is told why, as when the save fails. True when it was changed and
+    // saved; the search is then done again.
     bool AuftragAendern();
     // Asks, then moves the chosen order's file into the archive of deleted orders.
     bool AuftragLoeschen();
-    // Holds the chosen open order back, or releases a held-back one; no protocol line.
+    // Holds the chosen open order back, or releases a held-back one, as its file has it
+    // under the lock; no protocol line.
     bool AuftragZurueckstellen();
     // One order, read again from its file: protocol aText (or the generated line),
     // status and order date; with aNeuLaden the store reloads afterwards. False when
@@ -119,7 +123,22 @@ public:
 private:
     // Tells the user why a damaged entry cannot be used; true when it is damaged.
     bool BeschaedigtAbgelehnt(const TLYROrderKundenAuftrag &aAuftrag) const;
+    // One notice naming the orders, with aEiner or aMehrere as its text; none without orders.
+    void NummernMelden(const QList<qint32> &aNummern, const QString &aEiner, const QString &aMehrere) const;
     void GesperrtMelden(const QList<qint32> &aNummern) const;
+    // Tells the user why the orders were not changed, judged by what their files hold
+    // now: deleted or damaged by another workstation, or else held by one (aGesperrt
+    // for that notice when given). True when the lists no longer show their files.
+    bool HindernisseMelden(const QList<TLYROrderKundenAuftrag *> &aAuftraege, const QString &aGesperrt = {}) const;
+    // Changes one order: aAendern gets the object read again under the order's lock,
+    // which is held until it returns, and may ask for a reload. The object shows what
+    // its file holds afterwards; the lists are read again when it is gone or damaged.
+    using TAenderung = std::function<bool(TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden)>;
+    bool UnterSperre(TLYROrderKundenAuftrag &aAuftrag, const QString &aGesperrt, const TAenderung &aAendern);
+    // Says so and asks for a reload when the order has left the open tab meanwhile.
+    bool NichtMehrOffen(const TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) const;
+    // Saves with backup; warns with the reason when that failed.
+    bool Speichern(TLYROrderKundenAuftrag &aAuftrag) const;
     void Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef);
     QList<TLYROrderKundenAuftrag *> Markierte() const;
     // Records, or restores, which orders are marked.

@@ -5,10 +5,13 @@
 bool BestellstatusSetzen(TLYROrderKundenAuftrag &aAuftrag, TLYROrderKundenAuftragBestellstatus aStatus,
                          const QString &aText, TDateTime aJetzt)
 {
+    // Read and changed under one lock; a lock the caller holds stays held.
+    if (!aAuftrag.LYRXmlLockFile())
+        return false;
     const auto unlock = qScopeGuard([&aAuftrag] { aAuftrag.LYRXmlUnlockfile(); });
-    // Another workstation may have changed the order since the lists were read.
-    aAuftrag.LYRXmlRefresh();
-    if (aAuftrag.Beschaedigt())
+    // Another workstation may have changed the order since the lists were read, or
+    // deleted it: a deleted order is not written again from memory.
+    if (!aAuftrag.LYRXmlRefresh() || aAuftrag.Beschaedigt())
         return false;
     const TLYROrderKundenAuftragBestellstatus alt = aAuftrag.BestellStatus();
     aAuftrag.AddToProtokoll(!aText.isEmpty() ? aText

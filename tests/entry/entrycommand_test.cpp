@@ -1,12 +1,15 @@
 // lyrorder-cli entry on a copy of the demo base directory, as a separate process.
 
+#include "base/nxzipwriter.h"
 #include "orders/orderfilelock.h"
 #include "support/clirunner.h"
 #include "support/demobasedir.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
+#include <QDate>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -218,4 +221,46 @@ TEST_F(EntryCommandTest, WithoutATracerTheTraceEndsWithItsError)
         EXPECT_TRUE(r.err.startsWith(f.meldung)) << f.fall << ": " << r.err.toStdString();
         EXPECT_EQ(Zeile(r, QStringLiteral("EdKommentar")), QStringLiteral("EdKommentar\tdanach\t")) << f.fall;
     }
+}
+
+// Two workstations save one order at once while the month's backup archive is big and
+// slow to rewrite: each either saves on top of the other's change or is refused and
+// says so; no change reported as saved is lost.
+TEST_F(EntryCommandTest, TwoWorkstationsSavingOneOrderLoseNoChange)
+{
+    {
+        QByteArray volumen(24 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(volumen.data()), volumen.size() / 4);
+        TnxZipWriter archiv(fDir.filePath(QStringLiteral("LOG/LYROrderBak_%1.zip")
+                                              .arg(QDate::currentDate().toString(QStringLiteral("yyyyMM")))));
+        archiv.AddBytes(QStringLiteral("1001-20260101000000.niobak"), volumen);
+        archiv.Commit();
+    }
+    constexpr int kRunden = 4;
+    for (int runde = 0; runde < kRunden; ++runde) {
+        SCOPED_TRACE(runde);
+        const QString kommission = QStringLiteral("Kunde %1").arg(runde);
+        const QString kommentar = QStringLiteral("Kommentar %1").arg(runde);
+        const QList<CliResult> r = RunCliTogether(
+            {{QStringLiteral("entry"), fDir.path(), QStringLiteral("1001"), QStringLiteral("--set"),
+              QStringLiteral("EdKommission=") + kommission, QStringLiteral("--save")},
+             {QStringLiteral("entry"), fDir.path(), QStringLiteral("1001"), QStringLiteral("--set"),
+              QStringLiteral("EdKommentar=") + kommentar, QStringLiteral("--save")}});
+        const QByteArray datei = ReadFileBytes(Auftrag(1001));
+        const QByteArray aenderung[] = {"<kommision>" + kommission.toUtf8() + "</kommision>",
+                                        "<comment>" + kommentar.toUtf8() + "</comment>"};
+        bool einerGespeichert = false;
+        for (int i : {0, 1}) {
+            if (r[i].exitCode == 0) {
+                einerGespeichert = true;
+                EXPECT_TRUE(r[i].out.endsWith(QStringLiteral("saved 1001\n"))) << i;
+                EXPECT_TRUE(datei.contains(aenderung[i])) << i << ": " << datei.toStdString();
+            } else {
+                EXPECT_EQ(r[i].exitCode, 1) << i;
+                EXPECT_EQ(r[i].err, QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.\n")) << i;
+            }
+        }
+        EXPECT_TRUE(einerGespeichert);
+    }
+    EXPECT_FALSE(QFile::exists(Auftrag(1001) + QStringLiteral(".lck")));
 }

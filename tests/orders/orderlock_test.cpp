@@ -1,6 +1,7 @@
 #include "ordertestfiles.h"
 
 #include "app/processobjects.h"
+#include "base/exceptions.h"
 #include "orders/kundenauftrag.h"
 #include "orders/orderfilelock.h"
 #include "support/tempbasedir.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -169,4 +171,77 @@ TEST_F(OrderLockTest, ValuesAreCopiedWithoutTheLock)
     EXPECT_TRUE(QFile::exists(LockFile()));
     TLockHolderProcess other(fDir.path(), 1001);
     EXPECT_FALSE(other.Locked());
+}
+
+// An operation locks the order and calls code that locks it again (the order entry,
+// a status change): the inner release must leave the order locked until the
+// operation's save is done.
+TEST_F(OrderLockTest, NestedLocksAreReleasedOnlyByTheOutermostUnlock)
+{
+    TLYROrderKundenAuftrag a;
+    a.LYRXmlLoadFromFile(1001);
+    ASSERT_TRUE(a.LYRXmlLockFile());
+    ASSERT_TRUE(a.LYRXmlLockFile());
+    a.LYRXmlUnlockfile();
+    EXPECT_TRUE(a.LYRXmlSelfLocked());
+    EXPECT_FALSE(TLockHolderProcess(fDir.path(), 1001).Locked());
+
+    // A status change or a save in between takes and gives back its own turn only.
+    a.SetKommission(QStringLiteral("Geändert"));
+    EXPECT_TRUE(a.LYRXmlSaveToFile());
+    EXPECT_TRUE(a.LYRXmlSelfLocked());
+    EXPECT_FALSE(TLockHolderProcess(fDir.path(), 1001).Locked());
+
+    a.LYRXmlUnlockfile();
+    EXPECT_FALSE(a.LYRXmlSelfLocked());
+    EXPECT_FALSE(QFile::exists(LockFile()));
+    EXPECT_TRUE(TLockHolderProcess(fDir.path(), 1001).Locked());
+}
+
+// Another workstation changed or deleted the order after this object read it: the
+// save refuses, says why and leaves the file as the other one left it.
+TEST_F(OrderLockTest, ASaveNeverUndoesWhatAnotherWorkstationDidSinceTheOrderWasRead)
+{
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Anderswo;
+        const char *Grund;
+    } faelle[] = {
+        {"changed",
+         [this] {
+             TLYROrderKundenAuftrag b;
+             b.LYRXmlLoadFromFile(1001);
+             b.SetKommission(QStringLiteral("Anderswo"));
+             ASSERT_TRUE(b.LYRXmlSaveToFile());
+         },
+         "wurde inzwischen an einem anderen Arbeitsplatz geändert"},
+        {"deleted", [this] { ASSERT_TRUE(QFile::remove(Path(QStringLiteral("order/1001.nio")))); },
+         "Der Auftrag 1001 wurde an einem anderen Arbeitsplatz gelöscht."},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        TLYROrderKundenAuftrag a;
+        ASSERT_TRUE(a.LYRXmlLoadFromFile(1001));
+        fall.Anderswo();
+        const QMap<QString, QByteArray> danach = Files();
+        a.SetNotiz(QStringLiteral("von hier"));
+        try {
+            a.LYRXmlSaveToFile();
+            ADD_FAILURE() << "saved";
+        } catch (const EInOutError &e) {
+            const QString text = ExceptionMessage(e);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(fall.Grund))) << text.toStdString();
+        }
+        EXPECT_EQ(Files(), danach);
+        // Read again, it is saved.
+        if (a.LYRXmlRefresh()) {
+            a.SetNotiz(QStringLiteral("von hier"));
+            EXPECT_TRUE(a.LYRXmlSaveToFile());
+            TLYROrderKundenAuftrag b;
+            b.LYRXmlLoadFromFile(1001);
+            EXPECT_EQ(b.Kommission(), QStringLiteral("Anderswo"));
+            EXPECT_EQ(b.Notiz(), QStringLiteral("von hier"));
+        }
+    }
 }

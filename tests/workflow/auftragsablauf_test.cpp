@@ -6,9 +6,12 @@
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "orders/kundenauftrag.h"
+#include "support/clirunner.h"
+#include "support/demobasedir.h"
 #include "support/scriptednoticesandquestions.h"
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
+#include "workflow/bestellstatussetzen.h"
 
 #include <QDir>
 #include <QFile>
@@ -431,6 +434,193 @@ TEST_F(AuftragsablaufTest, OrderFormTakesTheMarkedOrdersOrElseTheChosenOne)
         EXPECT_EQ(gedruckt, fall.Gedruckt);
         EXPECT_EQ(auswahl.Beschaedigt, fall.Beschaedigt);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The list was read, then another workstation deleted, damaged or sent the order:
+// the operation says so, changes nothing and shows the lists as the files are now.
+TEST_F(AuftragsablaufTest, OrderChangedElsewhereAfterListingIsNotActedOn)
+{
+    const auto loeschen = [this] { ASSERT_TRUE(QFile::remove(Path(QStringLiteral("order/1001.nio")))); };
+    const auto beschaedigen = [this] { WriteFile(QStringLiteral("order/1001.nio"), "kein Auftrag"); };
+    const auto senden = [this] { SaveBestellt(1001); };
+    const std::function<void()> zurueckstellen = [this] { EXPECT_FALSE(Ablauf().AuftragZurueckstellen()); };
+    const std::function<void()> status = [this] {
+        EXPECT_FALSE(Ablauf().BestellstatusSetzen(LYROrderKaBsIstBestelltTel, 1001, false));
+    };
+    const std::function<void()> markiertStatus = [this] {
+        Ablauf().GewaehlterAuftrag()->SetMarkiert(true);
+        meldungen.Answer(true);
+        EXPECT_TRUE(Ablauf().StatusEintragAusfuehren(seTelefonischBestellt));
+    };
+    const std::function<void()> aendern = [this] { EXPECT_FALSE(Ablauf().AuftragAendern()); };
+    const std::function<void()> loeschenKnopf = [this] {
+        meldungen.Answer(true);
+        EXPECT_FALSE(Ablauf().AuftragLoeschen());
+    };
+    const QString geloescht = QStringLiteral("Der Auftrag 1001 wurde an einem anderen Arbeitsplatz gelöscht.");
+    const QString beschaedigt = QStringLiteral("Die Auftragsdatei \"1001.nio\" ist beschädigt. Sie wird weder "
+                                               "geändert noch gelöscht, bis sie ersetzt oder repariert ist.");
+    const QString gesendet = QStringLiteral("Der Auftrag 1001 ist nicht mehr offen: Er wurde inzwischen an einem "
+                                            "anderen Arbeitsplatz auf \"ist bestellt (DFÜ)\" umgestellt und wird "
+                                            "nicht mehr geändert.");
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Anderswo;
+        std::function<void()> Aktion;
+        QString Meldung;
+        QList<qint32> Offen; // the open tab afterwards
+    } faelle[] = {
+        {"deleted, hold back", loeschen, zurueckstellen, geloescht, {}},
+        {"deleted, status", loeschen, status, geloescht, {}},
+        {"deleted, marked status", loeschen, markiertStatus, geloescht, {}},
+        {"deleted, edit", loeschen, aendern, geloescht, {}},
+        {"deleted, delete", loeschen, loeschenKnopf, geloescht, {}},
+        {"damaged, edit", beschaedigen, aendern, beschaedigt, {1001}},
+        {"damaged, hold back", beschaedigen, zurueckstellen, beschaedigt, {1001}},
+        {"damaged, status", beschaedigen, status, beschaedigt, {1001}},
+        {"sent, edit", senden, aendern, gesendet, {}},
+        {"sent, hold back", senden, zurueckstellen, gesendet, {}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        SaveOrder(1001);
+        Ablauf().AuftraegeNeuLaden();
+        Waehlen(tabZuBestellen, 1001);
+        fall.Anderswo();
+        const QMap<QString, QByteArray> danach = Files();
+        fall.Aktion();
+        EXPECT_EQ(meldungen.Asked().last(), (TAsked{TScriptedNoticesAndQuestions::Info, fall.Meldung}));
+        EXPECT_EQ(Files().value(QStringLiteral("order/1001.nio")), danach.value(QStringLiteral("order/1001.nio")));
+        EXPECT_EQ(Files().keys(), danach.keys());
+        EXPECT_EQ(Nummern(tabZuBestellen), fall.Offen);
+        QFile::remove(Path(QStringLiteral("order/1001.nio")));
+    }
+    EXPECT_TRUE(gesehen.empty());
+}
+
+TEST_F(AuftragsablaufTest, EditThatCannotBeSavedSaysWhy)
+{
+    SaveOrder(1001);
+    const QByteArray vorher = ReadFileBytes(OrderFileName(1001));
+    Waehlen(tabZuBestellen, 1001);
+    ASSERT_TRUE(QDir(Path(QStringLiteral("LOG"))).removeRecursively());
+    bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Geändert")); };
+    EXPECT_FALSE(Ablauf().AuftragAendern());
+    ASSERT_EQ(meldungen.Asked().size(), 1);
+    EXPECT_EQ(meldungen.Asked().last().Kind, TScriptedNoticesAndQuestions::Warning);
+    EXPECT_TRUE(meldungen.Asked().last().Text.contains(QStringLiteral("Protokollverzeichnis")))
+        << meldungen.Asked().last().Text.toStdString();
+    EXPECT_EQ(ReadFileBytes(OrderFileName(1001)), vorher);
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag()->Kommission(), QStringLiteral("Kunde 1001"));
+}
+
+// The transmission holds each order's lock from collecting to marking: the status
+// change takes its own turn of that lock and leaves the caller's held.
+TEST_F(AuftragsablaufTest, StatusChangeKeepsTheCallersLock)
+{
+    SaveOrder(1001);
+    TLYROrderKundenAuftrag a;
+    ASSERT_TRUE(a.LYRXmlLoadFromFile(1001));
+    ASSERT_TRUE(a.LYRXmlLockFile());
+    EXPECT_TRUE(BestellstatusSetzen(a, LYROrderKaBsIstBestelltDFUE));
+    EXPECT_EQ(Lesen(1001).BestellStatus(), LYROrderKaBsIstBestelltDFUE);
+    EXPECT_TRUE(a.LYRXmlSelfLocked());
+    TLYROrderKundenAuftrag anderer;
+    ASSERT_TRUE(anderer.LYRXmlLoadFromFile(1001));
+    EXPECT_FALSE(anderer.LYRXmlLockFile());
+    a.LYRXmlUnlockfile();
+    EXPECT_FALSE(QFile::exists(OrderFileName(1001) + QStringLiteral(".lck")));
+}
+
+// Another workstation edits the demo orders with lyrorder-cli entry, which checks
+// them against the demo catalogue.
+class AuftragsablaufArbeitsplatzTest : public AuftragsablaufTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CopyDemoBaseDir(fDir.path(), QStringLiteral(LYR_DEMO_CATALOGUE)));
+        AuftragsablaufTest::SetUp();
+    }
+
+    CliResult AndererArbeitsplatz(const QString &aKommission) const
+    {
+        return RunCli({QStringLiteral("entry"), fDir.path(), QStringLiteral("1001"), QStringLiteral("--set"),
+                       QStringLiteral("EdKommission=") + aKommission, QStringLiteral("--save")});
+    }
+};
+
+// Each operation reads the order again under its lock: what another workstation saved
+// after the lists were read stays, together with the operation's own change.
+TEST_F(AuftragsablaufArbeitsplatzTest, ChangeOfAnotherWorkstationSurvives)
+{
+    const QByteArray original = ReadFile(QStringLiteral("order/1001.nio"));
+    const auto statusIst = [](TLYROrderKundenAuftragBestellstatus aStatus) {
+        return [aStatus](const TLYROrderKundenauftragWerte &a) { EXPECT_EQ(a.BestellStatus(), aStatus); };
+    };
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Aktion;
+        std::function<void(const TLYROrderKundenauftragWerte &)> Pruefen;
+    } faelle[] = {
+        {"hold back", [this] { EXPECT_TRUE(Ablauf().AuftragZurueckstellen()); },
+         statusIst(LYROrderKaBsNichtBestellen)},
+        {"status", [this] { EXPECT_TRUE(Ablauf().BestellstatusSetzen(LYROrderKaBsIstBestelltTel, 1001, true)); },
+         statusIst(LYROrderKaBsIstBestelltTel)},
+        {"marked status",
+         [this] {
+             Ablauf().GewaehlterAuftrag()->SetMarkiert(true);
+             meldungen.Answer(true);
+             EXPECT_TRUE(Ablauf().StatusEintragAusfuehren(seTelefonischBestellt));
+         },
+         statusIst(LYROrderKaBsIstBestelltTel)},
+        {"edit",
+         [this] {
+             bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommentar(QStringLiteral("Von hier")); };
+             EXPECT_TRUE(Ablauf().AuftragAendern());
+         },
+         [](const TLYROrderKundenauftragWerte &a) { EXPECT_EQ(a.Kommentar(), QStringLiteral("Von hier")); }},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        WriteFile(QStringLiteral("order/1001.nio"), original);
+        Ablauf().AuftraegeNeuLaden();
+        Waehlen(tabZuBestellen, 1001);
+        const CliResult anderer = AndererArbeitsplatz(QString::fromUtf8(fall.Name));
+        ASSERT_EQ(anderer.exitCode, 0) << anderer.err.toStdString();
+        fall.Aktion();
+        const TLYROrderKundenauftragWerte danach = Lesen(1001);
+        EXPECT_EQ(danach.Kommission(), QString::fromUtf8(fall.Name));
+        fall.Pruefen(danach);
+    }
+    for (const TAsked &gefragt : meldungen.Asked())
+        EXPECT_NE(gefragt.Kind, TScriptedNoticesAndQuestions::Info) << gefragt.Text.toStdString();
+}
+
+// The entry locks the order again and releases its turn when the dialog closes: the
+// order stays locked until the edit is saved, so another workstation that tries to
+// save in between is refused and says so; no confirmed edit is lost silently.
+TEST_F(AuftragsablaufArbeitsplatzTest, EditHoldsTheLockUntilItsSaveIsDone)
+{
+    CliResult anderer;
+    bearbeiten = [&](TLYROrderKundenAuftrag &a) {
+        ASSERT_TRUE(a.LYRXmlLockFile());
+        a.SetKommentar(QStringLiteral("Von hier"));
+        a.LYRXmlUnlockfile();
+        anderer = AndererArbeitsplatz(QStringLiteral("Anderswo"));
+    };
+    Waehlen(tabZuBestellen, 1001);
+    EXPECT_TRUE(Ablauf().AuftragAendern());
+    EXPECT_EQ(anderer.exitCode, 1);
+    EXPECT_EQ(anderer.err, QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.\n"));
+    EXPECT_EQ(Lesen(1001).Kommentar(), QStringLiteral("Von hier"));
+    EXPECT_FALSE(QFile::exists(OrderFileName(1001) + QStringLiteral(".lck")));
 }
 
 } // namespace
