@@ -14,6 +14,23 @@
 
 #include <zip.h>
 
+namespace {
+
+// A copy of aBytes that libzip frees once done with it. It keeps no buffer of
+// length 0 (and so would never free one): no bytes have no copy.
+void *LibraryCopy(const QByteArray &aBytes, const QString &aContext)
+{
+    if (aBytes.isEmpty())
+        return nullptr;
+    void *copy = std::malloc(size_t(aBytes.size()));
+    if (!copy)
+        RaiseError(aContext, QString::fromUtf8(std::strerror(ENOMEM)));
+    std::memcpy(copy, aBytes.constData(), size_t(aBytes.size()));
+    return copy;
+}
+
+} // namespace
+
 // The archive is built in memory and written by the atomic write: the library's
 // own writing renames its temporary file over the archive without syncing it.
 TnxZipWriter::TnxZipWriter(const QString &aZipFileName) : fZipFileName(aZipFileName), fLock(aZipFileName)
@@ -21,7 +38,8 @@ TnxZipWriter::TnxZipWriter(const QString &aZipFileName) : fZipFileName(aZipFileN
     const QString context = QStringLiteral("TnxZipWriter.Open");
     if (!fLock.Lock(kLockTimeoutMs))
         RaiseError(context, fLock.FailureText());
-    switch (ReadRegularFile(aZipFileName, fOriginal)) {
+    QByteArray original;
+    switch (ReadRegularFile(aZipFileName, original)) {
     case rfRead:
     case rfMissing:
         break;
@@ -29,9 +47,14 @@ TnxZipWriter::TnxZipWriter(const QString &aZipFileName) : fZipFileName(aZipFileN
     case rfUnreadable:
         RaiseError(context, QStringLiteral("Das Archiv kann nicht gelesen werden: ") + aZipFileName);
     }
+    // The library owns its copy: when it only appends, the new archive shares the
+    // old one's memory and takes it over once written.
+    void *copy = LibraryCopy(original, context);
     zip_error_t error;
     zip_error_init(&error);
-    fSource = zip_source_buffer_create(fOriginal.constData(), zip_uint64_t(fOriginal.size()), 0, &error);
+    fSource = zip_source_buffer_create(copy, zip_uint64_t(original.size()), 1, &error);
+    if (!fSource)
+        std::free(copy);
     if (fSource) {
         fZip = zip_open_from_source(fSource, ZIP_CREATE, &error);
         if (fZip)
@@ -90,15 +113,8 @@ QString TnxZipWriter::AddBytes(const QString &aEntryName, const QByteArray &aDat
     if (!fZip)
         RaiseError(context, QStringLiteral("Archiv bereits geschrieben: ") + fZipFileName);
     const QString name = FreeEntryName(aEntryName);
-    // libzip frees the copy once the archive is written or discarded. It keeps no
-    // buffer of length 0 (and so would never free one): an empty member has none.
-    void *copy = nullptr;
-    if (!aData.isEmpty()) {
-        copy = std::malloc(size_t(aData.size()));
-        if (!copy)
-            RaiseError(context, QString::fromUtf8(std::strerror(ENOMEM)));
-        std::memcpy(copy, aData.constData(), size_t(aData.size()));
-    }
+    // libzip frees the copy once the archive is written or discarded.
+    void *copy = LibraryCopy(aData, context);
     zip_source_t *source = zip_source_buffer(fZip, copy, zip_uint64_t(aData.size()), copy != nullptr);
     if (!source) {
         std::free(copy);

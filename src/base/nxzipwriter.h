@@ -48,7 +48,6 @@ private:
 
     QString fZipFileName;
     TSidecarFileLock fLock;
-    QByteArray fOriginal; // the archive as read; the library's source reads from it
     struct zip_source *fSource = nullptr;
     struct zip *fZip = nullptr;
     QList<std::pair<QString, QByteArray>> fAdded;

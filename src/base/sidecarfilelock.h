@@ -36,6 +36,8 @@ public:
     QString FileName() const { return fFileName; }
     // Why the last TryLock or Lock failed, in German, naming the file.
     QString FailureText() const;
+    // Whether it failed because another holder has the lock (not a full disk, say).
+    bool HeldElsewhere() const { return fBlocker == bkNone && fLock.error() == QLockFile::LockFailedError; }
 
     // Marks a held lock as alive for the other workstations; the holder does this
     // every RefreshEveryMs by itself.

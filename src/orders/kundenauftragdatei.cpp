@@ -66,9 +66,11 @@ void TLYROrderKundenauftragDatei::Schreiben(const QString &aFileName, const QByt
     if (!(fLock && QFileInfo(aFileName) == QFileInfo(fLock->OrderFileName()))) {
         writeLock = std::make_unique<TLYROrderFileLock>(aFileName);
         if (!writeLock->TryLock())
-            KundenauftragDateiFehler(context,
-                                     QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz bearbeitet: ")
-                                         + QDir::toNativeSeparators(aFileName));
+            KundenauftragDateiFehler(context, writeLock->HeldElsewhere()
+                                                  ? QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz "
+                                                                   "bearbeitet: ")
+                                                        + QDir::toNativeSeparators(aFileName)
+                                                  : writeLock->FailureText());
     }
     TAtomicFile file(aFileName);
     if (!file.Open() || !file.Write(aBytes) || !file.Commit())

@@ -5,6 +5,7 @@
 #include "base/exceptions.h"
 #include "base/nxzipwriter.h"
 #include "orders/kundenauftrag.h"
+#include "orders/kundenauftragdatei.h"
 #include "support/smalldisk.h"
 #include "support/testfiles.h"
 #include "support/updateservertest.h"
@@ -119,11 +120,8 @@ TEST_F(FullDiskTest, NoWriteDestroysAFileOrLeavesATemporaryOne)
              archive.Commit();
          },
          [&] {
-             return Failure([] {
-                 TLYROrderKundenAuftrag a;
-                 a.LYRXmlLoadFromFile(1003);
-                 if (!a.LYRXmlDoDeleteFile())
-                     throw std::runtime_error("nicht gelöscht, ohne Grund");
+             return Failure([&] {
+                 TLYROrderKundenauftragDatei::InsLoeschArchiv(Path("order/1003.nio"), QStringLiteral("1003.nio"));
              });
          }},
     };
