@@ -6,6 +6,7 @@
 #include "base/nxzipwriter.h"
 #include "orders/kundenauftrag.h"
 #include "orders/kundenauftragdatei.h"
+#include "support/clirunner.h"
 #include "support/smalldisk.h"
 #include "support/testfiles.h"
 #include "support/updateservertest.h"
@@ -124,6 +125,13 @@ TEST_F(FullDiskTest, NoWriteDestroysAFileOrLeavesATemporaryOne)
                  TLYROrderKundenauftragDatei::InsLoeschArchiv(Path("order/1003.nio"), QStringLiteral("1003.nio"));
              });
          }},
+        // The form is painted by the tool, which has the fonts.
+        {"printed form",
+         [&] {
+             SaveOrder(1004);
+             WriteFile("formular.pdf", "%PDF alt");
+         },
+         [&] { return RunCli({"orders", fDir.path(), "form", "1004", "--pdf", Path("formular.pdf")}).err; }},
     };
     for (const TCase &c : cases) {
         c.prepare();
