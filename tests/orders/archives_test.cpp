@@ -5,6 +5,7 @@
 #include "base/datetime.h"
 #include "orders/kundenauftrag.h"
 #include "support/clirunner.h"
+#include "support/qtprinters.h"
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
 
