@@ -1,5 +1,6 @@
 #include "app/inifile.h"
 
+#include "base/atomicfile.h"
 #include "base/exceptions.h"
 #include "base/sidecarfilelock.h"
 #include "base/textcodec.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <optional>
 #include <utility>
@@ -197,10 +197,9 @@ QString TIniFile::UpdateString(const QString &aSection, const QString &aKey, con
     }
 
     const QByteArray bytes = encodeText(text);
-    QSaveFile f(fFileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        raiseNotStored(aSection, aKey, QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden (%2).")
-                                           .arg(name, f.errorString()));
+    TAtomicFile f(fFileName);
+    if (!f.Open() || !f.Write(bytes) || !f.Commit())
+        raiseNotStored(aSection, aKey, f.ErrorText());
     // A full disk or a share that drops writes can report success; what counts is
     // what the next reader gets.
     QFile check(fFileName);

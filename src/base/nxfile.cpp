@@ -1,5 +1,6 @@
 #include "base/nxfile.h"
 
+#include "base/atomicfile.h"
 #include "base/exceptions.h"
 #include "base/nxwildcard.h"
 #include "base/textcodec.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -73,13 +73,6 @@ void ListInto(const QString &dir, const QString &mask, const QString &prefix, co
         if (how.recursive && !IsDotOrDotDot(name) && !entry.isSymLink())
             ListInto(dir + QLatin1Char('/') + name, mask, prefix + name + QLatin1Char('/'), how, names);
     }
-}
-
-void WriteFileAtomically(const QString &fileName, const QByteArray &bytes, const QString &context)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EInOutError(context + QStringLiteral(" -> ") + file.errorString() + QStringLiteral(": ") + fileName);
 }
 
 // The text's lines with every kind of line break, so that a final break in the
@@ -220,22 +213,20 @@ bool TnxFile::SaveStream(QIODevice *aStream, const QString &aFilenameFullpath)
     CheckAssigned(aStream, context, QStringLiteral("aStream"));
     if (!aStream->isSequential())
         aStream->seek(0);
-    QSaveFile file(aFilenameFullpath);
-    const auto fail = [&](const QString &text) {
-        throw EInOutError(context + QStringLiteral(" -> ") + text + QStringLiteral(": ") + aFilenameFullpath);
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
+    TAtomicFile file(aFilenameFullpath);
+    const auto fail = [&] { throw EInOutError(context + QStringLiteral(" -> ") + file.ErrorText()); };
+    if (!file.Open())
+        fail();
     qint64 total = 0;
     for (;;) {
         const QByteArray block = aStream->read(1024 * 1024);
         if (block.isEmpty())
             break;
-        if (file.write(block) != block.size())
-            fail(file.errorString());
+        if (!file.Write(block))
+            fail();
         total += block.size();
     }
-    if (!file.commit())
-        fail(file.errorString());
+    if (!file.Commit())
+        fail();
     return total > 0;
 }

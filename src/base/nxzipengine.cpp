@@ -1,9 +1,9 @@
 #include "base/nxzipengine.h"
 
+#include "base/atomicfile.h"
 #include "base/exceptions.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -156,12 +156,13 @@ QByteArray TnxZipEngine::ReadAll(int index, const QString &context) const
 
 void TnxZipEngine::ExtractTo(int index, const QString &path, const QString &context) const
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        RaiseError(context, out.errorString() + QStringLiteral(": ") + path);
-    ReadMember(index, context, [&](const char *p, qint64 n) { out.write(p, n); });
-    if (!out.commit())
-        RaiseError(context, out.errorString() + QStringLiteral(": ") + path);
+    TAtomicFile out(path);
+    if (!out.Open())
+        RaiseError(context, out.ErrorText());
+    // A failed write is remembered and fails the commit.
+    ReadMember(index, context, [&](const char *p, qint64 n) { out.Write(p, n); });
+    if (!out.Commit())
+        RaiseError(context, out.ErrorText());
     const QDateTime time = ModificationTime(index);
     if (time.isValid()) {
         QFile written(path);

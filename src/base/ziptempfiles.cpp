@@ -9,7 +9,7 @@
 
 QStringList RemoveStaleZipTempFiles(const QString &aDir, const QString &aArchiveMask, const QDateTime &aNow)
 {
-    // The library replaces the six "X" of "<archive>.XXXXXX" by letters and digits.
+    // The six "X" of "<archive>.XXXXXX" are letters and digits.
     static const QRegularExpression tempName(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
     const QDateTime staleBefore = aNow.addSecs(-kZipTempStaleSecs);
     QStringList removed;

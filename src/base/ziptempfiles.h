@@ -1,6 +1,7 @@
 #pragma once
-// The temporary files the ZIP library writes beside an archive and renames over it
-// at the end; a writer that was stopped half-way leaves its file behind.
+// The temporary files written beside an archive and renamed over it at the end
+// (the atomic write's, and older versions' ZIP library's); a writer that was
+// stopped half-way leaves its file behind.
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "orders/kundenauftragdatei.h"
 
 #include "app/directories.h"
+#include "base/atomicfile.h"
 #include "base/exceptions.h"
 #include "base/nxzipwriter.h"
 #include "base/ziptempfiles.h"
@@ -9,7 +10,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -74,14 +74,15 @@ void TLYROrderKundenauftragDatei::Schreiben(const QString &aFileName, const QByt
     if (!(fLock && QFileInfo(aFileName) == QFileInfo(fLock->OrderFileName()))) {
         writeLock = std::make_unique<TLYROrderFileLock>(aFileName);
         if (!writeLock->TryLock())
-            KundenauftragDateiFehler(context,
-                                     QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz bearbeitet: ")
-                                         + QDir::toNativeSeparators(aFileName));
+            KundenauftragDateiFehler(context, writeLock->HeldElsewhere()
+                                                  ? QStringLiteral("Der Auftrag wird an einem anderen Arbeitsplatz "
+                                                                   "bearbeitet: ")
+                                                        + QDir::toNativeSeparators(aFileName)
+                                                  : writeLock->FailureText());
     }
-    QSaveFile file(aFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(aBytes) != aBytes.size() || !file.commit())
-        KundenauftragDateiFehler(context,
-                                 file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(aFileName));
+    TAtomicFile file(aFileName);
+    if (!file.Open() || !file.Write(aBytes) || !file.Commit())
+        KundenauftragDateiFehler(context, file.ErrorText());
 }
 
 void TLYROrderKundenauftragDatei::Sichern(const QString &aEntryName, const QByteArray &aBytes)

@@ -36,7 +36,9 @@ public:
     void Schreiben(const QString &aFileName, const QByteArray &aBytes) const;
 
     // Adds aBytes as aEntryName to the month's backup archive in the log directory;
-    // raises EInOutError when the log directory does not exist.
+    // raises EInOutError when the log directory does not exist. Both archives are
+    // updated under their own lock, and each call raises unless the entry could be
+    // read back from the written archive.
     static void Sichern(const QString &aEntryName, const QByteArray &aBytes);
     // Adds aFileName as it is on disk, as aEntryName, to the archive of deleted orders.
     static void InsLoeschArchiv(const QString &aFileName, const QString &aEntryName);

@@ -1,5 +1,6 @@
 #include "print/bestellformular.h"
 
+#include "base/atomicfile.h"
 #include "base/datetime.h"
 #include "base/exceptions.h"
 #include "base/valuetext.h"
@@ -10,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -331,18 +331,18 @@ void TBestellformular::PdfSchreiben(const QString &aDateiName) const
         return EInOutError(QStringLiteral("Das Bestellformular kann nicht als \"%1\" gespeichert werden (%2).")
                                .arg(QDir::toNativeSeparators(aDateiName), aGrund));
     };
-    QSaveFile datei(aDateiName);
-    if (!datei.open(QIODevice::WriteOnly))
-        throw fehler(datei.errorString());
+    TAtomicFile datei(aDateiName);
+    if (!datei.Open())
+        throw fehler(datei.Cause());
     {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(&datei.Device());
         pdf.setTitle(QStringLiteral("Bestellformular"));
         pdf.setCreator(QStringLiteral("LYR Glasbestellprogramm"));
         SeiteEinrichten(pdf);
         Drucken(pdf);
     }
-    if (!datei.commit())
-        throw fehler(datei.errorString());
+    if (!datei.Commit())
+        throw fehler(datei.Cause());
 }
 
 void TBestellformular::SeiteZeichnen(QPainter &aPainter, double aPxProMM, TLYROrderKundenauftragWerte a,

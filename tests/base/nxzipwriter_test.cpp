@@ -128,9 +128,7 @@ TEST_F(ZipWriterTest, ErrorsCarryTheLibraryText)
     TnxZipWriter writer(tmp.filePath("new.zip"));
     EXPECT_THROW(writer.AddFile(tmp.filePath("missing.nio")), EnxException);
 
-    // A directory that does not exist only shows when the archive is written.
-    TnxZipWriter nowhere(tmp.filePath("missing/dir/x.zip"));
-    nowhere.AddBytes("a.nio", "a");
-    EXPECT_THROW(nowhere.Commit(), EnxException);
+    // In a directory that does not exist not even the archive's lock can be had.
+    EXPECT_THROW(TnxZipWriter(tmp.filePath("missing/dir/x.zip")), EnxException);
     EXPECT_FALSE(QFileInfo::exists(tmp.filePath("missing")));
 }

@@ -379,7 +379,7 @@ TEST_F(DfueTest, MailParametersFollowThePresetSwitch)
 
 namespace {
 
-enum TEintrag { eDatei, eVerzeichnis, ePipe };
+enum TEintrag { eDatei, eVerzeichnis, ePipe, eVerweisInsLeere };
 
 struct TBeschaedigteDatei
 {
@@ -418,6 +418,7 @@ const TBeschaedigteDatei kBeschaedigteDateien[] = {
      0},
     {"Verzeichnis", "2001.nio", eVerzeichnis, {}, 2001},
     {"BenanntePipe", "2001.nio", ePipe, {}, 2001},
+    {"VerweisInsLeere", "2001.nio", eVerweisInsLeere, {}, 2001},
 };
 
 // Names the case in the test output instead of dumping its bytes.
@@ -444,6 +445,9 @@ protected:
         case ePipe:
             ASSERT_EQ(::mkfifo(QFile::encodeName(DamagedPath()).constData(), 0600), 0);
             break;
+        case eVerweisInsLeere:
+            ASSERT_TRUE(QFile::link(QStringLiteral("nirgendwo.nio"), DamagedPath()));
+            break;
         }
     }
 
@@ -460,6 +464,9 @@ protected:
             break;
         case ePipe:
             EXPECT_TRUE(info.exists() && !info.isFile() && !info.isDir());
+            break;
+        case eVerweisInsLeere:
+            EXPECT_TRUE(info.isSymLink() && !info.exists());
             break;
         }
     }
