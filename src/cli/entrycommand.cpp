@@ -233,7 +233,7 @@ int RunEntry(const QStringList &args, QTextStream &out)
     // Read, edited and saved under one lock, so that no other workstation saves in between.
     const auto freigeben = qScopeGuard([&auftrag] { auftrag.LYRXmlUnlockfile(); });
     if (!AuftragOeffnen(auftrag, aufruf.auftrag)) {
-        meldungen.Inform(QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt."));
+        meldungen.Inform(auftrag.LYRXmlSperrGrund());
         return 1;
     }
 

@@ -233,7 +233,7 @@ void TAuftragEingabe::FormCreate()
 bool TAuftragEingabe::AuftragBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TAuftragEingabeAnzeige &aAnzeige)
 {
     if (!aAuftrag.LYRXmlLockFile()) {
-        fMeldungen.Inform(QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt."));
+        fMeldungen.Inform(aAuftrag.LYRXmlSperrGrund());
         return false;
     }
     // The lock goes with the form, however it ends.

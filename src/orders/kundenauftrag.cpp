@@ -1,6 +1,7 @@
 #include "orders/kundenauftrag.h"
 
 #include "app/directories.h"
+#include "base/exceptions.h"
 #include "base/regularfile.h"
 #include "base/stringhelpers.h"
 #include "base/textcodec.h"
@@ -121,7 +122,7 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
     fDateiName = QFileInfo(aFileName).fileName();
     const qint32 dateiNr = NummerAusDateiname(fDateiName);
     fGelesenNr = dateiNr;
-    fGelesen = bytes;
+    fGelesenPruefsumme = qHash(bytes);
     if (read == rfRead)
         LYRXmlLoadFromBytes(bytes);
     // The file name decides which order this is: a copy of 1003 saved as 2001.nio
@@ -182,11 +183,12 @@ bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
     TLYROrderKundenauftragDatei::Sichern(LYRXmlGetBackupFileName(), bytes);
     try {
         fDatei.Schreiben(fileName, bytes);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        fFehler = ExceptionMessage(e);
         return false;
     }
     fGelesenNr = fAuftragsNr;
-    fGelesen = bytes;
+    fGelesenPruefsumme = qHash(bytes);
     return true;
 }
 
@@ -200,7 +202,7 @@ void TLYROrderKundenAuftrag::PruefenUnveraendert(const QString &aFileName) const
     if (ReadRegularFile(aFileName, jetzt) == rfMissing)
         KundenauftragDateiFehler(
             context, QStringLiteral("Der Auftrag %1 wurde an einem anderen Arbeitsplatz gelöscht.").arg(fAuftragsNr));
-    if (jetzt != fGelesen)
+    if (qHash(jetzt) != fGelesenPruefsumme)
         KundenauftragDateiFehler(context, QStringLiteral("Der Auftrag %1 wurde inzwischen an einem anderen "
                                                          "Arbeitsplatz geändert. Die Änderung wurde nicht "
                                                          "gespeichert, damit die andere nicht verloren geht.")
@@ -246,7 +248,6 @@ bool TLYROrderKundenAuftrag::LYRXmlDoDeleteFile()
         return false;
     // Gone by this object's own hand: saving it again is making it anew.
     fGelesenNr = 0;
-    fGelesen.clear();
     return true;
 }
 
@@ -257,14 +258,27 @@ void TLYROrderKundenAuftrag::LYRXmlArchivResteEntfernen()
 
 bool TLYROrderKundenAuftrag::LYRXmlLockFile()
 {
+    fFehler.clear();
     if (fAuftragsNr == 0)
         return true;
-    return fDatei.Sperren(LYRXmlGetAuftragsFileName());
+    const bool gesperrt = fDatei.Sperren(LYRXmlGetAuftragsFileName());
+    fFehler = fDatei.SperrFehler();
+    return gesperrt;
 }
 
 void TLYROrderKundenAuftrag::LYRXmlUnlockfile()
 {
     fDatei.Freigeben();
+}
+
+QString TLYROrderKundenAuftrag::LYRXmlSperrGrund() const
+{
+    return fFehler.isEmpty() ? LYRXmlGesperrtText() : fFehler;
+}
+
+QString TLYROrderKundenAuftrag::LYRXmlGesperrtText()
+{
+    return QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.");
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlSelfLocked() const

@@ -53,7 +53,8 @@ public:
     // written), then the order file, both under the order's lock. A failure of the
     // order file is not raised, as for every background save, but reported by the
     // result: false when the order file kept its previous content, also when
-    // another program holds the lock (nothing is written then). A damaged order or
+    // another program holds the lock (nothing is written then); LYRXmlFehler says
+    // why, unless another program holds the lock. A damaged order or
     // one without a number above 0 raises before anything is written, and so does
     // an order read from its file when that file has been changed or deleted since:
     // a save never undoes another workstation's change nor brings a deleted order back.
@@ -80,6 +81,13 @@ public:
     bool LYRXmlLockFile();
     void LYRXmlUnlockfile();
     bool LYRXmlSelfLocked() const;
+    // Why the last LYRXmlLockFile or LYRXmlSaveToFile failed when it was not another
+    // program holding the lock, in German: a full disk, say. Empty otherwise.
+    QString LYRXmlFehler() const { return fFehler; }
+    // Why LYRXmlLockFile failed, for the user: LYRXmlFehler, or LYRXmlGesperrtText.
+    QString LYRXmlSperrGrund() const;
+    // "Der Auftrag wurde von einem anderen Benutzer gesperrt."
+    static QString LYRXmlGesperrtText();
 
     // "Datei beschädigt" for a damaged order.
     QString Bestellstatusstring() const;
@@ -102,9 +110,11 @@ private:
 
     bool fBeschaedigt = false;
     QString fDateiName;
-    // The number and bytes of the order file as last read or written; number 0 when none.
+    // The number and a checksum of the order file as last read or written; number 0
+    // when none. A checksum, not the bytes: the store holds every order.
     qint32 fGelesenNr = 0;
-    QByteArray fGelesen;
+    size_t fGelesenPruefsumme = 0;
+    QString fFehler;
     std::optional<QString> fSuchText;
     TLYROrderKundenauftragDatei fDatei;
 };

@@ -41,6 +41,7 @@ TLYROrderKundenauftragDatei::~TLYROrderKundenauftragDatei() = default;
 
 bool TLYROrderKundenauftragDatei::Sperren(const QString &aFileName)
 {
+    fSperrFehler.clear();
     if (fLock) {
         ++fTiefe;
         return true;
@@ -48,8 +49,11 @@ bool TLYROrderKundenauftragDatei::Sperren(const QString &aFileName)
     if (!QFileInfo::exists(aFileName))
         return false;
     auto lock = std::make_unique<TLYROrderFileLock>(aFileName);
-    if (!lock->TryLock())
+    if (!lock->TryLock()) {
+        if (!lock->HeldElsewhere())
+            fSperrFehler = lock->FailureText();
         return false;
+    }
     fLock = std::move(lock);
     fTiefe = 1;
     return true;

@@ -29,6 +29,10 @@ public:
     bool Sperren(const QString &aFileName);
     void Freigeben();
     bool Gesperrt() const { return fLock != nullptr; }
+    // Why the last Sperren failed when no other holder has the lock (a full disk, a
+    // directory in the lock file's place); empty after a success, when the file is
+    // missing or when another program holds the lock.
+    QString SperrFehler() const { return fSperrFehler; }
 
     // Replaces aFileName by aBytes atomically, under this handle's lock when it is
     // that file's, otherwise under a lock taken for the write. Raises EInOutError
@@ -50,4 +54,5 @@ private:
     std::unique_ptr<TLYROrderFileLock> fLock;
     // How many Sperren the held lock answers; released when it drops to 0.
     int fTiefe = 0;
+    QString fSperrFehler;
 };

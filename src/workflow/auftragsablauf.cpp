@@ -58,13 +58,16 @@ bool Offen(TLYROrderKundenAuftragBestellstatus aStatus)
 }
 
 // What kept an operation from an order, judged by what its file holds now.
-enum class THindernis { Gesperrt, Geloescht, Beschaedigt };
+enum class THindernis { Gesperrt, Geloescht, Beschaedigt, Fehler };
 
 THindernis HindernisVon(const TLYROrderKundenAuftrag &aAuftrag)
 {
     if (!QFileInfo::exists(aAuftrag.LYRXmlGetAuftragsFileName()))
         return THindernis::Geloescht;
-    return aAuftrag.Beschaedigt() ? THindernis::Beschaedigt : THindernis::Gesperrt;
+    if (aAuftrag.Beschaedigt())
+        return THindernis::Beschaedigt;
+    // A full disk is not another workstation.
+    return aAuftrag.LYRXmlFehler().isEmpty() ? THindernis::Gesperrt : THindernis::Fehler;
 }
 
 } // namespace
@@ -263,6 +266,7 @@ bool TAuftragsablauf::HindernisseMelden(const QList<TLYROrderKundenAuftrag *> &a
     QList<qint32> gesperrt;
     QList<qint32> geloescht;
     QStringList beschaedigt;
+    QStringList fehler;
     for (const TLYROrderKundenAuftrag *auftrag : aAuftraege) {
         switch (HindernisVon(*auftrag)) {
         case THindernis::Gesperrt:
@@ -274,8 +278,15 @@ bool TAuftragsablauf::HindernisseMelden(const QList<TLYROrderKundenAuftrag *> &a
         case THindernis::Beschaedigt:
             beschaedigt.append(auftrag->AuftragsNrText());
             break;
+        case THindernis::Fehler:
+            fehler.append(QStringLiteral("Der Auftrag %1 wurde nicht geändert: %2")
+                              .arg(auftrag->AuftragsNr())
+                              .arg(auftrag->LYRXmlFehler()));
+            break;
         }
     }
+    if (!fehler.isEmpty())
+        fMeldungen.Warn(fehler.join(u'\n'));
     if (aAuftraege.size() == 1 && !beschaedigt.isEmpty())
         BeschaedigtAbgelehnt(*aAuftraege.first());
     else if (!beschaedigt.isEmpty())
@@ -335,7 +346,11 @@ bool TAuftragsablauf::Speichern(TLYROrderKundenAuftrag &aAuftrag) const
     try {
         if (aAuftrag.LYRXmlSaveToFile())
             return true;
-        fMeldungen.Warn(QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden.").arg(aAuftrag.AuftragsNr()));
+        fMeldungen.Warn(aAuftrag.LYRXmlFehler().isEmpty()
+                            ? QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden.").arg(aAuftrag.AuftragsNr())
+                            : QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden: %2")
+                                  .arg(aAuftrag.AuftragsNr())
+                                  .arg(aAuftrag.LYRXmlFehler()));
     } catch (const std::exception &e) {
         // As the window shows every failure of an operation.
         fMeldungen.Warn(ExceptionMessage(e));
@@ -390,8 +405,7 @@ bool TAuftragsablauf::AuftragAendern()
         return false;
     // Locked before the entry opens and until the save is done, so nobody else
     // changes the file meanwhile; an order sent meanwhile is not opened again.
-    const QString gesperrt = QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.");
-    const bool gespeichert = UnterSperre(*auftrag, gesperrt, [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
+    const bool gespeichert = UnterSperre(*auftrag, TLYROrderKundenAuftrag::LYRXmlGesperrtText(), [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
         if (NichtMehrOffen(aAuftrag, aNeuLaden) || !fBearbeiten(aAuftrag))
             return false;
         aAuftrag.SetGeaendertAm(NowDays());

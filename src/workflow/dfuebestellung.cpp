@@ -111,8 +111,8 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
     // workstations collecting at once would both send every open order.
     TSidecarFileLock dfueSperre(DfueSperrDatei());
     if (!dfueSperre.TryLock()) {
-        // Without a lock file of another holder the folder refused ours.
-        if (!QFileInfo::exists(DfueSperrDatei() + QStringLiteral(".lck")))
+        // A full disk or a directory in the lock file's place is no other workstation.
+        if (!dfueSperre.HeldElsewhere())
             throw EInOutError(dfueSperre.FailureText());
         ergebnis.Status = dfueLaeuftAnderswo;
         return ergebnis;

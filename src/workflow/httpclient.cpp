@@ -1,5 +1,6 @@
 #include "workflow/httpclient.h"
 
+#include "base/atomicfile.h"
 #include "base/exceptions.h"
 #include "base/nxzip.h"
 #include "base/textcodec.h"
@@ -110,9 +111,11 @@ int THttpClient::Get(const QString &aUrl, QIODevice &aTarget)
         // Flushed at once, so a full disk ends the download when it happens.
         auto *file = qobject_cast<QFileDevice *>(&aTarget);
         if (aTarget.write(block) != block.size() || (file && !file->flush())) {
+            // The device's own text is often "Unknown error" once its buffer failed.
+            const int cause = file ? TAtomicFile::WriteErrorBeside(file->fileName()) : 0;
             handlerError = std::make_exception_ptr(EInOutError(
                 QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                    .arg(TargetName(aTarget), aTarget.errorString())));
+                    .arg(TargetName(aTarget), cause ? TAtomicFile::CauseText(cause) : aTarget.errorString())));
             return reply->abort();
         }
         if (!OnDocData)

@@ -10,6 +10,7 @@
 #include "support/smalldisk.h"
 #include "support/testfiles.h"
 #include "support/updateservertest.h"
+#include "workflow/auftragsablauf.h"
 #include "workflow/updatedownload.h"
 
 #include <QRandomGenerator>
@@ -88,7 +89,7 @@ TEST_F(FullDiskTest, NoWriteDestroysAFileOrLeavesATemporaryOne)
                  a.LYRXmlLoadFromFile(1001);
                  a.SetKommentar(QString::fromLatin1(big));
                  if (!a.LYRXmlSaveToFile())
-                     throw std::runtime_error("nicht gespeichert, ohne Grund");
+                     throw std::runtime_error(a.LYRXmlFehler().toStdString());
              });
          }},
         {"order file", [&] { SaveOrder(1002); },
@@ -99,6 +100,16 @@ TEST_F(FullDiskTest, NoWriteDestroysAFileOrLeavesATemporaryOne)
                  a.SetKommentar(QString::fromLatin1(big));
                  a.LYRXmlSaveToFile(a.LYRXmlGetAuftragsFileName());
              });
+         }},
+        // The main window's operations report the cause, not another workstation.
+        {"order held back in the main window", [&] { SaveOrder(1005); },
+         [&] {
+             TLYROrderAuftragsspeicher speicher;
+             TAuftragsablauf ablauf(speicher, fNotices, {});
+             ablauf.AuftraegeNeuLaden();
+             ablauf.AuftragAuswaehlen(1005);
+             ablauf.AuftragZurueckstellen();
+             return fNotices.Asked().isEmpty() ? QString() : fNotices.Asked().last().Text;
          }},
         {"shared settings",
          [&] { WriteFile("LYROrderG.ini", "[Optiker]\r\nKdNr=4711\r\n[Liste]\r\nLang=" + big + "\r\n"); },
