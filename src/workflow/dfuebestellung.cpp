@@ -9,7 +9,6 @@
 #include "workflow/bestellstatussetzen.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 
