@@ -22,5 +22,15 @@ bool TDialogNoticesAndQuestions::ConfirmYesNo(const QString &aText)
 
 void TDialogNoticesAndQuestions::Warn(const QString &aText)
 {
-    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Warnung"), aText);
+    QMessageBox box(QApplication::activeWindow());
+    PrepareWarning(box, aText);
+    box.exec();
+}
+
+void PrepareWarning(QMessageBox &aBox, const QString &aText)
+{
+    aBox.setIcon(QMessageBox::Warning);
+    aBox.setWindowTitle(QStringLiteral("Warnung"));
+    aBox.setText(aText);
+    aBox.setStandardButtons(QMessageBox::Ok);
 }

@@ -4,6 +4,8 @@
 
 #include "base/noticesandquestions.h"
 
+class QMessageBox;
+
 class TDialogNoticesAndQuestions : public TNoticesAndQuestions
 {
 public:
@@ -12,3 +14,6 @@ public:
     bool ConfirmYesNo(const QString &aText) override;
     void Warn(const QString &aText) override;
 };
+
+// Makes aBox the warning that Warn shows for aText.
+void PrepareWarning(QMessageBox &aBox, const QString &aText);

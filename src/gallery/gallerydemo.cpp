@@ -14,14 +14,19 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace {
 
-// Accepts every mail, so the protocol shows a whole transmission.
+// Accepts every mail, so the protocol shows a whole transmission; one mail may be held
+// before its answer, so that a picture shows the transmission while it runs.
 class TStandInSmtp : public QTcpServer
 {
 public:
+    std::function<void()> beimHalten;
+
     TStandInSmtp()
     {
         listen(QHostAddress::LocalHost);
@@ -29,13 +34,13 @@ public:
             QTcpSocket *socket = nextPendingConnection();
             auto daten = std::make_shared<bool>(false);
             socket->write("220 mail.lyr.test ESMTP\r\n");
-            connect(socket, &QTcpSocket::readyRead, socket, [socket, daten] {
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, daten] {
                 while (socket->canReadLine()) {
                     const QByteArray zeile = socket->readLine().trimmed();
                     if (*daten) {
                         if (zeile == ".") {
                             *daten = false;
-                            socket->write("250 2.0.0 Ok: queued\r\n");
+                            Annehmen(socket);
                         }
                     } else if (zeile.startsWith("DATA")) {
                         *daten = true;
@@ -49,6 +54,17 @@ public:
                     }
                 }
             });
+        });
+    }
+
+private:
+    // Outside the socket's handler: the held moment may run the event loop itself.
+    void Annehmen(QTcpSocket *aSocket)
+    {
+        QTimer::singleShot(0, aSocket, [aSocket, halten = std::exchange(beimHalten, {})] {
+            if (halten)
+                halten();
+            aSocket->write("250 2.0.0 Ok: queued\r\n");
         });
     }
 };
@@ -114,9 +130,22 @@ TGalleryNotices &GalleryNotices()
     return notices;
 }
 
-void GalleryDemo()
+namespace {
+TDemoKopie &Demo()
 {
     static TDemoKopie demo;
+    return demo;
+}
+} // namespace
+
+void GalleryDemo()
+{
+    Demo();
+}
+
+void GalleryHoldNextMail(std::function<void()> aWhileHeld)
+{
+    Demo().smtp.beimHalten = std::move(aWhileHeld);
 }
 
 void GallerySettle()

@@ -1,20 +1,33 @@
 // The main window on a copy of the demo with its catalogue: each tab with an order chosen, the remote
 // edging tab with the demo's recorded frame, nothing chosen, a search with its hits, and the
-// transmission protocol after a send to a stand-in mail server, and after one it refused as it
-// offers no STARTTLS.
+// transmission: its protocol after a send to a stand-in mail server, after one it refused as it
+// offers no STARTTLS, and while one waits for the server; the messages when another
+// workstation's transmission runs and when orders were left out or changed meanwhile.
 
+#include "app/directories.h"
 #include "app/processobjects.h"
+#include "base/atomicfile.h"
+#include "base/regularfile.h"
+#include "base/sidecarfilelock.h"
+#include "controls/dialognoticesandquestions.h"
+#include "controls/formnxmessagedlg.h"
 #include "controls/nxlistgd.h"
 #include "entry/ui/auftragdialoganzeige.h"
 #include "gallery/gallerydemo.h"
 #include "gallery/gallerypictures.h"
+#include "orders/kundenauftrag.h"
+#include "workflow/dfuebestellung.h"
 #include "workflow/ui/formhauptfenster.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <memory>
 
 namespace {
 
@@ -42,6 +55,44 @@ TFormHauptfenster *Fenster(TAuftragsTab aTab, int aPosition)
     }
     GallerySettle();
     return fenster;
+}
+
+// A picture taken before the gallery could show it, e.g. while the window waited for the server.
+QWidget *Aufnahme(const QPixmap &aBild)
+{
+    auto *label = new QLabel;
+    label->setPixmap(aBild);
+    // Shown alone it would be kept to two thirds of the screen and cut.
+    label->setFixedSize(aBild.size());
+    return label;
+}
+
+// The notice and the warning the window gave, as the program shows them.
+QWidget *Information(const QString &aText)
+{
+    auto *dialog = new TFormNXMessageDlg;
+    dialog->PrepareInfoMessage(aText);
+    return dialog;
+}
+
+QWidget *Warnung(const QString &aText)
+{
+    auto *box = new QMessageBox;
+    PrepareWarning(*box, aText);
+    return box;
+}
+
+// Replaces the order file's bytes as another program would, past the order's lock.
+void Ueberschreiben(qint32 aAuftragsNr, const QByteArray &aBytes)
+{
+    WriteFileAtomically(OrderFileName(aAuftragsNr), aBytes, QStringLiteral("lyrorder-gallery"));
+}
+
+QByteArray Auftragsdatei(qint32 aAuftragsNr)
+{
+    QByteArray bytes;
+    ReadRegularFile(OrderFileName(aAuftragsNr), bytes);
+    return bytes;
 }
 
 } // namespace
@@ -79,6 +130,47 @@ void AddMainWindowPictures(QList<TGalleryPicture> &aPictures)
                           fenster->Notebook()->setCurrentIndex(1);
                           GallerySettle();
                           return fenster;
+                      }});
+    // Taken while the stand-in server holds the mail; then cancelled, so the orders stay open.
+    aPictures.append({QStringLiteral("main-window-dfue-running.png"), [] {
+                          const std::unique_ptr<TFormHauptfenster> fenster(Fenster(tabZuBestellen, -1));
+                          QPixmap bild;
+                          GalleryHoldNextMail([&] {
+                              GallerySettle();
+                              bild = fenster->grab();
+                              fenster->findChild<QPushButton *>(QStringLiteral("BtnDfueAbbrechen"))->click();
+                          });
+                          fenster->DfueBestellen();
+                          return Aufnahme(bild);
+                      }});
+    aPictures.append({QStringLiteral("main-window-dfue-elsewhere-message.png"), [] {
+                          const std::unique_ptr<TFormHauptfenster> fenster(Fenster(tabZuBestellen, -1));
+                          TSidecarFileLock andererArbeitsplatz(DfueSperrDatei());
+                          andererArbeitsplatz.TryLock();
+                          GalleryNotices().Information.clear();
+                          fenster->DfueBestellen();
+                          return Information(GalleryNotices().Information);
+                      }});
+    // Schneider's order is open in another entry; Becker's, held back in the demo, is to be
+    // sent this once and is written by another program on its way. Nothing gets marked.
+    aPictures.append({QStringLiteral("main-window-dfue-left-out-warning.png"), [] {
+                          const QByteArray becker = Auftragsdatei(1002);
+                          TLYROrderKundenAuftrag auftrag;
+                          auftrag.LYRXmlLoadFromFile(1002);
+                          auftrag.SetBestellStatus(LYROrderKaBsWirdBestellt);
+                          auftrag.LYRXmlSaveToFile();
+                          const std::unique_ptr<TFormHauptfenster> fenster(Fenster(tabZuBestellen, -1));
+                          TLYROrderKundenAuftrag offen;
+                          offen.SetAuftragsNr(1001);
+                          offen.LYRXmlLockFile();
+                          GalleryHoldNextMail([] {
+                              Ueberschreiben(1002, Auftragsdatei(1002).replace("Becker, Paul", "Becker, Paula"));
+                          });
+                          GalleryNotices().Warnung.clear();
+                          fenster->DfueBestellen();
+                          offen.LYRXmlUnlockfile();
+                          Ueberschreiben(1002, becker);
+                          return Warnung(GalleryNotices().Warnung);
                       }});
     aPictures.append({QStringLiteral("main-window-dfue-protocol.png"), [] {
                           TFormHauptfenster *fenster = Fenster(tabZuBestellen, -1);

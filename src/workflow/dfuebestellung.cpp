@@ -88,13 +88,11 @@ QString DfueLaeuftAnderswoText()
     return QStringLiteral("Die DFÜ-Bestellung läuft bereits an einem anderen Arbeitsplatz.");
 }
 
-namespace {
-// The shop-wide lock of the transmission, beside the settings every workstation shares.
+// Beside the settings every workstation shares.
 QString DfueSperrDatei()
 {
     return BaseDir() + QStringLiteral("/LYROrderDFUE");
 }
-} // namespace
 
 TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, bool aTls,
                                    const TDfueTextHandler &aText)

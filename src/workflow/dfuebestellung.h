@@ -74,6 +74,9 @@ struct TDfueErgebnis
 // "Die DFÜ-Bestellung läuft bereits an einem anderen Arbeitsplatz."
 QString DfueLaeuftAnderswoText();
 
+// The file whose lock a running transmission holds for the whole shop.
+QString DfueSperrDatei();
+
 // Step texts, server lines and the transmission's own protocol lines.
 using TDfueTextHandler = std::function<void(const QString &aText)>;
 

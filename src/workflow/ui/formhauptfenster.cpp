@@ -506,9 +506,10 @@ void TFormHauptfenster::DfueBestellen()
         case dfueLaeuftBereits:
             return;
         }
-        // Orders left out or left open, also when nothing else could be sent.
+        // Orders left out or left open, also when nothing else could be sent; one
+        // paragraph each, as they wrap to several lines.
         if (!ergebnis.Hinweise.isEmpty())
-            fMeldungen.Warn(ergebnis.Hinweise.join(QStringLiteral("\r\n")));
+            fMeldungen.Warn(ergebnis.Hinweise.join(QStringLiteral("\r\n\r\n")));
         if (ergebnis.Status == dfueNichtsZuSenden)
             return;
         if (!ergebnis.NichtUmgestellt.isEmpty()) {

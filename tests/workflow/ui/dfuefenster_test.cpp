@@ -134,6 +134,35 @@ TEST_F(DfueFensterTest, AnotherWorkstationsTransmissionIsTold)
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Bestellt (1)"));
 }
 
+// Orders open in another entry are left out and named together in one warning,
+// a paragraph each; the others are sent.
+TEST_F(DfueFensterTest, OrdersOpenElsewhereAreNamedInOneWarning)
+{
+    TSmtpTestServer server;
+    IniL().SetMail_SMTPPort(server.Port());
+    for (const qint32 nummer : {1001, 1002, 1003})
+        SaveOrder(nummer);
+    TFormHauptfenster fenster(meldungen);
+    TLYROrderKundenAuftrag offen[2];
+    for (int i = 0; i < 2; ++i) {
+        offen[i].SetAuftragsNr(1001 + i);
+        ASSERT_TRUE(offen[i].LYRXmlLockFile());
+    }
+    meldungen.Answer(true);
+
+    fenster.DfueBestellen();
+
+    EXPECT_EQ(meldungen.Asked(),
+              (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
+                             {TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde versendet")},
+                             {TScriptedNoticesAndQuestions::Warning,
+                              QStringLiteral("Auftrag 1001 wird gerade bearbeitet und wurde nicht gesendet.\r\n\r\n"
+                                             "Auftrag 1002 wird gerade bearbeitet und wurde nicht gesendet.")}}));
+    auto *tabs = fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Offen (2)"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Bestellt (1)"));
+}
+
 TEST_F(DfueFensterTest, NothingIsSentWhenTheTransmissionStopsEarly)
 {
     const QString nichts = QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!");
