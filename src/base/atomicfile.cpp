@@ -52,7 +52,8 @@ QString RandomSuffix()
 // system can sync a folder, and the data is safe already, so this is best effort.
 void SyncFolder(const QString &aFileName)
 {
-    const int dir = ::open(Encoded(QFileInfo(aFileName).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray folder = Encoded(QFileInfo(aFileName).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return;
     ::fsync(dir);

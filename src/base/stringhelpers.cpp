@@ -66,9 +66,6 @@ bool IsNotEmptyText(const QString &aText, bool aTrim)
     return !IsEmptyText(aText, aTrim);
 }
 
-namespace {
-
-// The code point at aText[i] and the number of UTF-16 units it takes.
 std::pair<char32_t, qsizetype> CodePointAt(QStringView aText, qsizetype i)
 {
     const QChar c = aText[i];
@@ -76,6 +73,8 @@ std::pair<char32_t, qsizetype> CodePointAt(QStringView aText, qsizetype i)
         return {QChar::surrogateToUcs4(c, aText[i + 1]), 2};
     return {c.unicode(), 1};
 }
+
+namespace {
 
 // Appends the search form of one character: letter case folded, the umlauts and
 // "ß" spelt out.

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Replaces the lines of aDest by those of aSource; a missing list raises EnxException.
 void AssignStrings(QStringList *aDest, const QStringList *aSource);
@@ -39,6 +40,8 @@ TnxSortedStringList NewSortedUniqueList();
 // Whether text is empty, with aTrim after removing blanks and control characters at both ends.
 bool IsEmptyText(const QString &aText, bool aTrim = true);
 bool IsNotEmptyText(const QString &aText, bool aTrim = true);
+// The code point at aText[i] and the number of UTF-16 units it takes (two beyond the BMP).
+std::pair<char32_t, qsizetype> CodePointAt(QStringView aText, qsizetype i);
 // aText as searches compare it: composed (NFC), control characters left out, letter
 // case folded, "ä" "ö" "ü" written "ae" "oe" "ue" and "ß" written "ss", so that either
 // spelling finds the other. With aOrigins, it receives for each character of the

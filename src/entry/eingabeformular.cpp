@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "base/numbertext.h"
+#include "base/stringhelpers.h"
 
 const TEingabeFeld &TEingabeFormular::Feld(const QString &aName) const
 {
@@ -110,8 +111,7 @@ bool TEingabeFormular::Tippen(const QString &aName, const QString &aText)
     int selLength = int(Text(aName).size());
     for (qsizetype i = 0; i < aText.size();) {
         // A character beyond the BMP is one key, not two halves.
-        const qsizetype laenge =
-            aText[i].isHighSurrogate() && i + 1 < aText.size() && aText[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype laenge = CodePointAt(aText, i).second;
         QString text = Text(aName);
         selStart = std::min(selStart, int(text.size()));
         selLength = std::min(selLength, int(text.size()) - selStart);

@@ -4,6 +4,7 @@
 #include "entry/auftrageingabe.h"
 
 #include "base/noticesandquestions.h"
+#include "base/stringhelpers.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "catalogue/beschichtung.h"
@@ -34,8 +35,7 @@ QString NichtUebermittelbar(const QString &aText)
     for (qsizetype i = 0; i < aText.size(); ++i) {
         if (IsAnsiRepresentable(aText[i]))
             continue;
-        const bool paar = aText[i].isHighSurrogate() && i + 1 < aText.size() && aText[i + 1].isLowSurrogate();
-        return aText.mid(i, paar ? 2 : 1);
+        return aText.mid(i, CodePointAt(aText, i).second);
     }
     return {};
 }
@@ -196,8 +196,8 @@ void TAuftragEingabe::OkAuswerten()
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         for (const QString &feld : kRefraktion)
             ok = ok && !(Sichtbar(feld + seite) && Markiert(feld + seite));
-    for (const char *feld : {"EdKommission", "EdKommentar", "edGravur", "CbDMR", "CbDML", "EdVergEDV", "EdFarbeEDV", "EdOption1Edv",
-                             "EdOption2Edv", "EdOption3Edv", "EdFassungsscheibenwinkel", "EdHSA",
+    for (const char *feld : {"EdKommission", "EdKommentar", "edGravur", "CbDMR", "CbDML", "EdVergEDV", "EdFarbeEDV",
+                             "EdOption1Edv", "EdOption2Edv", "EdOption3Edv", "EdFassungsscheibenwinkel", "EdHSA",
                              "EdFassungsvorneigung", "EdPdR", "EdPdL", "EdHoeheR", "EdHoeheL", "CbFassungstyp",
                              "edCBProgr"})
         ok = ok && !Markiert(QLatin1String(feld));

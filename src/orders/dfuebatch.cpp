@@ -19,8 +19,8 @@ TDfueBatch::TDfueBatch(const TLYROrderAuftragsspeicher &aSpeicher)
     TLYROrderKundenauftragListe kandidaten(aSpeicher);
     DfueBatchSammeln(aSpeicher, kandidaten);
     for (const TLYROrderAuftragsRef &ref : kandidaten) {
-        TEintrag eintrag{std::make_unique<TLYROrderKundenAuftrag>(), QString()};
-        TLYROrderKundenAuftrag &auftrag = *eintrag.Auftrag;
+        auto eintrag = std::make_unique<TLYROrderKundenAuftrag>();
+        TLYROrderKundenAuftrag &auftrag = *eintrag;
         auftrag.SetAuftragsNr(ref.AuftragsNr);
         if (!auftrag.LYRXmlLockFile()) {
             // A file deleted meanwhile is no order to send any more.
@@ -28,45 +28,21 @@ TDfueBatch::TDfueBatch(const TLYROrderAuftragsspeicher &aSpeicher)
                 fGesperrt.append(ref.AuftragsNr);
             continue;
         }
-        fEintraege.push_back(std::move(eintrag));
-        if (!auftrag.LYRXmlLoadFromFile(ref.AuftragsNr) || auftrag.BestellStatus() != LYROrderKaBsWirdBestellt
-            || auftrag.Beschaedigt()) {
+        // An order left out goes with its object, and so does its lock.
+        if (!auftrag.LYRXmlLoadFromFile(ref.AuftragsNr) || auftrag.Beschaedigt()) {
             if (auftrag.Beschaedigt())
                 fBeschaedigt.append(auftrag.DateiName());
-            Freigeben(Count() - 1);
-            fEintraege.pop_back();
             continue;
         }
-        fEintraege.back().Dokument = auftrag.GetXmlString();
+        if (auftrag.BestellStatus() == LYROrderKaBsWirdBestellt)
+            fEintraege.push_back(std::move(eintrag));
     }
-}
-
-TDfueBatch::~TDfueBatch()
-{
-    for (int i = 0; i < Count(); ++i)
-        Freigeben(i);
 }
 
 QList<const TLYROrderKundenAuftrag *> TDfueBatch::Auftraege() const
 {
     QList<const TLYROrderKundenAuftrag *> auftraege;
-    for (const TEintrag &eintrag : fEintraege)
-        auftraege.append(eintrag.Auftrag.get());
+    for (const auto &eintrag : fEintraege)
+        auftraege.append(eintrag.get());
     return auftraege;
-}
-
-bool TDfueBatch::Unveraendert(int aIndex) const
-{
-    const TEintrag &eintrag = fEintraege[aIndex];
-    TLYROrderKundenAuftrag aufDerPlatte;
-    return aufDerPlatte.LYRXmlLoadFromFile(eintrag.Auftrag->AuftragsNr()) && !aufDerPlatte.Beschaedigt()
-           && aufDerPlatte.GetXmlString() == eintrag.Dokument;
-}
-
-void TDfueBatch::Freigeben(int aIndex)
-{
-    // Whoever released the lock meanwhile (a status change does) is not released twice.
-    TLYROrderKundenAuftrag &auftrag = *fEintraege[aIndex].Auftrag;
-    if (auftrag.LYRXmlSelfLocked())
-        auftrag.LYRXmlUnlockfile();
 }

@@ -25,20 +25,18 @@ public:
     // Locks and reads every order that DfueBatchSammeln names in aSpeicher; keeps,
     // in that order, those whose file still says "wird bestellt".
     explicit TDfueBatch(const TLYROrderAuftragsspeicher &aSpeicher);
-    // Releases the locks still held.
-    ~TDfueBatch();
     TDfueBatch(const TDfueBatch &) = delete;
     TDfueBatch &operator=(const TDfueBatch &) = delete;
 
     int Count() const { return int(fEintraege.size()); }
     // The order as read from its file under its lock.
-    TLYROrderKundenAuftrag &Auftrag(int aIndex) { return *fEintraege[aIndex].Auftrag; }
-    const TLYROrderKundenAuftrag &Auftrag(int aIndex) const { return *fEintraege[aIndex].Auftrag; }
+    TLYROrderKundenAuftrag &Auftrag(int aIndex) { return *fEintraege[aIndex]; }
+    const TLYROrderKundenAuftrag &Auftrag(int aIndex) const { return *fEintraege[aIndex]; }
     QList<const TLYROrderKundenAuftrag *> Auftraege() const;
-    // True when the order's file still holds the document that was read.
-    bool Unveraendert(int aIndex) const;
-    // Releases the order's lock when this batch still holds it.
-    void Freigeben(int aIndex);
+    // True when the order's file still holds what was read.
+    bool Unveraendert(int aIndex) const { return Auftrag(aIndex).LYRXmlDateiUnveraendert(); }
+    // Releases the order's lock before the batch ends, as the batch's end does.
+    void Freigeben(int aIndex) { Auftrag(aIndex).LYRXmlUnlockfile(); }
 
     // Orders left out because another program holds their lock, e.g. an open entry.
     QList<qint32> Gesperrt() const { return fGesperrt; }
@@ -46,12 +44,7 @@ public:
     QStringList Beschaedigt() const { return fBeschaedigt; }
 
 private:
-    struct TEintrag
-    {
-        std::unique_ptr<TLYROrderKundenAuftrag> Auftrag;
-        QString Dokument;
-    };
-    std::vector<TEintrag> fEintraege;
+    std::vector<std::unique_ptr<TLYROrderKundenAuftrag>> fEintraege;
     QList<qint32> fGesperrt;
     QStringList fBeschaedigt;
 };

@@ -177,7 +177,7 @@ bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
     });
     if (!gesperrt && QFileInfo::exists(fileName))
         return false;
-    PruefenUnveraendert(fileName);
+    PruefenUnveraendert();
     // One document for the backup and the order file.
     const QByteArray bytes = EncodeAnsiLines({GetXmlString()});
     TLYROrderKundenauftragDatei::Sichern(LYRXmlGetBackupFileName(), bytes);
@@ -192,21 +192,37 @@ bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
     return true;
 }
 
-void TLYROrderKundenAuftrag::PruefenUnveraendert(const QString &aFileName) const
+TLYROrderKundenAuftrag::TDateiVergleich TLYROrderKundenAuftrag::DateiVergleich() const
+{
+    QByteArray jetzt;
+    if (ReadRegularFile(LYRXmlGetAuftragsFileName(), jetzt) == rfMissing)
+        return dvFehlt;
+    return fGelesenNr == fAuftragsNr && qHash(jetzt) == fGelesenPruefsumme ? dvGleich : dvGeaendert;
+}
+
+bool TLYROrderKundenAuftrag::LYRXmlDateiUnveraendert() const
+{
+    return fGelesenNr != 0 && DateiVergleich() == dvGleich;
+}
+
+void TLYROrderKundenAuftrag::PruefenUnveraendert() const
 {
     // Only the file this object stands for; a copy made from a template is a new order.
     if (fGelesenNr == 0 || fGelesenNr != fAuftragsNr)
         return;
     const QString context = QStringLiteral("LYRXmlSaveToFile");
-    QByteArray jetzt;
-    if (ReadRegularFile(aFileName, jetzt) == rfMissing)
+    switch (DateiVergleich()) {
+    case dvGleich:
+        return;
+    case dvFehlt:
         KundenauftragDateiFehler(
             context, QStringLiteral("Der Auftrag %1 wurde an einem anderen Arbeitsplatz gelöscht.").arg(fAuftragsNr));
-    if (qHash(jetzt) != fGelesenPruefsumme)
+    case dvGeaendert:
         KundenauftragDateiFehler(context, QStringLiteral("Der Auftrag %1 wurde inzwischen an einem anderen "
                                                          "Arbeitsplatz geändert. Die Änderung wurde nicht "
                                                          "gespeichert, damit die andere nicht verloren geht.")
                                               .arg(fAuftragsNr));
+    }
 }
 
 QString TLYROrderKundenAuftrag::LYRXmlGetBackupFileName() const

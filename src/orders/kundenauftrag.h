@@ -84,6 +84,8 @@ public:
     // Why the last LYRXmlLockFile or LYRXmlSaveToFile failed when it was not another
     // program holding the lock, in German: a full disk, say. Empty otherwise.
     QString LYRXmlFehler() const { return fFehler; }
+    // True when the order file holds exactly what this object last read from it or wrote to it.
+    bool LYRXmlDateiUnveraendert() const;
     // Why LYRXmlLockFile failed, for the user: LYRXmlFehler, or LYRXmlGesperrtText.
     QString LYRXmlSperrGrund() const;
     // "Der Auftrag wurde von einem anderen Benutzer gesperrt."
@@ -105,8 +107,11 @@ public:
 private:
     void AlsBeschaedigtMarkieren(qint32 aDateiNr);
 
+    enum TDateiVergleich { dvGleich, dvGeaendert, dvFehlt };
+    // How the order file compares with what this object last read from it or wrote to it.
+    TDateiVergleich DateiVergleich() const;
     // Raises when the file no longer holds what this object last read or wrote.
-    void PruefenUnveraendert(const QString &aFileName) const;
+    void PruefenUnveraendert() const;
 
     bool fBeschaedigt = false;
     QString fDateiName;

@@ -21,12 +21,38 @@ bool ReadVcaLength(const QString &text, double &value)
     return ok && std::fabs(value) <= kMaxVcaMM;
 }
 
+bool IstBuchstabe(QChar c)
+{
+    return (c.unicode() | 0x20) >= u'a' && (c.unicode() | 0x20) <= u'z';
+}
+
 QString Millimeter(double aWert)
 {
     return QString::number(aWert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace
+
+bool TVcaForm::IstVcaText(const QStringList &aLines)
+{
+    for (const QString &zeile : aLines) {
+        qsizetype i = 0;
+        // Framing (FS, STX) and blanks before the first record.
+        while (i < zeile.size() && zeile[i].unicode() <= u' ')
+            ++i;
+        if (i == zeile.size())
+            continue;
+        if (!IstBuchstabe(zeile[i]))
+            return false;
+        const auto inLabel = [](QChar c) { return IstBuchstabe(c) || (c >= u'0' && c <= u'9') || c == u'_'; };
+        while (i < zeile.size() && inLabel(zeile[i]))
+            ++i;
+        while (i < zeile.size() && zeile[i] == u' ')
+            ++i;
+        return i < zeile.size() && zeile[i] == u'=';
+    }
+    return false;
+}
 
 TVcaForm TVcaForm::Lesen(const QStringList &aLines)
 {

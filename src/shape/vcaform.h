@@ -13,6 +13,9 @@ public:
     // Reads the shape records among aLines; lines without "=" and records of other
     // labels are passed over.
     static TVcaForm Lesen(const QStringList &aLines);
+    // True when the first record among aLines, after framing and blanks, is a VCA
+    // record "LABEL=value": what tells a job from any other file.
+    static bool IstVcaText(const QStringList &aLines);
 
     // Why the records make no shape, empty when they do: both boxes, radii of at
     // least one side, and with two sides as many radii on each. aStreng asks what

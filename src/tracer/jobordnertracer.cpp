@@ -2,6 +2,7 @@
 
 #include "base/regularfile.h"
 #include "base/textcodec.h"
+#include "shape/vcaform.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,33 +22,6 @@ bool IstZwischendatei(const QString &aName)
 {
     return aName.endsWith(QLatin1String(".tmp"), Qt::CaseInsensitive)
            || aName.endsWith(QLatin1String(".part"), Qt::CaseInsensitive) || aName.endsWith(QLatin1Char('~'));
-}
-
-bool IstBuchstabe(char16_t c)
-{
-    return (c | 0x20) >= u'a' && (c | 0x20) <= u'z';
-}
-
-// A VCA job is text of records "LABEL=value"; its first record shows it, so that a
-// picture or other file put into the folder is no failed job.
-bool IstVcaText(const QStringList &aZeilen)
-{
-    for (const QString &zeile : aZeilen) {
-        qsizetype i = 0;
-        // Framing (FS, STX) and blanks before the first record.
-        while (i < zeile.size() && zeile[i].unicode() <= u' ')
-            ++i;
-        if (i == zeile.size())
-            continue;
-        if (!IstBuchstabe(zeile[i].unicode()))
-            return false;
-        while (i < zeile.size() && (IstBuchstabe(zeile[i].unicode()) || (zeile[i] >= u'0' && zeile[i] <= u'9') || zeile[i] == u'_'))
-            ++i;
-        while (i < zeile.size() && zeile[i] == u' ')
-            ++i;
-        return i < zeile.size() && zeile[i] == u'=';
-    }
-    return false;
 }
 
 } // namespace
@@ -152,7 +126,8 @@ bool TJobordnerTracer::Pruefen(const QString &aName, TKandidat &aKandidat)
     switch (ReadRegularFile(pfad, bytes, slRefuse)) {
     case rfRead: {
         const QStringList zeilen = DecodeLines(bytes);
-        if (!IstVcaText(zeilen)) {
+        // A picture or other file put into the folder is no failed job.
+        if (!TVcaForm::IstVcaText(zeilen)) {
             Uebergehen(aName, aKandidat.stand);
             return false;
         }

@@ -126,8 +126,7 @@ TAuftragsSchalter TAuftragsablauf::Schalter() const
         return s;
     s.NeuVorlage = s.Aendern = s.Loeschen = s.StatusMenue = true;
     s.ErneutBestellen = fTab == tabBestellt;
-    s.Zurueckstellen = !auftrag->Beschaedigt() && (auftrag->BestellStatus() == LYROrderKaBsWirdBestellt
-                                                   || auftrag->BestellStatus() == LYROrderKaBsNichtBestellen);
+    s.Zurueckstellen = !auftrag->Beschaedigt() && Offen(auftrag->BestellStatus());
     s.ZurueckgestelltBild = auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;
     return s;
 }
@@ -346,11 +345,10 @@ bool TAuftragsablauf::Speichern(TLYROrderKundenAuftrag &aAuftrag) const
     try {
         if (aAuftrag.LYRXmlSaveToFile())
             return true;
-        fMeldungen.Warn(aAuftrag.LYRXmlFehler().isEmpty()
-                            ? QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden.").arg(aAuftrag.AuftragsNr())
-                            : QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden: %2")
-                                  .arg(aAuftrag.AuftragsNr())
-                                  .arg(aAuftrag.LYRXmlFehler()));
+        const QString nicht =
+            QStringLiteral("Der Auftrag %1 konnte nicht gespeichert werden").arg(aAuftrag.AuftragsNr());
+        const QString grund = aAuftrag.LYRXmlFehler();
+        fMeldungen.Warn(grund.isEmpty() ? nicht + u'.' : nicht + QStringLiteral(": ") + grund);
     } catch (const std::exception &e) {
         // As the window shows every failure of an operation.
         fMeldungen.Warn(ExceptionMessage(e));
@@ -405,12 +403,13 @@ bool TAuftragsablauf::AuftragAendern()
         return false;
     // Locked before the entry opens and until the save is done, so nobody else
     // changes the file meanwhile; an order sent meanwhile is not opened again.
-    const bool gespeichert = UnterSperre(*auftrag, TLYROrderKundenAuftrag::LYRXmlGesperrtText(), [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
+    const auto aendern = [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
         if (NichtMehrOffen(aAuftrag, aNeuLaden) || !fBearbeiten(aAuftrag))
             return false;
         aAuftrag.SetGeaendertAm(NowDays());
         return Speichern(aAuftrag);
-    });
+    };
+    const bool gespeichert = UnterSperre(*auftrag, TLYROrderKundenAuftrag::LYRXmlGesperrtText(), aendern);
     // The changed texts may no longer be a hit, or be one now.
     if (gespeichert)
         fSpeicher.Suchen(fSpeicher.Suchtext());
