@@ -98,7 +98,11 @@ void Ausgeben(const TAuftragEingabe &aEingabe, QTextStream &out)
             zustand << QStringLiteral("disabled");
         if (feld.Markiert)
             zustand << QStringLiteral("marked");
-        out << name << '\t' << (ohneText ? QString() : Zeilentext(feld.Text)) << '\t' << zustand.join(u',') << '\n';
+        out << name << '\t' << (ohneText ? QString() : Zeilentext(feld.Text)) << '\t' << zustand.join(u',');
+        // A marked control says why.
+        if (feld.Markiert && !feld.Grund.isEmpty())
+            out << '\t' << Zeilentext(feld.Grund);
+        out << '\n';
         if (feld.Art == TFeldArt::Auswahl)
             out << name << ".items\t" << Zeilentext(feld.Items.join(u'|')) << '\n';
     }

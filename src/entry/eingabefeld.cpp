@@ -16,6 +16,17 @@ bool TEingabeFeld::Annehmbar() const
     return NumberAcceptable(Value(), Minvalue, Maxvalue, Virtelschritte);
 }
 
+QString TEingabeFeld::Bereichsgrund() const
+{
+    if (Annehmbar())
+        return {};
+    const double wert = Value();
+    if (wert >= Minvalue && wert <= Maxvalue)
+        return QStringLiteral("Bitte nur Werte in Schritten von 0.25");
+    return QStringLiteral("Bitte einen Wert von %1 bis %2 eingeben")
+        .arg(FormatFixed(Minvalue, Decimals, PlusZeigen), FormatFixed(Maxvalue, Decimals, PlusZeigen));
+}
+
 QString TEingabeFeld::Formatiert(double aValue) const
 {
     if (Art == TFeldArt::Dioptrie && Minvalue >= 0 && aValue < 0)

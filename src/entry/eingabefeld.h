@@ -29,6 +29,8 @@ struct TEingabeFeld
     bool Enabled = true;
     // Shows the error colour.
     bool Markiert = false;
+    // Why the control is marked, in the user's words; empty when it is not.
+    QString Grund;
     // Typing stops at this length (0: no limit); text set from code is not cut.
     int MaxLength = 0;
     bool UpperCase = false;
@@ -50,6 +52,8 @@ struct TEingabeFeld
     double Value() const;
     // Within the range and, with quarter steps, a multiple of 0.25.
     bool Annehmbar() const;
+    // Why the value is not acceptable; empty when it is.
+    QString Bereichsgrund() const;
     // aValue as the number edit writes it; a dioptre control for positive values only
     // shows a negative value as 0.
     QString Formatiert(double aValue) const;

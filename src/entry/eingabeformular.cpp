@@ -185,8 +185,32 @@ void TEingabeFormular::SetMaxvalue(const QString &aName, double aValue)
 {
     TEingabeFeld &feld = FeldRef(aName);
     feld.Maxvalue = aValue;
-    if (feld.EigeneFehlerfarbe)
-        feld.Markiert = !feld.Annehmbar();
+    Selbstpruefen(feld);
+}
+
+void TEingabeFormular::SetMarkiert(const QString &aName, bool aValue, const QString &aGrund)
+{
+    TEingabeFeld &feld = FeldRef(aName);
+    feld.Markiert = aValue;
+    feld.Grund = aValue ? aGrund : QString();
+}
+
+void TEingabeFormular::Selbstpruefen(TEingabeFeld &aFeld)
+{
+    if (!aFeld.EigeneFehlerfarbe)
+        return;
+    aFeld.Grund = aFeld.Bereichsgrund();
+    aFeld.Markiert = !aFeld.Grund.isEmpty();
+}
+
+QString TEingabeFormular::Begruendung() const
+{
+    if (!fFokus.isEmpty() && Markiert(fFokus) && Sichtbar(fFokus))
+        return Feld(fFokus).Grund;
+    for (const TEingabeFeld &feld : fFelder)
+        if (feld.Markiert && Sichtbar(feld.Name))
+            return feld.Grund;
+    return {};
 }
 
 void TEingabeFormular::TextSetzen(TEingabeFeld &aFeld, const QString &aText, bool aAusloesen)
@@ -196,7 +220,7 @@ void TEingabeFormular::TextSetzen(TEingabeFeld &aFeld, const QString &aText, boo
         return;
     aFeld.Text = text;
     if (aFeld.IstZahl())
-        aFeld.Markiert = aFeld.EigeneFehlerfarbe && !aFeld.Annehmbar();
+        Selbstpruefen(aFeld);
     if (aAusloesen)
         Ausloesen(aFeld.Name);
 }

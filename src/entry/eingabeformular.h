@@ -31,6 +31,10 @@ public:
     // Visible on a panel that is shown.
     bool Sichtbar(const QString &aName) const;
 
+    // The reason the form shows: the focused control's when it is marked, else that of
+    // the first marked control the user can see; empty when none is marked.
+    QString Begruendung() const;
+
     QString Fokus() const { return fFokus; }
     bool Focused(const QString &aName) const { return fFokus == aName; }
 
@@ -70,7 +74,8 @@ protected:
     void Select(const QString &aName, const QString &aText, bool aHinzufuegen);
     void SetVisible(const QString &aName, bool aValue) { FeldRef(aName).Visible = aValue; }
     void SetEnabled(const QString &aName, bool aValue) { FeldRef(aName).Enabled = aValue; }
-    void SetMarkiert(const QString &aName, bool aValue) { FeldRef(aName).Markiert = aValue; }
+    // Marks the control with aGrund as its reason, or clears both.
+    void SetMarkiert(const QString &aName, bool aValue, const QString &aGrund = QString());
     void SetMaxvalue(const QString &aName, double aValue);
 
 private:
@@ -82,6 +87,8 @@ private:
     static bool Getippt(const TEingabeFeld &aFeld, QString &aText, int &aSelStart, int &aSelLength,
                         QStringView aZeichen);
     bool Erreichbar(const QString &aName) const;
+    // A number edit that colours itself marks its own value.
+    void Selbstpruefen(TEingabeFeld &aFeld);
 
     QList<TEingabeFeld> fFelder;
     QHash<QString, qsizetype> fIndex;

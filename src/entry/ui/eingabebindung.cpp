@@ -189,6 +189,9 @@ void TEingabeBindung::Zeigen(const TEingabeFeld &aFeld, QWidget *aWidget)
     // Also before the window shows, so that its layout leaves hidden controls out.
     aWidget->setHidden(!aFeld.Visible);
     aWidget->setEnabled(aFeld.Enabled);
+    // A marked control says why when the mouse rests on it.
+    if (aWidget->toolTip() != aFeld.Grund)
+        aWidget->setToolTip(aFeld.Grund);
     for (QWidget *label : fBeschriftungen.values(aWidget)) {
         label->setHidden(!aFeld.Visible);
         label->setEnabled(aFeld.Enabled);
