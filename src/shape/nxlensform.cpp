@@ -328,6 +328,7 @@ bool TnxLensForm::LoadFromVCAFile(const QString &aFileName)
     FVcaBoxbreite = vca.Boxbreite();
     FVcaBoxHoehe = vca.BoxHoehe();
     FVcaAzg = vca.Azg();
+    FVcaHinweis = vca.Seitenhinweis();
     FDataType = nxlfdtVCA;
     return true;
 }

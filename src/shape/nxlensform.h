@@ -72,8 +72,11 @@ public:
 
     // Reads a VCA file; false (and nothing changed) when it is missing or incomplete.
     // Lengths beyond 500 mm are read as unreadable: a box so large refuses the file,
-    // such a distance or radius reads as 0.
+    // such a distance or radius reads as 0. With both sides the right one is taken.
     bool LoadFromVCAFile(const QString &aFileName);
+    // The note (German) of the last VCA file read that its sides differ and the right
+    // one is used; empty when they agree or it holds one side.
+    const QString &VcaHinweis() const { return FVcaHinweis; }
 
     // Up to aLength bytes from the 1-based aPosition as text; bytes beyond the
     // end of the stream read as nothing.
@@ -108,4 +111,5 @@ private:
     double FVcaBoxHoehe = 0;
     double FVcaAzg = 0;
     QList<double> FVcaRadien;
+    QString FVcaHinweis;
 };

@@ -3,7 +3,9 @@
 #include "base/textcodec.h"
 #include "shape/nxlensform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -12,6 +14,9 @@ namespace {
 constexpr double kMaxVcaMM = 500.0;
 // Four digits of hundredths.
 constexpr int kMaxVardoWert = 9999;
+// How far the mirrored sides of one frame may differ, in hundredths of a millimetre,
+// before they count as shaped differently.
+constexpr long kSeitenToleranz = 50;
 
 // A VCA number; false for text that is no number or a length no frame has.
 bool ReadVcaLength(const QString &text, double &value)
@@ -29,6 +34,26 @@ bool IstBuchstabe(QChar c)
 QString Millimeter(double aWert)
 {
     return QString::number(aWert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The radius at aLage, counted in steps of the equal angles of aRadien from index 0
+// around the full circle, linear between the two nearest radii.
+double RadiusBei(const QList<double> &aRadien, double aLage)
+{
+    const qsizetype n = aRadien.size();
+    double lage = std::fmod(aLage, double(n));
+    if (lage < 0)
+        lage += double(n);
+    const qsizetype i = qsizetype(std::floor(lage));
+    const double anteil = lage - double(i);
+    return aRadien[i % n] * (1 - anteil) + aRadien[(i + 1) % n] * anteil;
+}
+
+// Where the mirror about the vertical axis of the point at aIndex of a shape of
+// aVon radii falls in a shape of aNach radii: angle theta goes to pi - theta.
+double SpiegelLage(qsizetype aIndex, qsizetype aVon, qsizetype aNach)
+{
+    return double(aNach) / 2 - double(aIndex) * double(aNach) / double(aVon);
 }
 
 } // namespace
@@ -131,10 +156,6 @@ QString TVcaForm::Mangel(bool aStreng) const
         return QStringLiteral("Die Formdaten enthalten keine lesbare Boxhöhe (VBOX).");
     if (fRechts.radien.isEmpty() && fLinks.radien.isEmpty())
         return QStringLiteral("Die Formdaten enthalten keine Radien (R).");
-    if (!fRechts.radien.isEmpty() && !fLinks.radien.isEmpty() && fRechts.radien.size() != fLinks.radien.size())
-        return QStringLiteral("Rechte und linke Form haben verschieden viele Radien (%1 und %2).")
-            .arg(fRechts.radien.size())
-            .arg(fLinks.radien.size());
     if (!aStreng)
         return {};
     for (const auto &[seite, name] : {std::pair{&fRechts, "rechte"}, std::pair{&fLinks, "linke"}}) {
@@ -155,14 +176,40 @@ QString TVcaForm::Mangel(bool aStreng) const
 
 QList<double> TVcaForm::Radien() const
 {
-    if (fLinks.radien.isEmpty())
+    if (RechtsGenommen())
         return fRechts.radien;
-    if (fRechts.radien.isEmpty() || fRechts.radien.size() != fLinks.radien.size())
-        return fLinks.radien;
     QList<double> radien;
-    for (qsizetype i = 0; i < fRechts.radien.size(); ++i)
-        radien.append((fRechts.radien[i] + fLinks.radien[i]) / 2);
+    const qsizetype n = fLinks.radien.size();
+    for (qsizetype i = 0; i < n; ++i)
+        radien.append(RadiusBei(fLinks.radien, SpiegelLage(i, n, n)));
     return radien;
+}
+
+double TVcaForm::Seitenabweichung() const
+{
+    const QList<double> &rechts = fRechts.radien;
+    const QList<double> &links = fLinks.radien;
+    if (rechts.isEmpty() || links.isEmpty())
+        return 0;
+    // Between its points each side is a straight line, so the largest difference
+    // lies at a point of one side; the mirror maps each side onto the other alike.
+    double abweichung = 0;
+    for (const auto &[von, nach] : {std::pair{&rechts, &links}, std::pair{&links, &rechts}}) {
+        for (qsizetype i = 0; i < von->size(); ++i)
+            abweichung = std::max(abweichung, std::fabs((*von)[i]
+                                                        - RadiusBei(*nach, SpiegelLage(i, von->size(), nach->size()))));
+    }
+    return abweichung;
+}
+
+QString TVcaForm::Seitenhinweis() const
+{
+    const long hundertstel = std::lround(Seitenabweichung() * 100);
+    if (hundertstel <= kSeitenToleranz)
+        return {};
+    return QStringLiteral("Rechte und linke Form weichen um bis zu %1 mm voneinander ab; verwendet wird die "
+                          "rechte Form.")
+        .arg(Millimeter(hundertstel / 100.0));
 }
 
 QByteArray TVcaForm::Vardo128Record(QString &aFehler) const
@@ -175,14 +222,9 @@ QByteArray TVcaForm::Vardo128Record(QString &aFehler) const
     QList<std::pair<QString, double>> werte{{QStringLiteral("Boxbreite"), Boxbreite()},
                                             {QStringLiteral("Boxhöhe"), BoxHoehe()},
                                             {QStringLiteral("Stegweite"), Azg()}};
-    // Linear between the two nearest radii of the source, around the full circle.
     const qsizetype n = radien.size();
-    for (int j = 0; j < kVardoPunkte; ++j) {
-        const double lage = double(j) * double(n) / kVardoPunkte;
-        const qsizetype i = qsizetype(std::floor(lage));
-        const double anteil = lage - double(i);
-        werte.append({QStringLiteral("Radius"), radien[i % n] * (1 - anteil) + radien[(i + 1) % n] * anteil});
-    }
+    for (int j = 0; j < kVardoPunkte; ++j)
+        werte.append({QStringLiteral("Radius"), RadiusBei(radien, double(j) * double(n) / kVardoPunkte)});
     QByteArray record;
     record.reserve(12 + 4 * kVardoPunkte);
     for (const auto &[name, wert] : werte) {

@@ -1,6 +1,9 @@
 #pragma once
 // The shape records of a VCA job (box, distance and the radii of each side), read
 // from its lines, with the one-lens shape and the 128-point record made of them.
+// VCA lists both sides counter-clockwise seen from the front, from 3 o'clock, so
+// the left radii are the mirror image of the right ones: the shape is one side's,
+// never a mean of a side and its mirror.
 
 #include <QByteArray>
 #include <QList>
@@ -17,18 +20,23 @@ public:
     // record "LABEL=value": what tells a job from any other file.
     static bool IstVcaText(const QStringList &aLines);
 
-    // Why the records make no shape, empty when they do: both boxes, radii of at
-    // least one side, and with two sides as many radii on each. aStreng asks what
-    // a link that receives whole jobs asks beyond that: each side announced as text
-    // radii at equal angles, and as many radii as announced (a cut-off job falls short).
+    // Why the records make no shape, empty when they do: both boxes and radii of at
+    // least one side. aStreng asks what a link that receives whole jobs asks beyond
+    // that: each side announced as text radii at equal angles, and as many radii as
+    // announced (a cut-off job falls short).
     QString Mangel(bool aStreng) const;
 
-    // The means of both sides' boxes; the distance between lenses.
-    double Boxbreite() const { return (fHbox.rechts + fHbox.links) / 2; }
-    double BoxHoehe() const { return (fVbox.rechts + fVbox.links) / 2; }
+    // The box of the side the shape is taken from; the distance between lenses.
+    double Boxbreite() const { return RechtsGenommen() ? fHbox.rechts : fHbox.links; }
+    double BoxHoehe() const { return RechtsGenommen() ? fVbox.rechts : fVbox.links; }
     double Azg() const { return fDbl; }
-    // The radii of one lens at equal angles: one side's, or the mean of both.
+    // The radii of the shape at equal angles counter-clockwise from the nasal side
+    // of a right lens seen from the front: the right side's, or with the right
+    // side missing the left side's mirrored.
     QList<double> Radien() const;
+    // The note (German) that the sides differ by more than a frame's tolerance and
+    // the right one is used; empty when they agree or one side is missing.
+    QString Seitenhinweis() const;
     qsizetype AnzahlRechts() const { return fRechts.radien.size(); }
     qsizetype AnzahlLinks() const { return fLinks.radien.size(); }
 
@@ -54,6 +62,11 @@ private:
         // Every TRCFMT of the side named text radii at equal angles.
         bool textGleichwinklig = true;
     };
+
+    bool RechtsGenommen() const { return !fRechts.radien.isEmpty(); }
+    // The largest difference between the right radii and the mirrored left ones,
+    // in mm; 0 unless both sides were traced.
+    double Seitenabweichung() const;
 
     TPaar fHbox;
     TPaar fVbox;

@@ -81,6 +81,9 @@ QString TVcaTracer::Uebernehmen(const QStringList &aZeilen)
         return fehler;
     fRecord = record;
     fDetail = form.Formdatensaetze();
+    const QString hinweis = form.Seitenhinweis();
+    if (!hinweis.isEmpty())
+        Fortschritt(2, hinweis);
     return {};
 }
 

@@ -48,8 +48,9 @@ protected:
     // Events of a running trace; an error or event 9 ends it.
     void Fortschritt(qint16 aEventNo, const QString &aText);
     void Fehlschlag(qint16 aEventNo, const QString &aText);
-    // Takes the shape of the job's records as the trace's data; an empty answer
-    // then, otherwise why they make no shape (German), and nothing is taken.
+    // Takes the shape of the job's records as the trace's data, with a progress
+    // event when its sides differ; an empty answer then, otherwise why they make
+    // no shape (German), and nothing is taken.
     QString Uebernehmen(const QStringList &aZeilen);
     // The trace is complete: event 9 with aText.
     void Abschliessen(const QString &aText);

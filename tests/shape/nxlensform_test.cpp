@@ -237,7 +237,9 @@ protected:
     int count = 0;
 };
 
-TEST_F(VcaFile, BothSidesAreAveraged)
+// The right side is the shape, with its box; the mirrored left differs by 1 mm at 90
+// degrees, and the reader says so.
+TEST_F(VcaFile, BothSidesTakeTheRightOne)
 {
     TnxLensForm form;
     ASSERT_TRUE(form.LoadFromVCAFile(Write("REQ=FIL\r\n"
@@ -250,13 +252,53 @@ TEST_F(VcaFile, BothSidesAreAveraged)
                                            "TRCFMT=1;4;E;l;F\r\n"
                                            "R=2400;2600;2500;2500\r\n")));
     EXPECT_EQ(form.DataType(), nxlfdtVCA);
-    EXPECT_DOUBLE_EQ(form.BoxbreiteMM(), 50.2);
-    EXPECT_DOUBLE_EQ(form.BoxHoeheMM(), 37.8);
+    EXPECT_DOUBLE_EQ(form.BoxbreiteMM(), 50.0);
+    EXPECT_DOUBLE_EQ(form.BoxHoeheMM(), 38.0);
     EXPECT_DOUBLE_EQ(form.AzgMM(), 18.25);
-    // Centred: the largest mean radius (25.5 at 90 degrees) decides.
-    form.SetPdRechts((50.2 + 18.25) / 2);
-    form.SetHoeheRechts(37.8 / 2);
-    EXPECT_NEAR(form.MinDmRechts(), 51.0, 1e-9);
+    EXPECT_EQ(form.VcaHinweis(), QStringLiteral("Rechte und linke Form weichen um bis zu 1,00 mm voneinander ab; "
+                                                "verwendet wird die rechte Form."));
+    // Centred: the right radii of 25 mm decide.
+    form.SetPdRechts((50.0 + 18.25) / 2);
+    form.SetHoeheRechts(38.0 / 2);
+    EXPECT_NEAR(form.MinDmRechts(), 50.0, 1e-9);
+}
+
+// A frame narrower on the nasal side: read from a file of either side or both, its
+// minimum diameters for an eye off the box centre are those of the frame.
+TEST_F(VcaFile, AnAsymmetricFrameKeepsItsShape)
+{
+    const QList<int> rechts = LopsidedRadii(400, 2200, 2600, 1800);
+    const QList<int> links = LopsidedRadii(400, 2600, 2200, 1800);
+    QList<int> linksAnders = links;
+    linksAnders[200] -= 80;
+    const struct
+    {
+        const char *fall;
+        QByteArray inhalt;
+        QString hinweis;
+    } faelle[] = {
+        {"both", VcaJobOfSides(rechts, links), {}},
+        {"sides of different counts", VcaJobOfSides(rechts, LopsidedRadii(360, 2600, 2200, 1800)), {}},
+        {"left only", VcaJobOfSides({}, links), {}},
+        {"right only", VcaJobOfSides(rechts, {}), {}},
+        {"left 0.8 mm narrower", VcaJobOfSides(rechts, linksAnders),
+         QStringLiteral("Rechte und linke Form weichen um bis zu 0,80 mm voneinander ab; verwendet wird die rechte "
+                        "Form.")},
+    };
+    TnxLensForm soll = Form(nxlfdtVardo128, VardoRecord(5000, 3800, 1800, LopsidedRadii(128, 2200, 2600, 1800)));
+    for (const auto &f : faelle) {
+        TnxLensForm form;
+        ASSERT_TRUE(form.LoadFromVCAFile(Write(f.inhalt))) << f.fall;
+        EXPECT_EQ(form.VcaHinweis().toStdString(), f.hinweis.toStdString()) << f.fall;
+        for (TnxLensForm *lensForm : {&form, &soll}) {
+            lensForm->SetPdRechts(30);
+            lensForm->SetHoeheRechts(17);
+            lensForm->SetPdLinks(31);
+            lensForm->SetHoeheLinks(22);
+        }
+        EXPECT_NEAR(form.MinDmRechts(), soll.MinDmRechts(), 0.1) << f.fall;
+        EXPECT_NEAR(form.MinDmLinks(), soll.MinDmLinks(), 0.1) << f.fall;
+    }
 }
 
 TEST_F(VcaFile, OneSideIsUsedAlone)
@@ -267,6 +309,12 @@ TEST_F(VcaFile, OneSideIsUsedAlone)
     form.SetPdRechts(20);
     form.SetHoeheRechts(15);
     EXPECT_NEAR(form.MinDmRechts(), 24.0, 1e-9);
+    // The left lens's 12 mm lie at 9 o'clock seen from the front, its nasal side: an
+    // eye 2 mm nasal of the box centre is 10 mm from them and 12 mm from the temporal 10.
+    form.SetPdLinks(18);
+    form.SetHoeheLinks(15);
+    EXPECT_NEAR(form.MinDmLinks(), 24.0, 1e-9);
+    EXPECT_TRUE(form.VcaHinweis().isEmpty());
 }
 
 TEST_F(VcaFile, IncompleteFilesChangeNothing)
@@ -279,7 +327,6 @@ TEST_F(VcaFile, IncompleteFilesChangeNothing)
         "HBOX=50;x\nVBOX=38;38\n" + tail,         // unreadable box number
         "HBOX=50;50\n" + tail,                    // no VBOX
         "HBOX=50;50\nVBOX=38;38\nTRCFMT=1;4;E\nR=1000;1000\n", // radii of no side
-        "HBOX=50;50\nVBOX=38;38\n" + tail + "TRCFMT=1;4;E;L\nR=1000\n", // sides differ in length
         "HBOX=1e100;1e100\nVBOX=38;38\n" + tail,  // no frame is that wide
         "HBOX=50;50\nVBOX=38;-501\n" + tail,
         "HBOX=nan;50\nVBOX=38;38\n" + tail,

@@ -59,10 +59,9 @@ TEST(TVcaForm, WhatALinkRefuses)
         QString streng;
     } faelle[] = {
         {"complete", gut, {}, {}},
-        // Even a lenient reader cannot pair the sides.
-        {"cut off in the left side", gut.left(schnitt),
-         QStringLiteral("Rechte und linke Form haben verschieden viele Radien (400 und 34)."),
-         QStringLiteral("Rechte und linke Form haben verschieden viele Radien (400 und 34).")},
+        // A lenient reader takes the complete right side.
+        {"cut off in the left side", gut.left(schnitt), {},
+         QStringLiteral("Die linke Form ist unvollständig: 34 von 400 Radien.")},
         {"cut off in the right side", gut.left(gut.indexOf("TRCFMT=1;400;E;L") - 100), {},
          QStringLiteral("Die rechte Form ist unvollständig: 381 von 400 Radien.")},
         {"no count announced", QByteArray(gut).replace("TRCFMT=1;400;E;R", "TRCFMT=1;;E;R"), {},
@@ -84,6 +83,58 @@ TEST(TVcaForm, WhatALinkRefuses)
         const TVcaForm form = Form(f.job);
         EXPECT_EQ(form.Mangel(false).toStdString(), f.lax.toStdString()) << f.fall;
         EXPECT_EQ(form.Mangel(true).toStdString(), f.streng.toStdString()) << f.fall;
+    }
+}
+
+// Both sides are listed counter-clockwise from 3 o'clock seen from the front, so the
+// left is the mirror image of the right: a frame narrower on the nasal side keeps
+// that shape whichever sides were traced, whatever their counts, with the box of
+// the side taken, and a left that differs from the mirrored right beyond 0.5 mm is
+// named.
+TEST(TVcaForm, ASideIsNeverBlendedWithTheMirrorOfTheOther)
+{
+    const QList<int> rechts = LopsidedRadii(400, 2200, 2600, 1800);
+    const QList<int> links = LopsidedRadii(400, 2600, 2200, 1800);
+    const auto beule = [&](int aHundertstel) {
+        QList<int> radien = links;
+        radien[37] += aHundertstel;
+        return radien;
+    };
+    const struct
+    {
+        const char *fall;
+        QByteArray job;
+        double boxbreite;
+        QString hinweis;
+    } faelle[] = {
+        {"both", VcaJobOfSides(rechts, links, "50.00;50.40"), 50.0, {}},
+        {"left at other angles", VcaJobOfSides(rechts, LopsidedRadii(360, 2600, 2200, 1800)), 50.0, {}},
+        {"right only", VcaJobOfSides(rechts, {}), 50.0, {}},
+        {"left only", VcaJobOfSides({}, links, "50.40;50.00"), 50.0, {}},
+        {"left only at an odd count", VcaJobOfSides({}, LopsidedRadii(333, 2600, 2200, 1800)), 50.0, {}},
+        {"left 0.5 mm off", VcaJobOfSides(rechts, beule(50)), 50.0, {}},
+        {"left 0.51 mm off", VcaJobOfSides(rechts, beule(-51)), 50.0,
+         QStringLiteral("Rechte und linke Form weichen um bis zu 0,51 mm voneinander ab; verwendet wird die rechte "
+                        "Form.")},
+        {"left 0.8 mm off", VcaJobOfSides(rechts, beule(80), "50.00;50.40"), 50.0,
+         QStringLiteral("Rechte und linke Form weichen um bis zu 0,80 mm voneinander ab; verwendet wird die rechte "
+                        "Form.")},
+        // What the mean of both used to hide: a left lens that is no mirror of the right.
+        {"left as the right", VcaJobOfSides(rechts, rechts), 50.0,
+         QStringLiteral("Rechte und linke Form weichen um bis zu 4,00 mm voneinander ab; verwendet wird die rechte "
+                        "Form.")},
+    };
+    const QList<int> soll = LopsidedRadii(128, 2200, 2600, 1800);
+    for (const auto &f : faelle) {
+        const TVcaForm form = Form(f.job);
+        EXPECT_EQ(form.Mangel(true).toStdString(), "") << f.fall;
+        QString fehler;
+        const QByteArray record = form.Vardo128Record(fehler);
+        ASSERT_EQ(record.size(), 524) << f.fall << fehler.toStdString();
+        EXPECT_LE(VardoDeviation(record, soll), 0.05) << f.fall;
+        EXPECT_DOUBLE_EQ(form.Boxbreite(), f.boxbreite) << f.fall;
+        EXPECT_DOUBLE_EQ(form.BoxHoehe(), 38.0) << f.fall;
+        EXPECT_EQ(form.Seitenhinweis().toStdString(), f.hinweis.toStdString()) << f.fall;
     }
 }
 

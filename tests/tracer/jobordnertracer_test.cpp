@@ -3,6 +3,7 @@
 #include "shape/nxlensform.h"
 #include "shape/shaperecords.h"
 #include "support/testfiles.h"
+#include "tracer/asymmetricframe.h"
 #include "tracer/tracerun.h"
 
 #include <QDir>
@@ -36,11 +37,6 @@ protected:
     QTemporaryDir fOrdner;
     std::unique_ptr<TnxActiveT3> fTracer;
 };
-
-double Radius(const QByteArray &aRecord, int aPunkt)
-{
-    return aRecord.mid(12 + 4 * aPunkt, 4).toInt() / 100.0;
-}
 
 } // namespace
 
@@ -76,8 +72,8 @@ TEST_F(JobordnerTest, TakesTheNewJobIntoDone)
         EXPECT_DOUBLE_EQ(form.BoxbreiteMM(), 50.0);
         EXPECT_DOUBLE_EQ(form.BoxHoeheMM(), 38.0);
         EXPECT_DOUBLE_EQ(form.AzgMM(), 18.0);
-        EXPECT_DOUBLE_EQ(Radius(tracer.Tracerdata128(), 0), f.radiusBei0);
-        EXPECT_DOUBLE_EQ(Radius(tracer.Tracerdata128(), 32), 18.0);
+        EXPECT_DOUBLE_EQ(VardoRadius(tracer.Tracerdata128(), 0), f.radiusBei0);
+        EXPECT_DOUBLE_EQ(VardoRadius(tracer.Tracerdata128(), 32), 18.0);
         // The detail data: the job's shape records, nothing else of it.
         EXPECT_TRUE(
             tracer.TracerdataNidek().startsWith("HBOX=50.00;50.00\r\nVBOX=38.00;38.00\r\nDBL=18.00\r\nTRCFMT="));
@@ -87,6 +83,22 @@ TEST_F(JobordnerTest, TakesTheNewJobIntoDone)
         EXPECT_EQ(Dateien(QStringLiteral("done")), (QStringList{"job-2.vca", "job.vca"}));
         EXPECT_EQ(ReadFileBytes(Pfad(QStringLiteral("done/job-2.vca"))), job);
         EXPECT_EQ(ReadFileBytes(Pfad(QStringLiteral("done/job.vca"))), "vorher");
+    }
+}
+
+// The sides of a job are mirror images: the right one is the shape, the left one
+// when it comes alone, and a left that is no mirror of the right is named.
+TEST_F(JobordnerTest, TakesTheRightSideOfAFrameNarrowerOnTheNasalSide)
+{
+    for (const TAsymmetricJob &f : AsymmetricJobs()) {
+        const QString datei = Pfad(QStringLiteral("job.vca"));
+        TnxActiveT3 &tracer = Tracer();
+        const TEvents events = RunTrace(tracer, {}, [&](qint16 no, const QString &) {
+            if (no == 1 && !QFile::exists(datei))
+                WriteFileBytes(datei, f.job);
+        });
+        ExpectAsymmetricTrace(f, events, tracer.Tracerdata128());
+        EXPECT_FALSE(QFile::exists(datei)) << f.fall;
     }
 }
 
@@ -176,7 +188,7 @@ TEST_F(JobordnerTest, LinksAndForeignFilesArePassedOver)
             WriteFileBytes(Pfad(QStringLiteral("job.vca")), job);
     });
     ASSERT_EQ(events.last().first, kTraceEventFertig) << events.last().second.toStdString();
-    EXPECT_DOUBLE_EQ(Radius(tracer.Tracerdata128(), 0), 25.0);
+    EXPECT_DOUBLE_EQ(VardoRadius(tracer.Tracerdata128(), 0), 25.0);
     EXPECT_EQ(Dateien(QStringLiteral("done")), QStringList{QStringLiteral("job.vca")});
     EXPECT_EQ(ReadFileBytes(Pfad(QStringLiteral("bild.png"))), png);
     EXPECT_EQ(QFileInfo(Pfad(QStringLiteral("link.vca"))).symLinkTarget(), fremd);

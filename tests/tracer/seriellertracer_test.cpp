@@ -3,6 +3,7 @@
 #include "shape/nxlensform.h"
 #include "shape/shaperecords.h"
 #include "support/ptytracer.h"
+#include "tracer/asymmetricframe.h"
 #include "tracer/tracerun.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,19 @@ TEST(TSeriellerTracer, CollectsThePushedRecordsWhateverTheirFraming)
         EXPECT_DOUBLE_EQ(form.AzgMM(), 18.0) << f.fall;
         EXPECT_EQ(tracer->Tracerdata128().mid(12, 4), "2500") << f.fall;
         EXPECT_TRUE(tracer->TracerdataNidek().startsWith("HBOX=50.00;50.00\r\n")) << f.fall;
+    }
+}
+
+// The sides of a job are mirror images: the right one is the shape, the left one
+// when it comes alone, and a left that is no mirror of the right is named.
+TEST(TSeriellerTracer, TakesTheRightSideOfAFrameNarrowerOnTheNasalSide)
+{
+    const TTracerSettings settings{201, 0, 115200, 8, 0, 0, 0};
+    for (const TAsymmetricJob &f : AsymmetricJobs()) {
+        TPtyTracer geraet(settings.rate);
+        auto tracer = Link(geraet.Geraet());
+        const TEvents events = Tracen(*tracer, geraet, "\x1c" + f.job + "\x1d", settings);
+        ExpectAsymmetricTrace(f, events, tracer->Tracerdata128());
     }
 }
 
