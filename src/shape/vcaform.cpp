@@ -195,9 +195,10 @@ double TVcaForm::Seitenabweichung() const
     // lies at a point of one side; the mirror maps each side onto the other alike.
     double abweichung = 0;
     for (const auto &[von, nach] : {std::pair{&rechts, &links}, std::pair{&links, &rechts}}) {
-        for (qsizetype i = 0; i < von->size(); ++i)
-            abweichung = std::max(abweichung, std::fabs((*von)[i]
-                                                        - RadiusBei(*nach, SpiegelLage(i, von->size(), nach->size()))));
+        for (qsizetype i = 0; i < von->size(); ++i) {
+            const double gespiegelt = RadiusBei(*nach, SpiegelLage(i, von->size(), nach->size()));
+            abweichung = std::max(abweichung, std::fabs((*von)[i] - gespiegelt));
+        }
     }
     return abweichung;
 }
