@@ -140,6 +140,8 @@ private:
     TnxLensForm fnxLensForm;
     bool bTracerdaten = false;
     bool fTraceLaeuft = false;
+    // The notes of the running trace, shown when it completes.
+    QStringList fTraceHinweise;
     // By field: the character the user was told the maker cannot receive.
     QHash<QString, QString> fGemeldet;
     double fBildschirmResppcX = 0;

@@ -107,6 +107,7 @@ void TAuftragEingabe::btnStartTracingClick()
         SetVisible(QStringLiteral("btnStopTracing"), true);
         SetVisible(QStringLiteral("MemoTracerDialog"), true);
         fTraceLaeuft = true;
+        fTraceHinweise.clear();
         nxActiveT31->StartTrace({TracerTypeCode(typ), qint16(port), qint32(IniL().Tracer_rate()),
                                  qint16(IniL().Tracer_CharLength()), qint16(IniL().Tracer_Parity()),
                                  qint16(IniL().Tracer_StopLength()), qint16(IniL().Tracer_FlowCtrl())});
@@ -123,6 +124,8 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
 {
     const QString memo = QStringLiteral("MemoTracerDialog");
     SetText(memo, Text(memo) + QString::number(aEventNo) + QStringLiteral("    ") + aEventText + QStringLiteral("\r\n"));
+    if (aEventNo == kTraceEventHinweis)
+        fTraceHinweise.append(aEventText);
     if (aEventNo == kTraceEventFertig) {
         SetVisible(QStringLiteral("btnStartTracing"), true);
         fnxLensForm.Tracerdata() = nxActiveT31->Tracerdata128();
@@ -140,6 +143,9 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
         SetVisible(QStringLiteral("btnStopTracing"), false);
         bTracerdaten = true;
         fTraceLaeuft = false;
+        // The log closes now, so what the user must read is said once more.
+        if (!fTraceHinweise.isEmpty())
+            fMeldungen.Inform(fTraceHinweise.join(QStringLiteral("\n")));
     } else if (IsTraceError(aEventNo)) {
         // A cancel is what the user asked for; it needs no message.
         if (aEventNo != kTraceEventAbgebrochen)

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+// Event 8: a note the user must read before the shape is used (the traced sides
+// differ, say); the order entry shows it when the trace is complete.
+constexpr qint16 kTraceEventHinweis = 8;
 // Event 9: the trace is complete and its data can be fetched.
 constexpr qint16 kTraceEventFertig = 9;
 // The error numbers: the data of a trace cannot be read; no shape arrived in

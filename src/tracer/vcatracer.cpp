@@ -83,7 +83,7 @@ QString TVcaTracer::Uebernehmen(const QStringList &aZeilen)
     fDetail = form.Formdatensaetze();
     const QString hinweis = form.Seitenhinweis();
     if (!hinweis.isEmpty())
-        Fortschritt(2, hinweis);
+        Fortschritt(kTraceEventHinweis, hinweis);
     return {};
 }
 

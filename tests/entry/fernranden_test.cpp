@@ -136,6 +136,41 @@ TEST_F(EingabeTest, TheSettingsChooseTheTracerLink)
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Jobs/done/auftrag.vca"))));
 }
 
+// The log closes with the trace, so a note of sides that differ is said once more;
+// a trace whose sides agree says nothing.
+TEST_F(EingabeTest, ANoteOfTheTraceIsShownWhenItCompletes)
+{
+    IniL().SetTracerTyp(200);
+    IniL().SetTracer_Jobordner(QStringLiteral("Jobs"));
+    ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Jobs")));
+    const QList<int> rechts = LopsidedRadii(400, 2200, 2600, 1800);
+    const struct
+    {
+        const char *fall;
+        QList<int> links;
+        bool hinweis;
+    } faelle[] = {
+        {"mirror images", LopsidedRadii(400, 2600, 2200, 1800), false},
+        {"the left listed like the right", rechts, true},
+    };
+    for (const auto &f : faelle) {
+        TLYROrderKundenAuftrag a;
+        Fernrandauftrag(a);
+        TAuftragEingabe &e = Geladen(a);
+        bool gesendet = false;
+        QObject::connect(&e.Tracer(), &TnxActiveT3::TraceEvent, [&](qint16 no) {
+            if (no == 1 && !std::exchange(gesendet, true))
+                WriteFileBytes(Path(QStringLiteral("Jobs/%1.vca").arg(f.hinweis)), VcaJobOfSides(rechts, f.links));
+        });
+        const qsizetype vorher = fMeldungen.Asked().size();
+        Tracen(e);
+        EXPECT_TRUE(e.Tracerdaten()) << f.fall;
+        const QList<TAsked> erwartet{{TScriptedNoticesAndQuestions::Info, QStringLiteral("Rechte und linke Form weichen um bis zu 4,00 mm "
+                                                                   "voneinander ab; verwendet wird die rechte Form.")}};
+        EXPECT_EQ(fMeldungen.Asked().mid(vorher), f.hinweis ? erwartet : QList<TAsked>{}) << f.fall;
+    }
+}
+
 // A trace that waits for its job can be cancelled; that needs no message.
 TEST_F(EingabeTest, ATraceCanBeCancelled)
 {

@@ -48,6 +48,6 @@ inline void ExpectAsymmetricTrace(const TAsymmetricJob &aJob, const TEvents &aEv
             hinweise.append(QString::number(no) + QLatin1Char(' ') + text);
     }
     EXPECT_EQ(hinweise.join(QLatin1Char('\n')).toStdString(),
-              aJob.hinweis.isEmpty() ? std::string() : ("2 " + aJob.hinweis).toStdString())
+              aJob.hinweis.isEmpty() ? std::string() : ("8 " + aJob.hinweis).toStdString())
         << aJob.fall;
 }
