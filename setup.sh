@@ -20,6 +20,8 @@ CONFIGURE_OPTIONS=()
 # Several checkouts of the project (and the sanitizer build) share compiled objects.
 CONFIGURE_OPTIONS+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+# Objects carry debugging information, which would otherwise tie them to one build folder.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # The sanitizer and fuzzing build (LYR_SANITIZE=1 with its own BUILD_DIR, see .ci/run):
 # clang with its sanitizer and libFuzzer runtimes, and the symbolizer for readable reports.
 if [[ ${LYR_SANITIZE:-} == 1 ]]; then
