@@ -112,7 +112,10 @@ private:
     // The checks, step by step.
     void PruefeHerstellertexte();
     void PruefeKatalog();
+    // PD and fitting height, and what remote edging needs.
     void PruefeFernranden();
+    // Sphere, cylinder and addition against the lens's power ranges; the axes.
+    void PruefeWerte();
     void OkAuswerten();
 
     // Prices kept in the order and back.

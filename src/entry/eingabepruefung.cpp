@@ -48,8 +48,9 @@ void TAuftragEingabe::EingabenPruefen(int aModus)
         PruefeHerstellertexte();
         PruefeKatalog();
     }
-    if (aModus == PruefungFernranden)
-        PruefeFernranden();
+    // Cheap and without catalogue lists: a mark never outlives the value it is about.
+    PruefeFernranden();
+    PruefeWerte();
     OkAuswerten();
 }
 
@@ -185,7 +186,9 @@ void TAuftragEingabe::OkAuswerten()
     for (const char *feld : {"EdKommission", "EdKommentar", "edGravur", "CbDMR", "CbDML", "EdVergEDV", "EdFarbeEDV",
                              "EdOption1Edv", "EdOption2Edv", "EdOption3Edv", "EdFassungsscheibenwinkel", "EdHSA",
                              "EdFassungsvorneigung", "EdPdR", "EdPdL", "EdHoeheR", "EdHoeheL", "CbFassungstyp",
-                             "edCBProgr"})
+                             "edCBProgr",
+                             "edPDR3", "edPDL3", "edHoeheR3", "edHoeheL3", "edBoxBreite", "edBoxHoehe",
+                             "btnStartTracing"})
         ok = ok && !Markiert(QLatin1String(feld));
     ok = ok && !Feld(QStringLiteral("PanelBitteWaehlenSie")).Visible;
     SetEnabled(QStringLiteral("BtnOK"), ok);

@@ -128,6 +128,8 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
         fnxLensForm.Tracerdata() = nxActiveT31->Tracerdata128();
         fnxLensForm.SetDataType(nxlfdtVardo128);
         fnxLensForm.TracerdataDetail() = nxActiveT31->TracerdataNidek();
+        // Before the box is set, whose change runs the check that asks for the shape.
+        bTracerdaten = true;
         SetValue(QStringLiteral("edBoxBreite"), fnxLensForm.BoxbreiteMM());
         SetValue(QStringLiteral("edBoxHoehe"), fnxLensForm.BoxHoeheMM());
         if (!IsZeroValue(fnxLensForm.AltAzg()))
@@ -138,7 +140,6 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
         SetVisible(memo, false);
         SetEnabled(QStringLiteral("btnStartTracing"), true);
         SetVisible(QStringLiteral("btnStopTracing"), false);
-        bTracerdaten = true;
         fTraceLaeuft = false;
     } else if (IsTraceError(aEventNo)) {
         // A cancel is what the user asked for; it needs no message.
