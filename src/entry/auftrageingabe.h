@@ -24,7 +24,8 @@ class Tgpl6Dataobject;
 class TAuftragEingabe : public TEingabeFormular
 {
 public:
-    // The check modes of EingabenPruefen.
+    // The check modes of EingabenPruefen: only the full check reads the catalogue's
+    // codes and texts; every mode checks the values and measures.
     static constexpr int PruefungVoll = 0;
     static constexpr int PruefungAuswertung = 3;
     static constexpr int PruefungFernranden = 11;
