@@ -65,14 +65,23 @@ void TAuftragEingabe::FelderAnlegen()
     edit(QStringLiteral("EdKommission"));
     Neu(QStringLiteral("ChkRGlasVorhanden"), TFeldArt::Haken).Checked = true;
     Neu(QStringLiteral("ChkLGlasVorhanden"), TFeldArt::Haken).Checked = true;
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        zahl(QStringLiteral("EdSph") + seite, -50, 50, 2, true, TFeldArt::Dioptrie).PlusZeigen = true;
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        zahl(QStringLiteral("EdCyl") + seite, -20, 20, 2, true, TFeldArt::Dioptrie).PlusZeigen = true;
+    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
+        TEingabeFeld &sphaere = zahl(QStringLiteral("EdSph") + seite, -50, 50, 2, true, TFeldArt::Dioptrie);
+        sphaere.PlusZeigen = true;
+        sphaere.Beschriftung = QStringLiteral("Sphäre");
+    }
+    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
+        TEingabeFeld &zylinder = zahl(QStringLiteral("EdCyl") + seite, -20, 20, 2, true, TFeldArt::Dioptrie);
+        zylinder.PlusZeigen = true;
+        zylinder.Beschriftung = QStringLiteral("Zylinder");
+    }
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         zahl(QStringLiteral("EdAchse") + seite, 0, 360, 0, true).MaxLength = 3;
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        zahl(QStringLiteral("EdAdd") + seite, 0, 6, 2, true, TFeldArt::Dioptrie).Virtelschritte = true;
+    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
+        TEingabeFeld &addition = zahl(QStringLiteral("EdAdd") + seite, 0, 6, 2, true, TFeldArt::Dioptrie);
+        addition.Virtelschritte = true;
+        addition.Beschriftung = QStringLiteral("Addition");
+    }
     // Both prism fields follow the preset's maximum: a prism the maker refuses on
     // one side is refused on the other as well.
     IniPreset().LoadData();

@@ -24,7 +24,8 @@ class Tgpl6Dataobject;
 class TAuftragEingabe : public TEingabeFormular
 {
 public:
-    // The check modes of EingabenPruefen.
+    // The check modes of EingabenPruefen: only the full check reads the catalogue's
+    // codes and texts; every mode checks the values and measures.
     static constexpr int PruefungVoll = 0;
     static constexpr int PruefungAuswertung = 3;
     static constexpr int PruefungFernranden = 11;
@@ -112,7 +113,10 @@ private:
     // The checks, step by step.
     void PruefeHerstellertexte();
     void PruefeKatalog();
+    // PD and fitting height, and what remote edging needs.
     void PruefeFernranden();
+    // Sphere, cylinder and addition against the lens's power ranges; the axes.
+    void PruefeWerte();
     void OkAuswerten();
 
     // Prices kept in the order and back.

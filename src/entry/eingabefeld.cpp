@@ -5,6 +5,7 @@
 #include "catalogue/gpl6text.h"
 
 #include <algorithm>
+#include <cmath>
 
 double TEingabeFeld::Value() const
 {
@@ -22,9 +23,25 @@ QString TEingabeFeld::Bereichsgrund() const
         return {};
     const double wert = Value();
     if (wert >= Minvalue && wert <= Maxvalue)
-        return QStringLiteral("Bitte nur Werte in Schritten von 0.25");
-    return QStringLiteral("Bitte einen Wert von %1 bis %2 eingeben")
-        .arg(FormatFixed(Minvalue, Decimals, PlusZeigen), FormatFixed(Maxvalue, Decimals, PlusZeigen));
+        return Schrittgrund(0.25);
+    if (Beschriftung.isEmpty())
+        return QStringLiteral("Bitte einen Wert von %1 bis %2 eingeben").arg(Grundtext(Minvalue), Grundtext(Maxvalue));
+    return QStringLiteral("%1 %2 liegt außerhalb von %3 bis %4")
+        .arg(Beschriftung, Grundtext(wert), Grundtext(Minvalue), Grundtext(Maxvalue));
+}
+
+QString TEingabeFeld::Schrittgrund(double aSchritt) const
+{
+    // Eighths need their third digit.
+    const QString schritt = FormatFixed(aSchritt, IsZeroValue(std::fmod(aSchritt * 100, 1)) ? 2 : 3);
+    if (Beschriftung.isEmpty())
+        return QStringLiteral("Bitte nur Werte in Schritten von %1").arg(schritt);
+    return QStringLiteral("%1 %2: bitte nur Werte in Schritten von %3").arg(Beschriftung, Grundtext(Value()), schritt);
+}
+
+QString TEingabeFeld::Grundtext(double aValue) const
+{
+    return Grundzahl(aValue, Decimals, PlusZeigen);
 }
 
 QString TEingabeFeld::Formatiert(double aValue) const
@@ -55,4 +72,12 @@ qsizetype TEingabeFeld::AddItem(const QString &aText)
     const qsizetype index = it - Items.begin();
     Items.insert(index, aText);
     return index;
+}
+
+QString Grundzahl(double aValue, int aDecimals, bool aPlus)
+{
+    QString text = FormatFixed(aValue, aDecimals, aPlus);
+    if (text.startsWith(u'-'))
+        text[0] = QChar(0x2212);
+    return text;
 }

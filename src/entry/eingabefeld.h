@@ -45,6 +45,8 @@ struct TEingabeFeld
     bool Virtelschritte = false;
     // The edit turns to the error colour by itself while its value is not acceptable.
     bool EigeneFehlerfarbe = false;
+    // The caption its reasons name a number edit by; without one they do not name it.
+    QString Beschriftung;
 
     bool IstZahl() const { return Art == TFeldArt::Zahl || Art == TFeldArt::Dioptrie; }
     bool IstTextfeld() const { return Art == TFeldArt::Edit || IstZahl() || Art == TFeldArt::Memo; }
@@ -54,6 +56,10 @@ struct TEingabeFeld
     bool Annehmbar() const;
     // Why the value is not acceptable; empty when it is.
     QString Bereichsgrund() const;
+    // Why the value is not acceptable where values go in steps of aSchritt.
+    QString Schrittgrund(double aSchritt) const;
+    // aValue as a reason writes it: with the edit's decimals and plus sign.
+    QString Grundtext(double aValue) const;
     // aValue as the number edit writes it; a dioptre control for positive values only
     // shows a negative value as 0.
     QString Formatiert(double aValue) const;
@@ -62,3 +68,7 @@ struct TEingabeFeld
     // Adds aText in sorted place for a sorted box, else at the end; returns the position.
     qsizetype AddItem(const QString &aText);
 };
+
+// A number as the reasons write it: aDecimals digits, "+" before a positive value with
+// aPlus, a true minus sign before a negative one.
+QString Grundzahl(double aValue, int aDecimals, bool aPlus = false);

@@ -48,8 +48,9 @@ void TAuftragEingabe::EingabenPruefen(int aModus)
         PruefeHerstellertexte();
         PruefeKatalog();
     }
-    if (aModus == PruefungFernranden)
-        PruefeFernranden();
+    // Cheap and without catalogue lists: a mark never outlives the value it is about.
+    PruefeFernranden();
+    PruefeWerte();
     OkAuswerten();
 }
 
@@ -175,20 +176,6 @@ void TAuftragEingabe::PruefeKatalog()
     SetMarkiert(progression, Sichtbar(progression) && ParseInteger(Text(progression)) < 1);
 }
 
-void TAuftragEingabe::PruefeFernranden()
-{
-    const bool an = Checked(QStringLiteral("ChkFertigrandung"));
-    const auto ausserhalb = [&](const QString &aFeld, double aMin, double aMax) {
-        const double wert = Value(aFeld);
-        SetMarkiert(aFeld, an && (wert < aMin || wert > aMax));
-    };
-    for (const char *pd : {"EdPdR", "EdPdL", "edPDR3", "edPDL3"})
-        ausserhalb(QLatin1String(pd), 10, 40);
-    for (const char *hoehe : {"EdHoeheR", "EdHoeheL", "edHoeheR3", "edHoeheL3"})
-        ausserhalb(QLatin1String(hoehe), 5, 35);
-    SetMarkiert(QStringLiteral("CbFassungstyp"), an && Text(QStringLiteral("CbFassungstyp")).isEmpty());
-}
-
 void TAuftragEingabe::OkAuswerten()
 {
     // The refraction of a side not ordered is hidden and not saved, so it does not count.
@@ -199,7 +186,9 @@ void TAuftragEingabe::OkAuswerten()
     for (const char *feld : {"EdKommission", "EdKommentar", "edGravur", "CbDMR", "CbDML", "EdVergEDV", "EdFarbeEDV",
                              "EdOption1Edv", "EdOption2Edv", "EdOption3Edv", "EdFassungsscheibenwinkel", "EdHSA",
                              "EdFassungsvorneigung", "EdPdR", "EdPdL", "EdHoeheR", "EdHoeheL", "CbFassungstyp",
-                             "edCBProgr"})
+                             "edCBProgr",
+                             "edPDR3", "edPDL3", "edHoeheR3", "edHoeheL3", "edBoxBreite", "edBoxHoehe",
+                             "btnStartTracing"})
         ok = ok && !Markiert(QLatin1String(feld));
     ok = ok && !Feld(QStringLiteral("PanelBitteWaehlenSie")).Visible;
     SetEnabled(QStringLiteral("BtnOK"), ok);

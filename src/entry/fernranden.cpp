@@ -131,6 +131,8 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
         fnxLensForm.Tracerdata() = nxActiveT31->Tracerdata128();
         fnxLensForm.SetDataType(nxlfdtVardo128);
         fnxLensForm.TracerdataDetail() = nxActiveT31->TracerdataNidek();
+        // Before the box is set, whose change runs the check that asks for the shape.
+        bTracerdaten = true;
         SetValue(QStringLiteral("edBoxBreite"), fnxLensForm.BoxbreiteMM());
         SetValue(QStringLiteral("edBoxHoehe"), fnxLensForm.BoxHoeheMM());
         if (!IsZeroValue(fnxLensForm.AltAzg()))
@@ -141,7 +143,6 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
         SetVisible(memo, false);
         SetEnabled(QStringLiteral("btnStartTracing"), true);
         SetVisible(QStringLiteral("btnStopTracing"), false);
-        bTracerdaten = true;
         fTraceLaeuft = false;
         // The log closes now, so what the user must read is said once more.
         if (!fTraceHinweise.isEmpty())

@@ -446,19 +446,17 @@ TEST_F(EingabeTest, RemoteEdgingLimitsPupilDistancesAndHeights)
         const char *wert;
         const char *ersteSeite;
         bool markiert;
+        // Without remote edging the wider limits hold.
+        bool ohneFernranden;
     } faelle[] = {
-        {"edPDR3", "9.9", "EdPdR", true},   {"edPDR3", "10", "EdPdR", false},
-        {"edPDL3", "40", "EdPdL", false},   {"edPDL3", "40.1", "EdPdL", true},
-        {"edHoeheR3", "4.9", "EdHoeheR", true}, {"edHoeheL3", "35", "EdHoeheL", false},
-        {"edHoeheL3", "35.1", "EdHoeheL", true},
+        {"edPDR3", "9.9", "EdPdR", true, true},      {"edPDR3", "10", "EdPdR", false, false},
+        {"edPDL3", "40", "EdPdL", false, false},     {"edPDL3", "40.1", "EdPdL", true, false},
+        {"edHoeheR3", "4.9", "EdHoeheR", true, false}, {"edHoeheL3", "35", "EdHoeheL", false, false},
+        {"edHoeheL3", "35.1", "EdHoeheL", true, false},
     };
     for (const auto &f : faelle) {
         TAuftrag a = Einstaerkenauftrag();
-        for (auto setze : {&TLYROrderKundenAuftrag::SetRPd, &TLYROrderKundenAuftrag::SetLPd})
-            (a.get()->*setze)(32);
-        for (auto setze : {&TLYROrderKundenAuftrag::SetRHoehe, &TLYROrderKundenAuftrag::SetLHoehe})
-            (a.get()->*setze)(20);
-        a->SetFassungstyp(LYRoFtMetall);
+        FassungAngeben(*a);
         TAuftragEingabe &e = Geladen(*a);
         ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
         EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
@@ -467,9 +465,8 @@ TEST_F(EingabeTest, RemoteEdgingLimitsPupilDistancesAndHeights)
         EXPECT_EQ(e.Markiert(QLatin1String(f.feld)), f.markiert) << f.feld << f.wert;
         EXPECT_EQ(e.Markiert(QLatin1String(f.ersteSeite)), f.markiert) << f.feld << f.wert;
         EXPECT_EQ(e.Enabled(kOk), !f.markiert) << f.feld << f.wert;
-        // Without remote edging nothing is limited.
         ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
-        EXPECT_FALSE(e.Markiert(QLatin1String(f.ersteSeite))) << f.feld << f.wert;
+        EXPECT_EQ(e.Markiert(QLatin1String(f.ersteSeite)), f.ohneFernranden) << f.feld << f.wert;
     }
 }
 

@@ -31,7 +31,17 @@ Sf6Line LensTypeLine(const char *aCode, const char *aName, Tgpl6Einmehrstaerken 
 
 Sf6Line LensRangeLine(const char *aCode, const char *aDm, int aSphVon, int aSphBis, int aCylVon, int aCylBis)
 {
-    return Sf6Line().Put(1, aCode).Put(7, aDm).Put(12, aSphVon, 5).Put(17, aSphBis, 5).Put(22, aCylVon, 4).Put(26, aCylBis, 4);
+    const int viertel = Sf6Code(as025);
+    return Sf6Line()
+        .Put(1, aCode)
+        .Put(7, aDm)
+        .Put(12, aSphVon, 5)
+        .Put(17, aSphBis, 5)
+        .Put(22, aCylVon, 4)
+        .Put(26, aCylBis, 4)
+        .Put(48, viertel, 1)
+        .Put(113, viertel, 1)
+        .Put(114, viertel, 1);
 }
 
 Sf6Line LensPriceLine(const char *aCode, const char *aDm, int aSph, int aCyl, int aLieferbereich,

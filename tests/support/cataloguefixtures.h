@@ -19,7 +19,8 @@ TSf6PackageBuilder &AddMakerHead(TSf6PackageBuilder &aPackage);
 
 // LensType.Dat: code, name, type, material and the short name "Kurz".
 Sf6Line LensTypeLine(const char *aCode, const char *aName, Tgpl6Einmehrstaerken aTyp, Tgpl6Material aMaterial);
-// LensRange.Dat: sphere and cylinder ranges in hundredths of a dioptre.
+// LensRange.Dat: sphere and cylinder ranges in hundredths of a dioptre, in steps of
+// 0.25 as makers deliver them.
 Sf6Line LensRangeLine(const char *aCode, const char *aDm, int aSphVon, int aSphBis, int aCylVon, int aCylBis);
 // LensPrice.Dat: the cell of a sphere and a cylinder group; aCents fill the price
 // columns from the first (two decimals, the default).

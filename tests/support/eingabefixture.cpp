@@ -3,6 +3,9 @@
 #include "app/processobjects.h"
 #include "catalogue/gpl6data.h"
 #include "catalogue/sf6import.h"
+#include "orders/orderenums.h"
+#include "shape/nxlensform.h"
+#include "shape/shaperecords.h"
 #include "support/cataloguefixtures.h"
 
 namespace {
@@ -121,6 +124,22 @@ std::unique_ptr<TLYROrderKundenAuftrag> Einstaerkenauftrag()
     a->SetRDMSlash(QStringLiteral("70"));
     a->SetLDMSlash(QStringLiteral("70"));
     return a;
+}
+
+void FassungAngeben(TLYROrderKundenAuftrag &a)
+{
+    TnxLensForm form;
+    form.Tracerdata() = VardoRecord(5000, 3800, 1800, VardoSquareRadii(1500));
+    form.SetDataType(nxlfdtVardo128);
+    a.SetTracerdata128(form.TracerdataHexString());
+    a.SetScheibenBreite(50);
+    a.SetScheibenHoehe(38);
+    a.SetAZG(18);
+    a.SetFassungstyp(LYRoFtMetall);
+    a.SetRPd(32);
+    a.SetLPd(31);
+    a.SetRHoehe(20);
+    a.SetLHoehe(20);
 }
 
 std::string Zustand(const TAuftragEingabe &aEingabe)

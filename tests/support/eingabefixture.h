@@ -50,5 +50,8 @@ std::unique_ptr<TLYROrderKundenAuftrag> NeuerAuftrag();
 // A new order for the fixture's plastics single-vision lens EK15, 70 mm, sphere -2 on both
 // sides: nothing marked.
 std::unique_ptr<TLYROrderKundenAuftrag> Einstaerkenauftrag();
+// Fills in what remote edging needs, leaving it off: a stored 50 x 38 mm shape with its
+// box and a distance between lenses of 18, frame type "Metall", PD 32 and 31, heights 20.
+void FassungAngeben(TLYROrderKundenAuftrag &aAuftrag);
 // The form's state for test messages: every control that is marked, hidden or disabled.
 std::string Zustand(const TAuftragEingabe &aEingabe);
