@@ -4,6 +4,7 @@
 // entries, the purchase prices, remote edging with the traced shape, and loading
 // and saving one customer order. The dialog and lyrorder-cli both act on it.
 
+#include "base/datetime.h"
 #include "base/stringhelpers.h"
 #include "entry/eingabeformular.h"
 #include "entry/katalogabfragen.h"
@@ -79,6 +80,11 @@ private:
     // The lens chosen by name in CbGlas, and the lens of the code in EdGlasEDV.
     Tgpl6DataGlas *GewaehltesGlas() const;
     Tgpl6DataGlas *GlasDesCodes() const;
+    // The date lenses must be deliverable on.
+    static TDateTime Heute();
+    // Shows aName in a drop-down in the spelling of its item; a name the list does not
+    // offer is shown as it is, not added, so that the check marks it.
+    void NameZeigen(const QString &aBox, const QString &aName);
 
     // The cascade.
     void CbTypChange();
@@ -92,6 +98,8 @@ private:
     void EdVergEDVChange();
     void CbOptionNameChange(int aNr);
     void EdOptionEdvChange(int aNr);
+    // The coating code of the item a drop-down's text names; empty for none.
+    QString CodeDesEintrags(const QString &aBox) const;
     void RefraktionChange();
     void AdditionChange(bool aRechts);
     void ChkGlasVorhandenClick();
@@ -112,7 +120,16 @@ private:
     // The checks, step by step.
     void PruefeHerstellertexte();
     void PruefeKatalog();
+    // Why the lens is marked; empty when it is not.
+    QString GlasGrund(const Tgpl6DataGlas *aGewaehlt) const;
+    // Why a choice of a catalogue entry by name and code is marked before the
+    // combination check: aBekannt tells whether the catalogue knows the code,
+    // aKatalogname is its name there; empty when nothing is wrong.
+    QString AuswahlGrund(const QString &aBox, const QString &aCodeFeld, bool aBekannt, const QString &aKatalogname,
+                         const QString &aWort) const;
     void PruefeFernranden();
+    // A typed frame type must be one of the list.
+    void PruefeFassungstyp();
     void OkAuswerten();
 
     // Prices kept in the order and back.

@@ -40,8 +40,9 @@ void TAuftragEingabe::CbTypChange()
                                  : Tgpl6EinmehrstaerkenSet{emBifo, emTrifo, emGleitsicht, emOffice};
     }
     QStringList namen;
+    // Lenses no longer or not yet delivered are not offered.
     fKatalog.Glasliste().AlleGlasnamenToStrings(namen, true, material, einMehr, true, IniPreset().GlasEdvSperreListe(),
-                                                0, lgfAlleGlaeser, false, nullptr, QString());
+                                                Heute(), lgfAlleGlaeser, false, nullptr, QString());
     ClearBox(QStringLiteral("CbGlas"));
     FeldRef(QStringLiteral("CbGlas")).Items = namen;
     CbGlasChange();
@@ -113,7 +114,9 @@ void TAuftragEingabe::CbDMLChange()
 
 void TAuftragEingabe::CbFarbeChange()
 {
-    const Tgpl6DataFarbe *farbe = fKatalog.Beschichtungsliste().FarbObjectFromFarbNamen(Text(QStringLiteral("CbFarbe")));
+    // A name the list does not offer gives no code; the check marks it.
+    const Tgpl6DataFarbe *farbe = fKatalog.Beschichtungsliste().FarbObjectFromFarbNamen(
+        Feld(QStringLiteral("CbFarbe")).Eintrag().value_or(QString()));
     SetText(QStringLiteral("EdFarbeEDV"), farbe ? farbe->GetEDVCode(1) : QString());
     EingabenPruefen(PruefungVoll);
     ShowGlassPriceEK();
@@ -123,16 +126,15 @@ void TAuftragEingabe::EdFarbeEDVChange()
 {
     if (!Focused(QStringLiteral("EdFarbeEDV")))
         return;
-    Select(QStringLiteral("CbFarbe"),
-           fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(QStringLiteral("EdFarbeEDV"))), true);
+    NameZeigen(QStringLiteral("CbFarbe"),
+               fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(QStringLiteral("EdFarbeEDV"))));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
 
 void TAuftragEingabe::CbVergChange()
 {
-    SetText(QStringLiteral("EdVergEDV"),
-            fKatalog.Beschichtungsliste().BeschichtungsEdvCodeByName(Text(QStringLiteral("CbVerg"))));
+    SetText(QStringLiteral("EdVergEDV"), CodeDesEintrags(QStringLiteral("CbVerg")));
     EingabenPruefen(PruefungVoll);
     ShowGlassPriceEK();
 }
@@ -141,18 +143,23 @@ void TAuftragEingabe::EdVergEDVChange()
 {
     if (!Focused(QStringLiteral("EdVergEDV")))
         return;
-    FeldRef(QStringLiteral("CbVerg")).Text =
-        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(QStringLiteral("EdVergEDV")));
+    NameZeigen(QStringLiteral("CbVerg"),
+               fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(QStringLiteral("EdVergEDV"))));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
 
 void TAuftragEingabe::CbOptionNameChange(int aNr)
 {
-    SetText(QStringLiteral("EdOption%1Edv").arg(aNr),
-            fKatalog.Beschichtungsliste().BeschichtungsEdvCodeByName(Text(QStringLiteral("CbOption%1Name").arg(aNr))));
+    SetText(QStringLiteral("EdOption%1Edv").arg(aNr), CodeDesEintrags(QStringLiteral("CbOption%1Name").arg(aNr)));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
+}
+
+QString TAuftragEingabe::CodeDesEintrags(const QString &aBox) const
+{
+    const QString name = Feld(aBox).Eintrag().value_or(QString());
+    return name.isEmpty() ? QString() : fKatalog.Beschichtungsliste().BeschichtungsEdvCodeByName(name);
 }
 
 void TAuftragEingabe::EdOptionEdvChange(int aNr)
@@ -160,8 +167,8 @@ void TAuftragEingabe::EdOptionEdvChange(int aNr)
     const QString edv = QStringLiteral("EdOption%1Edv").arg(aNr);
     if (!Focused(edv))
         return;
-    FeldRef(QStringLiteral("CbOption%1Name").arg(aNr)).Text =
-        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(edv));
+    NameZeigen(QStringLiteral("CbOption%1Name").arg(aNr),
+               fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(edv)));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
@@ -270,8 +277,8 @@ void TAuftragEingabe::ProgressionListe(const Tgpl6DataGlas &aGlas)
         return;
     TEingabeFeld &box = FeldRef(QStringLiteral("edCBProgr"));
     box.Items.clear();
-    if (max > min) {
-        // Without a step forward only the minimum can be offered.
+    if (max >= min) {
+        // Without a step forward, or with a range of one length, only the minimum is offered.
         if (stufe <= 0)
             box.Items.append(QString::number(min));
         else

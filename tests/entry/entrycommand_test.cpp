@@ -88,7 +88,7 @@ TEST_F(EntryCommandTest, StepsAsAPersonTakesThem)
     EXPECT_EQ(Zeile(r, QStringLiteral("LabBitteWaehlenSie")),
               QStringLiteral("LabBitteWaehlenSie\tBitte wählen Sie:|Premium-Entspiegelung|Superentspiegelung|"
                              "Superentspiegelung Blaulichtfilter|\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("EdVergEDV")), QStringLiteral("EdVergEDV\t\tmarked"));
+    EXPECT_EQ(Zeile(r, QStringLiteral("EdVergEDV")), QStringLiteral("EdVergEDV\t\tmarked\tBitte wählen Sie eine der geforderten Veredelungen"));
     EXPECT_EQ(Zeile(r, QStringLiteral("BtnOK")), QStringLiteral("BtnOK\t\tdisabled"));
 }
 
