@@ -266,13 +266,6 @@ TDateTime TAuftragEingabe::Heute()
     return DaysFromDate(QDate::currentDate());
 }
 
-void TAuftragEingabe::NameZeigen(const QString &aBox, const QString &aName)
-{
-    TEingabeFeld &box = FeldRef(aBox);
-    const qsizetype index = box.ItemIndex(aName);
-    box.Text = index >= 0 ? box.Items[index] : aName;
-}
-
 void TAuftragEingabe::SetIsEinstaerken(bool aValue)
 {
     if (aValue != fIsEinstaerken) {

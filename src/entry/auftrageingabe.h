@@ -82,9 +82,6 @@ private:
     Tgpl6DataGlas *GlasDesCodes() const;
     // The date lenses must be deliverable on.
     static TDateTime Heute();
-    // Shows aName in a drop-down in the spelling of its item; a name the list does not
-    // offer is shown as it is, not added, so that the check marks it.
-    void NameZeigen(const QString &aBox, const QString &aName);
 
     // The cascade.
     void CbTypChange();
@@ -124,7 +121,8 @@ private:
     QString GlasGrund(const Tgpl6DataGlas *aGewaehlt) const;
     // Why a choice of a catalogue entry by name and code is marked before the
     // combination check: aBekannt tells whether the catalogue knows the code,
-    // aKatalogname is its name there; empty when nothing is wrong.
+    // aKatalogname is its name there; aWort names the kind (a feminine noun). Empty
+    // when nothing is wrong.
     QString AuswahlGrund(const QString &aBox, const QString &aCodeFeld, bool aBekannt, const QString &aKatalogname,
                          const QString &aWort) const;
     void PruefeFernranden();

@@ -87,9 +87,9 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     CbDMRChange(false);
     CbDMLChange();
 
-    NameZeigen(QStringLiteral("CbFarbe"), a.FarbName());
+    Select(QStringLiteral("CbFarbe"), a.FarbName(), true);
     SetText(QStringLiteral("EdFarbeEDV"), a.FarbEDV());
-    NameZeigen(QStringLiteral("CbVerg"), a.VergName());
+    Select(QStringLiteral("CbVerg"), a.VergName(), true);
     SetText(QStringLiteral("EdVergEDV"), a.VergEDV());
     SetChecked(QStringLiteral("ChkLo2"), a.Lo2());
     const std::array<std::tuple<QString, QString, double>, 3> optionen{{{a.Option1Name(), a.Option1Edv(), a.Option1Wert()},
@@ -97,7 +97,7 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
                                                                         {a.Option3Name(), a.Option3Edv(), a.Option3Wert()}}};
     for (int nr = 1; nr <= 3; ++nr) {
         const auto &[name, edv, wert] = optionen[nr - 1];
-        NameZeigen(QStringLiteral("CbOption%1Name").arg(nr), name);
+        Select(QStringLiteral("CbOption%1Name").arg(nr), name, true);
         SetText(QStringLiteral("EdOption%1Edv").arg(nr), edv);
         SetValue(QStringLiteral("EdOption%1Wert").arg(nr), wert);
     }
@@ -142,7 +142,7 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     SetValue(QStringLiteral("edRD"), a.ReadDistance());
     // A stored length the lens does not offer stays, so that the check can mark it.
     if (a.Progression() != 0)
-        NameZeigen(QStringLiteral("edCBProgr"), QString::number(a.Progression()));
+        FeldRef(QStringLiteral("edCBProgr")).Text = QString::number(a.Progression());
     else
         Select(QStringLiteral("edCBProgr"), QStringLiteral("0"), false);
     SetText(QStringLiteral("EdKommentar"), a.Kommentar());

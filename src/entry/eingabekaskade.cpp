@@ -126,8 +126,8 @@ void TAuftragEingabe::EdFarbeEDVChange()
 {
     if (!Focused(QStringLiteral("EdFarbeEDV")))
         return;
-    NameZeigen(QStringLiteral("CbFarbe"),
-               fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(QStringLiteral("EdFarbeEDV"))));
+    Select(QStringLiteral("CbFarbe"),
+           fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(QStringLiteral("EdFarbeEDV"))), true);
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
@@ -143,8 +143,8 @@ void TAuftragEingabe::EdVergEDVChange()
 {
     if (!Focused(QStringLiteral("EdVergEDV")))
         return;
-    NameZeigen(QStringLiteral("CbVerg"),
-               fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(QStringLiteral("EdVergEDV"))));
+    FeldRef(QStringLiteral("CbVerg")).Text =
+        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(QStringLiteral("EdVergEDV")));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
@@ -167,8 +167,8 @@ void TAuftragEingabe::EdOptionEdvChange(int aNr)
     const QString edv = QStringLiteral("EdOption%1Edv").arg(aNr);
     if (!Focused(edv))
         return;
-    NameZeigen(QStringLiteral("CbOption%1Name").arg(aNr),
-               fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(edv)));
+    FeldRef(QStringLiteral("CbOption%1Name").arg(aNr)).Text =
+        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(edv));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }

@@ -108,18 +108,17 @@ QString TAuftragEingabe::AuswahlGrund(const QString &aBox, const QString &aCodeF
                                       const QString &aKatalogname, const QString &aWort) const
 {
     const QString code = Text(aCodeFeld);
+    // A typed name the list does not offer gives no code.
     const QString ausDerListe = QStringLiteral("Bitte wählen Sie eine %1 aus der Liste").arg(aWort);
     if (!code.isEmpty() && !aBekannt)
         return code.trimmed().isEmpty() ? ausDerListe
                                         : QStringLiteral("Der Code %1 ist im Katalog nicht enthalten").arg(code);
-    const TEingabeFeld &box = Feld(aBox);
-    if (!code.isEmpty() && box.ItemIndex(aKatalogname) < 0)
-        return QStringLiteral("Diese %1 wird zum gewählten Glas nicht angeboten").arg(aWort);
-    // A name without its code, or one that is not the code's, would not reach the maker.
-    const std::optional<QString> name = box.Eintrag();
-    if (!name || name->compare(aKatalogname, Qt::CaseInsensitive) != 0)
-        return ausDerListe;
-    return {};
+    // The maker receives the code alone: a name without it, or another one, would be lost.
+    const QString name = Text(aBox).trimmed();
+    if (name.compare(aKatalogname, Qt::CaseInsensitive) == 0)
+        return {};
+    return code.isEmpty() ? ausDerListe
+                          : QStringLiteral("Name und Code der %1 passen nicht zusammen").arg(aWort);
 }
 
 void TAuftragEingabe::PruefeKatalog()

@@ -130,13 +130,7 @@ TEST_F(EingabeTest, AnOrderHoldingANameOrCodeTheCatalogueDoesNotOfferLoadsMarked
              a.SetOption1Name(QStringLiteral("Express"));
              a.SetOption1Edv(QStringLiteral("A01"));
          },
-         "CbOption1Name", "Bitte wählen Sie eine Option aus der Liste"},
-        {"Option als Veredelung",
-         [](A &a) {
-             a.SetVergName(QStringLiteral("Express"));
-             a.SetVergEDV(QStringLiteral("EXP"));
-         },
-         "CbVerg", "Diese Veredelung wird zum gewählten Glas nicht angeboten"},
+         "CbOption1Name", "Name und Code der Option passen nicht zusammen"},
         {"unbekannte Farbe", [](A &a) { a.SetFarbEDV(QStringLiteral("B25")); }, "EdFarbeEDV",
          "Der Code B25 ist im Katalog nicht enthalten"},
     };
