@@ -74,6 +74,8 @@ TEST_F(EntryCommandTest, PrintsADemoOrderWithoutChangingIt)
 TEST_F(EntryCommandTest, StepsAsAPersonTakesThem)
 {
     const CliResult r = Entry({QStringLiteral("new"), QStringLiteral("--set"), QStringLiteral("EdSphR=-1,5x"),
+                               // The list offers progressive lenses once there is an addition.
+                               QStringLiteral("--set"), QStringLiteral("EdAddR=2"),
                                QStringLiteral("--set"), QStringLiteral("CbGlas=Gleitsicht Individual 1.5"),
                                QStringLiteral("--set"), QStringLiteral("MemoEigeneBemerkungen=Zeile 1\nZeile 2"),
                                QStringLiteral("--click"), QStringLiteral("ChkLGlasVorhanden")});

@@ -3,6 +3,7 @@
 
 #include "support/eingabefixture.h"
 
+#include "app/processobjects.h"
 #include "support/cataloguefixtures.h"
 #include "support/qtprinters.h"
 
@@ -15,14 +16,32 @@ using A = TLYROrderKundenAuftrag;
 
 const QString kOk = QStringLiteral("BtnOK");
 
+// Name and code of a choice as the order holds them.
+QString Verg(A &a)
+{
+    return a.VergName() + u'|' + a.VergEDV();
+}
+QString Farbe(A &a)
+{
+    return a.FarbName() + u'|' + a.FarbEDV();
+}
+QString Option2(A &a)
+{
+    return a.Option2Name() + u'|' + a.Option2Edv();
+}
+QString Glas(A &a)
+{
+    return a.GetGlasName() + u'|' + a.GlasEDV();
+}
+
 } // namespace
 
 TEST_F(EingabeTest, ANameTheListDoesNotOfferIsNotTakenAsOrdered)
 {
     // Two colours that one name begins.
     Paket()
-        .Add(QStringLiteral("OptionsColor.Dat"), ColourLine("BL25", "TF", "Blau 25%"))
-        .Add(QStringLiteral("OptionsColor.Dat"), ColourLine("BL85", "TF", "Blau 85%"));
+        .Add(QStringLiteral("OptionsColor.Dat"), ColourLine("BL2", "TF", "Blau 25%"))
+        .Add(QStringLiteral("OptionsColor.Dat"), ColourLine("BL8", "TF", "Blau 85%"));
     const struct
     {
         const char *box;
@@ -31,26 +50,26 @@ TEST_F(EingabeTest, ANameTheListDoesNotOfferIsNotTakenAsOrdered)
         // The code the name gives, the name and code saved; none when it is refused.
         const char *code;
         const char *name;
-        QString (A::*gespeicherterName)() const;
-        QString (A::*gespeicherterCode)() const;
+        // The name and the code as the order holds them.
+        QString (*gespeichert)(A &);
     } faelle[] = {
-        {"CbVerg", "Super", "EdVergEDV", nullptr, nullptr, &A::VergName, &A::VergEDV},
-        {"CbVerg", "einfachentspiegelung", "EdVergEDV", "ET1", "Einfachentspiegelung", &A::VergName, &A::VergEDV},
+        {"CbVerg", "Super", "EdVergEDV", nullptr, nullptr, Verg},
+        {"CbVerg", "einfachentspiegelung", "EdVergEDV", "ET1", "Einfachentspiegelung", Verg},
         // Pasted with a line break at its end, and one within.
-        {"CbVerg", "Einfachentspiegelung\r\n", "EdVergEDV", "ET1", "Einfachentspiegelung", &A::VergName, &A::VergEDV},
-        {"CbVerg", "Einfach\nentspiegelung", "EdVergEDV", nullptr, nullptr, &A::VergName, &A::VergEDV},
+        {"CbVerg", "Einfachentspiegelung\r\n", "EdVergEDV", "ET1", "Einfachentspiegelung", Verg},
+        {"CbVerg", "Einfach\nentspiegelung", "EdVergEDV", nullptr, nullptr, Verg},
         // Blanks only choose nothing.
-        {"CbVerg", "   ", "EdVergEDV", "", "", &A::VergName, &A::VergEDV},
-        {"CbFarbe", "Braun", "EdFarbeEDV", "BR", "Braun", &A::FarbName, &A::FarbEDV},
+        {"CbVerg", "   ", "EdVergEDV", "", "", Verg},
+        {"CbFarbe", "Braun", "EdFarbeEDV", "BR", "Braun", Farbe},
         // The beginning of two names is neither of them.
-        {"CbFarbe", "Blau", "EdFarbeEDV", nullptr, nullptr, &A::FarbName, &A::FarbEDV},
-        {"CbFarbe", "blau 85%", "EdFarbeEDV", "BL85", "Blau 85%", &A::FarbName, &A::FarbEDV},
-        {"CbOption2Name", "Expresss", "EdOption2Edv", nullptr, nullptr, &A::Option2Name, &A::Option2Edv},
-        {"CbOption2Name", " express", "EdOption2Edv", "EXP", "Express", &A::Option2Name, &A::Option2Edv},
+        {"CbFarbe", "Blau", "EdFarbeEDV", nullptr, nullptr, Farbe},
+        {"CbFarbe", "blau 85%", "EdFarbeEDV", "BL8", "Blau 85%", Farbe},
+        {"CbOption2Name", "Expresss", "EdOption2Edv", nullptr, nullptr, Option2},
+        {"CbOption2Name", " express", "EdOption2Edv", "EXP", "Express", Option2},
         // A lens of the catalogue that the list does not offer: another type, blocked.
-        {"CbGlas", "Einstärken Glas", "EdGlasEDV", nullptr, nullptr, &A::GetGlasName, &A::GlasEDV},
-        {"CbGlas", "Einstärken gesperrt", "EdGlasEDV", nullptr, nullptr, &A::GetGlasName, &A::GlasEDV},
-        {"CbGlas", "EINSTÄRKEN 1.5", "EdGlasEDV", "EK15", "Einstärken 1.5", &A::GetGlasName, &A::GlasEDV},
+        {"CbGlas", "Einstärken Glas", "EdGlasEDV", nullptr, nullptr, Glas},
+        {"CbGlas", "Einstärken gesperrt", "EdGlasEDV", nullptr, nullptr, Glas},
+        {"CbGlas", "EINSTÄRKEN 1.5", "EdGlasEDV", "EK15", "Einstärken 1.5", Glas},
     };
     for (const auto &f : faelle) {
         const QString box = QLatin1String(f.box);
@@ -69,8 +88,7 @@ TEST_F(EingabeTest, ANameTheListDoesNotOfferIsNotTakenAsOrdered)
         });
         EXPECT_EQ(gespeichert, f.code != nullptr) << fall;
         if (f.code) {
-            EXPECT_EQ(((*a).*f.gespeicherterName)(), QString::fromUtf8(f.name)) << fall;
-            EXPECT_EQ(((*a).*f.gespeicherterCode)(), QLatin1String(f.code)) << fall;
+            EXPECT_EQ(f.gespeichert(*a), QString::fromUtf8(f.name) + u'|' + QLatin1String(f.code)) << fall;
         }
     }
 }
@@ -95,8 +113,9 @@ TEST_F(EingabeTest, AFrameTypeMustBeOneOfTheList)
                   f.markiert)
             << f.eingabe;
         EXPECT_EQ(e.Enabled(QStringLiteral("ChkFacettePoliert")), f.facette) << f.eingabe;
-        if (f.markiert)
+        if (f.markiert) {
             EXPECT_FALSE(e.Enabled(kOk)) << f.eingabe;
+        }
     }
 }
 
@@ -174,8 +193,9 @@ TEST_F(EingabeTest, AColourIsCheckedWithTheLensAndTheOptions)
         EXPECT_EQ(e.Markiert(QStringLiteral("EdFarbeEDV")), f.markiert) << fall << "\n" << Zustand(e);
         EXPECT_EQ(e.Markiert(QStringLiteral("CbFarbe")), f.markiert) << fall;
         EXPECT_EQ(e.Enabled(kOk), !f.markiert) << fall;
-        if (f.markiert)
+        if (f.markiert) {
             EXPECT_FALSE(e.Feld(QStringLiteral("EdFarbeEDV")).Grund.isEmpty()) << fall;
+        }
     }
 }
 
