@@ -260,12 +260,19 @@ bool TAuftragEingabe::AuftragBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TAuftr
 
 Tgpl6DataGlas *TAuftragEingabe::GewaehltesGlas() const
 {
-    return fKatalog.Glasliste().GlasObjectByName(Text(QStringLiteral("CbGlas")), 1);
+    // Only a lens the list offers is chosen, not any lens of that name in the catalogue.
+    return fKatalog.Glasliste().GlasObjectByName(Feld(QStringLiteral("CbGlas")).Eintrag().value_or(QString()), 1);
 }
 
 Tgpl6DataGlas *TAuftragEingabe::GlasDesCodes() const
 {
     return fKatalog.Glasliste().GlasObjectByEdvCode(Text(QStringLiteral("EdGlasEDV")), 1);
+}
+
+TDateTime TAuftragEingabe::Heute()
+{
+    // The day alone: a lens delivered until today still is on its last day.
+    return DaysFromDate(QDate::currentDate());
 }
 
 void TAuftragEingabe::SetIsEinstaerken(bool aValue)

@@ -4,6 +4,7 @@
 // entries, the purchase prices, remote edging with the traced shape, and loading
 // and saving one customer order. The dialog and lyrorder-cli both act on it.
 
+#include "base/datetime.h"
 #include "base/stringhelpers.h"
 #include "entry/eingabeformular.h"
 #include "entry/katalogabfragen.h"
@@ -80,6 +81,8 @@ private:
     // The lens chosen by name in CbGlas, and the lens of the code in EdGlasEDV.
     Tgpl6DataGlas *GewaehltesGlas() const;
     Tgpl6DataGlas *GlasDesCodes() const;
+    // The date lenses must be deliverable on.
+    static TDateTime Heute();
 
     // The cascade.
     void CbTypChange();
@@ -93,6 +96,8 @@ private:
     void EdVergEDVChange();
     void CbOptionNameChange(int aNr);
     void EdOptionEdvChange(int aNr);
+    // The coating code of the item a drop-down's text names; empty for none.
+    QString CodeDesEintrags(const QString &aBox) const;
     void RefraktionChange();
     void AdditionChange(bool aRechts);
     void ChkGlasVorhandenClick();
@@ -113,6 +118,14 @@ private:
     // The checks, step by step.
     void PruefeHerstellertexte();
     void PruefeKatalog();
+    // Why the lens is marked; empty when it is not.
+    QString GlasGrund(const Tgpl6DataGlas *aGewaehlt) const;
+    // Why a choice of a catalogue entry by name and code is marked before the
+    // combination check: aBekannt tells whether the catalogue knows the code,
+    // aKatalogname is its name there; aWort names the kind (a feminine noun). Empty
+    // when nothing is wrong.
+    QString AuswahlGrund(const QString &aBox, const QString &aCodeFeld, bool aBekannt, const QString &aKatalogname,
+                         const QString &aWort) const;
     // PD and fitting height, and what remote edging needs.
     void PruefeFernranden();
     // Sphere, cylinder and addition against the lens's power ranges; the axes.

@@ -5,6 +5,8 @@
 #include "base/noticesandquestions.h"
 #include "base/rounding.h"
 #include "base/valuetext.h"
+#include "catalogue/beschichtung.h"
+#include "catalogue/farbe.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
 #include "orders/kundenauftrag.h"
@@ -74,6 +76,10 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     Select(QStringLiteral("CbGlas"), a.GetGlasName(), false);
     SetText(QStringLiteral("EdGlasEDV"), a.GlasEDV());
     EdGlasEDVChange(false);
+    // A code whose lens the catalogue no longer offers stays in sight, so that the
+    // check can say why.
+    if (!GewaehltesGlas())
+        SetText(QStringLiteral("EdGlasEDV"), a.GlasEDV());
 
     // The stored left diameter stays, also where it differs from the right one.
     Select(QStringLiteral("CbDMR"), a.RDMSlash(), true);
@@ -134,7 +140,11 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     Select(QStringLiteral("edCBDesigntyp"), a.Designtyp(), false);
     SetText(QStringLiteral("edGravur"), a.Gravur());
     SetValue(QStringLiteral("edRD"), a.ReadDistance());
-    Select(QStringLiteral("edCBProgr"), QString::number(a.Progression()), false);
+    // A stored length the lens does not offer stays, so that the check can mark it.
+    if (a.Progression() != 0)
+        FeldRef(QStringLiteral("edCBProgr")).Text = QString::number(a.Progression());
+    else
+        Select(QStringLiteral("edCBProgr"), QStringLiteral("0"), false);
     SetText(QStringLiteral("EdKommentar"), a.Kommentar());
     SetText(QStringLiteral("MemoEigeneBemerkungen"), a.Notiz());
 
@@ -173,20 +183,30 @@ void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
     a.SetLPd(wert(links, "EdPd", "L"));
     a.SetLHoehe(wert(links, "EdHoehe", "L"));
 
-    a.SetGlasName(Text(QStringLiteral("CbGlas")));
-    a.SetGlasEDV(Text(QStringLiteral("EdGlasEDV")));
+    // Names in the spelling of the list, codes in that of the catalogue: the maker
+    // compares codes as they are written.
+    const auto name = [&](const QString &aBox) { return Feld(aBox).Eintrag().value_or(Text(aBox)); };
+    const Tgpl6DataBeschichtungsliste &beschichtungen = fKatalog.Beschichtungsliste();
+    const auto beschichtung = [&](const QString &aCodeFeld) {
+        const Tgpl6DataBeschichtung *eintrag = beschichtungen.BeschichtungsObjectByEdvCode(Text(aCodeFeld));
+        return eintrag ? eintrag->GetEDVCode(1) : Text(aCodeFeld);
+    };
+    const Tgpl6DataGlas *glas = GlasDesCodes();
+    a.SetGlasName(name(QStringLiteral("CbGlas")));
+    a.SetGlasEDV(glas ? glas->GetEDVCode(1) : Text(QStringLiteral("EdGlasEDV")));
     a.SetRDMSlash(rechts ? Text(QStringLiteral("CbDMR")) : QString());
     a.SetLDMSlash(links ? Text(QStringLiteral("CbDML")) : QString());
 
-    a.SetFarbName(Text(QStringLiteral("CbFarbe")));
-    a.SetFarbEDV(Text(QStringLiteral("EdFarbeEDV")));
-    a.SetVergName(Text(QStringLiteral("CbVerg")));
-    a.SetVergEDV(Text(QStringLiteral("EdVergEDV")));
+    const Tgpl6DataFarbe *farbe = beschichtungen.FarbObjectFromFarbEdv(Text(QStringLiteral("EdFarbeEDV")));
+    a.SetFarbName(name(QStringLiteral("CbFarbe")));
+    a.SetFarbEDV(farbe ? farbe->GetEDVCode(1) : Text(QStringLiteral("EdFarbeEDV")));
+    a.SetVergName(name(QStringLiteral("CbVerg")));
+    a.SetVergEDV(beschichtung(QStringLiteral("EdVergEDV")));
     a.SetLo2(Checked(QStringLiteral("ChkLo2")));
     const auto option = [&](int aNr, void (A::*aName)(const QString &), void (A::*aEdv)(const QString &),
                             void (A::*aWert)(const double &)) {
-        (a.*aName)(Text(QStringLiteral("CbOption%1Name").arg(aNr)));
-        (a.*aEdv)(Text(QStringLiteral("EdOption%1Edv").arg(aNr)));
+        (a.*aName)(name(QStringLiteral("CbOption%1Name").arg(aNr)));
+        (a.*aEdv)(beschichtung(QStringLiteral("EdOption%1Edv").arg(aNr)));
         const QString wertFeld = QStringLiteral("EdOption%1Wert").arg(aNr);
         (a.*aWert)(Feld(wertFeld).Visible ? Value(wertFeld) : 0.0);
     };
@@ -208,7 +228,7 @@ void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
         a.SetScheibenHoehe(Value(QStringLiteral("edBoxHoehe")));
         a.SetMindestranddicke(Value(QStringLiteral("EdMindestranddicke")));
         a.SetAZG(Value(QStringLiteral("EdAzg")));
-        a.SetFassungstypStr(Text(QStringLiteral("CbFassungstyp")));
+        a.SetFassungstypStr(name(QStringLiteral("CbFassungstyp")));
         a.SetGlasPoliert(Checked(QStringLiteral("ChkFacettePoliert")));
         a.SetTracerdata128(fnxLensForm.TracerdataHexString());
         a.SetTracerdataNidek(fnxLensForm.TracerdataDetailHexString());

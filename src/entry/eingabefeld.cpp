@@ -59,6 +59,17 @@ qsizetype TEingabeFeld::ItemIndex(const QString &aText) const
     return -1;
 }
 
+std::optional<QString> TEingabeFeld::Eintrag() const
+{
+    const QString text = Text.trimmed();
+    if (text.isEmpty())
+        return QString();
+    const qsizetype index = ItemIndex(text);
+    if (index < 0)
+        return std::nullopt;
+    return Items[index];
+}
+
 qsizetype TEingabeFeld::AddItem(const QString &aText)
 {
     if (!Sorted) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 enum class TFeldArt {
     Edit,      // one-line text
     Zahl,      // number edit
@@ -65,6 +67,10 @@ struct TEingabeFeld
     QString Formatiert(double aValue) const;
     // The items position of aText in any letter case; -1 when none.
     qsizetype ItemIndex(const QString &aText) const;
+    // The item a drop-down's text names, in the item's spelling: the text without
+    // blanks and line breaks at its ends, in any letter case. Empty for a blank text;
+    // none when the text names no item.
+    std::optional<QString> Eintrag() const;
     // Adds aText in sorted place for a sorted box, else at the end; returns the position.
     qsizetype AddItem(const QString &aText);
 };

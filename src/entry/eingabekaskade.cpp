@@ -40,8 +40,9 @@ void TAuftragEingabe::CbTypChange()
                                  : Tgpl6EinmehrstaerkenSet{emBifo, emTrifo, emGleitsicht, emOffice};
     }
     QStringList namen;
+    // Lenses no longer or not yet delivered are not offered.
     fKatalog.Glasliste().AlleGlasnamenToStrings(namen, true, material, einMehr, true, IniPreset().GlasEdvSperreListe(),
-                                                0, lgfAlleGlaeser, false, nullptr, QString());
+                                                Heute(), lgfAlleGlaeser, false, nullptr, QString());
     ClearBox(QStringLiteral("CbGlas"));
     FeldRef(QStringLiteral("CbGlas")).Items = namen;
     CbGlasChange();
@@ -113,7 +114,9 @@ void TAuftragEingabe::CbDMLChange()
 
 void TAuftragEingabe::CbFarbeChange()
 {
-    const Tgpl6DataFarbe *farbe = fKatalog.Beschichtungsliste().FarbObjectFromFarbNamen(Text(QStringLiteral("CbFarbe")));
+    // A name the list does not offer gives no code; the check marks it.
+    const Tgpl6DataFarbe *farbe = fKatalog.Beschichtungsliste().FarbObjectFromFarbNamen(
+        Feld(QStringLiteral("CbFarbe")).Eintrag().value_or(QString()));
     SetText(QStringLiteral("EdFarbeEDV"), farbe ? farbe->GetEDVCode(1) : QString());
     EingabenPruefen(PruefungVoll);
     ShowGlassPriceEK();
@@ -131,8 +134,7 @@ void TAuftragEingabe::EdFarbeEDVChange()
 
 void TAuftragEingabe::CbVergChange()
 {
-    SetText(QStringLiteral("EdVergEDV"),
-            fKatalog.Beschichtungsliste().BeschichtungsEdvCodeByName(Text(QStringLiteral("CbVerg"))));
+    SetText(QStringLiteral("EdVergEDV"), CodeDesEintrags(QStringLiteral("CbVerg")));
     EingabenPruefen(PruefungVoll);
     ShowGlassPriceEK();
 }
@@ -149,10 +151,15 @@ void TAuftragEingabe::EdVergEDVChange()
 
 void TAuftragEingabe::CbOptionNameChange(int aNr)
 {
-    SetText(QStringLiteral("EdOption%1Edv").arg(aNr),
-            fKatalog.Beschichtungsliste().BeschichtungsEdvCodeByName(Text(QStringLiteral("CbOption%1Name").arg(aNr))));
+    SetText(QStringLiteral("EdOption%1Edv").arg(aNr), CodeDesEintrags(QStringLiteral("CbOption%1Name").arg(aNr)));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
+}
+
+QString TAuftragEingabe::CodeDesEintrags(const QString &aBox) const
+{
+    const QString name = Feld(aBox).Eintrag().value_or(QString());
+    return name.isEmpty() ? QString() : fKatalog.Beschichtungsliste().BeschichtungsEdvCodeByName(name);
 }
 
 void TAuftragEingabe::EdOptionEdvChange(int aNr)
@@ -270,8 +277,8 @@ void TAuftragEingabe::ProgressionListe(const Tgpl6DataGlas &aGlas)
         return;
     TEingabeFeld &box = FeldRef(QStringLiteral("edCBProgr"));
     box.Items.clear();
-    if (max > min) {
-        // Without a step forward only the minimum can be offered.
+    if (max >= min) {
+        // Without a step forward, or with a range of one length, only the minimum is offered.
         if (stufe <= 0)
             box.Items.append(QString::number(min));
         else

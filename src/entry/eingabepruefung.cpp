@@ -3,11 +3,14 @@
 
 #include "entry/auftrageingabe.h"
 
+#include "app/processobjects.h"
+#include "base/datetime.h"
 #include "base/noticesandquestions.h"
 #include "base/stringhelpers.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "catalogue/beschichtung.h"
+#include "catalogue/farbe.h"
 #include "catalogue/glas.h"
 #include "catalogue/glaswirkung.h"
 #include "catalogue/gpl6dataobject.h"
@@ -61,7 +64,9 @@ void TAuftragEingabe::PruefeHerstellertexte()
         const QString zeichen = NichtUebermittelbar(Text(name));
         const bool fehlt = name == QLatin1String("EdKommission") && !fAutoKommission && Text(name).isEmpty();
         // The interchange would carry a "?" in its place: the maker would get another name.
-        SetMarkiert(name, fehlt || !zeichen.isEmpty());
+        SetMarkiert(name, fehlt || !zeichen.isEmpty(),
+                    fehlt ? QStringLiteral("Bitte geben Sie eine Kommission ein")
+                          : QStringLiteral("Das Zeichen „%1“ kann nicht an den Hersteller übermittelt werden").arg(zeichen));
         if (zeichen.isEmpty()) {
             fGemeldet.remove(name);
         } else if (Focused(name) && fGemeldet.value(name) != zeichen) {
@@ -75,6 +80,46 @@ void TAuftragEingabe::PruefeHerstellertexte()
     }
 }
 
+QString TAuftragEingabe::GlasGrund(const Tgpl6DataGlas *aGewaehlt) const
+{
+    if (!Feld(QStringLiteral("CbGlas")).Eintrag())
+        return QStringLiteral("Bitte wählen Sie ein Glas aus der Liste");
+    const QString code = Text(QStringLiteral("EdGlasEDV"));
+    if (code.trimmed().isEmpty())
+        return {};
+    const Tgpl6DataGlas *glas = GlasDesCodes();
+    if (!glas)
+        return QStringLiteral("Das Glas mit dem Code %1 ist im Katalog nicht enthalten").arg(code.trimmed());
+    if (!aGewaehlt)
+        return IniPreset().GlasEdvGesperrt(glas->GetEDVCode(1))
+                   ? QStringLiteral("Das Glas %1 ist für Bestellungen gesperrt").arg(glas->GetEDVCode(1))
+                   : QStringLiteral("Bitte wählen Sie ein Glas");
+    if (aGewaehlt->Lieferbar(Heute()))
+        return {};
+    const auto datum = [](TDateTime aTag) { return DateTimeFromDays(aTag).date().toString(u"dd.MM.yyyy"); };
+    const QString name = aGewaehlt->GetBezeichnung(1);
+    return !IsZeroValue(aGewaehlt->fLieferbarBis) && Heute() > aGewaehlt->fLieferbarBis
+               ? QStringLiteral("Das Glas „%1“ ist nur bis %2 lieferbar").arg(name, datum(aGewaehlt->fLieferbarBis))
+               : QStringLiteral("Das Glas „%1“ ist erst ab %2 lieferbar").arg(name, datum(aGewaehlt->fLieferbarAb));
+}
+
+QString TAuftragEingabe::AuswahlGrund(const QString &aBox, const QString &aCodeFeld, bool aBekannt,
+                                      const QString &aKatalogname, const QString &aWort) const
+{
+    const QString code = Text(aCodeFeld);
+    // A typed name the list does not offer gives no code.
+    const QString ausDerListe = QStringLiteral("Bitte wählen Sie eine %1 aus der Liste").arg(aWort);
+    if (!code.isEmpty() && !aBekannt)
+        return code.trimmed().isEmpty() ? ausDerListe
+                                        : QStringLiteral("Der Code %1 ist im Katalog nicht enthalten").arg(code);
+    // The maker receives the code alone: a name without it, or another one, would be lost.
+    const QString name = Text(aBox).trimmed();
+    if (name.compare(aKatalogname, Qt::CaseInsensitive) == 0)
+        return {};
+    return code.isEmpty() ? ausDerListe
+                          : QStringLiteral("Name und Code der %1 passen nicht zusammen").arg(aWort);
+}
+
 void TAuftragEingabe::PruefeKatalog()
 {
     const Tgpl6DataGlas *gewaehlt = GewaehltesGlas();
@@ -84,6 +129,9 @@ void TAuftragEingabe::PruefeKatalog()
             SetVisible(feld + seite, bestellt);
         SetVisible(QStringLiteral("CbDM") + seite, bestellt && gewaehlt);
     }
+    const QString glasGrund = GlasGrund(gewaehlt);
+    SetMarkiert(QStringLiteral("CbGlas"), !glasGrund.isEmpty(), glasGrund);
+    SetMarkiert(QStringLiteral("EdGlasEDV"), !glasGrund.isEmpty(), glasGrund);
 
     const Tgpl6DataGlas *glas = GlasDesCodes();
     if (!glas)
@@ -91,14 +139,15 @@ void TAuftragEingabe::PruefeKatalog()
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
         const QString box = QStringLiteral("CbDM") + seite;
         const QString text = Text(box);
-        SetMarkiert(box, Sichtbar(box)
-                             && (text.isEmpty()
-                                 || !glas->WirkungsListe().GlasdurchmesserLieferbar(
-                                     Tgpl6Durchmesser::FromDisplayText(text), Value(QStringLiteral("EdSph") + seite),
-                                     Value(QStringLiteral("EdCyl") + seite), Value(QStringLiteral("EdAdd") + seite),
-                                     Value(QStringLiteral("EdPrisma") + seite))));
+        const bool lieferbar = !text.isEmpty()
+                               && glas->WirkungsListe().GlasdurchmesserLieferbar(
+                                   Tgpl6Durchmesser::FromDisplayText(text), Value(QStringLiteral("EdSph") + seite),
+                                   Value(QStringLiteral("EdCyl") + seite), Value(QStringLiteral("EdAdd") + seite),
+                                   Value(QStringLiteral("EdPrisma") + seite));
+        SetMarkiert(box, Sichtbar(box) && !lieferbar,
+                    text.isEmpty() ? QStringLiteral("Bitte wählen Sie einen Durchmesser")
+                                   : QStringLiteral("Durchmesser %1 ist für diese Stärken nicht lieferbar").arg(text));
     }
-    SetMarkiert(QStringLiteral("CbGlas"), Text(QStringLiteral("CbGlas")).isEmpty());
 
     const QString glasEdv = gewaehlt ? gewaehlt->GetEDVCode(1) : QString();
     const QString adresse = fAbfragen.Adresse();
@@ -117,23 +166,39 @@ void TAuftragEingabe::PruefeKatalog()
     for (const QString &code : QStringList{toenung, verg} + optionen)
         if (!code.isEmpty())
             codes.append(code);
-    const TKombiErgebnis ergebnis = fAbfragen.Pruefe(glasEdv, codes, QString());
+    // The colour goes in too: a rule may forbid it with the lens or with the options.
+    const TKombiErgebnis ergebnis = fAbfragen.Pruefe(glasEdv, codes, farbEdv);
     const auto fehler = [&](const QString &aCode) {
         return !aCode.isEmpty() && ergebnis.fehlerCodes.contains(aCode, Qt::CaseInsensitive);
     };
+    const QString nichtKombinierbar = QStringLiteral("Diese %1 ist mit dem gewählten Glas nicht kombinierbar");
+    // The first reason found for each choice is the one shown.
+    const auto beschichtungsGrund = [&](const QString &aBox, const QString &aCodeFeld, const QString &aWort) {
+        const QString code = Text(aCodeFeld);
+        const bool bekannt = beschichtungen.BeschichtungsObjectByEdvCode(code) != nullptr;
+        const QString grund =
+            AuswahlGrund(aBox, aCodeFeld, bekannt, beschichtungen.BeschichtungsNameByEdvCode(code), aWort);
+        return grund.isEmpty() && fehler(code) ? nichtKombinierbar.arg(aWort) : grund;
+    };
 
-    // A code whose name the box does not show is wrong too.
-    bool vergFalsch = fehler(verg) || (!verg.isEmpty() && Text(QStringLiteral("CbVerg")).isEmpty());
-    bool farbeFalsch = fehler(toenung) || (!farbEdv.isEmpty() && Text(QStringLiteral("CbFarbe")).isEmpty());
-    bool optionFalsch[3];
+    QString vergGrund = beschichtungsGrund(QStringLiteral("CbVerg"), QStringLiteral("EdVergEDV"),
+                                           QStringLiteral("Veredelung"));
+    QString farbGrund = AuswahlGrund(QStringLiteral("CbFarbe"), QStringLiteral("EdFarbeEDV"),
+                                     beschichtungen.FarbObjectFromFarbEdv(farbEdv) != nullptr,
+                                     beschichtungen.FarbFarbnamenFromFarbEdvCode(farbEdv), QStringLiteral("Farbe"));
+    if (farbGrund.isEmpty() && !farbEdv.isEmpty() && (fehler(toenung) || ergebnis.farbFehler))
+        farbGrund = nichtKombinierbar.arg(QStringLiteral("Farbe"));
+    QString optionGrund[3];
     for (int i = 0; i < 3; ++i) {
-        optionFalsch[i] = fehler(optionen[i])
-                          || (!optionen[i].isEmpty() && Text(QStringLiteral("CbOption%1Name").arg(i + 1)).isEmpty());
+        optionGrund[i] = beschichtungsGrund(QStringLiteral("CbOption%1Name").arg(i + 1),
+                                            QStringLiteral("EdOption%1Edv").arg(i + 1), QStringLiteral("Option"));
         SetVisible(QStringLiteral("EdOption%1Wert").arg(i + 1), Gleich(optionen[i], QStringLiteral("A03")));
     }
     const auto doppelt = [&](int a, int b) { return !optionen[a].isEmpty() && Gleich(optionen[a], optionen[b]); };
     if (doppelt(0, 1) || doppelt(1, 2) || doppelt(0, 2))
-        optionFalsch[0] = optionFalsch[1] = optionFalsch[2] = true;
+        for (QString &grund : optionGrund)
+            if (grund.isEmpty())
+                grund = QStringLiteral("Jede Option darf nur einmal gewählt werden");
 
     const QStringList &pflicht = ergebnis.pflichtBeschichtungen;
     SetVisible(QStringLiteral("PanelBitteWaehlenSie"), !pflicht.isEmpty());
@@ -156,24 +221,37 @@ void TAuftragEingabe::PruefeKatalog()
                     return true;
             return false;
         };
-        vergFalsch = vergFalsch || fehltIn(QStringLiteral("CbVerg"));
+        const QString geforderte = QStringLiteral("Bitte wählen Sie eine der geforderten Veredelungen");
+        if (vergGrund.isEmpty() && fehltIn(QStringLiteral("CbVerg")))
+            vergGrund = geforderte;
         for (int i = 0; i < 3; ++i)
-            optionFalsch[i] = optionFalsch[i] || fehltIn(QStringLiteral("CbOption%1Name").arg(i + 1));
-        if (!pflicht.contains(toenung, Qt::CaseInsensitive))
+            if (optionGrund[i].isEmpty() && fehltIn(QStringLiteral("CbOption%1Name").arg(i + 1)))
+                optionGrund[i] = geforderte;
+        if (farbGrund.isEmpty() && !pflicht.contains(toenung, Qt::CaseInsensitive))
             for (const QString &code : pflicht)
-                farbeFalsch = farbeFalsch || beschichtungen.BeschichtungIsFarbe(code);
+                if (beschichtungen.BeschichtungIsFarbe(code))
+                    farbGrund = QStringLiteral("Bitte wählen Sie eine Farbe der geforderten Tönung");
     }
 
-    SetMarkiert(QStringLiteral("EdVergEDV"), vergFalsch);
-    SetMarkiert(QStringLiteral("CbVerg"), vergFalsch);
-    SetMarkiert(QStringLiteral("EdFarbeEDV"), farbeFalsch);
-    SetMarkiert(QStringLiteral("CbFarbe"), farbeFalsch);
-    for (int i = 0; i < 3; ++i) {
-        SetMarkiert(QStringLiteral("EdOption%1Edv").arg(i + 1), optionFalsch[i]);
-        SetMarkiert(QStringLiteral("CbOption%1Name").arg(i + 1), optionFalsch[i]);
-    }
+    const auto markieren = [&](const QString &aBox, const QString &aCodeFeld, const QString &aGrund) {
+        SetMarkiert(aCodeFeld, !aGrund.isEmpty(), aGrund);
+        SetMarkiert(aBox, !aGrund.isEmpty(), aGrund);
+    };
+    markieren(QStringLiteral("CbVerg"), QStringLiteral("EdVergEDV"), vergGrund);
+    markieren(QStringLiteral("CbFarbe"), QStringLiteral("EdFarbeEDV"), farbGrund);
+    for (int i = 0; i < 3; ++i)
+        markieren(QStringLiteral("CbOption%1Name").arg(i + 1), QStringLiteral("EdOption%1Edv").arg(i + 1),
+                  optionGrund[i]);
+
     const QString progression = QStringLiteral("edCBProgr");
-    SetMarkiert(progression, Sichtbar(progression) && ParseInteger(Text(progression)) < 1);
+    const QString laenge = Text(progression);
+    const QString progressionGrund =
+        ParseInteger(laenge) < 1                   ? QStringLiteral("Bitte wählen Sie eine Progressionslänge")
+        : !Feld(progression).Eintrag().has_value() ? QStringLiteral("Progressionslänge %1 wird für dieses Glas nicht "
+                                                                    "angeboten")
+                                                         .arg(laenge)
+                                                   : QString();
+    SetMarkiert(progression, Sichtbar(progression) && !progressionGrund.isEmpty(), progressionGrund);
 }
 
 void TAuftragEingabe::OkAuswerten()
@@ -190,6 +268,8 @@ void TAuftragEingabe::OkAuswerten()
                              "edPDR3", "edPDL3", "edHoeheR3", "edHoeheL3", "edBoxBreite", "edBoxHoehe",
                              "btnStartTracing"})
         ok = ok && !Markiert(QLatin1String(feld));
+    // A lens the catalogue does not deliver today is refused as well.
+    ok = ok && !Markiert(QStringLiteral("CbGlas")) && !Markiert(QStringLiteral("EdGlasEDV"));
     ok = ok && !Feld(QStringLiteral("PanelBitteWaehlenSie")).Visible;
     SetEnabled(QStringLiteral("BtnOK"), ok);
 }

@@ -61,10 +61,11 @@ void TAuftragEingabe::PruefeFernranden()
             typen.append(item);
     const QString auswahl = typen.mid(0, typen.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" oder ")
                             + typen.value(typen.size() - 1);
-    const bool typFalsch = an && (typ.Text.isEmpty() || typ.ItemIndex(typ.Text) < 0);
+    const std::optional<QString> eintrag = typ.Eintrag();
+    const bool typFalsch = an && (!eintrag || eintrag->isEmpty());
     SetMarkiert(typ.Name, typFalsch,
-                typ.Text.isEmpty()
+                eintrag && eintrag->isEmpty()
                     ? QStringLiteral("Bitte für das Fernranden eine Fassung wählen: %1").arg(auswahl)
                     : QStringLiteral("Die Fassung \u201E%1\u201C ist nicht in der Liste: bitte %2 wählen")
-                          .arg(typ.Text, auswahl));
+                          .arg(typ.Text.trimmed(), auswahl));
 }

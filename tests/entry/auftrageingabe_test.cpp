@@ -416,7 +416,8 @@ TEST_F(EingabeTest, TheProgressionLengthsFollowTheLensRange)
         {"GLA", 1400, 1800, 200, {"14", "16", "18"}, "14", false},
         // A step of 0 would never end: only the minimum is offered.
         {"GLB", 1400, 1800, 0, {"14"}, "14", false},
-        {"GLC", 1400, 1400, 200, {}, "", true},
+        // A range of one length offers that length.
+        {"GLC", 1600, 1600, 200, {"16"}, "16", false},
     };
     for (const auto &f : faelle) {
         Paket()
@@ -430,7 +431,8 @@ TEST_F(EingabeTest, TheProgressionLengthsFollowTheLensRange)
     a->SetRAdd(2);
     TAuftragEingabe &e = Geladen(*a);
     for (const auto &f : faelle) {
-        ASSERT_TRUE(e.Auswaehlen(QStringLiteral("CbGlas"), QLatin1String(f.code)));
+        // The lens is not of the order's type, so the list does not offer it; its code chooses it.
+        ASSERT_TRUE(e.Tippen(QStringLiteral("EdGlasEDV"), QLatin1String(f.code)));
         EXPECT_TRUE(e.Sichtbar(QStringLiteral("edCBProgr"))) << f.code;
         EXPECT_EQ(e.Feld(QStringLiteral("edCBProgr")).Items, f.laengen) << f.code;
         EXPECT_EQ(e.Text(QStringLiteral("edCBProgr")), QLatin1String(f.gewaehlt)) << f.code;

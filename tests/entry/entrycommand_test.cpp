@@ -74,6 +74,8 @@ TEST_F(EntryCommandTest, PrintsADemoOrderWithoutChangingIt)
 TEST_F(EntryCommandTest, StepsAsAPersonTakesThem)
 {
     const CliResult r = Entry({QStringLiteral("new"), QStringLiteral("--set"), QStringLiteral("EdSphR=-1,5x"),
+                               // The list offers progressive lenses once there is an addition.
+                               QStringLiteral("--set"), QStringLiteral("EdAddR=2"),
                                QStringLiteral("--set"), QStringLiteral("CbGlas=Gleitsicht Individual 1.5"),
                                QStringLiteral("--set"), QStringLiteral("MemoEigeneBemerkungen=Zeile 1\nZeile 2"),
                                QStringLiteral("--click"), QStringLiteral("ChkLGlasVorhanden")});
@@ -88,7 +90,7 @@ TEST_F(EntryCommandTest, StepsAsAPersonTakesThem)
     EXPECT_EQ(Zeile(r, QStringLiteral("LabBitteWaehlenSie")),
               QStringLiteral("LabBitteWaehlenSie\tBitte wählen Sie:|Premium-Entspiegelung|Superentspiegelung|"
                              "Superentspiegelung Blaulichtfilter|\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("EdVergEDV")), QStringLiteral("EdVergEDV\t\tmarked"));
+    EXPECT_EQ(Zeile(r, QStringLiteral("EdVergEDV")), QStringLiteral("EdVergEDV\t\tmarked\tBitte wählen Sie eine der geforderten Veredelungen"));
     EXPECT_EQ(Zeile(r, QStringLiteral("BtnOK")), QStringLiteral("BtnOK\t\tdisabled"));
 }
 
