@@ -67,4 +67,51 @@ TEST(KatalogAbfragen, PricesFromTheListPurchasePriceColumn)
     EXPECT_DOUBLE_EQ(abfragen.Beschichtungspreis("ET1", "GL1", bstSphaerisch), 20);
 }
 
+// The entry shows "kein Preis" where the catalogue holds none; 0 is a price.
+TEST(KatalogAbfragen, APriceOfZeroIsToldFromNone)
+{
+    TKleinerKatalog k;
+    const qint32 ek = k.root.Preisbezeichnungsliste().PreisbezeichnungIdByPreisFeldtyp(pftListenEk);
+    const Tgpl6Durchmesser dm = Tgpl6Durchmesser::FromDisplayText(QStringLiteral("65"));
+    Tgpl6DataGlas *glas = k.Glas("GL1");
+    Tgpl6DataGlasWirkung *wirkung = glas->WirkungsListe().AddWirkung();
+    wirkung->fDM = dm;
+    wirkung->SetSphVonBis(-8, 8);
+    wirkung->SetCylVonBis(0, 4);
+    for (int sph : {4, 8})
+        glas->Preisgruppen().SetSph(sph, true);
+    glas->Preisgruppen().SetCyl(4, true);
+    glas->GlasPreisListe().GetGlaspreis(4, 4, true, 0, ek, dm)->SetPreis(0);
+    Tgpl6DataBeschichtung *mitPreis = k.Option("ET1");
+    for (Tgpl6DataBeschichtung *option : {mitPreis, k.Option("ET2")}) {
+        option->SetSpHTorEgal(true);
+        option->SetEinMehrEgal(true);
+    }
+    mitPreis->BeschichtungsPreisListe().GetBeschichtungspreis(bstEgal, bemEgal, true, "", ek, emKunststoff)->SetPreis(0);
+
+    const TKatalogAbfragen abfragen(k.root);
+    const struct
+    {
+        const char *fall;
+        const char *glas;
+        double sph;
+        bool vorhanden;
+    } glaeser[] = {{"Preis 0", "GL1", -2, true}, {"Gruppe ohne Preis", "GL1", -6, false}, {"unbekannt", "NIX", -2, false}};
+    for (const auto &f : glaeser) {
+        bool vorhanden = !f.vorhanden;
+        EXPECT_DOUBLE_EQ(abfragen.Glaspreis(f.glas, dm, f.sph, 0, 0, 0, &vorhanden), 0) << f.fall;
+        EXPECT_EQ(vorhanden, f.vorhanden) << f.fall;
+    }
+    const struct
+    {
+        const char *code;
+        bool vorhanden;
+    } optionen[] = {{"ET1", true}, {"ET2", false}, {"NIX", false}};
+    for (const auto &f : optionen) {
+        bool vorhanden = !f.vorhanden;
+        EXPECT_DOUBLE_EQ(abfragen.Beschichtungspreis(f.code, "GL1", bstSphaerisch, &vorhanden), 0) << f.code;
+        EXPECT_EQ(vorhanden, f.vorhanden) << f.code;
+    }
+}
+
 } // namespace
