@@ -218,8 +218,8 @@ TEST_F(EntryCommandTest, WithoutATracerTheTraceEndsWithItsError)
     for (const auto &f : faelle) {
         ASSERT_TRUE(demo.contains(f.von)) << f.fall;
         WriteFileBytes(fDir.filePath(QStringLiteral("LYROrderL.ini")), QByteArray(demo).replace(f.von, f.nach));
-        for (const QString &auftrag : {QStringLiteral("1001"), QStringLiteral("new")}) {
-            const CliResult r = Entry({auftrag, QStringLiteral("--click"), QStringLiteral("ChkFertigrandung"),
+        for (const char *auftrag : {"1001", "new"}) {
+            const CliResult r = Entry({QLatin1String(auftrag), QStringLiteral("--click"), QStringLiteral("ChkFertigrandung"),
                                        QStringLiteral("--click"), QStringLiteral("btnStartTracing"),
                                        QStringLiteral("--set"), QStringLiteral("EdKommentar=danach")});
             EXPECT_EQ(r.exitCode, 0) << f.fall << " " << auftrag << ": " << r.err.toStdString();
