@@ -499,8 +499,13 @@ void Tgpl6DataBeschichtungsliste::FarbEDVCodesFromBeschichtungsEDVCodes(const QS
 
 double Tgpl6DataBeschichtungsliste::GetBeschichtungspreisMitGlasEdvValue(const QString &aEdvCode,
                                                                         Tgpl6BeschichtungSphTor aSt,
-                                                                        const QString &aGlasEdv, qint32 aId) const
+                                                                        const QString &aGlasEdv, qint32 aId,
+                                                                        bool *aPreisVorhanden) const
 {
+    if (aPreisVorhanden)
+        *aPreisVorhanden = false;
     const Tgpl6DataBeschichtung *eintrag = BeschichtungsObjectByEdvCode(aEdvCode);
-    return eintrag ? eintrag->BeschichtungsPreisListe().GetBeschichtungspreisMitGlasEdvValue(aSt, aId, aGlasEdv) : 0;
+    return eintrag ? eintrag->BeschichtungsPreisListe().GetBeschichtungspreisMitGlasEdvValue(aSt, aId, aGlasEdv,
+                                                                                             aPreisVorhanden)
+                   : 0;
 }

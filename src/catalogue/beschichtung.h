@@ -195,8 +195,10 @@ public:
     void FarbEDVCodesFromBeschichtungsEDVCodes(const QStringList &aEdvCodes, QStringList &aFarbEdvCodes) const;
 
     // The price of the coating for the lens in that price column; 0 when the code has no entry.
+    // aPreisVorhanden tells whether there is one, as 0 is also a price.
     double GetBeschichtungspreisMitGlasEdvValue(const QString &aEdvCode, Tgpl6BeschichtungSphTor aSt,
-                                                const QString &aGlasEdv, qint32 aId) const;
+                                                const QString &aGlasEdv, qint32 aId,
+                                                bool *aPreisVorhanden = nullptr) const;
 
     bool CustomSortOrderIdCanResort() const { return fCustomSortOrderIdCanResort; }
     void SetCustomSortOrderIdCanResort(bool aValue) { fCustomSortOrderIdCanResort = aValue; }

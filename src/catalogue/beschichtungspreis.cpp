@@ -60,7 +60,12 @@ int Tgpl6DataBeschichtungspreis::GetPreis(double &aPreis, bool clearRekursionsli
 
 double Tgpl6DataBeschichtungspreis::GetPreis_2() const
 {
-    return PreisOderNull(this, FPreisquelle, fPreis);
+    return PreisWennVorhanden().value_or(0);
+}
+
+std::optional<double> Tgpl6DataBeschichtungspreis::PreisWennVorhanden() const
+{
+    return ::PreisWennVorhanden(this, FPreisquelle, fPreis);
 }
 
 void Tgpl6DataBeschichtungspreisListe::ClearData(bool InitData)
@@ -164,8 +169,11 @@ Tgpl6DataBeschichtungspreis *Tgpl6DataBeschichtungspreisListe::GetBeschichtungsp
 }
 
 double Tgpl6DataBeschichtungspreisListe::GetBeschichtungspreisMitGlasEdvValue(Tgpl6BeschichtungSphTor aSt, qint32 aId,
-                                                                             const QString &aGlasEdv)
+                                                                             const QString &aGlasEdv,
+                                                                             bool *aPreisVorhanden)
 {
+    if (aPreisVorhanden)
+        *aPreisVorhanden = false;
     if (!Rootgpl6Dataobject())
         return 0;
     Tgpl6BeschichtungEinMehr em = bemEgal;
@@ -175,7 +183,10 @@ double Tgpl6DataBeschichtungspreisListe::GetBeschichtungspreisMitGlasEdvValue(Tg
         material = glas->GetMaterial();
     }
     const Tgpl6DataBeschichtungspreis *preis = GetBeschichtungspreisEgalVerwenden(aSt, em, aGlasEdv, aId, material);
-    return preis ? preis->GetPreis_2() : 0;
+    const std::optional<double> wert = preis ? preis->PreisWennVorhanden() : std::nullopt;
+    if (aPreisVorhanden)
+        *aPreisVorhanden = wert.has_value();
+    return wert.value_or(0);
 }
 
 void Tgpl6DataBeschichtungspreisListe::ClearFixPreise(qint32 aId)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 class Tgpl6DataFormelLokalBeschichtung;
 class Tgpl6DataBeschichtung;
@@ -39,6 +40,8 @@ public:
     int GetPreis(double &aPreis, bool clearRekursionsliste) const;
     // The price, 0 when there is none.
     double GetPreis_2() const;
+    // The price, none when the cell holds none (a cell made on demand).
+    std::optional<double> PreisWennVorhanden() const;
 
     Tgpl6DataFormelLokalBeschichtung &LokaleFormel() const { return *fLokaleFormel; }
     // Set by the lookup: whether the lens asked for has a bonus-eligible power range.
@@ -82,7 +85,9 @@ public:
                                                                    const QString &aGlasEdv, qint32 aId,
                                                                    Tgpl6Material aMaterial);
     // The price for a lens (single/multifocal and material taken from it); 0 when none.
-    double GetBeschichtungspreisMitGlasEdvValue(Tgpl6BeschichtungSphTor aSt, qint32 aId, const QString &aGlasEdv);
+    // aPreisVorhanden tells whether there is one, as 0 is also a price.
+    double GetBeschichtungspreisMitGlasEdvValue(Tgpl6BeschichtungSphTor aSt, qint32 aId, const QString &aGlasEdv,
+                                                bool *aPreisVorhanden = nullptr);
     // Every stored price of that column goes back to the formula source.
     void ClearFixPreise(qint32 aId);
     // Deletes the cells of that column.

@@ -81,7 +81,12 @@ int Tgpl6DataGlasPreis::GetPreis(double &aPreis, bool clearRekursionsliste) cons
 
 double Tgpl6DataGlasPreis::GetPreis_2() const
 {
-    return PreisOderNull(this, FPreisquelle, fPreis);
+    return PreisWennVorhanden().value_or(0);
+}
+
+std::optional<double> Tgpl6DataGlasPreis::PreisWennVorhanden() const
+{
+    return ::PreisWennVorhanden(this, FPreisquelle, fPreis);
 }
 
 Tgpl6DataGlas *Tgpl6DataGlasPreis::ParentGlas() const
@@ -254,8 +259,10 @@ Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreisObjectByRefra(const Tgp
 
 double Tgpl6DataGlasPreisListe::GetGlaspreisByRefra(const Tgpl6Durchmesser &aDurchmesser, qint32 aId,
                                                     qint32 aLieferbereich, double aSph, double aCyl, double aAdd,
-                                                    double aPrisma)
+                                                    double aPrisma, bool *aPreisVorhanden)
 {
+    if (aPreisVorhanden)
+        *aPreisVorhanden = false;
     const Tgpl6DataGlas *glas = ParentGlas();
     const Tgpl6Dataobject *root = Rootgpl6Dataobject();
     if (!glas || !root)
@@ -281,7 +288,10 @@ double Tgpl6DataGlasPreisListe::GetGlaspreisByRefra(const Tgpl6Durchmesser &aDur
     }
     if (!eintrag)
         return 0;
-    double preis = eintrag->GetPreis_2() + zuschlag;
+    const std::optional<double> basis = eintrag->PreisWennVorhanden();
+    if (aPreisVorhanden)
+        *aPreisVorhanden = basis.has_value();
+    double preis = basis.value_or(0) + zuschlag;
     if (!IsZeroValue(aPrisma) && !glas->fPrismaInkl) {
         const QString code = grenzen.GruppenEdvFromPrismenwert(aPrisma);
         const Tgpl6BeschichtungSphTor st = IsZeroValue(aCyl) ? bstSphaerisch : bstTorisch;

@@ -42,6 +42,8 @@ public:
     int GetPreis(double &aPreis, bool clearRekursionsliste) const;
     // The price, 0 when there is none.
     double GetPreis_2() const;
+    // The price, none when the cell holds none (a cell made on demand).
+    std::optional<double> PreisWennVorhanden() const;
 
     // Created on first use: a package holds millions of cells and fills no formula.
     Tgpl6DataFormelLokalGlas &LokaleFormel() const;
@@ -124,8 +126,10 @@ public:
     Tgpl6DataGlasPreis *GetGlaspreisObjectByRefra(const Tgpl6Durchmesser &aDurchmesser, qint32 aId,
                                                   qint32 aLieferbereich, double aSph, double aCyl, double aAdd);
     // The price of one lens with its high-cylinder and prism surcharges; 0 when none.
+    // aPreisVorhanden tells whether the table holds a price for the lens itself, as 0
+    // is also a price.
     double GetGlaspreisByRefra(const Tgpl6Durchmesser &aDurchmesser, qint32 aId, qint32 aLieferbereich, double aSph,
-                               double aCyl, double aAdd, double aPrisma);
+                               double aCyl, double aAdd, double aPrisma, bool *aPreisVorhanden = nullptr);
     // The owning lens, or null.
     Tgpl6DataGlas *ParentGlas() const;
     // Every stored price of that column goes back to the formula source.

@@ -24,11 +24,13 @@ int EvaluatePreis(const TCustomgpl6Object *aPreisObject, TGpl6PreisquelleTyp aPr
     return status;
 }
 
-double PreisOderNull(const TCustomgpl6Object *aPreisObject, TGpl6PreisquelleTyp aPreisquelle,
-                     double aGespeichert)
+std::optional<double> PreisWennVorhanden(const TCustomgpl6Object *aPreisObject, TGpl6PreisquelleTyp aPreisquelle,
+                                         double aGespeichert)
 {
     if (aPreisquelle == pqtLokalerPreis)
         return aGespeichert;
     double preis = 0;
-    return EvaluatePreis(aPreisObject, aPreisquelle, aGespeichert, preis, false) == 0 ? preis : 0;
+    if (EvaluatePreis(aPreisObject, aPreisquelle, aGespeichert, preis, false) != 0)
+        return std::nullopt;
+    return preis;
 }

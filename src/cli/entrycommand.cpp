@@ -12,6 +12,7 @@
 #include "entry/auftrageingabe.h"
 #include "entry/auftrageingabeanzeige.h"
 #include "orders/kundenauftrag.h"
+#include "workflow/auftragsablauf.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -211,10 +212,7 @@ bool AuftragOeffnen(TLYROrderKundenAuftrag &aAuftrag, const QString &aText)
     aAuftrag.SetLVorhanden(true);
     if (aText.startsWith(vorlage)) {
         AuftragLesen(aAuftrag, OrderNumber(aText.mid(vorlage.size())));
-        aAuftrag.SetAuftragsNr(0);
-        aAuftrag.SetBestellStatus(LYROrderKaBsWirdBestellt);
-        aAuftrag.SetProtokoll(QString());
-        aAuftrag.SetBestelltAm(0);
+        TAuftragsablauf::VorlageUebernehmen(aAuftrag);
     }
     aAuftrag.SetErstelltAm(NowDays());
     aAuftrag.SetGeaendertAm(NowDays());

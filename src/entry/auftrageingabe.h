@@ -11,8 +11,10 @@
 #include "shape/nxlensform.h"
 #include "tracer/activet3.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TAuftragEingabeAnzeige;
 class TLYROrderKundenAuftrag;
@@ -136,7 +138,8 @@ private:
     void PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag);
     void PreiseSpeichern(TLYROrderKundenAuftrag &aAuftrag) const;
     double Beschriftungswert(const QString &aName) const;
-    void SetPreis(const QString &aName, double aValue);
+    // Two decimals, or "kein Preis" when the catalogue holds none.
+    void SetPreis(const QString &aName, std::optional<double> aValue);
 
     // Remote edging.
     void FormAktualisieren();
@@ -155,6 +158,9 @@ private:
     // The coatings not deliverable with the current lens, with the preset's blocked ones.
     TnxSortedStringList fBeschNichtLieferbar;
     TnxLensForm fnxLensForm;
+    // Coating, colour and the three options per lens, right then left, as last loaded
+    // or shown: the pair labels show only their sum, and each lens keeps its own.
+    std::array<std::array<double, 5>, 2> fPostenpreise{};
     bool bTracerdaten = false;
     bool fTraceLaeuft = false;
     // The notes of the running trace, shown when it completes.

@@ -33,17 +33,33 @@ const TPaarPreis kPaarPreise[] = {
      &TLYROrderKundenAuftrag::SetEKPreisOpt3R, &TLYROrderKundenAuftrag::SetEKPreisOpt3L},
 };
 
+// A price, or none where the catalogue holds none.
+using TPreis = std::optional<double>;
+
+const QString kKeinPreis = QStringLiteral("kein Preis");
+
+TPreis PreisWennVorhanden(double aWert, bool aVorhanden)
+{
+    return aVorhanden ? TPreis(aWert) : std::nullopt;
+}
+
+// The pair has a price only when both of its lenses have one.
+TPreis Summe(const TPreis &aErster, const TPreis &aZweiter)
+{
+    return aErster && aZweiter ? TPreis(*aErster + *aZweiter) : std::nullopt;
+}
+
 } // namespace
 
 double TAuftragEingabe::Beschriftungswert(const QString &aName) const
 {
-    // A label that holds no number yet counts as 0.
+    // A label that holds no number yet counts as 0, as does "kein Preis".
     return ParseDecimal(Text(aName));
 }
 
-void TAuftragEingabe::SetPreis(const QString &aName, double aValue)
+void TAuftragEingabe::SetPreis(const QString &aName, std::optional<double> aValue)
 {
-    SetText(aName, FormatFixed(aValue, 2));
+    SetText(aName, aValue ? FormatFixed(*aValue, 2) : kKeinPreis);
 }
 
 void TAuftragEingabe::ShowGlassPriceEK()
@@ -51,39 +67,67 @@ void TAuftragEingabe::ShowGlassPriceEK()
     const QString glasEdv = Text(QStringLiteral("EdGlasEDV"));
     if (glasEdv.isEmpty())
         return;
-    const bool rechts = Checked(QStringLiteral("ChkRGlasVorhanden"));
-    const bool links = Checked(QStringLiteral("ChkLGlasVorhanden"));
-    const QString seite = rechts ? QStringLiteral("R") : QStringLiteral("L");
-
-    const double cyl = Value(QStringLiteral("EdCyl") + seite);
-    const double glaspreis = fAbfragen.Glaspreis(
-        glasEdv, Tgpl6Durchmesser::FromDisplayText(Text(QStringLiteral("CbDM") + seite)),
-        Value(QStringLiteral("EdSph") + seite), cyl, Value(QStringLiteral("EdAdd") + seite),
-        Value(QStringLiteral("EdPrisma") + seite));
-    const Tgpl6BeschichtungSphTor sphTor = IsZeroValue(cyl) ? bstSphaerisch : bstTorisch;
-    const auto preis = [&](const QString &aCode) {
-        return aCode.isEmpty() ? 0 : fAbfragen.Beschichtungspreis(aCode, glasEdv, sphTor);
+    const QString farbe = Text(QStringLiteral("EdFarbeEDV"));
+    // In the order of kPaarPreise; a colour is priced by its tint.
+    const QString codes[] = {
+        Text(QStringLiteral("EdVergEDV")),
+        fKatalog.Beschichtungsliste().BeschichtungsEdvFromFarbEdv_2(farbe),
+        Text(QStringLiteral("EdOption1Edv")),
+        Text(QStringLiteral("EdOption2Edv")),
+        Text(QStringLiteral("EdOption3Edv")),
     };
-    const double paarPreise[] = {
-        preis(Text(QStringLiteral("EdVergEDV"))),
-        preis(fKatalog.Beschichtungsliste().BeschichtungsEdvFromFarbEdv_2(Text(QStringLiteral("EdFarbeEDV")))),
-        preis(Text(QStringLiteral("EdOption1Edv"))),
-        preis(Text(QStringLiteral("EdOption2Edv"))),
-        preis(Text(QStringLiteral("EdOption3Edv"))),
-    };
+    const bool gewaehlt[] = {!codes[0].isEmpty(), !farbe.isEmpty(), !codes[2].isEmpty(), !codes[3].isEmpty(),
+                             !codes[4].isEmpty()};
+    const bool bestellt[] = {Checked(QStringLiteral("ChkRGlasVorhanden")), Checked(QStringLiteral("ChkLGlasVorhanden"))};
 
-    // With both sides ordered each lens shows the price of the right one.
-    SetPreis(QStringLiteral("PreisR"), rechts ? glaspreis : 0);
-    SetPreis(QStringLiteral("PreisL"), links ? glaspreis : 0);
-    const int glaeser = int(rechts) + int(links);
-    if (glaeser > 0)
+    // Each lens is priced from its own side's values, as is the spherical or toric
+    // price of what is ordered with it.
+    static_assert(std::tuple_size_v<decltype(fPostenpreise)::value_type> == std::size(kPaarPreise));
+    std::array<TPreis, std::size(kPaarPreise)> paar;
+    paar.fill(0.0);
+    for (int s = 0; s < 2; ++s) {
+        const QString seite = s == 0 ? QStringLiteral("R") : QStringLiteral("L");
+        if (!bestellt[s]) {
+            SetPreis(QStringLiteral("Preis") + seite, 0.0);
+            continue;
+        }
+        const double cyl = Value(QStringLiteral("EdCyl") + seite);
+        bool vorhanden = false;
+        const double glaspreis = fAbfragen.Glaspreis(
+            glasEdv, Tgpl6Durchmesser::FromDisplayText(Text(QStringLiteral("CbDM") + seite)),
+            Value(QStringLiteral("EdSph") + seite), cyl, Value(QStringLiteral("EdAdd") + seite),
+            Value(QStringLiteral("EdPrisma") + seite), &vorhanden);
+        SetPreis(QStringLiteral("Preis") + seite, PreisWennVorhanden(glaspreis, vorhanden));
+        const Tgpl6BeschichtungSphTor sphTor = IsZeroValue(cyl) ? bstSphaerisch : bstTorisch;
+        for (std::size_t i = 0; i < std::size(kPaarPreise); ++i) {
+            TPreis preis = 0.0;
+            if (gewaehlt[i]) {
+                // A colour without a tint has no price either.
+                bool bepreist = false;
+                const double wert =
+                    codes[i].isEmpty() ? 0 : fAbfragen.Beschichtungspreis(codes[i], glasEdv, sphTor, &bepreist);
+                preis = PreisWennVorhanden(wert, bepreist);
+            }
+            fPostenpreise[s][i] = preis.value_or(0);
+            paar[i] = Summe(paar[i], preis);
+        }
+    }
+    if (bestellt[0] || bestellt[1])
         for (std::size_t i = 0; i < std::size(kPaarPreise); ++i)
-            SetPreis(QLatin1String(kPaarPreise[i].label), glaeser * paarPreise[i]);
+            SetPreis(QLatin1String(kPaarPreise[i].label), paar[i]);
 
-    double summe = Beschriftungswert(QStringLiteral("PreisR")) + Beschriftungswert(QStringLiteral("PreisL"));
-    for (const TPaarPreis &paar : kPaarPreise)
-        summe += Beschriftungswert(QLatin1String(paar.label));
-    SetText(QStringLiteral("labGesPreisRL"), FormatFixed(summe, 2) + QStringLiteral(" €"));
+    // What has no price adds nothing, and the total says it lacks something.
+    QStringList labels{QStringLiteral("PreisR"), QStringLiteral("PreisL")};
+    for (const TPaarPreis &p : kPaarPreise)
+        labels << QLatin1String(p.label);
+    double summe = 0;
+    bool unvollstaendig = false;
+    for (const QString &label : labels) {
+        summe += Beschriftungswert(label);
+        unvollstaendig = unvollstaendig || Text(label) == kKeinPreis;
+    }
+    SetText(QStringLiteral("labGesPreisRL"), FormatFixed(summe, 2) + QStringLiteral(" €")
+                                                 + (unvollstaendig ? QStringLiteral(" – unvollständig") : QString()));
 }
 
 void TAuftragEingabe::PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag)
@@ -92,10 +136,14 @@ void TAuftragEingabe::PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag)
     SetPreis(QStringLiteral("PreisL"), aAuftrag.EKPreisGlasL());
     const bool rechts = aAuftrag.RVorhanden();
     const bool links = aAuftrag.LVorhanden();
-    if (rechts || links)
-        for (const TPaarPreis &paar : kPaarPreise)
+    for (std::size_t i = 0; i < std::size(kPaarPreise); ++i) {
+        const TPaarPreis &paar = kPaarPreise[i];
+        fPostenpreise[0][i] = (aAuftrag.*paar.rechts)();
+        fPostenpreise[1][i] = (aAuftrag.*paar.links)();
+        if (rechts || links)
             SetPreis(QLatin1String(paar.label),
-                     (rechts ? (aAuftrag.*paar.rechts)() : 0) + (links ? (aAuftrag.*paar.links)() : 0));
+                     (rechts ? fPostenpreise[0][i] : 0) + (links ? fPostenpreise[1][i] : 0));
+    }
     if (rechts || links)
         ShowGlassPriceEK();
 }
@@ -108,13 +156,12 @@ void TAuftragEingabe::PreiseSpeichern(TLYROrderKundenAuftrag &aAuftrag) const
         aAuftrag.SetEKPreisGlasL(Beschriftungswert(QStringLiteral("PreisL")));
     const bool rechts = aAuftrag.RVorhanden();
     const bool links = aAuftrag.LVorhanden();
-    for (const TPaarPreis &paar : kPaarPreise) {
-        const QString label = QLatin1String(paar.label);
-        if (Text(label).isEmpty() || !(rechts || links))
+    for (std::size_t i = 0; i < std::size(kPaarPreise); ++i) {
+        const TPaarPreis &paar = kPaarPreise[i];
+        if (Text(QLatin1String(paar.label)).isEmpty() || !(rechts || links))
             continue;
-        // The pair's label holds the sum of both lenses.
-        const double wert = Beschriftungswert(label);
-        (aAuftrag.*paar.setRechts)(rechts ? (links ? wert / 2 : wert) : 0);
-        (aAuftrag.*paar.setLinks)(links ? (rechts ? wert / 2 : wert) : 0);
+        // Each lens keeps its own price; the pair's label shows only their sum.
+        (aAuftrag.*paar.setRechts)(rechts ? fPostenpreise[0][i] : 0);
+        (aAuftrag.*paar.setLinks)(links ? fPostenpreise[1][i] : 0);
     }
 }

@@ -68,9 +68,14 @@ void TAuftragEingabe::FormAktualisieren()
     fnxLensForm.SetBestelldurchmesserRechts(double(ParseInteger(Text(QStringLiteral("CbDMR")).left(2))));
     fnxLensForm.SetBestelldurchmesserLinks(double(ParseInteger(Text(QStringLiteral("CbDML")).left(2))));
     fnxLensForm.SetAltAzg(Value(QStringLiteral("EdAzg")));
-    // A minimum diameter is rounded up to the next whole millimetre.
-    SetText(QStringLiteral("LabMinDmR"), FormatFixed(RoundHalfEven(fnxLensForm.MinDmRechts() + 0.5), 0));
-    SetText(QStringLiteral("LabMinDmL"), FormatFixed(RoundHalfEven(fnxLensForm.MinDmLinks() + 0.5), 0));
+    // A minimum diameter is rounded up to the next whole millimetre; without a shape
+    // there is none to show.
+    const bool form = !fnxLensForm.Tracerdata().isEmpty();
+    const auto minDm = [form](double aMinDm) {
+        return form ? FormatFixed(RoundHalfEven(aMinDm + 0.5), 0) : QString();
+    };
+    SetText(QStringLiteral("LabMinDmR"), minDm(fnxLensForm.MinDmRechts()));
+    SetText(QStringLiteral("LabMinDmL"), minDm(fnxLensForm.MinDmLinks()));
     if (OnFormNeuZeichnen)
         OnFormNeuZeichnen();
     EingabenPruefen(PruefungFernranden);

@@ -41,15 +41,19 @@ TKombiErgebnis TKatalogAbfragen::Pruefe(const QString &aGlasEdv, const QStringLi
 }
 
 double TKatalogAbfragen::Glaspreis(const QString &aGlasEdv, const Tgpl6Durchmesser &aDurchmesser, double aSph,
-                                   double aCyl, double aAdd, double aPrisma) const
+                                   double aCyl, double aAdd, double aPrisma, bool *aPreisVorhanden) const
 {
+    if (aPreisVorhanden)
+        *aPreisVorhanden = false;
     Tgpl6DataGlas *glas = fKatalog.Glasliste().GlasObjectByEdvCode(aGlasEdv, 1);
-    return glas ? glas->GlasPreisListe().GetGlaspreisByRefra(aDurchmesser, EkSpalte(), 0, aSph, aCyl, aAdd, aPrisma)
+    return glas ? glas->GlasPreisListe().GetGlaspreisByRefra(aDurchmesser, EkSpalte(), 0, aSph, aCyl, aAdd, aPrisma,
+                                                             aPreisVorhanden)
                 : 0;
 }
 
 double TKatalogAbfragen::Beschichtungspreis(const QString &aEdvCode, const QString &aGlasEdv,
-                                            Tgpl6BeschichtungSphTor aSt) const
+                                            Tgpl6BeschichtungSphTor aSt, bool *aPreisVorhanden) const
 {
-    return fKatalog.Beschichtungsliste().GetBeschichtungspreisMitGlasEdvValue(aEdvCode, aSt, aGlasEdv, EkSpalte());
+    return fKatalog.Beschichtungsliste().GetBeschichtungspreisMitGlasEdvValue(aEdvCode, aSt, aGlasEdv, EkSpalte(),
+                                                                             aPreisVorhanden);
 }

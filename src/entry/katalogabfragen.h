@@ -38,10 +38,12 @@ public:
     // The combination check of the chosen options and colour with the required items.
     TKombiErgebnis Pruefe(const QString &aGlasEdv, const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const;
     // One lens for the refraction with its surcharges; 0 for an unknown lens.
+    // aPreisVorhanden tells a price of 0 from none in the catalogue.
     double Glaspreis(const QString &aGlasEdv, const Tgpl6Durchmesser &aDurchmesser, double aSph, double aCyl,
-                     double aAdd, double aPrisma) const;
+                     double aAdd, double aPrisma, bool *aPreisVorhanden = nullptr) const;
     // One option for the lens; 0 when the option has no price entry.
-    double Beschichtungspreis(const QString &aEdvCode, const QString &aGlasEdv, Tgpl6BeschichtungSphTor aSt) const;
+    double Beschichtungspreis(const QString &aEdvCode, const QString &aGlasEdv, Tgpl6BeschichtungSphTor aSt,
+                              bool *aPreisVorhanden = nullptr) const;
 
 private:
     const Tgpl6Dataobject &fKatalog;

@@ -356,6 +356,16 @@ bool TAuftragsablauf::Speichern(TLYROrderKundenAuftrag &aAuftrag) const
     return false;
 }
 
+void TAuftragsablauf::VorlageUebernehmen(TLYROrderKundenAuftrag &aAuftrag)
+{
+    aAuftrag.SetAuftragsNr(0);
+    aAuftrag.SetBestellStatus(LYROrderKaBsWirdBestellt);
+    aAuftrag.SetProtokoll(QString());
+    aAuftrag.SetBestelltAm(0);
+    aAuftrag.SetKommentar(QString());
+    aAuftrag.SetNotiz(QString());
+}
+
 qint32 TAuftragsablauf::NeuerAuftrag(qint32 aVorlageNr)
 {
     auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
@@ -364,10 +374,7 @@ qint32 TAuftragsablauf::NeuerAuftrag(qint32 aVorlageNr)
     if (aVorlageNr > 0 && auftrag->LYRXmlLoadFromFile(aVorlageNr)) {
         if (BeschaedigtAbgelehnt(*auftrag))
             return 0;
-        auftrag->SetAuftragsNr(0);
-        auftrag->SetBestellStatus(LYROrderKaBsWirdBestellt);
-        auftrag->SetProtokoll(QString());
-        auftrag->SetBestelltAm(0);
+        VorlageUebernehmen(*auftrag);
     } else if (aVorlageNr > 0) {
         // A template gone meanwhile gives an empty order, as a new one does.
         auftrag->SetAuftragsNr(0);
@@ -379,7 +386,9 @@ qint32 TAuftragsablauf::NeuerAuftrag(qint32 aVorlageNr)
     if (!fBearbeiten || !fBearbeiten(*auftrag))
         return 0;
     auftrag->SetAuftragsNr(qint32(NextOrderNumber()));
-    auftrag->LYRXmlSaveToFile();
+    // The entered order exists only here: a write that failed is said, not shown as saved.
+    if (!Speichern(*auftrag))
+        return 0;
     const qint32 nummer = auftrag->AuftragsNr();
     AuftraegeNeuLaden();
     AuftragAuswaehlen(nummer);

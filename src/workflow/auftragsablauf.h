@@ -94,9 +94,13 @@ public:
     void AuftragAuswaehlen(qint32 aAuftragsNr);
 
     // A new order, with aVorlageNr above 0 a copy of that order's lenses and values
-    // without its commission, protocol and order date. Returns the new number; 0
-    // when the entry was not confirmed or the template is damaged.
+    // (see VorlageUebernehmen). Returns the new number; 0 when the entry was not
+    // confirmed, the template is damaged or the new order could not be saved (said).
     qint32 NeuerAuftrag(qint32 aVorlageNr = 0);
+    // Turns an order read from its file into a new open order with its lenses and
+    // values, without its number, commission, protocol and order date, and without
+    // the comment and note, which belong to that customer.
+    static void VorlageUebernehmen(TLYROrderKundenAuftrag &aAuftrag);
     // The same with the chosen order as template.
     qint32 NeuerAuftragMitVorlage();
     // Edits the chosen order; only open orders are edited, elsewhere nothing happens.

@@ -518,6 +518,116 @@ TEST_F(EingabeTest, OnlyTheLeftSideOrderedPricesTheLeftLens)
     EXPECT_EQ(a->EKPreisVergR(), 0);
 }
 
+// Each lens is priced from its own side's powers, as is the spherical or toric price of
+// what is ordered with it; the pair's labels add both lenses and each lens keeps its own
+// prices in the order.
+TEST_F(EingabeTest, EachLensIsPricedFromItsOwnSide)
+{
+    Paket()
+        .Add(QStringLiteral("LensPrice.Dat"), LensPriceLine("EK15", "70   ", 6, 2, 0, {6500}))
+        .Add(QStringLiteral("OptionsPrice.Dat"), OptionPriceLine("EXP", "", bstSphaerisch, bemEgal, "1111", {300}))
+        .Add(QStringLiteral("OptionsPrice.Dat"), OptionPriceLine("EXP", "", bstTorisch, bemEgal, "1111", {700}));
+    const struct
+    {
+        const char *fall;
+        bool rechts;
+        bool links;
+        const char *preisR;
+        const char *preisL;
+        const char *option;
+        const char *summe;
+        double glasR;
+        double glasL;
+        double optionR;
+        double optionL;
+    } faelle[] = {
+        // Right -2.00 spherical, left -5.50 toric.
+        {"beide", true, true, "50.00", "65.00", "10.00", "125.00 €", 50, 65, 3, 7},
+        {"nur rechts", true, false, "50.00", "0.00", "3.00", "53.00 €", 50, 0, 3, 0},
+        {"nur links", false, true, "0.00", "65.00", "7.00", "72.00 €", 0, 65, 0, 7},
+    };
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        a->SetRVorhanden(f.rechts);
+        a->SetLVorhanden(f.links);
+        a->SetLSph(-5.5);
+        a->SetLCyl(1);
+        a->SetLAchse(90);
+        ASSERT_TRUE(Bearbeiten(*a, [&](TAuftragEingabe &e) {
+            EXPECT_TRUE(e.Tippen(QStringLiteral("EdOption1Edv"), QStringLiteral("EXP")));
+            EXPECT_EQ(e.Text(QStringLiteral("PreisR")), QLatin1String(f.preisR)) << f.fall;
+            EXPECT_EQ(e.Text(QStringLiteral("PreisL")), QLatin1String(f.preisL)) << f.fall;
+            EXPECT_EQ(e.Text(QStringLiteral("lOpt1RL")), QLatin1String(f.option)) << f.fall;
+            EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QString::fromUtf8(f.summe)) << f.fall;
+            EXPECT_TRUE(e.Enabled(kOk)) << f.fall << Zustand(e);
+            return true;
+        })) << f.fall;
+        EXPECT_EQ(a->EKPreisGlasR(), f.glasR) << f.fall;
+        EXPECT_EQ(a->EKPreisGlasL(), f.glasL) << f.fall;
+        EXPECT_EQ(a->EKPreisOpt1R(), f.optionR) << f.fall;
+        EXPECT_EQ(a->EKPreisOpt1L(), f.optionL) << f.fall;
+    }
+}
+
+// Opened where nothing is priced anew (no lens), each lens keeps its own stored prices.
+TEST_F(EingabeTest, EachLensKeepsItsOwnStoredPrices)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    a->SetGlasEDV(QString());
+    a->SetEKPreisVergR(3);
+    a->SetEKPreisVergL(7);
+    a->SetEKPreisOpt2R(0.5);
+    TAuftragEingabe &e = Geladen(*a);
+    EXPECT_EQ(e.Text(QStringLiteral("lBeschRL")), QStringLiteral("10.00"));
+    EXPECT_EQ(e.Text(QStringLiteral("lOpt2RL")), QStringLiteral("0.50"));
+    e.SaveData(*a);
+    EXPECT_EQ(a->EKPreisVergR(), 3);
+    EXPECT_EQ(a->EKPreisVergL(), 7);
+    EXPECT_EQ(a->EKPreisOpt2R(), 0.5);
+    EXPECT_EQ(a->EKPreisOpt2L(), 0);
+}
+
+// 0.00 is a price. What the catalogue holds no price for says so, adds nothing to the
+// total, which says it is incomplete, and is saved as 0 as before.
+TEST_F(EingabeTest, WhatTheCatalogueHoldsNoPriceForIsShownAsSuch)
+{
+    Paket()
+        .Add(QStringLiteral("OptionsPrice.Dat"), OptionPriceLine("A03", "", bstEgal, bemEgal, "1111", {0}))
+        .Add(QStringLiteral("LensType.Dat"), LensTypeLine("EK16", "Einstärken 1.6", emEinstaerken, emKunststoff))
+        .Add(QStringLiteral("LensRange.Dat"), LensRangeLine("EK16", "70   ", -600, 600, 0, 400));
+    const struct
+    {
+        const char *fall;
+        const char *feld;
+        const char *code;
+        const char *label;
+        const char *text;
+        const char *summe;
+        double (TLYROrderKundenAuftrag::*gespeichert)() const;
+    } faelle[] = {
+        {"Preis 0.00", "EdOption1Edv", "A03", "lOpt1RL", "0.00", "100.00 €", &TLYROrderKundenAuftrag::EKPreisOpt1R},
+        {"Option ohne Preis", "EdOption1Edv", "A01", "lOpt1RL", "kein Preis", "100.00 € – unvollständig",
+         &TLYROrderKundenAuftrag::EKPreisOpt1L},
+        {"Vergütung ohne Preis", "EdVergEDV", "SETA", "lBeschRL", "kein Preis", "100.00 € – unvollständig",
+         &TLYROrderKundenAuftrag::EKPreisVergR},
+        {"Glas ohne Preis", "EdGlasEDV", "EK16", "PreisR", "kein Preis", "0.00 € – unvollständig",
+         &TLYROrderKundenAuftrag::EKPreisGlasR},
+    };
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        for (auto setze : {&TLYROrderKundenAuftrag::SetEKPreisGlasR, &TLYROrderKundenAuftrag::SetEKPreisVergR,
+                           &TLYROrderKundenAuftrag::SetEKPreisOpt1R, &TLYROrderKundenAuftrag::SetEKPreisOpt1L})
+            (a.get()->*setze)(99);
+        TAuftragEingabe &e = Geladen(*a);
+        ASSERT_TRUE(e.Tippen(QLatin1String(f.feld), QLatin1String(f.code))) << f.fall;
+        e.Verlassen();
+        EXPECT_EQ(e.Text(QLatin1String(f.label)), QLatin1String(f.text)) << f.fall;
+        EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QString::fromUtf8(f.summe)) << f.fall;
+        e.SaveData(*a);
+        EXPECT_EQ((a.get()->*f.gespeichert)(), 0) << f.fall;
+    }
+}
+
 // Each side saves the diameter of its own box.
 TEST_F(EingabeTest, EachSideSavesItsOwnDiameter)
 {

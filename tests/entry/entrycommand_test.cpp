@@ -143,6 +143,9 @@ TEST_F(EntryCommandTest, SavesOnlyWhatCanBeConfirmed)
     EXPECT_TRUE(ReadFileBytes(Auftrag(1002)).contains("<comment>Eilig</comment>"));
     EXPECT_TRUE(ReadFileBytes(Auftrag(1002)).contains("Auftrag bearbeitet"));
     EXPECT_TRUE(ReadFileBytes(Auftrag(1008)).contains("<kommision>Kopie</kommision>"));
+    // The template's comment was meant for its own customer.
+    EXPECT_TRUE(ReadFileBytes(Auftrag(1001)).contains("<comment>Bitte bis Freitag liefern.</comment>"));
+    EXPECT_FALSE(ReadFileBytes(Auftrag(1008)).contains("Freitag"));
 }
 
 TEST_F(EntryCommandTest, ALockedOrderIsRefused)
@@ -197,7 +200,8 @@ TEST_F(EntryCommandTest, TracesTheDemoFrame)
     EXPECT_EQ(Zeile(r, QStringLiteral("BtnOK")), QStringLiteral("BtnOK\t\t"));
 }
 
-// Without a tracer the trace ends at once with the reason, and the steps go on.
+// Without a tracer the trace ends at once with the reason, and the steps go on, on a
+// stored order as on a new one.
 TEST_F(EntryCommandTest, WithoutATracerTheTraceEndsWithItsError)
 {
     const QByteArray demo = ReadFileBytes(fDir.filePath(QStringLiteral("LYROrderL.ini")));
@@ -216,12 +220,15 @@ TEST_F(EntryCommandTest, WithoutATracerTheTraceEndsWithItsError)
     for (const auto &f : faelle) {
         ASSERT_TRUE(demo.contains(f.von)) << f.fall;
         WriteFileBytes(fDir.filePath(QStringLiteral("LYROrderL.ini")), QByteArray(demo).replace(f.von, f.nach));
-        const CliResult r = Entry({QStringLiteral("1001"), QStringLiteral("--click"), QStringLiteral("ChkFertigrandung"),
-                                   QStringLiteral("--click"), QStringLiteral("btnStartTracing"), QStringLiteral("--set"),
-                                   QStringLiteral("EdKommentar=danach")});
-        EXPECT_EQ(r.exitCode, 0) << f.fall << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.startsWith(f.meldung)) << f.fall << ": " << r.err.toStdString();
-        EXPECT_EQ(Zeile(r, QStringLiteral("EdKommentar")), QStringLiteral("EdKommentar\tdanach\t")) << f.fall;
+        for (const char *auftrag : {"1001", "new"}) {
+            const CliResult r = Entry({QLatin1String(auftrag), QStringLiteral("--click"), QStringLiteral("ChkFertigrandung"),
+                                       QStringLiteral("--click"), QStringLiteral("btnStartTracing"),
+                                       QStringLiteral("--set"), QStringLiteral("EdKommentar=danach")});
+            EXPECT_EQ(r.exitCode, 0) << f.fall << " " << auftrag << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.err.startsWith(f.meldung)) << f.fall << " " << auftrag << ": " << r.err.toStdString();
+            EXPECT_EQ(Zeile(r, QStringLiteral("EdKommentar")), QStringLiteral("EdKommentar\tdanach\t"))
+                << f.fall << " " << auftrag;
+        }
     }
 }
 

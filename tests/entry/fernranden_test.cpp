@@ -89,6 +89,18 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
     }
 }
 
+// Minimum diameters belong to a traced shape; without one there are none to show.
+TEST_F(EingabeTest, WithoutAShapeNoMinimumDiameterIsShown)
+{
+    TLYROrderKundenAuftrag a;
+    Fernrandauftrag(a);
+    TAuftragEingabe &e = Geladen(a);
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+    ASSERT_TRUE(e.Tippen(QStringLiteral("edPDR3"), QStringLiteral("30")));
+    EXPECT_EQ(e.Text(QStringLiteral("LabMinDmR")), QString());
+    EXPECT_EQ(e.Text(QStringLiteral("LabMinDmL")), QString());
+}
+
 // The settings choose the link: a job folder below the base directory, or a serial
 // device named in place of a port; the trace fills the remote-edging page.
 TEST_F(EingabeTest, TheSettingsChooseTheTracerLink)

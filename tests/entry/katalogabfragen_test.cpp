@@ -15,6 +15,21 @@ namespace {
 
 const QString W6 = QStringLiteral("******");
 
+// The lens GL1, deliverable at aDm for spheres up to 8 and cylinders up to 4, priced in
+// those sphere groups and cylinder group 4.
+Tgpl6DataGlas *GlasMitGruppen(TKleinerKatalog &k, const Tgpl6Durchmesser &aDm, std::initializer_list<int> aSphGruppen)
+{
+    Tgpl6DataGlas *glas = k.Glas("GL1");
+    Tgpl6DataGlasWirkung *wirkung = glas->WirkungsListe().AddWirkung();
+    wirkung->fDM = aDm;
+    wirkung->SetSphVonBis(-8, 8);
+    wirkung->SetCylVonBis(0, 4);
+    for (int sph : aSphGruppen)
+        glas->Preisgruppen().SetSph(sph, true);
+    glas->Preisgruppen().SetCyl(4, true);
+    return glas;
+}
+
 TEST(KatalogAbfragen, RulesOfTheFirstMakerAddress)
 {
     TKleinerKatalog k;
@@ -45,13 +60,7 @@ TEST(KatalogAbfragen, PricesFromTheListPurchasePriceColumn)
     ek->fPreisfeldtyp = pftListenEk;
 
     const Tgpl6Durchmesser dm = Tgpl6Durchmesser::FromDisplayText(QStringLiteral("65"));
-    Tgpl6DataGlas *glas = k.Glas("GL1");
-    Tgpl6DataGlasWirkung *wirkung = glas->WirkungsListe().AddWirkung();
-    wirkung->fDM = dm;
-    wirkung->SetSphVonBis(-8, 8);
-    wirkung->SetCylVonBis(0, 4);
-    glas->Preisgruppen().SetSph(8, true);
-    glas->Preisgruppen().SetCyl(4, true);
+    Tgpl6DataGlas *glas = GlasMitGruppen(k, dm, {8});
     Tgpl6DataBeschichtung *option = k.Option("ET1");
     option->SetSpHTorEgal(true);
     Tgpl6DataBeschichtungspreisListe &optionsPreise = option->BeschichtungsPreisListe();
@@ -65,6 +74,46 @@ TEST(KatalogAbfragen, PricesFromTheListPurchasePriceColumn)
     EXPECT_DOUBLE_EQ(abfragen.Glaspreis("GL1", dm, -2, 1, 0, 0), 40);
     EXPECT_DOUBLE_EQ(abfragen.Glaspreis("NIX", dm, -2, 1, 0, 0), 0);
     EXPECT_DOUBLE_EQ(abfragen.Beschichtungspreis("ET1", "GL1", bstSphaerisch), 20);
+}
+
+// The entry shows "kein Preis" where the catalogue holds none; 0 is a price.
+TEST(KatalogAbfragen, APriceOfZeroIsToldFromNone)
+{
+    TKleinerKatalog k;
+    const qint32 ek = k.root.Preisbezeichnungsliste().PreisbezeichnungIdByPreisFeldtyp(pftListenEk);
+    const Tgpl6Durchmesser dm = Tgpl6Durchmesser::FromDisplayText(QStringLiteral("65"));
+    Tgpl6DataGlas *glas = GlasMitGruppen(k, dm, {4, 8});
+    glas->GlasPreisListe().GetGlaspreis(4, 4, true, 0, ek, dm)->SetPreis(0);
+    Tgpl6DataBeschichtung *mitPreis = k.Option("ET1");
+    for (Tgpl6DataBeschichtung *option : {mitPreis, k.Option("ET2")}) {
+        option->SetSpHTorEgal(true);
+        option->SetEinMehrEgal(true);
+    }
+    mitPreis->BeschichtungsPreisListe().GetBeschichtungspreis(bstEgal, bemEgal, true, "", ek, emKunststoff)->SetPreis(0);
+
+    const TKatalogAbfragen abfragen(k.root);
+    const struct
+    {
+        const char *fall;
+        const char *glas;
+        double sph;
+        bool vorhanden;
+    } glaeser[] = {{"Preis 0", "GL1", -2, true}, {"Gruppe ohne Preis", "GL1", -6, false}, {"unbekannt", "NIX", -2, false}};
+    for (const auto &f : glaeser) {
+        bool vorhanden = !f.vorhanden;
+        EXPECT_DOUBLE_EQ(abfragen.Glaspreis(f.glas, dm, f.sph, 0, 0, 0, &vorhanden), 0) << f.fall;
+        EXPECT_EQ(vorhanden, f.vorhanden) << f.fall;
+    }
+    const struct
+    {
+        const char *code;
+        bool vorhanden;
+    } optionen[] = {{"ET1", true}, {"ET2", false}, {"NIX", false}};
+    for (const auto &f : optionen) {
+        bool vorhanden = !f.vorhanden;
+        EXPECT_DOUBLE_EQ(abfragen.Beschichtungspreis(f.code, "GL1", bstSphaerisch, &vorhanden), 0) << f.code;
+        EXPECT_EQ(vorhanden, f.vorhanden) << f.code;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "orders/kundenauftrag.h"
+#include "orders/orderfilelock.h"
 #include "support/clirunner.h"
 #include "support/demobasedir.h"
 #include "support/scriptednoticesandquestions.h"
@@ -91,9 +92,16 @@ private:
     std::unique_ptr<TAuftragsablauf> fAblauf;
 };
 
-TEST_F(AuftragsablaufTest, TemplateCopiesTheLensesButNotCommissionProtocolOrDate)
+TEST_F(AuftragsablaufTest, TemplateCopiesTheLensesButNotCommissionProtocolDateOrNotes)
 {
     SaveBestellt(1001);
+    {
+        TLYROrderKundenAuftrag vorlage;
+        ASSERT_TRUE(vorlage.LYRXmlLoadFromFile(1001));
+        vorlage.SetKommentar(QStringLiteral("Kundin ruft an, Tel. 0171 2345678"));
+        vorlage.SetNotiz(QStringLiteral("Zahlt bar"));
+        ASSERT_TRUE(vorlage.LYRXmlSaveToFile());
+    }
     Waehlen(tabBestellt, 1001);
     bearbeiten = [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Neukunde")); };
     const qint32 neu = Ablauf().NeuerAuftragMitVorlage();
@@ -102,6 +110,8 @@ TEST_F(AuftragsablaufTest, TemplateCopiesTheLensesButNotCommissionProtocolOrDate
     EXPECT_EQ(gesehen[0].AuftragsNr(), 0);
     EXPECT_TRUE(gesehen[0].Kommission().isEmpty());
     EXPECT_TRUE(gesehen[0].Protokoll().isEmpty());
+    EXPECT_TRUE(gesehen[0].Kommentar().isEmpty());
+    EXPECT_TRUE(gesehen[0].Notiz().isEmpty());
     ASSERT_GT(neu, 1001);
     const TLYROrderKundenauftragWerte kopie = Lesen(neu);
     const TLYROrderKundenauftragWerte vorlage = Lesen(1001);
@@ -109,6 +119,9 @@ TEST_F(AuftragsablaufTest, TemplateCopiesTheLensesButNotCommissionProtocolOrDate
     EXPECT_EQ(kopie.BestellStatus(), LYROrderKaBsWirdBestellt);
     EXPECT_EQ(kopie.BestelltAm(), 0);
     EXPECT_TRUE(kopie.Protokoll().isEmpty());
+    EXPECT_TRUE(kopie.Kommentar().isEmpty());
+    EXPECT_TRUE(kopie.Notiz().isEmpty());
+    EXPECT_EQ(vorlage.Notiz(), QStringLiteral("Zahlt bar"));
     for (auto wert : {&TLYROrderKundenauftragWerte::RSph, &TLYROrderKundenauftragWerte::LSph,
                       &TLYROrderKundenauftragWerte::LPrisma, &TLYROrderKundenauftragWerte::ScheibenBreite})
         EXPECT_EQ((kopie.*wert)(), (vorlage.*wert)());
@@ -127,6 +140,24 @@ TEST_F(AuftragsablaufTest, NewOrderNotConfirmedLeavesNoFile)
     EXPECT_EQ(Ablauf().NeuerAuftrag(), 0);
     ASSERT_EQ(gesehen.size(), 1u);
     EXPECT_TRUE(gesehen[0].RVorhanden() && gesehen[0].LVorhanden());
+    EXPECT_EQ(Nummern(tabZuBestellen), QList<qint32>{1001});
+}
+
+// A new order whose file cannot be written is said to be unsaved, not shown as saved.
+TEST_F(AuftragsablaufTest, ANewOrderThatCannotBeWrittenIsReported)
+{
+    SaveOrder(1001);
+    IniG().SetVorgabe_LetzteAuftragsNr(1001);
+    TLYROrderFileLock anderer(OrderFileName(1002));
+    ASSERT_TRUE(anderer.TryLock());
+    EXPECT_EQ(Ablauf().NeuerAuftrag(), 0);
+    EXPECT_EQ(gesehen.size(), 1u);
+    ASSERT_FALSE(meldungen.Asked().isEmpty());
+    EXPECT_EQ(meldungen.Asked().last().Kind, TScriptedNoticesAndQuestions::Warning);
+    EXPECT_TRUE(meldungen.Asked().last().Text.startsWith(
+        QStringLiteral("Der Auftrag 1002 konnte nicht gespeichert werden")))
+        << meldungen.Asked().last().Text.toStdString();
+    EXPECT_FALSE(QFile::exists(OrderFileName(1002)));
     EXPECT_EQ(Nummern(tabZuBestellen), QList<qint32>{1001});
 }
 

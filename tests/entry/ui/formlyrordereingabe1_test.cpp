@@ -97,10 +97,10 @@ TEST_F(EntryDialogTest, TypingASphereChangesThePriceAndTheMarks)
         {"-4", "-4.00", "50.00", false, false},
         // Beyond the lens's range the sphere is wrong, and no diameter is deliverable, so
         // there is no price.
-        {"-8", "-8.00", "0.00", true, true},
+        {"-8", "-8.00", "kein Preis", true, true},
         {"3,5", "+3.50", "50.00", false, false},
         // Beyond what any lens has the sphere itself is wrong.
-        {"-60", "-60.00", "0.00", true, true},
+        {"-60", "-60.00", "kein Preis", true, true},
     };
     for (const auto &f : faelle) {
         Tippen("EdSphR", QString::fromUtf8(f.getippt));
