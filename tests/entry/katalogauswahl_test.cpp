@@ -108,8 +108,10 @@ TEST_F(EingabeTest, AFrameTypeMustBeOneOfTheList)
         TAuftragEingabe &e = Geladen(*a);
         ASSERT_TRUE(e.Eingeben(QStringLiteral("CbFassungstyp"), QLatin1String(f.eingabe))) << f.eingabe;
         const bool markiert = e.Markiert(QStringLiteral("CbFassungstyp"));
-        EXPECT_EQ(markiert && e.Feld(QStringLiteral("CbFassungstyp")).Grund
-                                  == QStringLiteral("Bitte wählen Sie eine Fassung aus der Liste"),
+        EXPECT_EQ(markiert
+                      && e.Feld(QStringLiteral("CbFassungstyp"))
+                             .Grund.startsWith(QStringLiteral("Die Fassung \u201E%1\u201C ist nicht in der Liste")
+                                                   .arg(QLatin1String(f.eingabe))),
                   f.markiert)
             << f.eingabe;
         EXPECT_EQ(e.Enabled(QStringLiteral("ChkFacettePoliert")), f.facette) << f.eingabe;
