@@ -210,7 +210,7 @@ QString TEingabeFormular::Begruendung() const
     for (const TEingabeFeld &feld : fFelder)
         if (feld.Markiert && Sichtbar(feld.Name))
             return feld.Grund;
-    return {};
+    return fOffenerGrund;
 }
 
 void TEingabeFormular::TextSetzen(TEingabeFeld &aFeld, const QString &aText, bool aAusloesen)

@@ -32,7 +32,8 @@ public:
     bool Sichtbar(const QString &aName) const;
 
     // The reason the form shows: the focused control's when it is marked, else that of
-    // the first marked control the user can see; empty when none is marked.
+    // the first marked control the user can see, else what still keeps the form from
+    // being confirmed.
     QString Begruendung() const;
 
     QString Fokus() const { return fFokus; }
@@ -77,6 +78,8 @@ protected:
     // Marks the control with aGrund as its reason, or clears both.
     void SetMarkiert(const QString &aName, bool aValue, const QString &aGrund = QString());
     void SetMaxvalue(const QString &aName, double aValue);
+    // What keeps the form from being confirmed though no control is marked.
+    void SetOffenerGrund(const QString &aGrund) { fOffenerGrund = aGrund; }
 
 private:
     // Sets the text; raises the change when it differs and aAusloesen.
@@ -94,4 +97,5 @@ private:
     QHash<QString, qsizetype> fIndex;
     QHash<QString, THandler> fHandler;
     QString fFokus;
+    QString fOffenerGrund;
 };

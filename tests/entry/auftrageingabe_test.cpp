@@ -706,3 +706,29 @@ TEST_F(EingabeTest, AnOrderWhoseCodesTheCatalogueNoLongerKnowsIsNeverSaved)
     EXPECT_EQ(a->VergEDV(), QStringLiteral("ALT"));
     EXPECT_TRUE(a->Protokoll().isEmpty());
 }
+
+// The reason the form shows follows the focus to a marked control, falls back to the
+// first one marked, and without marks names what keeps OK disabled.
+TEST_F(EingabeTest, TheFormSaysWhyItCannotBeConfirmed)
+{
+    TAuftrag a = Einstaerkenauftrag();
+    TAuftragEingabe &e = Geladen(*a);
+    EXPECT_EQ(e.Begruendung(), QString());
+
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("200")));
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdPdR"), QStringLiteral("320")));
+    EXPECT_EQ(e.Begruendung(), e.Feld(QStringLiteral("EdPdR")).Grund);
+    ASSERT_TRUE(e.Fokussieren(QStringLiteral("EdKommission")));
+    EXPECT_EQ(e.Begruendung(), QStringLiteral("Die Achse muss eine ganze Zahl von 0 bis 180 sein"));
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("90")));
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdPdR"), QStringLiteral("32")));
+    EXPECT_EQ(e.Begruendung(), QString());
+    EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
+
+    ASSERT_TRUE(e.Eingeben(QStringLiteral("CbGlas"), QString()));
+    EXPECT_FALSE(e.Enabled(kOk));
+    EXPECT_FALSE(e.Begruendung().isEmpty()) << Zustand(e);
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkRGlasVorhanden")));
+    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkLGlasVorhanden")));
+    EXPECT_EQ(e.Begruendung(), QStringLiteral("Bitte bestellen Sie mindestens ein Glas, rechts oder links"));
+}
