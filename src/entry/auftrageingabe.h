@@ -59,6 +59,8 @@ public:
     void EnDisable(bool aOn);
     void EingabenPruefen(int aModus);
     void ShowGlassPriceEK();
+    // The total of the shown prices; an item refused or without a price adds nothing.
+    void GesamtpreisZeigen();
 
     const TnxLensForm &LensForm() const { return fnxLensForm; }
     // Shape data present.

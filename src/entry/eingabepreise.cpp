@@ -14,6 +14,8 @@ namespace {
 struct TPaarPreis
 {
     const char *label;
+    // The code of the item; while it is marked the item is refused.
+    const char *codeFeld;
     double (TLYROrderKundenAuftrag::*rechts)() const;
     double (TLYROrderKundenAuftrag::*links)() const;
     void (TLYROrderKundenAuftrag::*setRechts)(const double &);
@@ -21,15 +23,15 @@ struct TPaarPreis
 };
 
 const TPaarPreis kPaarPreise[] = {
-    {"lBeschRL", &TLYROrderKundenAuftrag::EKPreisVergR, &TLYROrderKundenAuftrag::EKPreisVergL,
+    {"lBeschRL", "EdVergEDV", &TLYROrderKundenAuftrag::EKPreisVergR, &TLYROrderKundenAuftrag::EKPreisVergL,
      &TLYROrderKundenAuftrag::SetEKPreisVergR, &TLYROrderKundenAuftrag::SetEKPreisVergL},
-    {"lfarbeRL", &TLYROrderKundenAuftrag::EKPreisFarbR, &TLYROrderKundenAuftrag::EKPreisFarbL,
+    {"lfarbeRL", "EdFarbeEDV", &TLYROrderKundenAuftrag::EKPreisFarbR, &TLYROrderKundenAuftrag::EKPreisFarbL,
      &TLYROrderKundenAuftrag::SetEKPreisFarbR, &TLYROrderKundenAuftrag::SetEKPreisFarbL},
-    {"lOpt1RL", &TLYROrderKundenAuftrag::EKPreisOpt1R, &TLYROrderKundenAuftrag::EKPreisOpt1L,
+    {"lOpt1RL", "EdOption1Edv", &TLYROrderKundenAuftrag::EKPreisOpt1R, &TLYROrderKundenAuftrag::EKPreisOpt1L,
      &TLYROrderKundenAuftrag::SetEKPreisOpt1R, &TLYROrderKundenAuftrag::SetEKPreisOpt1L},
-    {"lOpt2RL", &TLYROrderKundenAuftrag::EKPreisOpt2R, &TLYROrderKundenAuftrag::EKPreisOpt2L,
+    {"lOpt2RL", "EdOption2Edv", &TLYROrderKundenAuftrag::EKPreisOpt2R, &TLYROrderKundenAuftrag::EKPreisOpt2L,
      &TLYROrderKundenAuftrag::SetEKPreisOpt2R, &TLYROrderKundenAuftrag::SetEKPreisOpt2L},
-    {"lOpt3RL", &TLYROrderKundenAuftrag::EKPreisOpt3R, &TLYROrderKundenAuftrag::EKPreisOpt3L,
+    {"lOpt3RL", "EdOption3Edv", &TLYROrderKundenAuftrag::EKPreisOpt3R, &TLYROrderKundenAuftrag::EKPreisOpt3L,
      &TLYROrderKundenAuftrag::SetEKPreisOpt3R, &TLYROrderKundenAuftrag::SetEKPreisOpt3L},
 };
 
@@ -116,15 +118,26 @@ void TAuftragEingabe::ShowGlassPriceEK()
         for (std::size_t i = 0; i < std::size(kPaarPreise); ++i)
             SetPreis(QLatin1String(kPaarPreise[i].label), paar[i]);
 
-    // What has no price adds nothing, and the total says it lacks something.
-    QStringList labels{QStringLiteral("PreisR"), QStringLiteral("PreisL")};
+    GesamtpreisZeigen();
+}
+
+void TAuftragEingabe::GesamtpreisZeigen()
+{
+    // Each label with the control that refuses its item while marked.
+    const bool glasFalsch = Markiert(QStringLiteral("CbGlas")) || Markiert(QStringLiteral("EdGlasEDV"));
+    QList<std::pair<QString, bool>> posten{
+        {QStringLiteral("PreisR"), glasFalsch || Markiert(QStringLiteral("CbDMR"))},
+        {QStringLiteral("PreisL"), glasFalsch || Markiert(QStringLiteral("CbDML"))}};
     for (const TPaarPreis &p : kPaarPreise)
-        labels << QLatin1String(p.label);
+        posten.append({QLatin1String(p.label), Markiert(QLatin1String(p.codeFeld))});
+    // What has no price or is refused adds nothing, and the total says it lacks something.
     double summe = 0;
     bool unvollstaendig = false;
-    for (const QString &label : labels) {
-        summe += Beschriftungswert(label);
-        unvollstaendig = unvollstaendig || Text(label) == kKeinPreis;
+    for (const auto &[label, abgelehnt] : posten) {
+        const bool fehlt = abgelehnt || Text(label) == kKeinPreis;
+        if (!fehlt)
+            summe += Beschriftungswert(label);
+        unvollstaendig = unvollstaendig || fehlt;
     }
     SetText(QStringLiteral("labGesPreisRL"), FormatFixed(summe, 2) + QStringLiteral(" €")
                                                  + (unvollstaendig ? QStringLiteral(" – unvollständig") : QString()));

@@ -272,6 +272,8 @@ void TAuftragEingabe::OkAuswerten()
     ok = ok && !Markiert(QStringLiteral("CbGlas")) && !Markiert(QStringLiteral("EdGlasEDV"));
     ok = ok && !Feld(QStringLiteral("PanelBitteWaehlenSie")).Visible;
     SetEnabled(QStringLiteral("BtnOK"), ok);
+    // A mark set or cleared changes what the total may count.
+    GesamtpreisZeigen();
     // A new order marks nothing yet, but the user is told what it still lacks.
     const bool seite = Checked(QStringLiteral("ChkRGlasVorhanden")) || Checked(QStringLiteral("ChkLGlasVorhanden"));
     SetOffenerGrund(!seite             ? QStringLiteral("Bitte bestellen Sie mindestens ein Glas, rechts oder links")

@@ -732,3 +732,20 @@ TEST_F(EingabeTest, TheFormSaysWhyItCannotBeConfirmed)
     ASSERT_TRUE(e.Klicken(QStringLiteral("ChkLGlasVorhanden")));
     EXPECT_EQ(e.Begruendung(), QStringLiteral("Bitte bestellen Sie mindestens ein Glas, rechts oder links"));
 }
+
+// An item the check refuses adds nothing to the total until it is mended.
+TEST_F(EingabeTest, ARefusedItemAddsNothingToTheTotal)
+{
+    Paket().Add(QStringLiteral("OptionsPrice.Dat"), OptionPriceLine("EXP", "", bstEgal, bemEgal, "1111", {300}));
+    TAuftrag a = Einstaerkenauftrag();
+    TAuftragEingabe &e = Geladen(*a);
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdOption1Edv"), QStringLiteral("EXP")));
+    EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("106.00 €"));
+    // The same option twice: both are refused.
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdOption2Edv"), QStringLiteral("EXP")));
+    ASSERT_TRUE(e.Markiert(QStringLiteral("EdOption2Edv")));
+    EXPECT_EQ(e.Text(QStringLiteral("lOpt2RL")), QStringLiteral("6.00"));
+    EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("100.00 € – unvollständig"));
+    ASSERT_TRUE(e.Tippen(QStringLiteral("EdOption2Edv"), QString()));
+    EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("106.00 €"));
+}
