@@ -56,6 +56,14 @@ public:
     void EingabenPruefen(int aModus);
     void ShowGlassPriceEK();
 
+    // Takes what the user can change as the form's unchanged state; loading does.
+    void StandMerken();
+    // Whether anything the user can change differs from that state.
+    bool Geaendert() const;
+    // Whether the form may close without saving: it is unchanged, or the user agrees
+    // to discard the changes.
+    bool VerwerfenBestaetigt();
+
     const TnxLensForm &LensForm() const { return fnxLensForm; }
     // Shape data present.
     bool Tracerdaten() const { return bTracerdaten; }
@@ -121,6 +129,9 @@ private:
     double Beschriftungswert(const QString &aName) const;
     void SetPreis(const QString &aName, double aValue);
 
+    // Every text, check mark and the traced shape, in the form's order.
+    QStringList Stand() const;
+
     // Remote edging.
     void FormAktualisieren();
     void btnStartTracingClick();
@@ -145,4 +156,5 @@ private:
     double fBildschirmResppcX = 0;
     double fBildschirmResppcY = 0;
     std::unique_ptr<TnxActiveT3> nxActiveT31;
+    QStringList fGemerkterStand;
 };
