@@ -72,6 +72,7 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
     ausblendenLayout->addWidget(lo2);
     ausblenden->hide();
 
+    // What the form shows and hides keeps its room, so that nothing around it moves.
     QStringList wechselnd{QStringLiteral("CbDMR"), QStringLiteral("CbDML"), QStringLiteral("edCBProgr")};
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         for (const char *feld : {"EdSph", "EdCyl", "EdAchse", "EdAdd", "EdPrisma", "EdBasis"})

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <algorithm>
 
 TBegruendungsZeile::TBegruendungsZeile(QWidget *aParent)
     : QWidget(aParent), fZeichen(new QLabel(this)), fText(new QLabel(this))

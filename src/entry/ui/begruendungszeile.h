@@ -14,7 +14,6 @@ public:
 
     // Shows aGrund; an empty one leaves the line blank.
     void SetGrund(const QString &aGrund);
-    QString Grund() const { return fGrund; }
 
 protected:
     void resizeEvent(QResizeEvent *aEvent) override;

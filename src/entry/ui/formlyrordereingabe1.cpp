@@ -63,8 +63,9 @@ TFormLYROrderEingabe1::TFormLYROrderEingabe1(TAuftragEingabe &aEingabe, QWidget 
     ensurePolished();
     fFernranden->Formdaten()->SetPixelProZentimeter(fEingabe.BildschirmResppcX(), fEingabe.BildschirmResppcY());
     fBindung = new TEingabeBindung(fEingabe, *this);
-    connect(fBindung, &TEingabeBindung::Aktualisiert, this, [this] { fBegruendung->SetGrund(fEingabe.Begruendung()); });
-    fBegruendung->SetGrund(fEingabe.Begruendung());
+    const auto begruendungZeigen = [this] { fBegruendung->SetGrund(fEingabe.Begruendung()); };
+    connect(fBindung, &TEingabeBindung::Aktualisiert, this, begruendungZeigen);
+    begruendungZeigen();
     // Controls the form hid before the window ever showed leave the layouts only now.
     for (QLayout *teil : findChildren<QLayout *>())
         teil->invalidate();
