@@ -62,6 +62,14 @@ public:
     // The total of the shown prices; an item refused or without a price adds nothing.
     void GesamtpreisZeigen();
 
+    // Takes what the user can change as the form's unchanged state; loading does.
+    void StandMerken();
+    // Whether anything the user can change differs from that state.
+    bool Geaendert() const;
+    // Whether the form may close without saving: it is unchanged, or the user agrees
+    // to discard the changes.
+    bool VerwerfenBestaetigt();
+
     const TnxLensForm &LensForm() const { return fnxLensForm; }
     // Shape data present.
     bool Tracerdaten() const { return bTracerdaten; }
@@ -143,6 +151,9 @@ private:
     // Two decimals, or "kein Preis" when the catalogue holds none.
     void SetPreis(const QString &aName, std::optional<double> aValue);
 
+    // Every text, check mark and the traced shape, in the form's order.
+    QStringList Stand() const;
+
     // Remote edging.
     void FormAktualisieren();
     void btnStartTracingClick();
@@ -172,4 +183,5 @@ private:
     double fBildschirmResppcX = 0;
     double fBildschirmResppcY = 0;
     std::unique_ptr<TnxActiveT3> nxActiveT31;
+    QStringList fGemerkterStand;
 };

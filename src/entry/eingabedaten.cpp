@@ -149,6 +149,7 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     SetText(QStringLiteral("MemoEigeneBemerkungen"), a.Notiz());
 
     EingabenPruefen(PruefungVoll);
+    StandMerken();
 }
 
 void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)

@@ -1,6 +1,7 @@
 // The order entry dialog on the demo catalogue: a new order, demo order 1001, a lens
-// that requires a coating, wrong entries marked, the dioptre popup open over the right
-// sphere, and the remote-edging page with the demo's recorded frame.
+// that requires a coating, wrong entries marked, a marked field with its reason in the
+// line at the bottom, the dioptre popup open over the right sphere, and the
+// remote-edging page with the demo's recorded frame.
 
 #include "catalogue/gpl6data.h"
 #include "controls/formsphcylpopup.h"
@@ -115,6 +116,13 @@ void AddEntryPictures(QList<TGalleryPicture> &aPictures)
                               e.Tippen(QStringLiteral("EdPdR"), QStringLiteral("9.9"));
                               e.Tippen(QStringLiteral("EdGlasEDV"), QStringLiteral("XYZ"));
                               e.Tippen(QStringLiteral("EdFassungsvorneigung"), QStringLiteral("45"));
+                          });
+                      }});
+    aPictures.append({QStringLiteral("entry-reason.png"), [] {
+                          return Dialog(0, [](TAuftragEingabe &e) {
+                              e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Muster"));
+                              e.Tippen(QStringLiteral("EdSphR"), QStringLiteral("-2"));
+                              e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("400"));
                           });
                       }});
     aPictures.append({QStringLiteral("entry-sphere-popup.png"), [] { return DialogMitPopup(); }});

@@ -748,4 +748,71 @@ TEST_F(EingabeTest, ARefusedItemAddsNothingToTheTotal)
     EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("100.00 € – unvollständig"));
     ASSERT_TRUE(e.Tippen(QStringLiteral("EdOption2Edv"), QString()));
     EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("106.00 €"));
+
+TEST_F(EingabeTest, OnlyWhatDiffersFromTheLoadedOrderCountsAsAChange)
+{
+    using TSchritt = std::function<void(TAuftragEingabe &)>;
+    const struct
+    {
+        const char *fall;
+        TSchritt schritte;
+        bool geaendert;
+    } faelle[] = {
+        {"focus only",
+         [](TAuftragEingabe &e) {
+             e.Fokussieren(QStringLiteral("EdSphR"));
+             e.Fokussieren(QStringLiteral("CbGlas"));
+             e.Verlassen();
+         },
+         false},
+        {"same value retyped",
+         [](TAuftragEingabe &e) {
+             e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Schneider"));
+             e.Tippen(QStringLiteral("EdSphR"), QStringLiteral("-2"));
+             e.Verlassen();
+         },
+         false},
+        {"typed and typed back",
+         [](TAuftragEingabe &e) {
+             e.Tippen(QStringLiteral("EdCylR"), QStringLiteral("-1"));
+             e.Tippen(QStringLiteral("EdCylR"), QStringLiteral("0"));
+             e.Verlassen();
+         },
+         false},
+        {"commission", [](TAuftragEingabe &e) { e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Müller")); },
+         true},
+        {"side not ordered", [](TAuftragEingabe &e) { e.Klicken(QStringLiteral("ChkLGlasVorhanden")); }, true},
+        {"coating chosen",
+         [](TAuftragEingabe &e) { e.Auswaehlen(QStringLiteral("CbVerg"), QStringLiteral("Einfachentspiegelung")); },
+         true},
+        {"own note",
+         [](TAuftragEingabe &e) { e.Tippen(QStringLiteral("MemoEigeneBemerkungen"), QStringLiteral("Rückruf")); },
+         true},
+    };
+    for (const auto &f : faelle) {
+        TAuftrag a = Einstaerkenauftrag();
+        TAuftragEingabe &e = Geladen(*a);
+        EXPECT_FALSE(e.Geaendert()) << f.fall;
+        f.schritte(e);
+        EXPECT_EQ(e.Geaendert(), f.geaendert) << f.fall;
+    }
+}
+
+TEST_F(EingabeTest, DiscardingChangesIsAskedOnlyWhenThereAreSome)
+{
+    using TFrage = TScriptedNoticesAndQuestions::TAsked;
+    const TFrage frage{TScriptedNoticesAndQuestions::YesNo, QStringLiteral("Änderungen verwerfen?")};
+    TAuftrag a = Einstaerkenauftrag();
+    TAuftragEingabe &e = Geladen(*a);
+    EXPECT_TRUE(e.VerwerfenBestaetigt());
+    EXPECT_TRUE(fMeldungen.Asked().isEmpty());
+
+    e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Müller"));
+    fMeldungen.Answer(false);
+    EXPECT_FALSE(e.VerwerfenBestaetigt());
+    fMeldungen.Answer(true);
+    EXPECT_TRUE(e.VerwerfenBestaetigt());
+    EXPECT_EQ(fMeldungen.Asked(), QList<TFrage>({frage, frage}));
+    // The question leaves the entry as it was.
+    EXPECT_EQ(e.Text(QStringLiteral("EdKommission")), QStringLiteral("Müller"));
 }

@@ -46,7 +46,11 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
 
     auto *mitte = new QHBoxLayout;
     mitte->addWidget(Glas(), 1);
-    mitte->addWidget(Preise());
+    // While the maker requires a choice, it covers the prices: there it hides no entry.
+    auto *rechts = new QGridLayout;
+    rechts->addWidget(Preise(), 0, 0);
+    rechts->addWidget(BitteWaehlenSie(), 0, 0);
+    mitte->addLayout(rechts);
     seite->addLayout(mitte);
 
     auto *bemerkung = new QHBoxLayout;
@@ -59,24 +63,6 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
     seite->addWidget(Individuell());
     seite->addStretch(1);
 
-    // Lies over the page's top left corner while the maker requires a choice.
-    auto *bitte = new QFrame(this);
-    bitte->setObjectName(QStringLiteral("PanelBitteWaehlenSie"));
-    bitte->setFrameStyle(QFrame::Box | QFrame::Plain);
-    bitte->setAutoFillBackground(true);
-    auto *bitteLayout = new QVBoxLayout(bitte);
-    bitteLayout->setContentsMargins(8, 6, 8, 6);
-    QLabel *bitteText = Anzeige(QStringLiteral("LabBitteWaehlenSie"));
-    QFont fett = bitteText->font();
-    fett.setBold(true);
-    bitteText->setFont(fett);
-    QPalette rot = bitteText->palette();
-    rot.setColor(QPalette::WindowText, Qt::red);
-    bitteText->setPalette(rot);
-    bitteLayout->addWidget(bitteText);
-    bitte->move(0, 0);
-    bitte->hide();
-
     // Keeps a value of the order that has no place on the page.
     auto *ausblenden = new QWidget(this);
     ausblenden->setObjectName(QStringLiteral("PanelAusblenden"));
@@ -85,6 +71,40 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
     lo2->setParent(ausblenden);
     ausblendenLayout->addWidget(lo2);
     ausblenden->hide();
+
+    // What the form shows and hides keeps its room, so that nothing around it moves.
+    QStringList wechselnd{QStringLiteral("CbDMR"), QStringLiteral("CbDML"), QStringLiteral("edCBProgr")};
+    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
+        for (const char *feld : {"EdSph", "EdCyl", "EdAchse", "EdAdd", "EdPrisma", "EdBasis"})
+            wechselnd.append(QLatin1String(feld) + seite);
+    for (int nr = 1; nr <= 3; ++nr)
+        wechselnd.append(QStringLiteral("EdOption%1Wert").arg(nr));
+    PlatzHalten(wechselnd);
+}
+
+QWidget *TAuftragSeite::BitteWaehlenSie()
+{
+    auto *bitte = new QFrame(this);
+    bitte->setObjectName(QStringLiteral("PanelBitteWaehlenSie"));
+    bitte->setFrameStyle(QFrame::Box | QFrame::Plain);
+    bitte->setAutoFillBackground(true);
+    // Takes the room it covers, whatever its text.
+    bitte->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *layout = new QVBoxLayout(bitte);
+    layout->setContentsMargins(4, 4, 4, 4);
+    QLabel *text = Anzeige(QStringLiteral("LabBitteWaehlenSie"));
+    text->setMinimumWidth(0);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont fett = text->font();
+    fett.setBold(true);
+    text->setFont(fett);
+    QPalette rot = text->palette();
+    rot.setColor(QPalette::WindowText, Qt::red);
+    text->setPalette(rot);
+    layout->addWidget(text, 1);
+    bitte->hide();
+    return bitte;
 }
 
 QWidget *TAuftragSeite::Refraktion()

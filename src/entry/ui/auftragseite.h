@@ -14,6 +14,8 @@ private:
     QWidget *Refraktion();
     QWidget *Glas();
     QWidget *Preise();
+    // The maker's required coatings, shown over the prices while there are any.
+    QWidget *BitteWaehlenSie();
     QWidget *Fassung();
     QWidget *Individuell();
 };

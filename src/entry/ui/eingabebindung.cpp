@@ -174,14 +174,13 @@ void TEingabeBindung::Aktualisieren()
     fAktualisierung = true;
     for (const auto &[name, widget] : fWidgets)
         Zeigen(fEingabe.Feld(name), widget);
-    // A panel over the page grows with its text and lies on top.
+    // A panel laid over other controls lies on top of them.
     for (const auto &[name, widget] : fWidgets) {
-        if (fEingabe.Feld(name).Art == TFeldArt::Tafel && !widget->isHidden()) {
-            widget->adjustSize();
+        if (fEingabe.Feld(name).Art == TFeldArt::Tafel && !widget->isHidden())
             widget->raise();
-        }
     }
     fAktualisierung = false;
+    emit Aktualisiert();
 }
 
 void TEingabeBindung::Zeigen(const TEingabeFeld &aFeld, QWidget *aWidget)

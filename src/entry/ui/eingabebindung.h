@@ -22,6 +22,10 @@ public:
     // Every widget shows the form's state.
     void Aktualisieren();
 
+signals:
+    // The widgets show the form's state anew, after every action.
+    void Aktualisiert();
+
 private:
     void Binden(const TEingabeFeld &aFeld, QWidget *aWidget);
     void Einrichten(const TEingabeFeld &aFeld, QWidget *aWidget);

@@ -75,6 +75,21 @@ QLabel *TEingabeSeite::Anzeige(const QString &aName)
     return label;
 }
 
+void TEingabeSeite::PlatzHalten(const QStringList &aNamen)
+{
+    const auto halten = [](QWidget *aWidget) {
+        QSizePolicy platz = aWidget->sizePolicy();
+        platz.setRetainSizeWhenHidden(true);
+        aWidget->setSizePolicy(platz);
+    };
+    for (const QString &name : aNamen)
+        if (auto *feld = findChild<QWidget *>(name))
+            halten(feld);
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() && aNamen.contains(label->buddy()->objectName()))
+            halten(label);
+}
+
 void Hervorheben(QWidget *aWidget)
 {
     QFont font = aWidget->font();

@@ -27,6 +27,9 @@ protected:
     QLabel *Beschriftung(const QString &aText, QWidget *aBuddy = nullptr);
     // A label the form writes (prices, minimum diameters).
     QLabel *Anzeige(const QString &aName);
+    // The fields of aNamen and their labels keep their room while the form hides them,
+    // so that the fields around them stay where they are.
+    void PlatzHalten(const QStringList &aNamen);
 };
 
 // Bold navy, for the labels that head a group of the page.

@@ -2,6 +2,7 @@
 
 #include "entry/auftrageingabe.h"
 #include "entry/ui/auftragseite.h"
+#include "entry/ui/begruendungszeile.h"
 #include "entry/ui/bemerkungseite.h"
 #include "entry/ui/eingabebindung.h"
 #include "entry/ui/fernrandenseite.h"
@@ -29,6 +30,7 @@ TFormLYROrderEingabe1::TFormLYROrderEingabe1(TAuftragEingabe &aEingabe, QWidget 
     , fEingabe(aEingabe)
     , fPageControl(new QTabWidget(this))
     , fFernranden(new TFernrandenSeite(aEingabe.LensForm()))
+    , fBegruendung(new TBegruendungsZeile(this))
 {
     setObjectName(QStringLiteral("FormLYROrderEingabe1"));
     setWindowTitle(QStringLiteral("Auftrag"));
@@ -47,7 +49,8 @@ TFormLYROrderEingabe1::TFormLYROrderEingabe1(TAuftragEingabe &aEingabe, QWidget 
     abbrechen->setObjectName(QStringLiteral("BtnCancel"));
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(nochNicht);
-    knoepfe->addStretch(1);
+    knoepfe->addWidget(fBegruendung, 1);
+    knoepfe->addSpacing(8);
     knoepfe->addWidget(ok);
     knoepfe->addWidget(abbrechen);
 
@@ -60,12 +63,15 @@ TFormLYROrderEingabe1::TFormLYROrderEingabe1(TAuftragEingabe &aEingabe, QWidget 
     ensurePolished();
     fFernranden->Formdaten()->SetPixelProZentimeter(fEingabe.BildschirmResppcX(), fEingabe.BildschirmResppcY());
     fBindung = new TEingabeBindung(fEingabe, *this);
+    const auto begruendungZeigen = [this] { fBegruendung->SetGrund(fEingabe.Begruendung()); };
+    connect(fBindung, &TEingabeBindung::Aktualisiert, this, begruendungZeigen);
+    begruendungZeigen();
     // Controls the form hid before the window ever showed leave the layouts only now.
     for (QLayout *teil : findChildren<QLayout *>())
         teil->invalidate();
     resize(594, 546);
     connect(ok, &QPushButton::clicked, this, &TFormLYROrderEingabe1::accept);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(abbrechen, &QPushButton::clicked, this, &TFormLYROrderEingabe1::reject);
     fEingabe.OnFormNeuZeichnen = [this] { fFernranden->Formdaten()->FormGeaendert(); };
     fEingabe.OnTracerEreignis = [this] { fBindung->Aktualisieren(); };
 }
@@ -80,6 +86,12 @@ void TFormLYROrderEingabe1::accept()
 {
     if (fEingabe.Enabled(QStringLiteral("BtnOK")))
         QDialog::accept();
+}
+
+void TFormLYROrderEingabe1::reject()
+{
+    if (fEingabe.VerwerfenBestaetigt())
+        QDialog::reject();
 }
 
 void TFormLYROrderEingabe1::showEvent(QShowEvent *aEvent)

@@ -18,6 +18,17 @@ namespace {
 
 const QColor Fehlerfarbe(0xFF, 0x5E, 0x5E);
 
+// An order for the fixture's progressive lens without a coating, which the maker requires.
+std::unique_ptr<TLYROrderKundenAuftrag> Gleitsichtauftrag()
+{
+    auto a = Einstaerkenauftrag();
+    a->SetGlasEDV(QStringLiteral("GL16"));
+    a->SetRAdd(2);
+    a->SetLAdd(2);
+    a->SetProgression(16);
+    return a;
+}
+
 // The dialog shown on an order, worked with keys and clicks as a person does.
 class EntryDialogTest : public EingabeTest
 {
@@ -164,11 +175,7 @@ TEST_F(EntryDialogTest, ChoosingALensFillsTheLists)
 
 TEST_F(EntryDialogTest, OkIsDisabledWhileThePanelAsksForACoating)
 {
-    auto a = Einstaerkenauftrag();
-    a->SetGlasEDV(QStringLiteral("GL16"));
-    a->SetRAdd(2);
-    a->SetLAdd(2);
-    a->SetProgression(16);
+    auto a = Gleitsichtauftrag();
     TFormLYROrderEingabe1 &dialog = Oeffnen(*a);
     QWidget *panel = W("PanelBitteWaehlenSie");
     auto *ok = W<QPushButton>("BtnOK");
@@ -208,4 +215,133 @@ TEST_F(EntryDialogTest, TheTabKeyFollowsTheReadingOrder)
     EXPECT_EQ(besucht, lesefolge);
     // Passing through the boxes chose nothing anew.
     EXPECT_EQ(fEingabe->Text(QStringLiteral("EdGlasEDV")), QStringLiteral("EK15"));
+}
+
+namespace {
+
+// Where every visible control of the form lies in the dialog.
+QHash<QString, QRect> Lagen(const TFormLYROrderEingabe1 &aDialog, const TAuftragEingabe &aEingabe)
+{
+    // The layout follows every change only once its posted requests ran.
+    QCoreApplication::sendPostedEvents();
+    QHash<QString, QRect> lagen;
+    for (QWidget *w : aDialog.findChildren<QWidget *>())
+        if (aEingabe.HatFeld(w->objectName()) && w->isVisible())
+            lagen.insert(w->objectName(), QRect(w->mapTo(&aDialog, QPoint(0, 0)), w->size()));
+    return lagen;
+}
+
+} // namespace
+
+TEST_F(EntryDialogTest, FieldsStayWhereTheyAreWhenOthersShowOrHide)
+{
+    auto a = NeuerAuftrag();
+    TFormLYROrderEingabe1 &dialog = Oeffnen(*a);
+    const QHash<QString, QRect> anfangs = Lagen(dialog, *fEingabe);
+    const auto vergleichen = [&](const char *aSchritt, const char *aErschienen) {
+        const QHash<QString, QRect> jetzt = Lagen(dialog, *fEingabe);
+        EXPECT_TRUE(jetzt.contains(QLatin1String(aErschienen))) << aSchritt;
+        for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it)
+            if (anfangs.contains(it.key())) {
+                EXPECT_EQ(it.value(), anfangs.value(it.key())) << aSchritt << " moved " << it.key().toStdString();
+            }
+    };
+
+    auto *glas = W<QComboBox>("CbGlas");
+    glas->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(glas, Qt::Key_Down);
+    ASSERT_EQ(fEingabe->Text(QStringLiteral("EdGlasEDV")), QStringLiteral("EK15"));
+    EXPECT_FALSE(W("EdOption1Wert")->isVisible());
+    vergleichen("lens chosen", "CbDMR");
+
+    Tippen("EdOption1Edv", QStringLiteral("A03"));
+    vergleichen("option A03", "EdOption1Wert");
+
+    Tippen("EdAddR", QStringLiteral("2"));
+    Tippen("EdGlasEDV", QStringLiteral("GL16"));
+    vergleichen("progressive lens", "edCBProgr");
+}
+
+TEST_F(EntryDialogTest, TheRequiredCoatingsPanelHidesNoEntryField)
+{
+    auto a = Gleitsichtauftrag();
+    TFormLYROrderEingabe1 &dialog = Oeffnen(*a);
+    QWidget *panel = W("PanelBitteWaehlenSie");
+    ASSERT_TRUE(panel->isVisible());
+    const QRect flaeche(panel->mapTo(&dialog, QPoint(0, 0)), panel->size());
+    const QHash<QString, QRect> lagen = Lagen(dialog, *fEingabe);
+    for (auto it = lagen.cbegin(); it != lagen.cend(); ++it) {
+        const TFeldArt art = fEingabe->Feld(it.key()).Art;
+        if (art != TFeldArt::Beschriftung && art != TFeldArt::Tafel) {
+            EXPECT_FALSE(flaeche.intersects(it.value())) << it.key().toStdString();
+        }
+    }
+    // Its whole text fits.
+    auto *text = W<QLabel>("LabBitteWaehlenSie");
+    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+}
+
+TEST_F(EntryDialogTest, TheReasonLineFollowsTheFocusedOrFirstMarkedField)
+{
+    auto a = Einstaerkenauftrag();
+    TFormLYROrderEingabe1 &dialog = Oeffnen(*a);
+    auto *zeile = W<QLabel>("LabBegruendung");
+    EXPECT_EQ(zeile->text(), QString());
+    const QRect seite = W("PageControl1")->geometry();
+    const QRect ok = W("BtnOK")->geometry();
+
+    const QString achse = QStringLiteral("Bitte einen Wert von 0 bis 360 eingeben");
+    const QString sphaere = QStringLiteral("Bitte einen Wert von -50.00 bis +50.00 eingeben");
+    Tippen("EdAchseR", QStringLiteral("400"));
+    EXPECT_EQ(fEingabe->Fokus(), QStringLiteral("EdAddR"));
+    EXPECT_EQ(zeile->text(), achse);
+    EXPECT_TRUE(zeile->isVisible());
+    // Its room was kept: nothing else moved.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(W("PageControl1")->geometry(), seite);
+    EXPECT_EQ(W("BtnOK")->geometry(), ok);
+
+    // The first marked field in reading order, unless the focused one is marked.
+    Tippen("EdSphR", QStringLiteral("-60"));
+    EXPECT_EQ(zeile->text(), sphaere);
+    Edit("EdAchseR")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zeile->text(), achse);
+
+    Tippen("EdAchseR", QStringLiteral("90"));
+    EXPECT_EQ(zeile->text(), sphaere);
+    Tippen("EdSphR", QStringLiteral("-2"));
+    EXPECT_EQ(zeile->text(), QString());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(EntryDialogTest, EscapeAsksBeforeChangesAreDiscarded)
+{
+    using TFrage = TScriptedNoticesAndQuestions::TAsked;
+    const TFrage frage{TScriptedNoticesAndQuestions::YesNo, QStringLiteral("Änderungen verwerfen?")};
+    {
+        auto a = Einstaerkenauftrag();
+        TFormLYROrderEingabe1 &dialog = Oeffnen(*a);
+        QTest::keyClick(Edit("EdSphR"), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_TRUE(fMeldungen.Asked().isEmpty());
+        fDialog.reset();
+    }
+    auto a = Einstaerkenauftrag();
+    TFormLYROrderEingabe1 &dialog = Oeffnen(*a);
+    Tippen("EdKommission", QStringLiteral("Mueller"));
+    // No keeps the dialog open, with what was typed; so does the window's close button.
+    fMeldungen.Answer(false);
+    QTest::keyClick(Edit("EdKommission"), Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Edit("EdKommission")->text(), QStringLiteral("Mueller"));
+    fMeldungen.Answer(false);
+    EXPECT_FALSE(dialog.close());
+    EXPECT_TRUE(dialog.isVisible());
+    // Yes discards and closes.
+    fMeldungen.Answer(true);
+    QTest::mouseClick(W<QPushButton>("BtnCancel"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(fMeldungen.Asked(), QList<TFrage>({frage, frage, frage}));
 }
