@@ -132,6 +132,10 @@ void TAuftragEingabe::PruefeKatalog()
     const QString glasGrund = GlasGrund(gewaehlt);
     SetMarkiert(QStringLiteral("CbGlas"), !glasGrund.isEmpty(), glasGrund);
     SetMarkiert(QStringLiteral("EdGlasEDV"), !glasGrund.isEmpty(), glasGrund);
+    // The option that takes a value shows its field, with a lens or without.
+    for (int nr = 1; nr <= 3; ++nr)
+        SetVisible(QStringLiteral("EdOption%1Wert").arg(nr),
+                   Gleich(Text(QStringLiteral("EdOption%1Edv").arg(nr)), QStringLiteral("A03")));
 
     const Tgpl6DataGlas *glas = GlasDesCodes();
     if (!glas)
@@ -192,7 +196,6 @@ void TAuftragEingabe::PruefeKatalog()
     for (int i = 0; i < 3; ++i) {
         optionGrund[i] = beschichtungsGrund(QStringLiteral("CbOption%1Name").arg(i + 1),
                                             QStringLiteral("EdOption%1Edv").arg(i + 1), QStringLiteral("Option"));
-        SetVisible(QStringLiteral("EdOption%1Wert").arg(i + 1), Gleich(optionen[i], QStringLiteral("A03")));
     }
     const auto doppelt = [&](int a, int b) { return !optionen[a].isEmpty() && Gleich(optionen[a], optionen[b]); };
     if (doppelt(0, 1) || doppelt(1, 2) || doppelt(0, 2))

@@ -748,6 +748,7 @@ TEST_F(EingabeTest, ARefusedItemAddsNothingToTheTotal)
     EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("100.00 € – unvollständig"));
     ASSERT_TRUE(e.Tippen(QStringLiteral("EdOption2Edv"), QString()));
     EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("106.00 €"));
+}
 
 TEST_F(EingabeTest, OnlyWhatDiffersFromTheLoadedOrderCountsAsAChange)
 {

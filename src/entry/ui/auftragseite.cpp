@@ -195,6 +195,22 @@ QWidget *TAuftragSeite::Glas()
     return gruppe;
 }
 
+int TAuftragSeite::PreisBreite(const QFontMetrics &aMetrik, const QStringList &aTexte)
+{
+    int breite = 0;
+    for (const QString &text : aTexte + QStringList{QStringLiteral("0000.00 €"), QStringLiteral("kein Preis")})
+        breite = std::max(breite, aMetrik.horizontalAdvance(text));
+    return breite;
+}
+
+QLabel *TAuftragSeite::PreisAnzeige(const QString &aName)
+{
+    QLabel *label = Anzeige(aName);
+    // Every text a price can take fits, so the column never changes its width.
+    label->setFixedWidth(PreisBreite(label->fontMetrics()));
+    return label;
+}
+
 QWidget *TAuftragSeite::Preise()
 {
     auto *gruppe = new QGroupBox(QStringLiteral("EK-Preise"), this);
@@ -207,7 +223,7 @@ QWidget *TAuftragSeite::Preise()
     int zeile = 0;
     for (const auto &[text, name] : preise) {
         raster->addWidget(Beschriftung(text), zeile, 0);
-        raster->addWidget(Anzeige(name), zeile++, 1);
+        raster->addWidget(PreisAnzeige(name), zeile++, 1);
     }
     auto *linie = new QFrame(gruppe);
     linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -219,6 +235,11 @@ QWidget *TAuftragSeite::Preise()
         fett.setBold(true);
         label->setFont(fett);
     }
+    // An incomplete total takes a second line rather than more width.
+    summe->setWordWrap(true);
+    summe->setFixedWidth(PreisBreite(summe->fontMetrics(), {QStringLiteral("unvollständig")}));
+    summe->setMinimumHeight(2 * summe->fontMetrics().lineSpacing());
+
     raster->addWidget(gesamt, zeile, 0);
     raster->addWidget(summe, zeile++, 1);
     raster->setRowStretch(zeile, 1);

@@ -4,6 +4,9 @@
 
 #include "entry/ui/eingabeseite.h"
 
+class QFontMetrics;
+class QLabel;
+
 class TAuftragSeite : public TEingabeSeite
 {
     Q_OBJECT
@@ -14,6 +17,9 @@ private:
     QWidget *Refraktion();
     QWidget *Glas();
     QWidget *Preise();
+    // The width that every text of a price label, and aTexte, fit into.
+    static int PreisBreite(const QFontMetrics &aMetrik, const QStringList &aTexte = {});
+    QLabel *PreisAnzeige(const QString &aName);
     // The maker's required coatings, shown over the prices while there are any.
     QWidget *BitteWaehlenSie();
     QWidget *Fassung();

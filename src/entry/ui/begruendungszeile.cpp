@@ -21,9 +21,11 @@ TBegruendungsZeile::TBegruendungsZeile(QWidget *aParent)
     QPalette dunkelrot = fText->palette();
     dunkelrot.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
     fText->setPalette(dunkelrot);
-    // A long reason never widens the window.
+    // A long reason never widens the window; it takes a second line instead.
     fText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    fText->setFixedHeight(hoehe);
+    fText->setWordWrap(true);
+    fText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fText->setFixedHeight(std::max(2 * fText->fontMetrics().lineSpacing(), hoehe));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,7 +52,14 @@ void TBegruendungsZeile::resizeEvent(QResizeEvent *aEvent)
 
 void TBegruendungsZeile::TextZeigen()
 {
-    const QString gezeigt = fText->fontMetrics().elidedText(fGrund, Qt::ElideRight, fText->width());
+    QString gezeigt = fGrund;
     fText->setText(gezeigt);
+    // Two lines hold a little less than twice the width, as they break between words.
+    const int schritt = std::max(fText->fontMetrics().averageCharWidth(), 1);
+    for (int breite = 2 * fText->width(); breite > 0 && fText->heightForWidth(fText->width()) > fText->height();
+         breite -= schritt) {
+        gezeigt = fText->fontMetrics().elidedText(fGrund, Qt::ElideRight, breite);
+        fText->setText(gezeigt);
+    }
     fText->setToolTip(gezeigt == fGrund ? QString() : fGrund);
 }

@@ -19,7 +19,7 @@ protected:
     void resizeEvent(QResizeEvent *aEvent) override;
 
 private:
-    // A reason longer than the line ends in "…" and shows whole as the tooltip.
+    // A reason longer than its two lines ends in "…" and shows whole as the tooltip.
     void TextZeigen();
 
     QLabel *fZeichen;

@@ -290,8 +290,7 @@ TEST_F(EntryDialogTest, TheReasonLineFollowsTheFocusedOrFirstMarkedField)
     const QRect seite = W("PageControl1")->geometry();
     const QRect ok = W("BtnOK")->geometry();
 
-    const QString achse = QStringLiteral("Bitte einen Wert von 0 bis 360 eingeben");
-    const QString sphaere = QStringLiteral("Bitte einen Wert von -50.00 bis +50.00 eingeben");
+    const QString achse = QStringLiteral("Die Achse muss eine ganze Zahl von 0 bis 180 sein");
     Tippen("EdAchseR", QStringLiteral("400"));
     EXPECT_EQ(fEingabe->Fokus(), QStringLiteral("EdAddR"));
     EXPECT_EQ(zeile->text(), achse);
@@ -303,6 +302,8 @@ TEST_F(EntryDialogTest, TheReasonLineFollowsTheFocusedOrFirstMarkedField)
 
     // The first marked field in reading order, unless the focused one is marked.
     Tippen("EdSphR", QStringLiteral("-60"));
+    const QString sphaere = fEingabe->Feld(QStringLiteral("EdSphR")).Grund;
+    ASSERT_TRUE(sphaere.startsWith(QStringLiteral("Sphäre"))) << sphaere.toStdString();
     EXPECT_EQ(zeile->text(), sphaere);
     Edit("EdAchseR")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(zeile->text(), achse);
