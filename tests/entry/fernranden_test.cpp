@@ -46,6 +46,16 @@ void Tracen(TAuftragEingabe &aEingabe)
     aEingabe.OnTracerEreignis = nullptr;
 }
 
+// Runs aSenden once, when the started trace first says that it waits.
+void BeimWartenSenden(TAuftragEingabe &aEingabe, std::function<void()> aSenden)
+{
+    QObject::connect(&aEingabe.Tracer(), &TnxActiveT3::TraceEvent,
+                     [gesendet = false, senden = std::move(aSenden)](qint16 no) mutable {
+                         if (no == 1 && !std::exchange(gesendet, true))
+                             senden();
+                     });
+}
+
 void Fernrandauftrag(TLYROrderKundenAuftrag &a)
 {
     a.SetRVorhanden(true);
@@ -134,11 +144,7 @@ TEST_F(EingabeTest, TheSettingsChooseTheTracerLink)
         TLYROrderKundenAuftrag a;
         Fernrandauftrag(a);
         TAuftragEingabe &e = Geladen(a);
-        bool gesendet = false;
-        QObject::connect(&e.Tracer(), &TnxActiveT3::TraceEvent, [&](qint16 no) {
-            if (no == 1 && !std::exchange(gesendet, true))
-                f.senden();
-        });
+        BeimWartenSenden(e, f.senden);
         Tracen(e);
         EXPECT_TRUE(fMeldungen.Asked().isEmpty()) << f.fall;
         EXPECT_TRUE(e.Tracerdaten()) << f.fall;
@@ -169,10 +175,8 @@ TEST_F(EingabeTest, ANoteOfTheTraceIsShownWhenItCompletes)
         TLYROrderKundenAuftrag a;
         Fernrandauftrag(a);
         TAuftragEingabe &e = Geladen(a);
-        bool gesendet = false;
-        QObject::connect(&e.Tracer(), &TnxActiveT3::TraceEvent, [&](qint16 no) {
-            if (no == 1 && !std::exchange(gesendet, true))
-                WriteFileBytes(Path(QStringLiteral("Jobs/%1.vca").arg(f.hinweis)), VcaJobOfSides(rechts, f.links));
+        BeimWartenSenden(e, [&] {
+            WriteFileBytes(Path(QStringLiteral("Jobs/%1.vca").arg(f.hinweis)), VcaJobOfSides(rechts, f.links));
         });
         const qsizetype vorher = fMeldungen.Asked().size();
         Tracen(e);
