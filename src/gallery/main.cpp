@@ -1,10 +1,13 @@
 // lyrorder-gallery OUTDIR: renders every picture of the program's windows and controls
 // as a PNG file into OUTDIR; "--list" names them. Runs offscreen unless a platform is named.
 
+#include "base/atomicfile.h"
+#include "base/exceptions.h"
 #include "controls/programstyle.h"
 #include "gallery/gallerypictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QPixmap>
 #include <QTextStream>
@@ -40,7 +43,8 @@ int main(int argc, char **argv)
         err << "Aufruf: lyrorder-gallery AUSGABEVERZEICHNIS | --list\n";
         return 2;
     }
-    const QDir outDir(args[0]);
+    // Pictures of the demo change into its folder, so a relative name is resolved first.
+    const QDir outDir(QDir(args[0]).absolutePath());
     if (!outDir.mkpath(QStringLiteral("."))) {
         err << "Das Verzeichnis " << QDir::toNativeSeparators(outDir.absolutePath())
             << " kann nicht angelegt werden.\n";
@@ -53,8 +57,16 @@ int main(int argc, char **argv)
         widget->show();
         QApplication::processEvents();
         const QString file = outDir.filePath(picture.name);
-        if (!widget->grab().save(file, "PNG")) {
-            err << "Das Bild " << QDir::toNativeSeparators(file) << " kann nicht geschrieben werden.\n";
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        try {
+            if (!widget->grab().save(&png, "PNG"))
+                throw EInOutError(QStringLiteral("Das Bild kann nicht als PNG gespeichert werden."));
+            const QString kontext =
+                QStringLiteral("Das Bild %1 kann nicht geschrieben werden").arg(QDir::toNativeSeparators(file));
+            WriteFileAtomically(file, png.data(), kontext);
+        } catch (const EInOutError &e) {
+            err << e.message() << '\n';
             ++failures;
         }
     }

@@ -3,16 +3,18 @@
 #include "support/qtprinters.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs the gallery with aArgs; its standard output, or a failure.
-QString RunGallery(const QStringList &aArgs)
+// Runs the gallery with aArgs in aFolder; its standard output, or a failure.
+QString RunGallery(const QStringList &aArgs, const QString &aFolder = QString())
 {
     QProcess gallery;
+    gallery.setWorkingDirectory(aFolder);
     gallery.start(QStringLiteral(LYR_GALLERY_PATH), aArgs);
     EXPECT_TRUE(gallery.waitForFinished(120000));
     EXPECT_EQ(gallery.exitStatus(), QProcess::NormalExit);
@@ -38,7 +40,8 @@ TEST(Gallery, WritesEveryPictureItNames)
     ASSERT_FALSE(names.isEmpty());
     QDir outDir(QStringLiteral(LYR_GALLERY_DIR));
     ASSERT_TRUE(outDir.removeRecursively());
-    RunGallery({outDir.path()});
+    // Named relative to where the gallery starts.
+    RunGallery({outDir.dirName()}, QFileInfo(outDir.path()).path());
     for (const QString &name : names) {
         const QImage picture(outDir.filePath(name));
         ASSERT_FALSE(picture.isNull()) << "missing: " << name.toStdString();
