@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -67,8 +68,9 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
     fAblauf->AuftraegeNeuLaden();
 
     Liste(tabZuBestellen)->SetIniHeaderData(IniL().Lv_header1());
-    for (TAuftragsTab tab : {tabBestellt, tabVorhanden, tabSuchen})
-        Liste(tab)->SetIniHeaderData(Liste(tabZuBestellen)->IniHeaderData());
+    KopfUebertragen(tabZuBestellen);
+    for (TAuftragsTab tab : {tabZuBestellen, tabBestellt, tabVorhanden, tabSuchen})
+        Liste(tab)->OnColSizePosChanged = [this, tab](QObject *) { KopfUebertragen(tab); };
     fPgBestellungen->setCurrentIndex(tabZuBestellen);
     DetailsAnzeigen();
 
@@ -283,6 +285,18 @@ void TFormHauptfenster::ListenAktualisieren()
     for (int i = 0; i < int(fListen.size()); ++i)
         ListeAktualisieren(TAuftragsTab(i));
     SuchtabAktualisieren();
+}
+
+void TFormHauptfenster::KopfUebertragen(TAuftragsTab aVon)
+{
+    // Setting the layout reports a change itself.
+    if (fKopfUebertragung)
+        return;
+    const QScopedValueRollback uebertragung(fKopfUebertragung, true);
+    const QString kopf = Liste(aVon)->IniHeaderData();
+    for (TAuftragsTab tab : {tabZuBestellen, tabBestellt, tabVorhanden, tabSuchen})
+        if (tab != aVon && Liste(tab)->IniHeaderData() != kopf)
+            Liste(tab)->SetIniHeaderData(kopf);
 }
 
 void TFormHauptfenster::ListeAktualisieren(TAuftragsTab aTab)

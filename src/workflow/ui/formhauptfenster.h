@@ -86,6 +86,9 @@ private:
     void ListeClick(TAuftragsTab aTab);
     // Asks the row count again and sorts anew; the tab caption follows.
     void ListeAktualisieren(TAuftragsTab aTab);
+    // The lists look alike: the columns the user moved or resized in one list move in
+    // the others at once.
+    void KopfUebertragen(TAuftragsTab aVon);
     void Suchen(const QString &aText);
     // The search tab shows while a search is on, with its hits marked.
     void SuchtabAktualisieren();
@@ -129,4 +132,6 @@ private:
     QAction *fBestellformular = nullptr;
     // Menu entries that follow a toolbar button: new, edit, delete.
     QList<std::pair<QAction *, QAction *>> fFolgen;
+    // Set while one list's header layout is handed to the others.
+    bool fKopfUebertragung = false;
 };

@@ -280,3 +280,28 @@ TEST_F(FormHauptfensterTest, APageAloneTakesInputUntilItIsDone)
     EXPECT_TRUE(hauptseite->isEnabled());
     EXPECT_TRUE(Fenster().close());
 }
+
+// A column widened in one list is as wide in the others at once, and is what the
+// window keeps for the next start.
+TEST_F(FormHauptfensterTest, AHeaderChangeReachesTheOtherListsAtOnce)
+{
+    Fenster().findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->setCurrentIndex(tabBestellt);
+    TnxListGd *liste = Fenster().Liste(tabBestellt);
+    const QString vorher = liste->IniHeaderData();
+    // The right edge of the first column, as "index:width" begins the layout.
+    const int kante = vorher.section(QLatin1Char(','), 0, 0).section(QLatin1Char(':'), 1, 1).toInt() - 2;
+    ASSERT_GT(kante, 4) << vorher.toStdString();
+    QWidget *kopf = liste->Header();
+    QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(kante, 8));
+    QMouseEvent ziehen(QEvent::MouseMove, QPointF(kante + 30, 8), kopf->mapToGlobal(QPointF(kante + 30, 8)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(kopf, &ziehen);
+    QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(kante + 30, 8));
+
+    const QString nachher = liste->IniHeaderData();
+    ASSERT_NE(nachher, vorher);
+    for (TAuftragsTab tab : {tabZuBestellen, tabVorhanden, tabSuchen})
+        EXPECT_EQ(Fenster().Liste(tab)->IniHeaderData(), nachher) << tab;
+    Fenster().close();
+    EXPECT_EQ(IniL().Lv_header1(), nachher);
+}
