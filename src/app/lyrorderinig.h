@@ -38,4 +38,8 @@ public:
     // The main window's placement as "left/top/width/height".
     QString WindowPlacement() const { return ReadText("window", "hf", QStringLiteral("100/100/800/600")); }
     void SetWindowPlacement(const QString &v) const { WriteText("window", "hf", v); }
+    bool WindowPlacementStored() const { return !ReadText("window", "hf").isEmpty(); }
+    // The main window was maximised when it ended.
+    bool WindowMaximized() const { return ReadFlag("window", "hfmax"); }
+    void SetWindowMaximized(bool v) const { WriteFlag("window", "hfmax", v); }
 };

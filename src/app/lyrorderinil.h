@@ -25,6 +25,7 @@ public:
     // Values of 4 and below read as 200.
     qint64 Splitter_1() const;
     void SetSplitter_1(qint64 v) const { WriteInteger("Splitter", "1", v); }
+    bool Splitter_1Stored() const { return !ReadText("Splitter", "1").isEmpty(); }
     // A date in the user's short date format; today when absent.
     QString LastUpdate() const;
     void SetLastUpdate(const QString &v) const { WriteText("LastUpdate", "Download", v); }

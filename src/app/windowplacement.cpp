@@ -35,4 +35,15 @@ void SaveWindowPlacement(const QRect &aRect, bool aMaximized)
 {
     if (!aMaximized)
         IniG().SetWindowPlacement(WindowPlacementToText(aRect));
+    if (IniG().WindowMaximized() != aMaximized)
+        IniG().SetWindowMaximized(aMaximized);
+}
+
+QRect FirstStartPlacement(const QRect &aAvailable)
+{
+    const QSize groesse(std::min(aAvailable.width(), std::max(1024, aAvailable.width() * 9 / 10)),
+                        std::min(aAvailable.height(), std::max(700, aAvailable.height() * 9 / 10)));
+    QRect platz(QPoint(), groesse);
+    platz.moveCenter(aAvailable.center());
+    return platz;
 }

@@ -1,7 +1,10 @@
 #include "app/ui/windowplacementglue.h"
 
+#include "app/processobjects.h"
 #include "app/windowplacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -13,10 +16,15 @@ bool sizeable(const QWidget &aWindow)
 
 void RestoreWindowPlacement(QWidget &aWindow)
 {
-    const QRect placement = RestoreWindowPlacement(sizeable(aWindow));
+    const QScreen *screen = aWindow.screen() ? aWindow.screen() : QGuiApplication::primaryScreen();
+    const QRect placement = IniG().WindowPlacementStored() || !screen
+                                ? RestoreWindowPlacement(sizeable(aWindow))
+                                : FirstStartPlacement(screen->availableGeometry());
     // The position is the frame's, the size the window's own, as they are read back.
     aWindow.move(placement.topLeft());
     aWindow.resize(placement.size());
+    if (IniG().WindowMaximized())
+        aWindow.setWindowState(aWindow.windowState() | Qt::WindowMaximized);
 }
 
 void SaveWindowPlacement(const QWidget &aWindow)

@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -69,6 +70,13 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
 
     Liste(tabZuBestellen)->SetIniHeaderData(IniL().Lv_header1());
     KopfUebertragen(tabZuBestellen);
+    // At the first start the lists show all their columns.
+    if (!IniL().Splitter_1Stored()) {
+        TnxListGd *liste = Liste(tabZuBestellen);
+        const int spalten = liste->Header()->Layout().MaxRowWidth()
+                            + liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+        fSplitter->setSizes({std::max(spalten, fPgBestellungen->minimumWidth()), width()});
+    }
     for (TAuftragsTab tab : {tabZuBestellen, tabBestellt, tabVorhanden, tabSuchen})
         Liste(tab)->OnColSizePosChanged = [this, tab](QObject *) { KopfUebertragen(tab); };
     fPgBestellungen->setCurrentIndex(tabZuBestellen);

@@ -5,6 +5,7 @@
 
 #include "app/processobjects.h"
 #include "controls/nxlistgd.h"
+#include "controls/nxlistheader.h"
 #include "orders/kundenauftrag.h"
 #include "support/modaldialog.h"
 #include "support/pdftext.h"
@@ -304,4 +305,14 @@ TEST_F(FormHauptfensterTest, AHeaderChangeReachesTheOtherListsAtOnce)
         EXPECT_EQ(Fenster().Liste(tab)->IniHeaderData(), nachher) << tab;
     Fenster().close();
     EXPECT_EQ(IniL().Lv_header1(), nachher);
+}
+
+// Without a stored divider the lists are wide enough for all their columns.
+TEST_F(FormHauptfensterTest, AtTheFirstStartTheListShowsAllItsColumns)
+{
+    ASSERT_FALSE(IniL().Splitter_1Stored());
+    Fenster().resize(2400, 900);
+    QCoreApplication::sendPostedEvents();
+    TnxListGd *liste = Fenster().Liste(tabZuBestellen);
+    EXPECT_GE(liste->width(), liste->Header()->Layout().MaxRowWidth());
 }
