@@ -168,6 +168,8 @@ int TNewsUpdate::Get(const QString &aUrl, QStringList *aLines)
         SetStatusText(QStringLiteral("Download beendet! "));
     else if (!fHttpCli1.ErrorText().isEmpty())
         SetStatusText(fHttpCli1.ErrorText());
+    else
+        SetStatusText(QStringLiteral("Der Update-Server ist nicht erreichbar."));
     return result;
 }
 
@@ -175,7 +177,9 @@ void TNewsUpdate::DocData(qint64 aReceived)
 {
     lDLSize += aReceived - fReceivedInRequest;
     fReceivedInRequest = aReceived;
-    SetStatusText(QStringLiteral("Download %1 Bytes ...").arg(lDLSize));
+    // Nothing received is no download to count.
+    if (lDLSize > 0)
+        SetStatusText(QStringLiteral("Download %1 Bytes ...").arg(lDLSize));
 }
 
 void TNewsUpdate::SetStatusText(const QString &aText)

@@ -65,6 +65,7 @@ TEST_F(NewsUpdateTest, ShowingTheWindowLoadsTheNewsThenChecksForUpdates)
         QList<TAsked> asked;
         std::pair<bool, bool> buttons;
         bool unreachable = false;
+        QString status = QStringLiteral("Download beendet! ");
     } cases[] = {
         {"Rich Text Format", "{\\rtf1 {\\b Neu:}\r\n Gl\\'e4ser\\par\r\nab M\\'e4rz}",
          R"(<p style="margin:0; white-space:pre-wrap"><span style="font-weight:bold">Neu:</span> Gläser</p>)"
@@ -74,7 +75,7 @@ TEST_F(NewsUpdateTest, ShowingTheWindowLoadsTheNewsThenChecksForUpdates)
          {true, true}},
         {"answered with an error status", {}, initial, {}, {true, true}},
         {"the server cannot be reached", {}, initial, {{Info, "Es sind keine Neuigkeiten anzuzeigen!"}}, {false, false},
-         true},
+         true, QStringLiteral("Der Update-Server ist nicht erreichbar.")},
     };
     Serve(kUpdateInfo, UpdateInfo(kFileTime.addSecs(1), kFileTime.addSecs(1)));
     const QString newsUrl = IniPreset().UpdateUrl_News();
@@ -96,6 +97,7 @@ TEST_F(NewsUpdateTest, ShowingTheWindowLoadsTheNewsThenChecksForUpdates)
         EXPECT_EQ(Buttons(), c.buttons);
         EXPECT_FALSE(fNews->FrameUpdateEnabled());
         EXPECT_FALSE(fNews->Busy());
+        EXPECT_EQ(fNews->StatusText(), c.status);
     }
 }
 
