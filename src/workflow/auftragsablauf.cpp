@@ -124,7 +124,9 @@ TAuftragsSchalter TAuftragsablauf::Schalter() const
     s.Formular = auftrag || !Markierte().isEmpty();
     if (!auftrag)
         return s;
-    s.NeuVorlage = s.Aendern = s.Loeschen = s.StatusMenue = true;
+    s.NeuVorlage = s.Loeschen = s.StatusMenue = true;
+    // Only an open order is edited, also from the search tab.
+    s.Aendern = ZeileIn(fSpeicher.AuftragListeZuBestellen, auftrag->AuftragsRef()) >= 0;
     s.ErneutBestellen = fTab == tabBestellt;
     s.Zurueckstellen = !auftrag->Beschaedigt() && Offen(auftrag->BestellStatus());
     s.ZurueckgestelltBild = auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;

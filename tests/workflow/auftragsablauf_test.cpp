@@ -169,11 +169,13 @@ TEST_F(AuftragsablaufTest, EditOnlyOnTheOpenTab)
     const QByteArray bestellt = ReadFileBytes(OrderFileName(1002));
 
     Waehlen(tabBestellt, 1002);
+    EXPECT_FALSE(Ablauf().Schalter().Aendern);
     EXPECT_FALSE(Ablauf().AuftragAendern());
     EXPECT_TRUE(gesehen.empty());
     EXPECT_EQ(ReadFileBytes(OrderFileName(1002)), bestellt);
 
     Waehlen(tabZuBestellen, 1001);
+    EXPECT_TRUE(Ablauf().Schalter().Aendern);
     EXPECT_TRUE(Ablauf().AuftragAendern());
     EXPECT_EQ(Lesen(1001).Kommission(), QStringLiteral("Geändert"));
     EXPECT_GT(Lesen(1001).GeaendertAm(), kLetzteWoche);

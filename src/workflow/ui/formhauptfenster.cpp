@@ -392,6 +392,11 @@ void TFormHauptfenster::SchalterAktualisieren()
     fSbBestellung->setEnabled(true);
     fSbNichtBestellen->setVisible(s.Zurueckstellen);
     fSbNichtBestellen->setIcon(Bild(s.ZurueckgestelltBild ? "auftragstop" : "auftraggo"));
+    const QString zurueckstellen = s.ZurueckgestelltBild ? QStringLiteral("Auftrag wieder zur Bestellung freigeben")
+                                                         : QStringLiteral("Auftrag zurückstellen");
+    fSbNichtBestellen->setText(zurueckstellen);
+    fSbNichtBestellen->setToolTip(zurueckstellen);
+    fSbNichtBestellen->setStatusTip(zurueckstellen);
     {
         const QSignalBlocker sperre(fSbNichtBestellen);
         fSbNichtBestellen->setChecked(s.ZurueckgestelltBild);

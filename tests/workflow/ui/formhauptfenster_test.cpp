@@ -316,3 +316,25 @@ TEST_F(FormHauptfensterTest, AtTheFirstStartTheListShowsAllItsColumns)
     TnxListGd *liste = Fenster().Liste(tabZuBestellen);
     EXPECT_GE(liste->width(), liste->Header()->Layout().MaxRowWidth());
 }
+
+// The hold-back button says what it does next; an order that is no longer open is not
+// offered for editing.
+TEST_F(FormHauptfensterTest, ButtonsSayWhatTheyDoAndOnlyWhatTheyCan)
+{
+    SaveOrder(1001);
+    SaveOrder(1002, LYROrderKaBsIstBestelltDFUE);
+    auto *zurueck = Fenster().findChild<QAction *>(QStringLiteral("SbNichtBestellen"));
+    auto *aendern = Fenster().findChild<QAction *>(QStringLiteral("SbAendern"));
+    Klicken(0);
+    EXPECT_TRUE(aendern->isEnabled());
+    EXPECT_EQ(zurueck->toolTip(), QStringLiteral("Auftrag zurückstellen"));
+    zurueck->trigger();
+    EXPECT_EQ(zurueck->toolTip(), QStringLiteral("Auftrag wieder zur Bestellung freigeben"));
+    zurueck->trigger();
+    EXPECT_EQ(zurueck->toolTip(), QStringLiteral("Auftrag zurückstellen"));
+
+    Fenster().findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->setCurrentIndex(tabBestellt);
+    ASSERT_NE(Fenster().Ablauf().GewaehlterAuftrag(), nullptr);
+    EXPECT_FALSE(aendern->isEnabled());
+    EXPECT_FALSE(zurueck->isVisible());
+}
