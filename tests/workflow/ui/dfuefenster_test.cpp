@@ -86,7 +86,8 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
                              {TScriptedNoticesAndQuestions::Info, QStringLiteral("Die DFÜ-Bestellung läuft bereits.")},
                              {TScriptedNoticesAndQuestions::Info,
                               QStringLiteral("Bitte warten Sie, bis die DFÜ-Bestellung beendet ist.")},
-                             {TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde versendet")}}));
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")}}));
     EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
     EXPECT_EQ(erinnerung.count(), 1);
     const QStringList protokoll =
@@ -125,7 +126,9 @@ TEST_F(DfueFensterTest, AnotherWorkstationsTransmissionIsTold)
 
     EXPECT_EQ(meldungen.Asked(),
               (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
-                             {TScriptedNoticesAndQuestions::Info, DfueLaeuftAnderswoText()},
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen.\r\n\r\n")
+                                  + DfueLaeuftAnderswoText()},
                              {TScriptedNoticesAndQuestions::YesNo, kStart},
                              {TScriptedNoticesAndQuestions::Info,
                               QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!")}}));
@@ -154,7 +157,8 @@ TEST_F(DfueFensterTest, OrdersOpenElsewhereAreNamedInOneWarning)
 
     EXPECT_EQ(meldungen.Asked(),
               (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
-                             {TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde versendet")},
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")},
                              {TScriptedNoticesAndQuestions::Warning,
                               QStringLiteral("Auftrag 1001 wird gerade bearbeitet und wurde nicht gesendet.\r\n\r\n"
                                              "Auftrag 1002 wird gerade bearbeitet und wurde nicht gesendet.")}}));
@@ -222,8 +226,14 @@ TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
     EXPECT_TRUE(sichtbarWaehrend);
     EXPECT_TRUE(abbrechen->isHidden());
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Fehler: Die Übertragung wurde abgebrochen")));
-    EXPECT_EQ(meldungen.Asked().last(),
-              (TAsked{TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde nicht versendet")}));
+    // The page stays with the outcome instead of a message.
+    EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart}}));
+    EXPECT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
+    EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"))->text(),
+              QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen."));
+    EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("LabDfueSchritt"))->text(),
+              QStringLiteral("Die Übertragung wurde abgebrochen."));
+    EXPECT_FALSE(server.Commands().contains(QStringLiteral("MAIL")));
     EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0), QStringLiteral("Offen (1)"));
     EXPECT_FALSE(DfueBestellungLaeuft());
     EXPECT_TRUE(fenster.close());
