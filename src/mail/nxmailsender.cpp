@@ -224,7 +224,8 @@ void TNxMailSender::Stop(const QString &aGrund, TMailFehler aFehler)
     if (!fMailAccepted) {
         Report(QStringLiteral("Fehler: ") + aGrund);
         IsSend = false;
-        fFehler = aFehler;
+        fFehler = aFehler == mailFehlerAbgebrochen && fActive->Request() == smtpRqData ? mailFehlerAbgebrochenBeimSenden
+                                                                                       : aFehler;
     }
     EndWait();
 }

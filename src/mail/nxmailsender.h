@@ -17,6 +17,8 @@ enum TMailFehler {
     mailFehlerZertifikat,  // the server's certificate was not trusted
     mailFehlerAbgelehnt,   // the server refused the sender, a recipient or the message
     mailFehlerAbgebrochen, // ended by Abbrechen
+    // ended by Abbrechen while the server was taking the message: it may have arrived
+    mailFehlerAbgebrochenBeimSenden,
     mailFehlerSonstiger,
 };
 

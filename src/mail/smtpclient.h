@@ -85,6 +85,8 @@ public:
     QStringList ServerAuthMechanisms() const { return fServerMechanisms; }
     // The last EHLO reply offered STARTTLS.
     bool ServerOffersStartTls() const { return fServerStartTls; }
+    // The request running or done last.
+    TSmtpRequest Request() const { return fRequest; }
     // The server's certificate was not trusted on the current connection.
     bool CertificateRefused() const { return !fSslErrors.isEmpty(); }
 

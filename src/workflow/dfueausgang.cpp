@@ -19,6 +19,10 @@ QString HinweisZu(TMailFehler aUrsache)
                               "DFÜ-Protokoll.");
     case mailFehlerAbgebrochen:
         return QStringLiteral("Die Übertragung wurde abgebrochen.");
+    case mailFehlerAbgebrochenBeimSenden:
+        return QStringLiteral("Die Übertragung wurde abgebrochen, während der Mailserver die Bestellung annahm. "
+                              "Sie kann trotzdem angekommen sein: bitte fragen Sie beim Hersteller nach, bevor Sie "
+                              "erneut senden.");
     case mailFehlerKeiner:
     case mailFehlerSonstiger:
         break;
