@@ -212,11 +212,13 @@ TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
     EXPECT_TRUE(abbrechen->isHidden());
     auto *memo = fenster.findChild<QPlainTextEdit *>(QStringLiteral("MemoDfueProtokoll"));
     bool sichtbarWaehrend = false;
+    QString schrittWaehrend;
     // Once the server has begun to answer, as a person would.
     QObject::connect(memo, &QPlainTextEdit::textChanged, abbrechen, [&] {
         if (!memo->toPlainText().contains(QStringLiteral("220-")) || sichtbarWaehrend)
             return;
         sichtbarWaehrend = !abbrechen->isHidden();
+        schrittWaehrend = fenster.findChild<QLabel *>(QStringLiteral("LabDfueSchritt"))->text();
         abbrechen->click();
     });
     meldungen.Answer(true);
@@ -224,6 +226,7 @@ TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
     fenster.DfueBestellen();
 
     EXPECT_TRUE(sichtbarWaehrend);
+    EXPECT_EQ(schrittWaehrend, QStringLiteral("Verbindung mit 127.0.0.1 (Port %1) wird aufgebaut...").arg(server.Port()));
     EXPECT_TRUE(abbrechen->isHidden());
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Fehler: Die Übertragung wurde abgebrochen")));
     // The page stays with the outcome instead of a message.
@@ -237,6 +240,45 @@ TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
     EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0), QStringLiteral("Offen (1)"));
     EXPECT_FALSE(DfueBestellungLaeuft());
     EXPECT_TRUE(fenster.close());
+}
+
+// A refusal stays on the page with the outcome and its hint instead of the wait
+// banner; the way back leads to the list, and the protocol with its outcome is
+// there again after a restart.
+TEST_F(DfueFensterTest, RefusalStaysOnThePageWithItsHint)
+{
+    TSmtpTestServer server({"--refuse-rcpt", "bestellung@lyr.test"});
+    IniL().SetMail_SMTPPort(server.Port());
+    SaveOrder(1001);
+    const QString hinweis =
+        QStringLiteral("Der Mailserver hat die Bestellung abgelehnt. Die Einzelheiten stehen im DFÜ-Protokoll.");
+    {
+        TFormHauptfenster fenster(meldungen);
+        meldungen.Answer(true);
+
+        fenster.DfueBestellen();
+
+        EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart}}));
+        EXPECT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
+        EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"))->text(),
+                  QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen."));
+        EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("LabDfueSchritt"))->text(), hinweis);
+        EXPECT_TRUE(fenster.findChild<QPushButton *>(QStringLiteral("BtnDfueAbbrechen"))->isHidden());
+        EXPECT_TRUE(fenster.findChild<QWidget *>(QStringLiteral("PanelButtonleiste"))->isEnabled());
+        auto *zurueck = fenster.findChild<QPushButton *>(QStringLiteral("BtnDfueZurueck"));
+        ASSERT_FALSE(zurueck->isHidden());
+        zurueck->click();
+        EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
+        EXPECT_FALSE(Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"))->isChecked());
+        EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0),
+                  QStringLiteral("Offen (1)"));
+    }
+    TFormHauptfenster neu(meldungen);
+    const QStringList protokoll =
+        neu.findChild<QPlainTextEdit *>(QStringLiteral("MemoDfueProtokoll"))->toPlainText().split(u'\n');
+    EXPECT_EQ(protokoll.first(), QString(56, u'*'));
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("550 5.1.1 Mailbox unavailable")));
+    EXPECT_EQ(protokoll.last(), hinweis);
 }
 
 } // namespace
