@@ -461,9 +461,13 @@ void TFormHauptfenster::HilfeInhalt()
 void TFormHauptfenster::DfueBestellen()
 {
     TDfueAblauf ablauf(fSpeicher, *fMailSender);
-    ablauf.Frage = [this](const QString &aFrage) {
+    // Only a started transmission owns the button bar and the page; the menu entry
+    // stays usable while one runs and must not disturb it.
+    bool gestartet = false;
+    ablauf.Frage = [this, &gestartet](const QString &aFrage) {
         if (!fMeldungen.ConfirmYesNo(aFrage))
             return false;
+        gestartet = true;
         fButtonleiste->setEnabled(false);
         return true;
     };
@@ -477,7 +481,10 @@ void TFormHauptfenster::DfueBestellen()
         }
         fDfueSeite->Schritt(aText);
     };
-    const auto buttonleiste = qScopeGuard([this] { fButtonleiste->setEnabled(true); });
+    const auto buttonleiste = qScopeGuard([this, &gestartet] {
+        if (gestartet)
+            fButtonleiste->setEnabled(true);
+    });
     TDfueAusgang ausgang;
     try {
         ausgang = ablauf.Ausfuehren();
@@ -491,6 +498,10 @@ void TFormHauptfenster::DfueBestellen()
         return;
     if (status == dfueKundennummerFalsch) {
         fMeldungen.Warn(ausgang.Ueberschrift);
+        return;
+    }
+    if (status == dfueLaeuftBereits) {
+        fMeldungen.Inform(ausgang.Ueberschrift);
         return;
     }
     if (seiteGezeigt)

@@ -68,16 +68,23 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     bool geschlossen = true;
     auto *balken = fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"));
     // Runs while the window waits for the server.
+    QString seiteDanach;
+    bool leisteDanach = true;
     QTimer::singleShot(0, &fenster, [&] {
         seiteWaehrend = Seite(fenster);
         balkenWaehrend = balken->text();
         Menue(fenster, QStringLiteral("DFÜ"))->trigger();
+        // The refused second start leaves the running one's page and button bar alone.
+        seiteDanach = Seite(fenster);
+        leisteDanach = fenster.findChild<QWidget *>(QStringLiteral("PanelButtonleiste"))->isEnabled();
         geschlossen = fenster.close();
     });
     meldungen.Answer(true);
     Menue(fenster, QStringLiteral("DFÜ"))->trigger();
 
     EXPECT_EQ(seiteWaehrend, QStringLiteral("DFUEModus"));
+    EXPECT_EQ(seiteDanach, QStringLiteral("DFUEModus"));
+    EXPECT_FALSE(leisteDanach);
     EXPECT_FALSE(geschlossen);
     EXPECT_EQ(balkenWaehrend, QStringLiteral("Bitte warten. Die Aufträge werden versendet..."));
     EXPECT_EQ(balken->text(), QStringLiteral("Protokoll der DFÜ-Bestellungen"));
