@@ -514,6 +514,11 @@ void TFormHauptfenster::DfueBestellen()
         const QSignalBlocker stumm(fDfueProtokoll);
         fDfueProtokoll->setChecked(true);
     } else {
+        // Once the orders are out the list is what matters, also after a failure kept the page in view.
+        if (status == dfueVersendet) {
+            const QSignalBlocker stumm(fDfueProtokoll);
+            fDfueProtokoll->setChecked(false);
+        }
         DfueSeiteVerlassen();
         fMeldungen.Inform(ausgang.Hinweis.isEmpty() ? ausgang.Ueberschrift
                                                     : ausgang.Ueberschrift + QStringLiteral("\r\n\r\n") + ausgang.Hinweis);

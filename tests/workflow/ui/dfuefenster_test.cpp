@@ -267,6 +267,7 @@ TEST_F(DfueFensterTest, RefusalStaysOnThePageWithItsHint)
 
         EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart}}));
         EXPECT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
+        EXPECT_TRUE(Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"))->isChecked());
         EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"))->text(),
                   QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen."));
         EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("LabDfueSchritt"))->text(), hinweis);
@@ -279,13 +280,26 @@ TEST_F(DfueFensterTest, RefusalStaysOnThePageWithItsHint)
         EXPECT_FALSE(Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"))->isChecked());
         EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0),
                   QStringLiteral("Offen (1)"));
+
+        // Sent from the failure's page, the list is back.
+        meldungen.Answer(true);
+        fenster.DfueBestellen();
+        ASSERT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
+        IniL().SetMail_Empfaenger(QStringLiteral("zentrale@lyr.test"));
+        meldungen.Answer(true);
+        fenster.DfueBestellen();
+        EXPECT_EQ(meldungen.Asked().last(),
+                  (TAsked{TScriptedNoticesAndQuestions::Info, QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")}));
+        EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
+        EXPECT_FALSE(Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"))->isChecked());
     }
     TFormHauptfenster neu(meldungen);
     const QStringList protokoll =
         neu.findChild<QPlainTextEdit *>(QStringLiteral("MemoDfueProtokoll"))->toPlainText().split(u'\n');
     EXPECT_EQ(protokoll.first(), QString(56, u'*'));
     EXPECT_TRUE(protokoll.contains(QStringLiteral("550 5.1.1 Mailbox unavailable")));
-    EXPECT_EQ(protokoll.last(), hinweis);
+    EXPECT_EQ(protokoll.last(), QStringLiteral("Die Bestellung wurde versendet (1 Auftrag)."));
+    EXPECT_EQ(protokoll.count(hinweis), 2);
 }
 
 } // namespace
