@@ -51,7 +51,7 @@ TDfueAusgang TDfueAblauf::Ausfuehren()
         return ausgang;
     // A protocol that cannot be kept must not turn a sent order into an unsent one.
     try {
-        DfueProtokollAnhaengen(protokoll + ausgang.Absaetze(), ProtokollWartenMs);
+        DfueProtokollAnhaengen(protokoll + ausgang.Protokollschluss(), ProtokollWartenMs);
     } catch (const std::exception &e) {
         ausgang.Zeilen.append(QStringLiteral("Das DFÜ-Protokoll konnte nicht gespeichert werden: ")
                               + ExceptionMessage(e));

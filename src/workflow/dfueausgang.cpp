@@ -98,10 +98,12 @@ int TDfueAusgang::ExitCode() const
     return Ergebnis.Status == dfueVersendet || Ergebnis.Status == dfueNichtsZuSenden ? 0 : 1;
 }
 
-QStringList TDfueAusgang::Absaetze() const
+QStringList TDfueAusgang::Protokollschluss() const
 {
     QStringList absaetze{Ueberschrift};
-    absaetze.append(Zeilen);
+    for (const QString &zeile : Zeilen)
+        if (!Ergebnis.Hinweise.contains(zeile))
+            absaetze.append(zeile);
     if (!Hinweis.isEmpty())
         absaetze.append(Hinweis);
     return absaetze;

@@ -25,8 +25,9 @@ struct TDfueAusgang
     bool Fehlgeschlagen() const;
     // 0 when the orders went out or there was nothing to send, 1 otherwise.
     int ExitCode() const;
-    // The headline, the lines and the hint, one paragraph each.
-    QStringList Absaetze() const;
+    // The end of the transmission's protocol: the headline, the lines it does not
+    // hold already, and the hint, one paragraph each.
+    QStringList Protokollschluss() const;
 };
 
 // "Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen."

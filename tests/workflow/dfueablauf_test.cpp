@@ -273,3 +273,25 @@ TEST_F(DfueAblaufTest, KeptProtocolsStayWithinTheByteBound)
     EXPECT_LE(QFile(DfueProtokollDatei()).size(), DfueProtokollMaxBytes);
     EXPECT_EQ(DfueProtokollLesen().last(), QStringLiteral("danach"));
 }
+
+// An order left out is named once in the kept protocol, before its outcome, and
+// again in the outcome's lines for the message.
+TEST_F(DfueAblaufTest, KeptProtocolNamesAnOrderLeftOutOnce)
+{
+    TSmtpTestServer server;
+    IniL().SetMail_SMTPPort(server.Port());
+    ZweiOffene();
+    TLYROrderKundenAuftrag offen;
+    offen.SetAuftragsNr(1001);
+    ASSERT_TRUE(offen.LYRXmlLockFile());
+    const QString zeile = QStringLiteral("Auftrag 1001 wird gerade bearbeitet und wurde nicht gesendet.");
+
+    const TDfueAusgang ausgang = Ausfuehren();
+
+    EXPECT_EQ(ausgang.Ueberschrift, QStringLiteral("Die Bestellung wurde versendet (1 Auftrag)."));
+    EXPECT_EQ(ausgang.Zeilen, QStringList{zeile});
+    const QStringList gehalten = DfueProtokollLesen();
+    EXPECT_EQ(gehalten.count(zeile), 1);
+    EXPECT_EQ(gehalten.last(), ausgang.Ueberschrift);
+    EXPECT_EQ(gehalten.mid(0, zeilen.size()), zeilen);
+}

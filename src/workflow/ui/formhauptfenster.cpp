@@ -505,7 +505,7 @@ void TFormHauptfenster::DfueBestellen()
         return;
     }
     if (seiteGezeigt)
-        for (const QString &absatz : ausgang.Absaetze())
+        for (const QString &absatz : ausgang.Protokollschluss())
             fDfueSeite->Zeile(absatz);
     // A failure stays in view with what to do about it; the way back is on the page.
     if (ausgang.Fehlgeschlagen()) {
