@@ -24,6 +24,19 @@ QList<QStringList> Uebertragungen(const QStringList &aZeilen)
     return bloecke;
 }
 
+QStringList Zeilen(const QByteArray &aBytes)
+{
+    if (aBytes.isEmpty())
+        return {};
+    QStringList zeilen = QString::fromUtf8(aBytes).split(u'\n');
+    if (zeilen.last().isEmpty())
+        zeilen.removeLast();
+    for (QString &zeile : zeilen)
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
+    return zeilen;
+}
+
 qsizetype Groesse(const QStringList &aBlock)
 {
     qsizetype bytes = 0;
@@ -42,15 +55,8 @@ QString DfueProtokollDatei()
 QStringList DfueProtokollLesen()
 {
     QByteArray bytes;
-    if (ReadRegularFile(DfueProtokollDatei(), bytes) != rfRead)
-        return {};
-    QStringList zeilen = QString::fromUtf8(bytes).split(u'\n');
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();
-    for (QString &zeile : zeilen)
-        if (zeile.endsWith(u'\r'))
-            zeile.chop(1);
-    return zeilen;
+    ReadRegularFile(DfueProtokollDatei(), bytes);
+    return Zeilen(bytes);
 }
 
 void DfueProtokollAnhaengen(const QStringList &aZeilen, int aWartenMs)
@@ -58,7 +64,12 @@ void DfueProtokollAnhaengen(const QStringList &aZeilen, int aWartenMs)
     TSidecarFileLock sperre(DfueProtokollDatei());
     if (!sperre.Lock(aWartenMs))
         throw EInOutError(sperre.FailureText());
-    QList<QStringList> bloecke = Uebertragungen(DfueProtokollLesen());
+    // Kept protocols that cannot be read are not replaced by the new one alone.
+    QByteArray gehalten;
+    const TRegularFileRead gelesen = ReadRegularFile(DfueProtokollDatei(), gehalten);
+    if (gelesen != rfRead && gelesen != rfMissing)
+        throw EInOutError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(DfueProtokollDatei()));
+    QList<QStringList> bloecke = Uebertragungen(Zeilen(gehalten));
     // One transmission alone beyond the bound keeps its beginning line and its last lines.
     QStringList neu = aZeilen;
     qsizetype neuBytes = Groesse(neu);

@@ -14,7 +14,7 @@ QString DfueProtokollDatei();
 // Adds the lines of one transmission, which begin with the line of 56 "*", behind
 // the kept ones, under the file's own lock (a transmission on another workstation
 // may add its lines at the same time). Raises EInOutError when the lock cannot be
-// had within aWartenMs or the file cannot be written; the kept lines stay then.
+// had within aWartenMs or the kept file cannot be read or written; it stays then.
 void DfueProtokollAnhaengen(const QStringList &aZeilen, int aWartenMs = 10000);
 
 // The kept lines, oldest transmission first; none when there is no file or it

@@ -13,7 +13,9 @@
 #include "support/smtptestserver.h"
 #include "support/tempbasedir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <optional>
 
@@ -294,4 +296,22 @@ TEST_F(DfueAblaufTest, KeptProtocolNamesAnOrderLeftOutOnce)
     EXPECT_EQ(gehalten.count(zeile), 1);
     EXPECT_EQ(gehalten.last(), ausgang.Ueberschrift);
     EXPECT_EQ(gehalten.mid(0, zeilen.size()), zeilen);
+}
+
+// A protocol that cannot be kept is said, and the orders sent are still sent.
+TEST_F(DfueAblaufTest, ProtocolThatCannotBeKeptLeavesTheOutcome)
+{
+    TSmtpTestServer server;
+    IniL().SetMail_SMTPPort(server.Port());
+    ZweiOffene();
+    ASSERT_TRUE(QDir().mkpath(DfueProtokollDatei()));
+
+    const TDfueAusgang ausgang = Ausfuehren();
+
+    EXPECT_EQ(ausgang.Ergebnis.Status, dfueVersendet);
+    ASSERT_EQ(ausgang.Zeilen.size(), 1);
+    EXPECT_TRUE(ausgang.Zeilen[0].startsWith(QStringLiteral("Das DFÜ-Protokoll konnte nicht gespeichert werden: ")))
+        << ausgang.Zeilen[0].toStdString();
+    EXPECT_EQ(ausgang.ExitCode(), 0);
+    EXPECT_TRUE(QFileInfo(DfueProtokollDatei()).isDir());
 }
