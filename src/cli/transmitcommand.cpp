@@ -5,15 +5,15 @@
 #include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "cli/terminaltext.h"
-#include "workflow/dfuebestellung.h"
+#include "workflow/dfueablauf.h"
 
 #include <cstdio>
 
 namespace {
 
-bool Bestaetigt(QTextStream &out)
+bool Bestaetigt(QTextStream &out, const QString &aFrage)
 {
-    out << "Möchten Sie die DFÜ-Bestellung starten? [j/N] " << Qt::flush;
+    out << aFrage << " [j/N] " << Qt::flush;
     QTextStream in(stdin);
     const QString antwort = in.readLine().trimmed().toLower();
     return antwort == QLatin1String("j") || antwort == QLatin1String("ja") || antwort == QLatin1String("y")
@@ -33,48 +33,29 @@ int RunTransmit(const QStringList &args, QTextStream &out)
     TBaseDirSession session(baseDir);
     QTextStream err(stderr);
     err.setEncoding(QStringConverter::Utf8);
-    if (!KundennummerPruefen()) {
-        err << TerminalText(KundennummerWarnung()) << '\n';
-        return 1;
-    }
-    if (!ja && !Bestaetigt(out)) {
-        out << "Abgebrochen\n";
-        return 1;
-    }
-
     TLYROrderAuftragsspeicher speicher;
-    speicher.LoadAlleAuftraege();
     TNxMailSender sender;
-    const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, DfueMitTls(), [&out](const QString &aText) {
-        out << aText << '\n' << Qt::flush;
-    });
-    if (!ergebnis.Beschaedigt.isEmpty())
-        err << "Warnung: Diese Auftragsdateien sind beschädigt und wurden nicht versendet: "
-            << ergebnis.Beschaedigt.join(QStringLiteral(", ")) << '\n';
-    for (const QString &hinweis : ergebnis.Hinweise)
-        err << "Warnung: " << hinweis << '\n';
-    switch (ergebnis.Status) {
-    case dfueNichtsZuSenden:
-        out << "Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!\n";
-        return 0;
-    case dfueVersendet:
-        out << "Bestellung wurde versendet\n";
-        if (!ergebnis.NichtUmgestellt.isEmpty()) {
-            err << "Warnung: Diese Aufträge wurden versendet, stehen aber weiter auf \"wird bestellt\":";
-            for (qint32 n : ergebnis.NichtUmgestellt)
-                err << ' ' << n;
-            err << '\n';
-        }
-        return 0;
-    case dfueLaeuftAnderswo:
-        err << DfueLaeuftAnderswoText() << '\n';
-        break;
-    case dfueNichtVersendet:
-    case dfueLaeuftBereits:
-        break;
+    TDfueAblauf ablauf(speicher, sender);
+    ablauf.Frage = [&](const QString &aFrage) {
+        if (!ja && !Bestaetigt(out, aFrage))
+            return false;
+        // Read once the answer is given: the user may have taken a while.
+        speicher.LoadAlleAuftraege();
+        return true;
+    };
+    ablauf.OnZeile = [&out](const QString &aText) { out << aText << '\n' << Qt::flush; };
+    const TDfueAusgang ausgang = ablauf.Ausfuehren();
+    // The customer number is a setting to fix, not an outcome of a transmission.
+    if (ausgang.Ergebnis.Status == dfueKundennummerFalsch) {
+        err << TerminalText(ausgang.Ueberschrift) << '\n';
+        return ausgang.ExitCode();
     }
-    out << "Bestellung wurde nicht versendet\n";
-    return 1;
+    for (const QString &zeile : ausgang.Zeilen)
+        err << "Warnung: " << zeile << '\n';
+    out << ausgang.Ueberschrift << '\n';
+    if (!ausgang.Hinweis.isEmpty())
+        err << ausgang.Hinweis << '\n';
+    return ausgang.ExitCode();
 }
 
 const CliCommandRegistrar registrar(CliCommand{

@@ -1,7 +1,7 @@
 // The main window on a copy of the demo with its catalogue: each tab with an order chosen, the remote
 // edging tab with the demo's recorded frame, nothing chosen, a search with its hits, and the
 // transmission: its protocol after a send to a stand-in mail server, after one it refused as it
-// offers no STARTTLS, and while one waits for the server; the messages when another
+// offers no STARTTLS, after one that found no server, and while one waits for the server; the messages when another
 // workstation's transmission runs and when orders were left out or changed meanwhile.
 
 #include "app/directories.h"
@@ -128,6 +128,16 @@ void AddMainWindowPictures(QList<TGalleryPicture> &aPictures)
                           fenster->DfueBestellen();
                           IniL().SetMail_STARTTLS(false);
                           fenster->Notebook()->setCurrentIndex(1);
+                          GallerySettle();
+                          return fenster;
+                      }});
+    // Nothing listens on the port: the page keeps the outcome and says where to look.
+    aPictures.append({QStringLiteral("main-window-dfue-unreachable.png"), [] {
+                          TFormHauptfenster *fenster = Fenster(tabZuBestellen, -1);
+                          const qint64 port = IniL().Mail_SMTPPort();
+                          IniL().SetMail_SMTPPort(1);
+                          fenster->DfueBestellen();
+                          IniL().SetMail_SMTPPort(port);
                           GallerySettle();
                           return fenster;
                       }});

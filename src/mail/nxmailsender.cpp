@@ -5,12 +5,34 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace {
+
+TMailFehler FehlerArt(const TSmtpClient &aClient, TSmtpRequest aRequest, int aError)
+{
+    if (aClient.CertificateRefused())
+        return mailFehlerZertifikat;
+    if (aRequest == smtpRqAuth)
+        return mailFehlerAnmeldung;
+    // A server that cannot upgrade is no network fault.
+    if (aRequest == smtpRqStartTls)
+        return mailFehlerSonstiger;
+    if (aError == smtpErrLocal)
+        return mailFehlerVerbindung;
+    return mailFehlerAbgelehnt;
+}
+
+} // namespace
+
 TNxMailSender::TNxMailSender(QObject *aParent) : QObject(aParent)
 {
     for (TSmtpClient *client : {&fSmtpClient, &fSslSmtpCli}) {
         client->SetOnResponse([this](const QString &line) { Response(line); });
         client->SetOnRequestDone([this, client](TSmtpRequest request, int error) {
             RequestDone(*client, request, error);
+        });
+        client->SetOnRequestStart([this](TSmtpRequest request) {
+            if (FOnStep)
+                FOnStep(request);
         });
     }
 }
@@ -54,6 +76,7 @@ int TNxMailSender::Send(TSmtpClient &aClient, const QString &aSmtpHost,
     IsSend = true;
     isBusy = true;
     fMailAccepted = false;
+    fFehler = mailFehlerKeiner;
     fActive = &aClient;
     // A QUIT still pending from an earlier failed send must not report into this one.
     fSmtpClient.Abort();
@@ -91,7 +114,8 @@ int TNxMailSender::Send(TSmtpClient &aClient, const QString &aSmtpHost,
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, this, [this] {
         Stop(QStringLiteral("Zeitüberschreitung: die Übertragung dauerte länger als %1 Sekunden")
-                 .arg(SendLimitMs / 1000.0));
+                 .arg(SendLimitMs / 1000.0),
+             mailFehlerVerbindung);
     });
     limit.start(SendLimitMs);
     aClient.Connect();
@@ -119,6 +143,7 @@ void TNxMailSender::RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int
         if (!aClient.ErrorText().isEmpty())
             Report(QStringLiteral("Fehler: ") + aClient.ErrorText());
         IsSend = false;
+        fFehler = FehlerArt(aClient, aRequest, aError);
         EndWait();
         aClient.Quit();
         return;
@@ -187,10 +212,10 @@ void TNxMailSender::RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int
 
 void TNxMailSender::Abbrechen()
 {
-    Stop(QStringLiteral("Die Übertragung wurde abgebrochen"));
+    Stop(QStringLiteral("Die Übertragung wurde abgebrochen"), mailFehlerAbgebrochen);
 }
 
-void TNxMailSender::Stop(const QString &aGrund)
+void TNxMailSender::Stop(const QString &aGrund, TMailFehler aFehler)
 {
     if (!isBusy)
         return;
@@ -199,6 +224,8 @@ void TNxMailSender::Stop(const QString &aGrund)
     if (!fMailAccepted) {
         Report(QStringLiteral("Fehler: ") + aGrund);
         IsSend = false;
+        fFehler = aFehler == mailFehlerAbgebrochen && fActive->Request() == smtpRqData ? mailFehlerAbgebrochenBeimSenden
+                                                                                       : aFehler;
     }
     EndWait();
 }

@@ -9,11 +9,25 @@
 
 class QEventLoop;
 
+// Why the last send failed, as far as a shop can act on it.
+enum TMailFehler {
+    mailFehlerKeiner,
+    mailFehlerVerbindung,  // server not reached, no answer in time, or the connection was lost
+    mailFehlerAnmeldung,   // the server refused the user name or password
+    mailFehlerZertifikat,  // the server's certificate was not trusted
+    mailFehlerAbgelehnt,   // the server refused the sender, a recipient or the message
+    mailFehlerAbgebrochen, // ended by Abbrechen
+    // ended by Abbrechen while the server was taking the message: it may have arrived
+    mailFehlerAbgebrochenBeimSenden,
+    mailFehlerSonstiger,
+};
+
 class TNxMailSender : public QObject
 {
     Q_OBJECT
 public:
     using TTextHandler = std::function<void(const QString &aText)>;
+    using TStepHandler = std::function<void(TSmtpRequest aRequest)>;
 
     explicit TNxMailSender(QObject *aParent = nullptr);
 
@@ -43,11 +57,15 @@ public:
     // Step texts and server lines of the last send.
     const QStringList &Protokoll() const { return fProtokoll; }
     bool IsBusy() const { return isBusy; }
+    // Why the last send failed; mailFehlerKeiner after one that succeeded.
+    TMailFehler Fehler() const { return fFehler; }
 
     // Called with every step text ("Info: ...", "-> weiter", "Fehler: ...").
     void SetOnEmailRequest(TTextHandler aHandler) { FOnEmailRequest = std::move(aHandler); }
     // Called with every server line while the clients' response handlers are ours.
     void SetOnEmailResponse(TTextHandler aHandler) { FOnEmailResponse = std::move(aHandler); }
+    // Called as each step of the dialogue begins (connect, greeting, login, sending, quit).
+    void SetOnStep(TStepHandler aHandler) { FOnStep = std::move(aHandler); }
 
     // The clients, for their timeout and trusted CA file, and for callers that
     // take their server lines directly.
@@ -64,7 +82,7 @@ private:
     void Response(const QString &aLine);
     void EndWait();
     // Ends the send from outside the dialogue, with aGrund as its failure.
-    void Stop(const QString &aGrund);
+    void Stop(const QString &aGrund, TMailFehler aFehler);
 
     TSmtpClient fSmtpClient{false};
     TSmtpClient fSslSmtpCli{true};
@@ -73,8 +91,10 @@ private:
     bool isBusy = false;
     // The server has taken the mail; from then on the send counts as done.
     bool fMailAccepted = false;
+    TMailFehler fFehler = mailFehlerKeiner;
     TSmtpClient *fActive = nullptr;
     QEventLoop *fLoop = nullptr;
     TTextHandler FOnEmailRequest;
     TTextHandler FOnEmailResponse;
+    TStepHandler FOnStep;
 };

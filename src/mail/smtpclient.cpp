@@ -107,6 +107,8 @@ void TSmtpClient::Start(TSmtpRequest aRequest)
     fReplyLines.clear();
     fTimer.start(TimeoutMs);
     fStepTimer.start(StepLimitMs);
+    if (fOnRequestStart)
+        fOnRequestStart(aRequest);
 }
 
 // Every request after Connect needs the connection it opened.

@@ -36,6 +36,7 @@ class TSmtpClient : public QObject
 public:
     using TResponseHandler = std::function<void(const QString &aLine)>;
     using TRequestDoneHandler = std::function<void(TSmtpRequest aRequest, int aError)>;
+    using TRequestStartHandler = std::function<void(TSmtpRequest aRequest)>;
 
     explicit TSmtpClient(bool aImplicitTls, QObject *aParent = nullptr);
     ~TSmtpClient() override;
@@ -74,6 +75,8 @@ public:
     // Every line the server sends; never the lines the client sends.
     void SetOnResponse(TResponseHandler aHandler) { fOnResponse = std::move(aHandler); }
     void SetOnRequestDone(TRequestDoneHandler aHandler) { fOnRequestDone = std::move(aHandler); }
+    // Called as each request begins, before anything of it goes to the server.
+    void SetOnRequestStart(TRequestStartHandler aHandler) { fOnRequestStart = std::move(aHandler); }
 
     // Why the last request failed when the server did not say it or its refusal
     // needs explaining; empty otherwise.
@@ -82,6 +85,10 @@ public:
     QStringList ServerAuthMechanisms() const { return fServerMechanisms; }
     // The last EHLO reply offered STARTTLS.
     bool ServerOffersStartTls() const { return fServerStartTls; }
+    // The request running or done last.
+    TSmtpRequest Request() const { return fRequest; }
+    // The server's certificate was not trusted on the current connection.
+    bool CertificateRefused() const { return !fSslErrors.isEmpty(); }
 
     void Connect();
     void Helo();
@@ -127,6 +134,7 @@ private:
     QTimer fStepTimer;
     TResponseHandler fOnResponse;
     TRequestDoneHandler fOnRequestDone;
+    TRequestStartHandler fOnRequestStart;
     TSmtpRequest fRequest = smtpRqConnect;
     bool fBusy = false;
     int fStep = 0;

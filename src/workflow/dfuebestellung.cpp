@@ -94,8 +94,35 @@ QString DfueSperrDatei()
     return BaseDir() + QStringLiteral("/LYROrderDFUE");
 }
 
+namespace {
+
+// What a step of the mail dialogue means to the user.
+QString SchrittText(TSmtpRequest aRequest, const TDfueMailParameter &aParameter, int aAnzahl)
+{
+    switch (aRequest) {
+    case smtpRqConnect:
+    case smtpRqHelo:
+    case smtpRqEhlo:
+        return QStringLiteral("Verbindung mit %1 (Port %2) wird aufgebaut...").arg(aParameter.SmtpHost).arg(aParameter.Port);
+    case smtpRqStartTls:
+        return QStringLiteral("Die Verbindung wird verschlüsselt...");
+    case smtpRqAuth:
+        return QStringLiteral("Anmeldung als \"%1\"...").arg(aParameter.SmtpUser);
+    case smtpRqMailFrom:
+    case smtpRqRcptTo:
+    case smtpRqData:
+        return aAnzahl == 1 ? QStringLiteral("1 Auftrag wird gesendet...")
+                            : QStringLiteral("%1 Aufträge werden gesendet...").arg(aAnzahl);
+    case smtpRqQuit:
+        break;
+    }
+    return QStringLiteral("Die Verbindung wird beendet...");
+}
+
+} // namespace
+
 TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, bool aTls,
-                                   const TDfueTextHandler &aText)
+                                   const TDfueTextHandler &aText, const TDfueTextHandler &aSchritt)
 {
     TDfueErgebnis ergebnis;
     // The wait for the server processes events: a second start from a menu must
@@ -155,9 +182,14 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
     gesperrtMelden();
     aSender.SetOnEmailRequest(text);
     aSender.SetOnEmailResponse(text);
+    if (aSchritt)
+        aSender.SetOnStep([&aSchritt, &p, anzahl = batch.Count()](TSmtpRequest aRequest) {
+            aSchritt(SchrittText(aRequest, p, anzahl));
+        });
     const auto handlerZurueck = qScopeGuard([&aSender] {
         aSender.SetOnEmailRequest({});
         aSender.SetOnEmailResponse({});
+        aSender.SetOnStep({});
     });
     for (TSmtpClient *client : {aSender.SmtpClient(), aSender.SslSmtpCli()})
         client->CaFile = p.CaFile;
@@ -169,6 +201,7 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
     p.Passwort.clear();
     if (rc != 0) {
         ergebnis.Status = dfueNichtVersendet;
+        ergebnis.Ursache = aSender.Fehler() != mailFehlerKeiner ? aSender.Fehler() : mailFehlerSonstiger;
         return ergebnis;
     }
 

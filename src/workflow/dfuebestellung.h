@@ -54,6 +54,9 @@ enum TDfueStatus {
     dfueNichtVersendet,   // the mail was refused; no order changed
     dfueLaeuftBereits,    // this program's transmission is still running; nothing done
     dfueLaeuftAnderswo,   // another workstation's transmission holds the shop's lock; nothing done
+    // Ends of the whole flow before a transmission starts (TDfueAblauf):
+    dfueKundennummerFalsch, // the customer number fails its check
+    dfueNichtBestaetigt,    // the user did not confirm the start
 };
 
 struct TDfueErgebnis
@@ -69,6 +72,8 @@ struct TDfueErgebnis
     // The protocol lines about single orders left out because another program holds
     // them, or sent but left open because their file changed before it was marked.
     QStringList Hinweise;
+    // Why the mail was not sent, when it was not.
+    TMailFehler Ursache = mailFehlerKeiner;
 };
 
 // "Die DFÜ-Bestellung läuft bereits an einem anderen Arbeitsplatz."
@@ -91,10 +96,11 @@ using TDfueTextHandler = std::function<void(const QString &aText)>;
 // holds what was sent to "ist bestellt (DFÜ)", and reloads the store. The locks
 // are held until then. A failure to write the interchange raises and nothing is
 // sent. aText receives aSender's step texts and server lines; the
-// sender's handlers are cleared afterwards. While the mail is on its way events
+// sender's handlers are cleared afterwards. aSchritt, when set, receives what is
+// happening now in a few words: connecting, logging in, sending n orders. While the mail is on its way events
 // are processed; a second call in that time does nothing, and a reload of the
 // store asked for in that time is done once the transmission has ended.
 TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, bool aTls,
-                                   const TDfueTextHandler &aText);
+                                   const TDfueTextHandler &aText, const TDfueTextHandler &aSchritt = {});
 // True while a transmission runs.
 bool DfueBestellungLaeuft();

@@ -135,11 +135,12 @@ TEST_P(GleichzeitigeDfueTest, EveryOrderReachesTheMakerOnce)
         const CliResult r = arbeitsplatz->Finish();
         if (r.exitCode == 0) {
             ++gesendet;
-            EXPECT_TRUE(r.out.endsWith(QStringLiteral("Bestellung wurde versendet\n"))) << r.out.toStdString();
+            EXPECT_TRUE(r.out.endsWith(QStringLiteral("Die Bestellung wurde versendet (%1 Aufträge).\n").arg(fOffen.size())))
+                << r.out.toStdString();
             continue;
         }
         EXPECT_EQ(r.err, DfueLaeuftAnderswoText() + u'\n');
-        EXPECT_EQ(r.out, QStringLiteral("Bestellung wurde nicht versendet\n"));
+        EXPECT_EQ(r.out, QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen.\n"));
     }
     EXPECT_EQ(gesendet, 1);
     EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);

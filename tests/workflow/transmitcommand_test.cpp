@@ -68,8 +68,11 @@ TEST_F(TransmitCommandTest, ChecksAsksSendsAndMarks)
     const CliResult abgelehnt = Run({}, "j\n");
     EXPECT_EQ(abgelehnt.exitCode, 1);
     EXPECT_TRUE(abgelehnt.out.endsWith(QStringLiteral("550 5.1.1 Mailbox unavailable\n-> weiter\n"
-                                                      "Bestellung wurde nicht versendet\n")))
+                                                      "Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen.\n")))
         << abgelehnt.out.toStdString();
+    EXPECT_TRUE(abgelehnt.err.endsWith(QStringLiteral("\nDer Mailserver hat die Bestellung abgelehnt. Die Einzelheiten "
+                                                      "stehen im DFÜ-Protokoll.\n")))
+        << abgelehnt.err.toStdString();
     EXPECT_EQ(Status(1001), LYROrderKaBsWirdBestellt);
 
     IniL().SetMail_Empfaenger(QStringLiteral("bestellung@lyr.test"));
@@ -79,7 +82,7 @@ TEST_F(TransmitCommandTest, ChecksAsksSendsAndMarks)
     ASSERT_GE(zeilen.size(), 4);
     EXPECT_EQ(zeilen.first(), QString(56, u'*'));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Info: Helo")));
-    EXPECT_EQ(zeilen.mid(zeilen.size() - 2), (QStringList{"-> weiter", "Bestellung wurde versendet"}));
+    EXPECT_EQ(zeilen.mid(zeilen.size() - 2), (QStringList{"-> weiter", "Die Bestellung wurde versendet (1 Auftrag)."}));
     EXPECT_EQ(server.Mail(1)["rcpt_tos"].toArray().first().toString(), QStringLiteral("bestellung@lyr.test"));
     EXPECT_EQ(Status(1001), LYROrderKaBsIstBestelltDFUE);
 }

@@ -6,9 +6,9 @@
 #include "controls/nxlistgd.h"
 #include "mail/nxmailsender.h"
 #include "models/auftragsspeichermeldungen.h"
-#include "orders/dfuebatch.h"
 #include "orders/kundenauftrag.h"
-#include "workflow/dfuebestellung.h"
+#include "workflow/dfueablauf.h"
+#include "workflow/dfueprotokollablage.h"
 #include "workflow/ui/auftragsdetails.h"
 #include "workflow/ui/bestellformularvorschau.h"
 #include "workflow/ui/dfueseite.h"
@@ -57,7 +57,12 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
     fNotebook->addWidget(HauptseiteAnlegen());
     fDfueSeite = new TDfueSeite;
     fNotebook->addWidget(fDfueSeite);
+    fDfueSeite->Laden(DfueProtokollLesen());
     connect(fDfueSeite, &TDfueSeite::AbbrechenGeklickt, fMailSender, &TNxMailSender::Abbrechen);
+    connect(fDfueSeite, &TDfueSeite::ZurueckGeklickt, this, [this] {
+        fDfueProtokoll->setChecked(false);
+        DfueProtokollAnsehen(false);
+    });
     setCentralWidget(fNotebook);
     ToolbarAnlegen();
     MenuesAnlegen();
@@ -459,6 +464,7 @@ void TFormHauptfenster::StatusEintrag(TStatusEintrag aEintrag)
 
 void TFormHauptfenster::DfueProtokollAnsehen(bool aAn)
 {
+    fDfueSeite->Ruhe();
     fNotebook->setCurrentWidget(aAn ? static_cast<QWidget *>(fDfueSeite) : fSplitter);
 }
 
@@ -481,78 +487,81 @@ void TFormHauptfenster::HilfeInhalt()
 
 void TFormHauptfenster::DfueBestellen()
 {
-    // The menu entry stays usable while the mail is on its way; a second start must not run.
-    if (DfueBestellungLaeuft()) {
-        fMeldungen.Inform(QStringLiteral("Die DFÜ-Bestellung läuft bereits."));
-        return;
-    }
-    if (!KundennummerPruefen()) {
-        fMeldungen.Warn(KundennummerWarnung());
-        return;
-    }
-    const QString nichtsZuSenden =
-        QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!");
-    try {
-        const bool tls = DfueMitTls();
-        if (!fMeldungen.ConfirmYesNo(QStringLiteral("Möchten Sie die DFÜ-Bestellung starten?")))
-            return;
+    TDfueAblauf ablauf(fSpeicher, *fMailSender);
+    // Only a started transmission owns the button bar and the page; the menu entry
+    // stays usable while one runs and must not disturb it.
+    bool gestartet = false;
+    ablauf.Frage = [this, &gestartet](const QString &aFrage) {
+        if (!fMeldungen.ConfirmYesNo(aFrage))
+            return false;
+        gestartet = true;
         fButtonleiste->setEnabled(false);
-        const auto ende = qScopeGuard([this] {
-            fDfueSeite->SetSendetGerade(false);
+        return true;
+    };
+    ablauf.OnZeile = [this](const QString &aText) { fDfueSeite->Zeile(aText); };
+    bool seiteGezeigt = false;
+    ablauf.OnSchritt = [this, &seiteGezeigt](const QString &aText) {
+        if (!seiteGezeigt) {
+            seiteGezeigt = true;
+            fNotebook->setCurrentWidget(fDfueSeite);
+            fDfueSeite->Senden();
+        }
+        fDfueSeite->Schritt(aText);
+    };
+    const auto buttonleiste = qScopeGuard([this, &gestartet] {
+        if (gestartet)
             fButtonleiste->setEnabled(true);
-            fNotebook->setCurrentWidget(fDfueProtokoll->isChecked() ? static_cast<QWidget *>(fDfueSeite)
-                                                                    : fSplitter);
-        });
-        TLYROrderKundenauftragListe batch(fSpeicher);
-        DfueBatchSammeln(fSpeicher, batch);
-        if (batch.Count() == 0) {
-            fMeldungen.Inform(nichtsZuSenden);
-            return;
-        }
-        // The transmission writes its line of 56 "*" first.
-        fNotebook->setCurrentWidget(fDfueSeite);
-        fDfueSeite->SetSendetGerade(true);
-        const TDfueErgebnis ergebnis = DfueBestellungSenden(fSpeicher, *fMailSender, tls,
-                                                            [this](const QString &aText) { fDfueSeite->Zeile(aText); });
-        if (!ergebnis.Beschaedigt.isEmpty())
-            fDfueSeite->Zeile(QStringLiteral("Beschädigte Auftragsdateien wurden nicht versendet: ")
-                              + ergebnis.Beschaedigt.join(QStringLiteral(", ")));
-        switch (ergebnis.Status) {
-        case dfueVersendet:
-            fMeldungen.Inform(QStringLiteral("Bestellung wurde versendet"));
-            break;
-        case dfueNichtsZuSenden:
-            fMeldungen.Inform(nichtsZuSenden);
-            break;
-        case dfueNichtVersendet:
-            fMeldungen.Inform(QStringLiteral("Bestellung wurde nicht versendet"));
-            break;
-        case dfueLaeuftAnderswo:
-            fMeldungen.Inform(DfueLaeuftAnderswoText());
-            return;
-        case dfueLaeuftBereits:
-            return;
-        }
-        // Orders left out or left open, also when nothing else could be sent; one
-        // paragraph each, as they wrap to several lines.
-        if (!ergebnis.Hinweise.isEmpty())
-            fMeldungen.Warn(ergebnis.Hinweise.join(QStringLiteral("\r\n\r\n")));
-        if (ergebnis.Status == dfueNichtsZuSenden)
-            return;
-        if (!ergebnis.NichtUmgestellt.isEmpty()) {
-            QStringList nummern;
-            for (qint32 nummer : ergebnis.NichtUmgestellt)
-                nummern.append(QString::number(nummer));
-            fMeldungen.Warn(QStringLiteral("Diese Aufträge wurden versendet, stehen aber weiter auf \"wird "
-                                           "bestellt\", weil ihr neuer Status nicht gespeichert werden konnte. "
-                                           "Bitte nicht erneut senden: %1")
-                                .arg(nummern.join(QStringLiteral(", "))));
-        }
+    });
+    TDfueAusgang ausgang;
+    try {
+        ausgang = ablauf.Ausfuehren();
     } catch (const std::exception &e) {
+        DfueSeiteVerlassen();
         fMeldungen.Warn(ExceptionMessage(e));
         return;
     }
-    emit UpdateErinnerung();
+    const TDfueStatus status = ausgang.Ergebnis.Status;
+    if (status == dfueNichtBestaetigt)
+        return;
+    if (status == dfueKundennummerFalsch) {
+        fMeldungen.Warn(ausgang.Ueberschrift);
+        return;
+    }
+    if (status == dfueLaeuftBereits) {
+        fMeldungen.Inform(ausgang.Ueberschrift);
+        return;
+    }
+    if (seiteGezeigt)
+        for (const QString &absatz : ausgang.Protokollschluss())
+            fDfueSeite->Zeile(absatz);
+    // A failure stays in view with what to do about it; the way back is on the page.
+    if (ausgang.Fehlgeschlagen()) {
+        fDfueSeite->Fehlschlag(ausgang.Ueberschrift, ausgang.Hinweis);
+        fNotebook->setCurrentWidget(fDfueSeite);
+        const QSignalBlocker stumm(fDfueProtokoll);
+        fDfueProtokoll->setChecked(true);
+    } else {
+        // Once the orders are out the list is what matters, also after a failure kept the page in view.
+        if (status == dfueVersendet) {
+            const QSignalBlocker stumm(fDfueProtokoll);
+            fDfueProtokoll->setChecked(false);
+        }
+        DfueSeiteVerlassen();
+        fMeldungen.Inform(ausgang.Hinweis.isEmpty() ? ausgang.Ueberschrift
+                                                    : ausgang.Ueberschrift + QStringLiteral("\r\n\r\n") + ausgang.Hinweis);
+    }
+    // Orders left out or left open, also when nothing else could be sent; one
+    // paragraph each, as they wrap to several lines.
+    if (!ausgang.Zeilen.isEmpty())
+        fMeldungen.Warn(ausgang.Zeilen.join(QStringLiteral("\r\n\r\n")));
+    if (status == dfueVersendet || status == dfueNichtVersendet)
+        emit UpdateErinnerung();
+}
+
+void TFormHauptfenster::DfueSeiteVerlassen()
+{
+    fDfueSeite->Ruhe();
+    fNotebook->setCurrentWidget(fDfueProtokoll->isChecked() ? static_cast<QWidget *>(fDfueSeite) : fSplitter);
 }
 
 void TFormHauptfenster::NurSeiteBedienbar(QWidget *aSeite)

@@ -101,6 +101,8 @@ private:
     void AuftragZurueckstellen();
     void StatusEintrag(TStatusEintrag aEintrag);
     void DfueProtokollAnsehen(bool aAn);
+    // Back to the list, or to the protocol when the user asked to look at it.
+    void DfueSeiteVerlassen();
     void BestellformularDrucken();
     void HilfeInhalt();
 

@@ -68,16 +68,23 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     bool geschlossen = true;
     auto *balken = fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"));
     // Runs while the window waits for the server.
+    QString seiteDanach;
+    bool leisteDanach = true;
     QTimer::singleShot(0, &fenster, [&] {
         seiteWaehrend = Seite(fenster);
         balkenWaehrend = balken->text();
         Menue(fenster, QStringLiteral("DFÜ"))->trigger();
+        // The refused second start leaves the running one's page and button bar alone.
+        seiteDanach = Seite(fenster);
+        leisteDanach = fenster.findChild<QWidget *>(QStringLiteral("PanelButtonleiste"))->isEnabled();
         geschlossen = fenster.close();
     });
     meldungen.Answer(true);
     Menue(fenster, QStringLiteral("DFÜ"))->trigger();
 
     EXPECT_EQ(seiteWaehrend, QStringLiteral("DFUEModus"));
+    EXPECT_EQ(seiteDanach, QStringLiteral("DFUEModus"));
+    EXPECT_FALSE(leisteDanach);
     EXPECT_FALSE(geschlossen);
     EXPECT_EQ(balkenWaehrend, QStringLiteral("Bitte warten. Die Aufträge werden versendet..."));
     EXPECT_EQ(balken->text(), QStringLiteral("Protokoll der DFÜ-Bestellungen"));
@@ -86,7 +93,8 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
                              {TScriptedNoticesAndQuestions::Info, QStringLiteral("Die DFÜ-Bestellung läuft bereits.")},
                              {TScriptedNoticesAndQuestions::Info,
                               QStringLiteral("Bitte warten Sie, bis die DFÜ-Bestellung beendet ist.")},
-                             {TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde versendet")}}));
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")}}));
     EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
     EXPECT_EQ(erinnerung.count(), 1);
     const QStringList protokoll =
@@ -125,7 +133,9 @@ TEST_F(DfueFensterTest, AnotherWorkstationsTransmissionIsTold)
 
     EXPECT_EQ(meldungen.Asked(),
               (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
-                             {TScriptedNoticesAndQuestions::Info, DfueLaeuftAnderswoText()},
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen.\r\n\r\n")
+                                  + DfueLaeuftAnderswoText()},
                              {TScriptedNoticesAndQuestions::YesNo, kStart},
                              {TScriptedNoticesAndQuestions::Info,
                               QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!")}}));
@@ -154,7 +164,8 @@ TEST_F(DfueFensterTest, OrdersOpenElsewhereAreNamedInOneWarning)
 
     EXPECT_EQ(meldungen.Asked(),
               (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
-                             {TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde versendet")},
+                             {TScriptedNoticesAndQuestions::Info,
+                              QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")},
                              {TScriptedNoticesAndQuestions::Warning,
                               QStringLiteral("Auftrag 1001 wird gerade bearbeitet und wurde nicht gesendet.\r\n\r\n"
                                              "Auftrag 1002 wird gerade bearbeitet und wurde nicht gesendet.")}}));
@@ -208,11 +219,13 @@ TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
     EXPECT_TRUE(abbrechen->isHidden());
     auto *memo = fenster.findChild<QPlainTextEdit *>(QStringLiteral("MemoDfueProtokoll"));
     bool sichtbarWaehrend = false;
+    QString schrittWaehrend;
     // Once the server has begun to answer, as a person would.
     QObject::connect(memo, &QPlainTextEdit::textChanged, abbrechen, [&] {
         if (!memo->toPlainText().contains(QStringLiteral("220-")) || sichtbarWaehrend)
             return;
         sichtbarWaehrend = !abbrechen->isHidden();
+        schrittWaehrend = fenster.findChild<QLabel *>(QStringLiteral("LabDfueSchritt"))->text();
         abbrechen->click();
     });
     meldungen.Answer(true);
@@ -220,13 +233,73 @@ TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
     fenster.DfueBestellen();
 
     EXPECT_TRUE(sichtbarWaehrend);
+    EXPECT_EQ(schrittWaehrend, QStringLiteral("Verbindung mit 127.0.0.1 (Port %1) wird aufgebaut...").arg(server.Port()));
     EXPECT_TRUE(abbrechen->isHidden());
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Fehler: Die Übertragung wurde abgebrochen")));
-    EXPECT_EQ(meldungen.Asked().last(),
-              (TAsked{TScriptedNoticesAndQuestions::Info, QStringLiteral("Bestellung wurde nicht versendet")}));
+    // The page stays with the outcome instead of a message.
+    EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart}}));
+    EXPECT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
+    EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"))->text(),
+              QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen."));
+    EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("LabDfueSchritt"))->text(),
+              QStringLiteral("Die Übertragung wurde abgebrochen."));
+    EXPECT_FALSE(server.Commands().contains(QStringLiteral("MAIL")));
     EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0), QStringLiteral("Offen (1)"));
     EXPECT_FALSE(DfueBestellungLaeuft());
     EXPECT_TRUE(fenster.close());
+}
+
+// A refusal stays on the page with the outcome and its hint instead of the wait
+// banner; the way back leads to the list, and the protocol with its outcome is
+// there again after a restart.
+TEST_F(DfueFensterTest, RefusalStaysOnThePageWithItsHint)
+{
+    TSmtpTestServer server({"--refuse-rcpt", "bestellung@lyr.test"});
+    IniL().SetMail_SMTPPort(server.Port());
+    SaveOrder(1001);
+    const QString hinweis =
+        QStringLiteral("Der Mailserver hat die Bestellung abgelehnt. Die Einzelheiten stehen im DFÜ-Protokoll.");
+    {
+        TFormHauptfenster fenster(meldungen);
+        meldungen.Answer(true);
+
+        fenster.DfueBestellen();
+
+        EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart}}));
+        EXPECT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
+        EXPECT_TRUE(Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"))->isChecked());
+        EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("PanelDfue"))->text(),
+                  QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen."));
+        EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("LabDfueSchritt"))->text(), hinweis);
+        EXPECT_TRUE(fenster.findChild<QPushButton *>(QStringLiteral("BtnDfueAbbrechen"))->isHidden());
+        EXPECT_TRUE(fenster.findChild<QWidget *>(QStringLiteral("PanelButtonleiste"))->isEnabled());
+        auto *zurueck = fenster.findChild<QPushButton *>(QStringLiteral("BtnDfueZurueck"));
+        ASSERT_FALSE(zurueck->isHidden());
+        zurueck->click();
+        EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
+        EXPECT_FALSE(Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"))->isChecked());
+        EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0),
+                  QStringLiteral("Offen (1)"));
+
+        // Sent from the failure's page, the list is back.
+        meldungen.Answer(true);
+        fenster.DfueBestellen();
+        ASSERT_EQ(Seite(fenster), QStringLiteral("DFUEModus"));
+        IniL().SetMail_Empfaenger(QStringLiteral("zentrale@lyr.test"));
+        meldungen.Answer(true);
+        fenster.DfueBestellen();
+        EXPECT_EQ(meldungen.Asked().last(),
+                  (TAsked{TScriptedNoticesAndQuestions::Info, QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")}));
+        EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
+        EXPECT_FALSE(Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"))->isChecked());
+    }
+    TFormHauptfenster neu(meldungen);
+    const QStringList protokoll =
+        neu.findChild<QPlainTextEdit *>(QStringLiteral("MemoDfueProtokoll"))->toPlainText().split(u'\n');
+    EXPECT_EQ(protokoll.first(), QString(56, u'*'));
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("550 5.1.1 Mailbox unavailable")));
+    EXPECT_EQ(protokoll.last(), QStringLiteral("Die Bestellung wurde versendet (1 Auftrag)."));
+    EXPECT_EQ(protokoll.count(hinweis), 2);
 }
 
 } // namespace
