@@ -43,6 +43,8 @@ TGeloeschteAuftraegeDialog::TGeloeschteAuftraegeDialog(TAuftragsablauf &aAblauf,
     auto *knoepfe = new QDialogButtonBox;
     fWiederherstellen = knoepfe->addButton(QStringLiteral("Wiederherstellen"), QDialogButtonBox::ActionRole);
     fWiederherstellen->setObjectName(QStringLiteral("BtWiederherstellen"));
+    // Return in the search field restores the hit chosen.
+    fWiederherstellen->setDefault(true);
     knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
 
     auto *layout = new QVBoxLayout(this);
@@ -90,13 +92,17 @@ void TGeloeschteAuftraegeDialog::Einlesen()
 
 void TGeloeschteAuftraegeDialog::Filtern()
 {
+    // The first hit that can be restored is chosen, else the first hit.
     QTreeWidgetItem *erste = nullptr;
+    bool ersteWiederherstellbar = false;
     for (int i = 0; i < fListe->topLevelItemCount(); ++i) {
         QTreeWidgetItem *zeile = fListe->topLevelItem(i);
         const TGeloeschterAuftrag &auftrag = fAuftraege.at(fAuftraege.size() - 1 - i);
         zeile->setHidden(!auftrag.Passt(fSuche->text()));
-        if (!erste && !zeile->isHidden())
+        if (!zeile->isHidden() && (!erste || (!ersteWiederherstellbar && auftrag.Wiederherstellbar()))) {
             erste = zeile;
+            ersteWiederherstellbar = auftrag.Wiederherstellbar();
+        }
     }
     if (!fListe->currentItem() || fListe->currentItem()->isHidden())
         fListe->setCurrentItem(erste);
