@@ -79,7 +79,8 @@ const CliCommandRegistrar orders({
                    "orders BASEDIR deleted\n"
                    "    die Aufträge im Archiv der gelöschten Aufträge\n"
                    "orders BASEDIR restore NUMBER|ENTRY\n"
-                   "    stellt den zuletzt gelöschten Auftrag der Nummer (oder den Eintrag) als offenen Auftrag wieder her"),
+                   "    den zuletzt gelöschten Auftrag der Nummer (oder den Eintrag) als offenen\n"
+                   "    Auftrag wiederherstellen"),
     [](const QStringList &args, QTextStream &out) {
         ExpectMinArgs(args, 2);
         const QString action = args[1];

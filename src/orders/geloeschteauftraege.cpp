@@ -53,13 +53,18 @@ QString AuftragLesen(const TnxZipEngine &aZip, int aIndex, TLYROrderKundenAuftra
     return {};
 }
 
-// The same order: created at the same moment for the same customer, with the
-// archived protocol continued. An order restored, and maybe edited, since.
+// The protocol line of a restore.
+const QString kWiederhergestellt = QStringLiteral("Wiederhergestellt aus den gelöschten Aufträgen");
+
+// This order restored before, and maybe edited since: created at the same moment for
+// the same customer, its protocol the archived one continued by a restore's line.
 bool SelberAuftrag(const TLYROrderKundenAuftrag &aArchiviert, const TLYROrderKundenAuftrag &aVorhanden)
 {
+    const QString &archiviert = aArchiviert.Protokoll();
     return !aVorhanden.Beschaedigt() && aVorhanden.ErstelltAm() == aArchiviert.ErstelltAm()
-           && aVorhanden.Kommission() == aArchiviert.Kommission()
-           && aVorhanden.Protokoll().startsWith(aArchiviert.Protokoll());
+           && aVorhanden.Kommission() == aArchiviert.Kommission() && aVorhanden.Protokoll().startsWith(archiviert)
+           && aVorhanden.Protokoll().mid(archiviert.size()).trimmed().section(u'\n', 0, 0).contains(
+               kWiederhergestellt);
 }
 
 // The number under which the order is in the orders directory already; 0 when it is not.
@@ -177,14 +182,14 @@ TWiederherstellung TGeloeschteAuftraege::Wiederherstellen(const QString &aEintra
     auftrag.SetBestellStatus(LYROrderKaBsWirdBestellt);
     auftrag.SetMarkiert(false);
     const QString protokoll = auftrag.Protokoll();
-    const QString zeile = QStringLiteral("Wiederhergestellt aus den gelöschten Aufträgen");
     // Reserved before its file appears, so no new order is given the number meanwhile.
     ReserveOrderNumber(ergebnis.AlteNr);
-    auftrag.AddToProtokoll(zeile);
+    auftrag.AddToProtokoll(kWiederhergestellt);
     if (!auftrag.LYRXmlSaveAsNewFile()) {
         ergebnis.Art = TWiederherstellung::waUnterNeuerNummer;
         auftrag.SetProtokoll(protokoll);
-        auftrag.AddToProtokoll(zeile + QStringLiteral(" (gelöscht als Auftrag %1)").arg(ergebnis.AlteNr));
+        auftrag.AddToProtokoll(kWiederhergestellt
+                               + QStringLiteral(" (gelöscht als Auftrag %1)").arg(ergebnis.AlteNr));
         auftrag.SetAuftragsNr(qint32(NextOrderNumber()));
         if (!auftrag.LYRXmlSaveAsNewFile())
             Fehler(QStringLiteral("Der Auftrag %1 wurde nicht wiederhergestellt: Die neue Nummer %2 ist "
