@@ -2,10 +2,10 @@
 // The window of deleted orders: the archive's orders with a search, and one of them
 // put back as an open order.
 
+#include "orders/geloeschteauftraege.h"
+
 #include <QDialog>
 #include <QList>
-
-#include "orders/geloeschteauftraege.h"
 
 class QLabel;
 class QLineEdit;
