@@ -75,3 +75,8 @@ qint64 NextOrderNumber()
 {
     return IniG().AdvanceVorgabe_LetzteAuftragsNr([](qint64 n) { return QFileInfo::exists(OrderFileName(n)); });
 }
+
+void ReserveOrderNumber(qint64 n)
+{
+    IniG().ReserveVorgabe_LetzteAuftragsNr(n);
+}

@@ -28,3 +28,6 @@ QString OrderFileName(qint64 n);
 // cannot be recorded and EnxArgumentOutOfRangeException when no number is left;
 // nothing is handed out then.
 qint64 NextOrderNumber();
+// Records n as handed out, so that NextOrderNumber never hands it out again; for
+// a number that comes back into use, as a restored order's.
+void ReserveOrderNumber(qint64 n);

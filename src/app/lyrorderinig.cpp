@@ -32,6 +32,12 @@ qint64 TLYROrderIniG::AdvanceVorgabe_LetzteAuftragsNr(const std::function<bool(q
     });
 }
 
+void TLYROrderIniG::ReserveVorgabe_LetzteAuftragsNr(qint64 aNr) const
+{
+    UpdateInteger("Vorgabe", "LetzteAuftragsNr", kLetzteAuftragsNrDefault,
+                  [aNr](qint64 last) { return qMax(last, aNr); });
+}
+
 qint64 TLYROrderIniG::Vorgabe_AutodeleteWochentag() const
 {
     const qint64 v = ReadInteger("Vorgabe", "AutodeleteWochentag");

@@ -20,6 +20,8 @@ public:
     // aTaken does not reject, stores and returns it. Order numbers run from 1 to the
     // largest 32-bit number; beyond it EnxArgumentOutOfRangeException is raised.
     qint64 AdvanceVorgabe_LetzteAuftragsNr(const std::function<bool(qint64)> &aTaken) const;
+    // Raises the counter to aNr, under the file's lock, when it is below.
+    void ReserveVorgabe_LetzteAuftragsNr(qint64 aNr) const;
     bool Vorgabe_AutoKommission() const { return ReadFlag("Vorgabe", "AutoKommission"); }
     void SetVorgabe_AutoKommission(bool v) const { WriteFlag("Vorgabe", "AutoKommission", v); }
     bool IsAdmin() const { return ReadFlag("Vorgabe", "IsAdmin"); }

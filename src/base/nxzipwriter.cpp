@@ -78,14 +78,14 @@ TnxZipWriter::~TnxZipWriter()
         zip_source_free(fSource);
 }
 
-QString TnxZipWriter::AddFile(const QString &aFileName, const QString &aEntryName)
+QString TnxZipWriter::AddFile(const QString &aFileName, const QString &aEntryName, const QDateTime &aModified)
 {
     // Read now, so the entry holds the content of this moment, not of the commit.
     QFile file(aFileName);
     if (!file.open(QIODevice::ReadOnly))
         RaiseError(QStringLiteral("TnxZipWriter.AddFile"), file.errorString() + QStringLiteral(": ") + aFileName);
     const QByteArray data = file.readAll();
-    const QDateTime modified = QFileInfo(file).lastModified();
+    const QDateTime modified = aModified.isValid() ? aModified : QFileInfo(file).lastModified();
     file.close();
     return AddBytes(aEntryName.isEmpty() ? QFileInfo(aFileName).fileName() : aEntryName, data, modified);
 }

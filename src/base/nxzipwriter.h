@@ -31,8 +31,9 @@ public:
     QString ZipFileName() const { return fZipFileName; }
 
     // Adds the file's current content under its bare name (or aEntryName when given)
-    // and returns the name it was stored under.
-    QString AddFile(const QString &aFileName, const QString &aEntryName = {});
+    // and returns the name it was stored under. The entry carries aModified when
+    // valid, else the file's time.
+    QString AddFile(const QString &aFileName, const QString &aEntryName = {}, const QDateTime &aModified = {});
     // Adds bytes under aEntryName and returns the name it was stored under. A name
     // the archive already holds (in any letter case) gets "_2", "_3", ... before its
     // extension, so that no entry is lost.

@@ -1,10 +1,12 @@
-// Commands on the order store: list, search, show one order, print its order form, clean up old orders.
+// Commands on the order store: list, search, show one order, print its order form, clean up old orders,
+// list and restore deleted orders.
 
 #include "cli/basedirsession.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "base/stringhelpers.h"
 #include "orders/auftragsspeicher.h"
+#include "orders/geloeschteauftraege.h"
 #include "print/bestellformular.h"
 
 #include <QDir>
@@ -32,6 +34,35 @@ void LoadOrder(const QString &number, TLYROrderKundenAuftrag &auftrag)
                                      .toStdString());
 }
 
+// The archive of deleted orders: entry, number, deleted on, commission, lens; an
+// entry that cannot be restored with its reason in place of the order.
+int ListDeleted(QTextStream &out)
+{
+    const QList<TGeloeschterAuftrag> auftraege = TGeloeschteAuftraege::Lesen();
+    for (const TGeloeschterAuftrag &a : auftraege) {
+        out << a.Eintrag << '\t' << a.NummerText() << '\t'
+            << a.GeloeschtAm.toString(QStringLiteral("dd.MM.yyyy HH:mm")) << '\t';
+        if (a.Wiederherstellbar())
+            out << Field(a.Kommission) << '\t' << Field(a.Glas) << '\n';
+        else
+            out << Field(a.Fehler) << '\n';
+    }
+    out << QStringLiteral("Gelöschte Aufträge (%1)").arg(auftraege.size()) << '\n';
+    return 0;
+}
+
+// Restores the entry aAngabe names (an entry or an order number, its latest deletion).
+int RestoreDeleted(const QString &aAngabe, QTextStream &out)
+{
+    const QString eintrag = TGeloeschteAuftraege::EintragZu(TGeloeschteAuftraege::Lesen(), aAngabe);
+    if (eintrag.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("Unter den gelöschten Aufträgen ist keiner mit \"%1\".").arg(aAngabe).toStdString());
+    const TWiederherstellung ergebnis = TGeloeschteAuftraege::Wiederherstellen(eintrag);
+    out << ergebnis.AuftragsNr << '\t' << ergebnis.Meldung() << '\n';
+    return 0;
+}
+
 bool IsForm(const QStringList &args)
 {
     return args.size() > 1 && args[1] == QLatin1String("form");
@@ -44,16 +75,24 @@ const CliCommandRegistrar orders({
                    "orders BASEDIR show NUMBER\n"
                    "orders BASEDIR form NUMBER --pdf FILE\n"
                    "    das Bestellformular des Auftrags als PDF-Datei\n"
-                   "orders BASEDIR cleanup"),
+                   "orders BASEDIR cleanup\n"
+                   "orders BASEDIR deleted\n"
+                   "    die Aufträge im Archiv der gelöschten Aufträge\n"
+                   "orders BASEDIR restore NUMBER|ENTRY\n"
+                   "    den zuletzt gelöschten Auftrag der Nummer (oder den Eintrag) als offenen\n"
+                   "    Auftrag wiederherstellen"),
     [](const QStringList &args, QTextStream &out) {
         ExpectMinArgs(args, 2);
         const QString action = args[1];
-        const QStringList actions = {QStringLiteral("list"),   QStringLiteral("search"), QStringLiteral("show"),
-                                     QStringLiteral("form"),   QStringLiteral("cleanup")};
+        const QStringList actions = {QStringLiteral("list"),    QStringLiteral("search"),
+                                     QStringLiteral("show"),    QStringLiteral("form"),
+                                     QStringLiteral("cleanup"), QStringLiteral("deleted"),
+                                     QStringLiteral("restore")};
         if (!actions.contains(action))
             throw CliUsageError(QStringLiteral("Unbekannte Aktion: %1").arg(action));
         const bool suchen = action == QLatin1String("search");
-        ExpectArgs(args, action == QLatin1String("show") || suchen ? 3 : IsForm(args) ? 5 : 2);
+        const bool einAuftrag = action == QLatin1String("show") || action == QLatin1String("restore");
+        ExpectArgs(args, einAuftrag || suchen ? 3 : IsForm(args) ? 5 : 2);
         if (suchen && IsEmptyText(args[2]))
             throw CliUsageError(QStringLiteral("Der Suchtext ist leer."));
         if (IsForm(args) && args[3] != QLatin1String("--pdf"))
@@ -62,6 +101,8 @@ const CliCommandRegistrar orders({
         const QString pdf = IsForm(args) ? QFileInfo(args[4]).absoluteFilePath() : QString();
         TBaseDirSession session(args[0]);
 
+        if (action == QLatin1String("restore"))
+            return RestoreDeleted(args[2], out);
         if (action == QLatin1String("show")) {
             TLYROrderKundenAuftrag auftrag;
             LoadOrder(args[2], auftrag);
@@ -71,6 +112,8 @@ const CliCommandRegistrar orders({
         // Lens names and types come from the catalogue where an order file lacks them.
         if (action != QLatin1String("cleanup"))
             session.LoadCatalogue();
+        if (action == QLatin1String("deleted"))
+            return ListDeleted(out);
         if (IsForm(args)) {
             TLYROrderKundenAuftrag auftrag;
             LoadOrder(args[2], auftrag);

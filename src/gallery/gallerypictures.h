@@ -12,3 +12,4 @@ void AddEntryPictures(QList<TGalleryPicture> &aPictures);
 void AddMainWindowPictures(QList<TGalleryPicture> &aPictures);
 void AddStartPictures(QList<TGalleryPicture> &aPictures);
 void AddFormularPictures(QList<TGalleryPicture> &aPictures);
+void AddUndeletePictures(QList<TGalleryPicture> &aPictures);

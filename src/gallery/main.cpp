@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     AddMainWindowPictures(pictures);
     AddStartPictures(pictures);
     AddFormularPictures(pictures);
+    AddUndeletePictures(pictures);
 
     const QStringList args = app.arguments().mid(1);
     if (args == QStringList{QStringLiteral("--list")}) {

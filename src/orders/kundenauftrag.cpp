@@ -192,6 +192,20 @@ bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
     return true;
 }
 
+bool TLYROrderKundenAuftrag::LYRXmlSaveAsNewFile()
+{
+    fSuchText.reset();
+    CheckSavable(*this);
+    const QByteArray bytes = EncodeAnsiLines({GetXmlString()});
+    const QString backup = LYRXmlGetBackupFileName();
+    if (!fDatei.Anlegen(LYRXmlGetAuftragsFileName(), bytes,
+                        [&] { TLYROrderKundenauftragDatei::Sichern(backup, bytes); }))
+        return false;
+    fGelesenNr = fAuftragsNr;
+    fGelesenPruefsumme = qHash(bytes);
+    return true;
+}
+
 TLYROrderKundenAuftrag::TDateiVergleich TLYROrderKundenAuftrag::DateiVergleich() const
 {
     QByteArray jetzt;

@@ -59,6 +59,10 @@ public:
     // an order read from its file when that file has been changed or deleted since:
     // a save never undoes another workstation's change nor brings a deleted order back.
     bool LYRXmlSaveToFile();
+    // Saves the order with its backup as a new file, only when no file of its number
+    // exists; both under the lock of that file. False, with nothing written, when
+    // the number is taken or its file locked; raises as LYRXmlSaveToFile does.
+    bool LYRXmlSaveAsNewFile();
     QString LYRXmlGetBackupFileName() const;
     void LYRXmlSaveToBackupfile();
     // Adds the order document under aFileName to the month's backup archive in the log directory.

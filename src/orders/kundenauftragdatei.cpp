@@ -8,6 +8,7 @@
 #include "orders/orderfilelock.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -89,6 +90,24 @@ void TLYROrderKundenauftragDatei::Schreiben(const QString &aFileName, const QByt
         KundenauftragDateiFehler(context, file.ErrorText());
 }
 
+bool TLYROrderKundenauftragDatei::Anlegen(const QString &aFileName, const QByteArray &aBytes,
+                                          const std::function<void()> &aVorher) const
+{
+    TLYROrderFileLock lock(aFileName);
+    if (!lock.TryLock()) {
+        if (lock.HeldElsewhere())
+            return false;
+        KundenauftragDateiFehler(QStringLiteral("LYRXmlSaveToFile"), lock.FailureText());
+    }
+    if (QFileInfo::exists(aFileName) || QFileInfo(aFileName).isSymLink())
+        return false;
+    aVorher();
+    TAtomicFile file(aFileName);
+    if (!file.Open() || !file.Write(aBytes) || !file.Commit())
+        KundenauftragDateiFehler(QStringLiteral("LYRXmlSaveToFile"), file.ErrorText());
+    return true;
+}
+
 void TLYROrderKundenauftragDatei::Sichern(const QString &aEntryName, const QByteArray &aBytes)
 {
     // The entry is added straight from memory: no loose copy can be left behind in
@@ -106,8 +125,14 @@ void TLYROrderKundenauftragDatei::InsLoeschArchiv(const QString &aFileName, cons
     const QString logDir = CheckedLogDir(QStringLiteral("LYRXmlSaveToDelFile"));
     ArchivResteEntfernen();
     TnxZipWriter zip(logDir + u'/' + kDelArchiv);
-    zip.AddFile(aFileName, aEntryName);
+    // The time of the deletion, which the list of deleted orders shows.
+    zip.AddFile(aFileName, aEntryName, QDateTime::currentDateTime());
     zip.Commit();
+}
+
+QString TLYROrderKundenauftragDatei::LoeschArchivDatei()
+{
+    return LogDir() + u'/' + kDelArchiv;
 }
 
 void TLYROrderKundenauftragDatei::ArchivResteEntfernen()

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TLYROrderFileLock;
@@ -38,6 +39,11 @@ public:
     // that file's, otherwise under a lock taken for the write. Raises EInOutError
     // when another program holds the lock or the file cannot be written.
     void Schreiben(const QString &aFileName, const QByteArray &aBytes) const;
+    // Writes aBytes as the new file aFileName: under a lock held from the check that
+    // no such file exists to the write, with aVorher (the backup) run in between.
+    // False, with nothing done, when the file exists or another program holds its
+    // lock; raises EInOutError when the lock or the file cannot be written.
+    bool Anlegen(const QString &aFileName, const QByteArray &aBytes, const std::function<void()> &aVorher) const;
 
     // Adds aBytes as aEntryName to the month's backup archive in the log directory;
     // raises EInOutError when the log directory does not exist. Both archives are
@@ -45,7 +51,10 @@ public:
     // read back from the written archive.
     static void Sichern(const QString &aEntryName, const QByteArray &aBytes);
     // Adds aFileName as it is on disk, as aEntryName, to the archive of deleted orders.
+    // The entry carries the time of the deletion.
     static void InsLoeschArchiv(const QString &aFileName, const QString &aEntryName);
+    // The archive of deleted orders in the log directory.
+    static QString LoeschArchivDatei();
     // Removes the temporary files that an interrupted write of either archive left
     // in the log directory, once they are stale.
     static void ArchivResteEntfernen();

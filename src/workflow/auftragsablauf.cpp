@@ -3,6 +3,7 @@
 #include "app/directories.h"
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
+#include "orders/geloeschteauftraege.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/bestellstatussetzen.h"
 
@@ -440,6 +441,24 @@ bool TAuftragsablauf::AuftragLoeschen()
         HindernisseMelden({auftrag});
     AuftraegeNeuLaden();
     return geloescht;
+}
+
+qint32 TAuftragsablauf::AuftragWiederherstellen(const QString &aEintrag)
+{
+    TWiederherstellung ergebnis;
+    try {
+        ergebnis = TGeloeschteAuftraege::Wiederherstellen(aEintrag);
+    } catch (const std::exception &e) {
+        fMeldungen.Warn(ExceptionMessage(e));
+        return 0;
+    }
+    // A search that hides the order would leave it unchosen.
+    if (SucheAktiv())
+        Suchen(QString());
+    AuftraegeNeuLaden();
+    AuftragAuswaehlen(ergebnis.AuftragsNr);
+    fMeldungen.Inform(ergebnis.Meldung());
+    return ergebnis.AuftragsNr;
 }
 
 bool TAuftragsablauf::AuftragZurueckstellen()

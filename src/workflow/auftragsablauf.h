@@ -111,6 +111,10 @@ public:
     bool AuftragAendern();
     // Asks, then moves the chosen order's file into the archive of deleted orders.
     bool AuftragLoeschen();
+    // Puts the order of the archive entry back as an open order
+    // (TGeloeschteAuftraege::Wiederherstellen), tells the user how, reloads and
+    // chooses it. Its number; 0 when it could not be restored (said).
+    qint32 AuftragWiederherstellen(const QString &aEintrag);
     // Holds the chosen open order back, or releases a held-back one, as its file has it
     // under the lock; no protocol line.
     bool AuftragZurueckstellen();

@@ -1,6 +1,8 @@
 // Several workstations adding to the month's backup archive and to the archive of
-// deleted orders at the same time: no entry is lost, no order goes unarchived.
+// deleted orders, or restoring from it, at the same time: no entry is lost, no order
+// goes unarchived or comes back twice.
 
+#include "app/directories.h"
 #include "app/processobjects.h"
 #include "base/datetime.h"
 #include "orders/kundenauftrag.h"
@@ -105,4 +107,32 @@ TEST_F(ArchivesTest, CleanUpsStartingTogetherDeleteOnlyArchivedOrders)
             continue;
         EXPECT_EQ(archived.value(order.key()), order.value()) << order.key().toStdString();
     }
+}
+
+TEST_F(ArchivesTest, RestoresStartingTogetherPutTheOrderBackOnce)
+{
+    SaveOrder(1001);
+    {
+        TLYROrderKundenAuftrag a;
+        ASSERT_TRUE(a.LYRXmlLoadFromFile(1001));
+        ASSERT_TRUE(a.LYRXmlDoDeleteFile());
+    }
+    const QByteArray archiv = ReadFile(QStringLiteral("LOG/LYROrderDelfiles.zip"));
+    int wiederhergestellt = 0;
+    for (const CliResult &r :
+         RunCliTogether(QList<QStringList>(kProcesses, {"orders", fDir.path(), "restore", "1001"}))) {
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        if (r.out == QStringLiteral("1001\tDer Auftrag 1001 wurde als offener Auftrag wiederhergestellt.\n"))
+            ++wiederhergestellt;
+        else
+            EXPECT_EQ(r.out, QStringLiteral("1001\tDer Auftrag 1001 wurde bereits wiederhergestellt: Er ist als "
+                                            "Auftrag 1001 vorhanden.\n"));
+    }
+    EXPECT_EQ(wiederhergestellt, 1);
+    EXPECT_EQ(QDir(OrderDir()).entryList(QDir::Files), QStringList{"1001.nio"});
+    TLYROrderKundenAuftrag wieder;
+    ASSERT_TRUE(wieder.LYRXmlLoadFromFile(1001));
+    EXPECT_EQ(wieder.Kommission(), QStringLiteral("Kunde 1001"));
+    EXPECT_EQ(wieder.Protokoll().count(QStringLiteral("Wiederhergestellt")), 1);
+    EXPECT_EQ(ReadFile(QStringLiteral("LOG/LYROrderDelfiles.zip")), archiv);
 }

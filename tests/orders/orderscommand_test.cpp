@@ -85,3 +85,38 @@ TEST_F(OrdersCommandTest, ListSearchShowAndCleanup)
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("order/1002.nio"))));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("order/1001.nio"))));
 }
+
+TEST_F(OrdersCommandTest, DeletedListsTheArchiveAndRestorePutsAnOrderBack)
+{
+    const CliResult leer = Run({"deleted"});
+    EXPECT_EQ(leer.exitCode, 0) << leer.err.toStdString();
+    EXPECT_EQ(leer.out, QStringLiteral("Gelöschte Aufträge (0)\n"));
+
+    SaveOrder(1001, LYROrderKaBsIstBestelltDFUE,
+              [](TLYROrderKundenAuftrag &a) { a.SetGlasName(QStringLiteral("Gleitsicht")); });
+    {
+        TLYROrderKundenAuftrag a;
+        ASSERT_TRUE(a.LYRXmlLoadFromFile(1001));
+        ASSERT_TRUE(a.LYRXmlDoDeleteFile());
+    }
+    const CliResult deleted = Run({"deleted"});
+    EXPECT_EQ(deleted.exitCode, 0) << deleted.err.toStdString();
+    const QStringList felder = deleted.out.section(u'\n', 0, 0).split(u'\t');
+    ASSERT_EQ(felder.size(), 5) << deleted.out.toStdString();
+    EXPECT_EQ(felder[0], QStringLiteral("1001.nio"));
+    EXPECT_EQ(felder[1], QStringLiteral("1001"));
+    EXPECT_EQ(felder[3], QStringLiteral("Kunde 1001"));
+    EXPECT_EQ(felder[4], QStringLiteral("Gleitsicht"));
+    EXPECT_EQ(deleted.out.section(u'\n', 1), QStringLiteral("Gelöschte Aufträge (1)\n"));
+
+    const CliResult unbekannt = Run({"restore", "1002"});
+    EXPECT_EQ(unbekannt.exitCode, 1);
+    EXPECT_TRUE(unbekannt.err.contains(QStringLiteral("Unter den gelöschten Aufträgen ist keiner mit \"1002\".")))
+        << unbekannt.err.toStdString();
+
+    const CliResult restore = Run({"restore", "1001"});
+    EXPECT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_EQ(restore.out, QStringLiteral("1001\tDer Auftrag 1001 wurde als offener Auftrag wiederhergestellt.\n"));
+    EXPECT_TRUE(Run({"list"}).out.startsWith(QStringLiteral("1001\twird bestellt\tKunde 1001\t")));
+    EXPECT_EQ(Run({"deleted"}).out, deleted.out);
+}

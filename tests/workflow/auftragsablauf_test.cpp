@@ -368,6 +368,32 @@ TEST_F(AuftragsablaufTest, DeleteAsksThenArchivesTheFile)
     EXPECT_EQ(Ablauf().GewaehlterAuftrag(), nullptr);
 }
 
+TEST_F(AuftragsablaufTest, RestoreReloadsAndChoosesTheOrder)
+{
+    SaveBestellt(1001);
+    SaveOrder(1002);
+    Waehlen(tabBestellt, 1001);
+    meldungen.Answer(true);
+    ASSERT_TRUE(Ablauf().AuftragLoeschen());
+    // A search that would hide the restored order ends.
+    Ablauf().Suchen(QStringLiteral("Kunde 1002"));
+
+    EXPECT_EQ(Ablauf().AuftragWiederherstellen(QStringLiteral("1001.nio")), 1001);
+    EXPECT_FALSE(Ablauf().SucheAktiv());
+    EXPECT_EQ(Ablauf().AktiverTab(), tabZuBestellen);
+    ASSERT_NE(Ablauf().GewaehlterAuftrag(), nullptr);
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag()->AuftragsNr(), 1001);
+    EXPECT_EQ(meldungen.Asked().last(),
+              (TAsked{TScriptedNoticesAndQuestions::Info,
+                      QStringLiteral("Der Auftrag 1001 wurde als offener Auftrag wiederhergestellt.")}));
+
+    // An entry that is not there: said, nothing changes.
+    EXPECT_EQ(Ablauf().AuftragWiederherstellen(QStringLiteral("1003.nio")), 0);
+    EXPECT_EQ(meldungen.Asked().last().Kind, TScriptedNoticesAndQuestions::Warning);
+    EXPECT_TRUE(meldungen.Asked().last().Text.contains(QStringLiteral("enthält den Eintrag \"1003.nio\" nicht")));
+    EXPECT_EQ(Ablauf().GewaehlterAuftrag()->AuftragsNr(), 1001);
+}
+
 // Another workstation holds the order: every operation leaves the file as it is and says so.
 TEST_F(AuftragsablaufTest, LockedOrderIsRefused)
 {

@@ -12,6 +12,7 @@
 #include "workflow/ui/auftragsdetails.h"
 #include "workflow/ui/bestellformularvorschau.h"
 #include "workflow/ui/dfueseite.h"
+#include "workflow/ui/geloeschteauftraegedialog.h"
 #include "workflow/ui/suchfeld.h"
 
 #include <QCloseEvent>
@@ -170,6 +171,8 @@ void TFormHauptfenster::MenuesAnlegen()
     QAction *neu = auftrag->addAction(QStringLiteral("&Neu"), this, &TFormHauptfenster::NeuerAuftrag);
     QAction *aendern = auftrag->addAction(QStringLiteral("Än&dern"), this, &TFormHauptfenster::AuftragAendern);
     QAction *loeschen = auftrag->addAction(QStringLiteral("&Löschen"), this, &TFormHauptfenster::AuftragLoeschen);
+    auftrag->addAction(QStringLiteral("&Gelöschte Aufträge ..."), this, &TFormHauptfenster::GeloeschteAuftraege)
+        ->setObjectName(QStringLiteral("MnGeloeschteAuftraege"));
     auftrag->addSeparator();
     auftrag->addAction(QStringLiteral("E&instellungen ..."), this, &TFormHauptfenster::EinstellungenGewaehlt);
     auftrag->addSeparator();
@@ -447,6 +450,12 @@ void TFormHauptfenster::AuftragAendern()
 void TFormHauptfenster::AuftragLoeschen()
 {
     Ausfuehren([this] { fAblauf->AuftragLoeschen(); });
+}
+
+void TFormHauptfenster::GeloeschteAuftraege()
+{
+    TGeloeschteAuftraegeDialog dialog(*fAblauf, this);
+    dialog.exec();
 }
 
 void TFormHauptfenster::AuftragZurueckstellen()

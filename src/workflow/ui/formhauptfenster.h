@@ -98,6 +98,8 @@ private:
     void NeuerAuftragMitVorlage();
     void AuftragAendern();
     void AuftragLoeschen();
+    // The window of deleted orders, from which one is restored.
+    void GeloeschteAuftraege();
     void AuftragZurueckstellen();
     void StatusEintrag(TStatusEintrag aEintrag);
     void DfueProtokollAnsehen(bool aAn);
