@@ -69,8 +69,12 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
     MenuesAnlegen();
     fDetails->SetPixelProZentimeter(IniL().BildschirmResppcX(), IniL().BildschirmResppcY());
 
-    connect(fSpeicherMeldungen, &TAuftragsspeicherMeldungen::ResetBeendet, this,
-            &TFormHauptfenster::ListenAktualisieren);
+    // After every reload the details show what is chosen now: an order sent meanwhile is
+    // no longer on the open tab.
+    connect(fSpeicherMeldungen, &TAuftragsspeicherMeldungen::ResetBeendet, this, [this] {
+        ListenAktualisieren();
+        DetailsAnzeigen();
+    });
     fAblauf->OnAuswahlGeaendert = [this] { AuswahlUebernehmen(); };
     fAblauf->AuftraegeNeuLaden();
 

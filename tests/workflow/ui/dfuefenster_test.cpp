@@ -62,6 +62,8 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     SaveOrder(1001);
     SaveOrder(1002, LYROrderKaBsNichtBestellen);
     TFormHauptfenster fenster(meldungen);
+    fenster.Ablauf().AuftragAuswaehlen(1001);
+    ASSERT_NE(fenster.Ablauf().GewaehlterAuftrag(), nullptr);
     QSignalSpy erinnerung(&fenster, &TFormHauptfenster::UpdateErinnerung);
     QString seiteWaehrend;
     QString balkenWaehrend;
@@ -104,6 +106,11 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     auto *tabs = fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Offen (1)"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Bestellt (1)"));
+    // The sent order is gone from the open tab, and so from the details and the buttons.
+    EXPECT_EQ(fenster.Ablauf().GewaehlterAuftrag(), nullptr);
+    EXPECT_TRUE(fenster.findChild<QWidget *>(QStringLiteral("PanelImage"))->isVisibleTo(&fenster));
+    for (const char *knopf : {"SbNeuVorlage", "SbAendern", "SbLoeschen"})
+        EXPECT_FALSE(fenster.findChild<QAction *>(QLatin1String(knopf))->isEnabled()) << knopf;
 
     // The protocol stays to be looked at.
     QAction *ansehen = Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"));
