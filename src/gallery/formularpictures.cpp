@@ -60,7 +60,8 @@ QWidget *Vorschau()
     return vorschau;
 }
 
-QWidget *BestellungMenue()
+// The main window's menu of aTitel (with its Alt letter), open, with its keys.
+QWidget *Menue(const QString &aTitel)
 {
     GalleryDemo();
     auto *fenster = new TFormHauptfenster(GalleryNotices());
@@ -69,7 +70,7 @@ QWidget *BestellungMenue()
     fenster->DetailsAnzeigen();
     QMenu *menue = nullptr;
     for (QAction *aktion : fenster->menuBar()->actions())
-        if (aktion->text() == QLatin1String("Bestellung"))
+        if (aktion->text() == aTitel)
             menue = aktion->menu();
     // The picture is of the menu alone (a window of its own); the main window goes with it.
     QObject::connect(menue, &QObject::destroyed, fenster, &QObject::deleteLater);
@@ -83,6 +84,7 @@ QWidget *BestellungMenue()
 void AddFormularPictures(QList<TGalleryPicture> &aPictures)
 {
     aPictures.append({QStringLiteral("order-form-page.png"), FormularSeite});
-    aPictures.append({QStringLiteral("order-form-menu.png"), BestellungMenue});
+    aPictures.append({QStringLiteral("order-form-menu.png"), [] { return Menue(QStringLiteral("&Bestellung")); }});
+    aPictures.append({QStringLiteral("main-window-menu-order.png"), [] { return Menue(QStringLiteral("&Auftrag")); }});
     aPictures.append({QStringLiteral("order-form-preview.png"), Vorschau});
 }

@@ -15,6 +15,7 @@
 #include "workflow/ui/geloeschteauftraegedialog.h"
 #include "workflow/ui/suchfeld.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -124,35 +125,48 @@ QAction *TFormHauptfenster::Aktion(const QString &aText, const char *aName, void
     return aktion;
 }
 
+void TFormHauptfenster::Hinweis(QAction *aAktion, const QString &aText)
+{
+    const QString kuerzel = aAktion->shortcut().toString(QKeySequence::NativeText);
+    aAktion->setToolTip(kuerzel.isEmpty() ? aText : aText + QStringLiteral(" (") + kuerzel + QLatin1Char(')'));
+    aAktion->setStatusTip(aText);
+}
+
 void TFormHauptfenster::ToolbarAnlegen()
 {
     fButtonleiste = addToolBar(QStringLiteral("Aufträge"));
     fButtonleiste->setObjectName(QStringLiteral("PanelButtonleiste"));
     fButtonleiste->setMovable(false);
     fButtonleiste->setIconSize(QSize(32, 32));
+    // Each button is also an entry of the menus, with its Alt letter and its key.
     const struct
     {
         QAction **Ziel;
         const char *Name;
         const char *Bild;
         const char *Hinweis;
+        const char *Menuetext;
+        QKeySequence Kuerzel;
         void (TFormHauptfenster::*Slot)();
     } knoepfe[] = {
-        {&fSbNeu, "SbNeu", "neu", "Neuer Auftrag", &TFormHauptfenster::NeuerAuftrag},
-        {&fSbNeuVorlage, "SbNeuVorlage", "neuvorlage", "Neu mit Vorgabe", &TFormHauptfenster::NeuerAuftragMitVorlage},
-        {&fSbAendern, "SbAendern", "aendern", "Auftrag ändern", &TFormHauptfenster::AuftragAendern},
-        {&fSbLoeschen, "SbLoeschen", "loeschen", "Auftrag löschen", &TFormHauptfenster::AuftragLoeschen},
-        {&fSbBestellung, "SbBestellung", "bestellung", "DFÜ-Bestellung durchführen",
+        {&fSbNeu, "SbNeu", "neu", "Neuer Auftrag", "&Neu", QKeySequence(Qt::CTRL | Qt::Key_N),
+         &TFormHauptfenster::NeuerAuftrag},
+        {&fSbNeuVorlage, "SbNeuVorlage", "neuvorlage", "Neu mit Vorgabe", "Neu mit &Vorgabe",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &TFormHauptfenster::NeuerAuftragMitVorlage},
+        {&fSbAendern, "SbAendern", "aendern", "Auftrag ändern", "Än&dern", QKeySequence(Qt::Key_F2),
+         &TFormHauptfenster::AuftragAendern},
+        {&fSbLoeschen, "SbLoeschen", "loeschen", "Auftrag löschen", "&Löschen", QKeySequence(QKeySequence::Delete),
+         &TFormHauptfenster::AuftragLoeschen},
+        {&fSbBestellung, "SbBestellung", "bestellung", "DFÜ-Bestellung durchführen", "&DFÜ", QKeySequence(),
          &TFormHauptfenster::DfueBestellen},
-        {&fSbNichtBestellen, "SbNichtBestellen", "auftraggo", "Auftrag zurückstellen",
-         &TFormHauptfenster::AuftragZurueckstellen},
+        {&fSbNichtBestellen, "SbNichtBestellen", "auftraggo", "Auftrag zurückstellen", "Auftrag &zurückstellen",
+         QKeySequence(), &TFormHauptfenster::AuftragZurueckstellen},
     };
     for (const auto &k : knoepfe) {
-        const QString hinweis = QString::fromUtf8(k.Hinweis);
-        *k.Ziel = Aktion(hinweis, k.Name, k.Slot);
+        *k.Ziel = Aktion(QString::fromUtf8(k.Menuetext), k.Name, k.Slot);
         (*k.Ziel)->setIcon(Bild(k.Bild));
-        (*k.Ziel)->setToolTip(hinweis);
-        (*k.Ziel)->setStatusTip(hinweis);
+        (*k.Ziel)->setShortcut(k.Kuerzel);
+        Hinweis(*k.Ziel, QString::fromUtf8(k.Hinweis));
         fButtonleiste->addAction(*k.Ziel);
         if (*k.Ziel == fSbBestellung)
             fButtonleiste->addSeparator();
@@ -171,41 +185,54 @@ void TFormHauptfenster::ToolbarAnlegen()
 
 void TFormHauptfenster::MenuesAnlegen()
 {
-    QMenu *auftrag = menuBar()->addMenu(QStringLiteral("Auftrag"));
-    QAction *neu = auftrag->addAction(QStringLiteral("&Neu"), this, &TFormHauptfenster::NeuerAuftrag);
-    QAction *aendern = auftrag->addAction(QStringLiteral("Än&dern"), this, &TFormHauptfenster::AuftragAendern);
-    QAction *loeschen = auftrag->addAction(QStringLiteral("&Löschen"), this, &TFormHauptfenster::AuftragLoeschen);
-    auftrag->addAction(QStringLiteral("&Gelöschte Aufträge ..."), this, &TFormHauptfenster::GeloeschteAuftraege)
-        ->setObjectName(QStringLiteral("MnGeloeschteAuftraege"));
+    QMenu *auftrag = menuBar()->addMenu(QStringLiteral("&Auftrag"));
+    auftrag->addActions({fSbNeu, fSbNeuVorlage, fSbAendern, fSbLoeschen, fSbNichtBestellen});
+    auftrag->addSeparator();
+    fGeloeschte = auftrag->addAction(QStringLiteral("&Gelöschte Aufträge ..."), this,
+                                     &TFormHauptfenster::GeloeschteAuftraege);
+    fGeloeschte->setObjectName(QStringLiteral("MnGeloeschteAuftraege"));
+    fNeuLaden = auftrag->addAction(QStringLiteral("&Aktualisieren"), this, &TFormHauptfenster::AuftraegeNeuLaden);
+    fNeuLaden->setObjectName(QStringLiteral("MnAktualisieren"));
+    fNeuLaden->setShortcut(QKeySequence(QKeySequence::Refresh));
+    Hinweis(fNeuLaden, QStringLiteral("Aufträge neu laden"));
     auftrag->addSeparator();
     auftrag->addAction(QStringLiteral("E&instellungen ..."), this, &TFormHauptfenster::EinstellungenGewaehlt);
     auftrag->addSeparator();
     auftrag->addAction(QStringLiteral("Be&enden"), this, &QWidget::close);
 
-    QMenu *bestellung = menuBar()->addMenu(QStringLiteral("Bestellung"));
-    bestellung->addAction(QStringLiteral("DFÜ"), this, &TFormHauptfenster::DfueBestellen);
-    fBestellformular = bestellung->addAction(QStringLiteral("Bestellformular drucken ..."), this,
+    QMenu *bestellung = menuBar()->addMenu(QStringLiteral("&Bestellung"));
+    bestellung->addAction(fSbBestellung);
+    fBestellformular = bestellung->addAction(QStringLiteral("Bestellformular &drucken ..."), this,
                                              &TFormHauptfenster::BestellformularDrucken);
     fBestellformular->setObjectName(QStringLiteral("MnBestellformular"));
-    fDfueProtokoll = bestellung->addAction(QStringLiteral("DFÜ-Protokoll ansehen"));
+    fBestellformular->setShortcut(QKeySequence(QKeySequence::Print));
+    Hinweis(fBestellformular, QStringLiteral("Bestellformular drucken"));
+    fDfueProtokoll = bestellung->addAction(QStringLiteral("DFÜ-&Protokoll ansehen"));
     fDfueProtokoll->setCheckable(true);
     connect(fDfueProtokoll, &QAction::toggled, this, &TFormHauptfenster::DfueProtokollAnsehen);
 
-    QMenu *hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
-    hilfe->addAction(QStringLiteral("Inhalt"), this, &TFormHauptfenster::HilfeInhalt);
-    hilfe->addAction(QStringLiteral("Über..."), this, &TFormHauptfenster::UeberGewaehlt);
-    QMenu *update = hilfe->addMenu(QStringLiteral("Update"));
-    update->addAction(QStringLiteral("Produktdaten"), this, &TFormHauptfenster::ProduktdatenUpdateGewaehlt);
-    update->addAction(QStringLiteral("Programm"), this, &TFormHauptfenster::ProgrammUpdateGewaehlt);
-    update->addAction(QStringLiteral("Auf Update prüfen ..."), this, &TFormHauptfenster::UpdatePruefenGewaehlt);
+    QMenu *hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->addAction(QStringLiteral("&Inhalt"), this, &TFormHauptfenster::HilfeInhalt);
+    hilfe->addAction(QStringLiteral("Ü&ber..."), this, &TFormHauptfenster::UeberGewaehlt);
+    QMenu *update = hilfe->addMenu(QStringLiteral("&Update"));
+    update->addAction(QStringLiteral("&Produktdaten"), this, &TFormHauptfenster::ProduktdatenUpdateGewaehlt);
+    update->addAction(QStringLiteral("P&rogramm"), this, &TFormHauptfenster::ProgrammUpdateGewaehlt);
+    update->addAction(QStringLiteral("&Auf Update prüfen ..."), this, &TFormHauptfenster::UpdatePruefenGewaehlt);
 
     fPopupMenu = new QMenu(this);
     fPopupMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *popupNeu = fPopupMenu->addAction(QStringLiteral("Neu"), this, &TFormHauptfenster::NeuerAuftrag);
-    QAction *popupAendern =
-        fPopupMenu->addAction(QStringLiteral("ändern"), this, &TFormHauptfenster::AuftragAendern);
-    QAction *popupLoeschen =
-        fPopupMenu->addAction(QStringLiteral("löschen"), this, &TFormHauptfenster::AuftragLoeschen);
+    // The context menu keeps its own words; the key is shown beside them, as it belongs
+    // to the button's action.
+    const auto folgend = [this](const QString &aText, QAction *aKnopf, void (TFormHauptfenster::*aSlot)()) {
+        QAction *eintrag = fPopupMenu->addAction(
+            aText + QLatin1Char('\t') + aKnopf->shortcut().toString(QKeySequence::NativeText), this, aSlot);
+        fFolgen.append(std::make_pair(aKnopf, eintrag));
+    };
+    folgend(QStringLiteral("Neu"), fSbNeu, &TFormHauptfenster::NeuerAuftrag);
+    fPopupMenu->addAction(fSbNeuVorlage);
+    folgend(QStringLiteral("ändern"), fSbAendern, &TFormHauptfenster::AuftragAendern);
+    folgend(QStringLiteral("löschen"), fSbLoeschen, &TFormHauptfenster::AuftragLoeschen);
+    fPopupMenu->addAction(fSbNichtBestellen);
     fPopupMenu->addSeparator();
     fPopupMenu->addAction(QStringLiteral("markierte Gläser sind telefonisch Bestellt"), this,
                           [this] { StatusEintrag(seTelefonischBestellt); });
@@ -223,8 +250,6 @@ void TFormHauptfenster::MenuesAnlegen()
     for (const auto &[text, eintrag] : status)
         fStatusMenu->addAction(QString::fromUtf8(text), this, [this, eintrag = eintrag] { StatusEintrag(eintrag); });
 
-    fFolgen = {{fSbNeu, neu}, {fSbNeu, popupNeu}, {fSbAendern, aendern}, {fSbAendern, popupAendern},
-               {fSbLoeschen, loeschen}, {fSbLoeschen, popupLoeschen}};
 }
 
 QWidget *TFormHauptfenster::HauptseiteAnlegen()
@@ -397,25 +422,28 @@ void TFormHauptfenster::DetailsAnzeigen()
 void TFormHauptfenster::SchalterAktualisieren()
 {
     const TAuftragsSchalter s = fAblauf->Schalter();
-    fSbNeu->setEnabled(s.Neu);
-    fSbNeuVorlage->setEnabled(s.NeuVorlage);
-    fSbAendern->setEnabled(s.Aendern);
-    fSbLoeschen->setEnabled(s.Loeschen);
+    // While a transmission waits for the server no order is changed, by key or menu.
+    const bool frei = !fDfueLaeuft;
+    fSbNeu->setEnabled(frei && s.Neu);
+    fSbNeuVorlage->setEnabled(frei && s.NeuVorlage);
+    fSbAendern->setEnabled(frei && s.Aendern);
+    fSbLoeschen->setEnabled(frei && s.Loeschen);
     fSbBestellung->setEnabled(true);
     fSbNichtBestellen->setVisible(s.Zurueckstellen);
+    fSbNichtBestellen->setEnabled(frei);
+    fGeloeschte->setEnabled(frei);
+    fNeuLaden->setEnabled(frei);
     fSbNichtBestellen->setIcon(Bild(s.ZurueckgestelltBild ? "auftragstop" : "auftraggo"));
-    const QString zurueckstellen = s.ZurueckgestelltBild ? QStringLiteral("Auftrag wieder zur Bestellung freigeben")
-                                                         : QStringLiteral("Auftrag zurückstellen");
-    fSbNichtBestellen->setText(zurueckstellen);
-    fSbNichtBestellen->setToolTip(zurueckstellen);
-    fSbNichtBestellen->setStatusTip(zurueckstellen);
+    fSbNichtBestellen->setText(s.ZurueckgestelltBild ? QStringLiteral("Auftrag wieder zur Bestellung &freigeben")
+                                                     : QStringLiteral("Auftrag &zurückstellen"));
+    Hinweis(fSbNichtBestellen, QString(fSbNichtBestellen->text()).remove(QLatin1Char('&')));
     {
         const QSignalBlocker sperre(fSbNichtBestellen);
         fSbNichtBestellen->setChecked(s.ZurueckgestelltBild);
     }
     for (const auto &[knopf, eintrag] : fFolgen)
         eintrag->setEnabled(knopf->isEnabled());
-    fStatusMenu->setEnabled(s.StatusMenue);
+    fStatusMenu->setEnabled(frei && s.StatusMenue);
     fErneutBestellen->setEnabled(s.ErneutBestellen);
     fBestellformular->setEnabled(s.Formular);
 }
@@ -509,6 +537,8 @@ void TFormHauptfenster::DfueBestellen()
             return false;
         gestartet = true;
         fButtonleiste->setEnabled(false);
+        fDfueLaeuft = true;
+        SchalterAktualisieren();
         return true;
     };
     ablauf.OnZeile = [this](const QString &aText) { fDfueSeite->Zeile(aText); };
@@ -522,8 +552,11 @@ void TFormHauptfenster::DfueBestellen()
         fDfueSeite->Schritt(aText);
     };
     const auto buttonleiste = qScopeGuard([this, &gestartet] {
-        if (gestartet)
-            fButtonleiste->setEnabled(true);
+        if (!gestartet)
+            return;
+        fButtonleiste->setEnabled(true);
+        fDfueLaeuft = false;
+        SchalterAktualisieren();
     });
     TDfueAusgang ausgang;
     try {
@@ -591,7 +624,16 @@ void TFormHauptfenster::NurSeiteBedienbar(QWidget *aSeite)
 
 void TFormHauptfenster::keyPressEvent(QKeyEvent *aEvent)
 {
-    if (aEvent->key() == Qt::Key_Escape && !fNurSeite) {
+    const bool eingabe = aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter;
+    // Return in a list edits the chosen order, as a double click does.
+    if (eingabe && aEvent->modifiers() == Qt::NoModifier && !fNurSeite) {
+        for (const TListe &liste : fListen)
+            if (liste.Liste->hasFocus())
+                return fSbAendern->isEnabled() ? fSbAendern->trigger() : void();
+    }
+    // A menu that was open closes with Escape; only a further one asks to end.
+    const bool menueOffen = QApplication::activePopupWidget() || menuBar()->activeAction();
+    if (aEvent->key() == Qt::Key_Escape && !fNurSeite && !menueOffen) {
         if (fMeldungen.ConfirmYesNo(QStringLiteral("Wollen Sie das Programm beenden?")))
             close();
         return;

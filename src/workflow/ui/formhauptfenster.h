@@ -81,6 +81,8 @@ private:
     QWidget *HauptseiteAnlegen();
     TnxListGd *ListeAnlegen(TAuftragsTab aTab, const char *aName);
     QAction *Aktion(const QString &aText, const char *aName, void (TFormHauptfenster::*aSlot)());
+    // aText as the action's status tip and, with its key, as its tooltip.
+    static void Hinweis(QAction *aAktion, const QString &aText);
     // Runs an operation of the order workflow; its errors are shown, not passed on.
     void Ausfuehren(const std::function<void()> &aOperation);
     void ListeClick(TAuftragsTab aTab);
@@ -134,8 +136,12 @@ private:
     QAction *fDfueProtokoll = nullptr;
     QAction *fErneutBestellen = nullptr;
     QAction *fBestellformular = nullptr;
-    // Menu entries that follow a toolbar button: new, edit, delete.
+    QAction *fGeloeschte = nullptr;
+    QAction *fNeuLaden = nullptr;
+    // Context menu entries that follow a toolbar button: new, edit, delete.
     QList<std::pair<QAction *, QAction *>> fFolgen;
+    // This window's transmission waits for the server.
+    bool fDfueLaeuft = false;
     // Set while one list's header layout is handed to the others.
     bool fKopfUebertragung = false;
 };

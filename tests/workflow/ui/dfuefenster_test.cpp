@@ -44,7 +44,7 @@ protected:
     static QAction *Menue(TFormHauptfenster &aFenster, const QString &aText)
     {
         for (QAction *aktion : aFenster.findChildren<QAction *>())
-            if (aktion->text() == aText)
+            if (QString(aktion->text()).remove(QLatin1Char(u'&')) == aText)
                 return aktion;
         ADD_FAILURE() << "no menu entry " << aText.toStdString();
         return nullptr;

@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
@@ -161,7 +163,7 @@ TEST_F(FormHauptfensterTest, OrderFormEntryFollowsTheChoiceAndPrintsTheMarkedOrd
     SaveOrder(1002, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Bert")); });
     auto *eintrag = Fenster().findChild<QAction *>(QStringLiteral("MnBestellformular"));
     ASSERT_NE(eintrag, nullptr);
-    EXPECT_EQ(eintrag->text(), QStringLiteral("Bestellformular drucken ..."));
+    EXPECT_EQ(eintrag->text(), QStringLiteral("Bestellformular &drucken ..."));
     EXPECT_FALSE(eintrag->isEnabled());
 
     Klicken(0);
@@ -337,4 +339,62 @@ TEST_F(FormHauptfensterTest, ButtonsSayWhatTheyDoAndOnlyWhatTheyCan)
     ASSERT_NE(Fenster().Ablauf().GewaehlterAuftrag(), nullptr);
     EXPECT_FALSE(aendern->isEnabled());
     EXPECT_FALSE(zurueck->isVisible());
+}
+
+// Every order action has its key, shown in its tooltip; the key in the list does what
+// the button does.
+TEST_F(FormHauptfensterTest, KeysRunTheOrderActions)
+{
+    SaveOrder(1001);
+    Klicken(0);
+    const struct
+    {
+        const char *aktion;
+        QKeySequence kuerzel;
+        bool druecken;
+    } faelle[] = {
+        {"SbNeu", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+        {"SbNeuVorlage", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), true},
+        {"SbAendern", QKeySequence(Qt::Key_F2), true},
+        {"SbLoeschen", QKeySequence(QKeySequence::Delete), true},
+        {"MnAktualisieren", QKeySequence(QKeySequence::Refresh), true},
+        // Opens the preview: only its key is checked here.
+        {"MnBestellformular", QKeySequence(QKeySequence::Print), false},
+    };
+    meldungen.Answer(false);  // the question before deleting
+    for (const auto &f : faelle) {
+        auto *aktion = Fenster().findChild<QAction *>(QLatin1String(f.aktion));
+        ASSERT_NE(aktion, nullptr) << f.aktion;
+        EXPECT_EQ(aktion->shortcut(), f.kuerzel) << f.aktion;
+        EXPECT_TRUE(aktion->toolTip().endsWith(QStringLiteral("(%1)").arg(f.kuerzel.toString(QKeySequence::NativeText))))
+            << aktion->toolTip().toStdString();
+        if (!f.druecken)
+            continue;
+        QSignalSpy ausgeloest(aktion, &QAction::triggered);
+        QTest::keySequence(Fenster().Liste(tabZuBestellen), f.kuerzel);
+        EXPECT_EQ(ausgeloest.count(), 1) << f.aktion;
+    }
+    QSignalSpy aendern(Fenster().findChild<QAction *>(QStringLiteral("SbAendern")), &QAction::triggered);
+    QTest::keyClick(Fenster().Liste(tabZuBestellen), Qt::Key_Return);
+    EXPECT_EQ(aendern.count(), 1);
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("order/1001.nio"))));
+}
+
+// The menus open with Alt and their letter; Escape then closes the menu and does not
+// ask to end the program.
+TEST_F(FormHauptfensterTest, EscapeClosesAnOpenMenuFirst)
+{
+    QStringList menues;
+    for (QAction *menue : Fenster().menuBar()->actions())
+        menues << menue->text();
+    EXPECT_EQ(menues, QStringList({"&Auftrag", "&Bestellung", "&Hilfe"}));
+
+    QTest::keyClick(&Fenster(), Qt::Key_A, Qt::AltModifier);
+    QWidget *menue = QApplication::activePopupWidget();
+    ASSERT_NE(menue, nullptr);
+    QTest::keyClick(menue, Qt::Key_Escape);
+    if (QApplication::activePopupWidget() == nullptr)
+        QTest::keyClick(&Fenster(), Qt::Key_Escape);
+    EXPECT_TRUE(meldungen.Asked().isEmpty());
+    EXPECT_TRUE(Fenster().isVisible());
 }
