@@ -130,7 +130,7 @@ TAuftragsSchalter TAuftragsablauf::Schalter() const
     s.Aendern = ZeileIn(fSpeicher.AuftragListeZuBestellen, auftrag->AuftragsRef()) >= 0;
     s.ErneutBestellen = fTab == tabBestellt;
     s.Zurueckstellen = !auftrag->Beschaedigt() && Offen(auftrag->BestellStatus());
-    s.ZurueckgestelltBild = auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;
+    s.ZurueckgestelltBild = s.Zurueckstellen && auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;
     return s;
 }
 

@@ -683,3 +683,47 @@ TEST_F(AuftragsablaufArbeitsplatzTest, EditHoldsTheLockUntilItsSaveIsDone)
 }
 
 } // namespace
+
+namespace {
+
+// What each action may do, by tab and chosen order: the window and its keys only follow this.
+TEST_F(AuftragsablaufTest, ActionsAreEnabledOnlyWhereTheyCanAct)
+{
+    SaveOrder(1001);
+    SaveOrder(1002, LYROrderKaBsNichtBestellen);
+    SaveBestellt(1003);
+    SaveOrder(1004, LYROrderKaBsVorhanden);
+    WriteFile(QStringLiteral("order/1005.nio"), "kein Auftrag");
+    // neu, neu mit Vorgabe, ändern, löschen, Status, erneut bestellen, zurückstellen, Stop-Bild, Formular
+    using TSchalter = std::array<bool, 9>;
+    const struct
+    {
+        const char *fall;
+        TAuftragsTab tab;
+        qint32 gewaehlt;  // 0: none
+        TSchalter schalter;
+    } faelle[] = {
+        {"open tab, nothing chosen", tabZuBestellen, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"open order", tabZuBestellen, 1001, {1, 1, 1, 1, 1, 0, 1, 0, 1}},
+        {"held back", tabZuBestellen, 1002, {1, 1, 1, 1, 1, 0, 1, 1, 1}},
+        {"damaged", tabZuBestellen, 1005, {1, 1, 1, 1, 1, 0, 0, 0, 1}},
+        {"ordered", tabBestellt, 1003, {1, 1, 0, 1, 1, 1, 0, 0, 1}},
+        {"arrived", tabVorhanden, 1004, {1, 1, 0, 1, 1, 0, 0, 0, 1}},
+        {"search hit, open", tabSuchen, 1001, {1, 1, 1, 1, 1, 0, 1, 0, 1}},
+        {"search hit, ordered", tabSuchen, 1003, {1, 1, 0, 1, 1, 0, 0, 0, 1}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Ablauf().Suchen(f.tab == tabSuchen ? QStringLiteral("100") : QString());
+        Ablauf().SetAktiverTab(f.tab);
+        Ablauf().SetGewaehlteZeile(-1);
+        if (f.gewaehlt != 0)
+            Waehlen(f.tab, f.gewaehlt);
+        const TAuftragsSchalter s = Ablauf().Schalter();
+        EXPECT_EQ((TSchalter{s.Neu, s.NeuVorlage, s.Aendern, s.Loeschen, s.StatusMenue, s.ErneutBestellen,
+                             s.Zurueckstellen, s.ZurueckgestelltBild, s.Formular}),
+                  f.schalter);
+    }
+}
+
+} // namespace
