@@ -23,6 +23,44 @@ QStringList RefraktionsTexte(const TLYROrderKundenauftragWerte &a, bool aRechts)
     };
 }
 
+QString NichtVorhandenText()
+{
+    return QStringLiteral("Nicht vorhanden");
+}
+
+QString DurchmesserText(const TLYROrderKundenauftragWerte &a, bool aRechts)
+{
+    return QStringLiteral("Ø ") + (aRechts ? a.RDMSlash() : a.LDMSlash());
+}
+
+QString VeredelungName(const TLYROrderKundenauftragWerte &a)
+{
+    return SuffixIfNotEmpty(a.VergName(), QStringLiteral(" ")) + a.Lo2Str();
+}
+
+QString VeredelungCode(const TLYROrderKundenauftragWerte &a)
+{
+    return a.VergEDV() + (!a.VergEDV().isEmpty() && !a.Lo2Edv().isEmpty() ? QStringLiteral(" - ") : QString())
+           + a.Lo2Edv();
+}
+
+QString LeseabstandText(const TLYROrderKundenauftragWerte &a)
+{
+    return FormatFixed(a.ReadDistance(), 1) + QStringLiteral(" cm");
+}
+
+QString JaOderNein(bool aWert)
+{
+    return aWert ? QStringLiteral("Ja") : QStringLiteral("Nein");
+}
+
+double PreisSumme(const TLYROrderKundenauftragWerte &a)
+{
+    return a.EKPreisGlasR() + a.EKPreisGlasL() + a.EKPreisVergR() + a.EKPreisVergL() + a.EKPreisFarbR()
+           + a.EKPreisFarbL() + a.EKPreisOpt1R() + a.EKPreisOpt1L() + a.EKPreisOpt2R() + a.EKPreisOpt2L()
+           + a.EKPreisOpt3R() + a.EKPreisOpt3L();
+}
+
 TnxLensForm LensFormDesAuftrags(const TLYROrderKundenauftragWerte &a)
 {
     TnxLensForm form;

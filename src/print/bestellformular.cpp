@@ -144,14 +144,13 @@ double RefraktionZeichnen(TMaler &m, double y, const TLYROrderKundenauftragWerte
         QStringList werte = RefraktionsTexte(a, rechts);
         if (werte.isEmpty()) {
             m.Schrift(9, false, kGrau);
-            m.Text(kLinks + kErste, y + 0.5, 7 * kBreite, QStringLiteral("Nicht vorhanden"));
+            m.Text(kLinks + kErste, y + 0.5, 7 * kBreite, NichtVorhandenText());
         } else {
             for (int i = 0; i < int(werte.size()); ++i)
                 m.Text(kLinks + kErste + i * kBreite, y + 0.5, kBreite - 1.5, werte[i], Qt::AlignRight);
         }
         m.Schrift(9, true);
-        m.Text(kLinks + kErste + 8 * kBreite, y + 0.5, kBreite - 1.5,
-               QStringLiteral("Ø ") + (rechts ? a.RDMSlash() : a.LDMSlash()), Qt::AlignRight);
+        m.Text(kLinks + kErste + 8 * kBreite, y + 0.5, kBreite - 1.5, DurchmesserText(a, rechts), Qt::AlignRight);
         y += kZeile + 1.2;
     }
     return y;
@@ -168,9 +167,6 @@ double GlasZeichnen(TMaler &m, double y, TLYROrderKundenauftragWerte &a)
     m.Text(kCode, y, kRechts - kCode, QStringLiteral("Code"));
     y += kZeile;
     const QString glas = a.GlasEDV().isEmpty() ? QStringLiteral("Kein Glas gewählt") : a.GetGlasName();
-    const QString veredelungCode =
-        a.VergEDV() + (!a.VergEDV().isEmpty() && !a.Lo2Edv().isEmpty() ? QStringLiteral(" - ") : QString())
-        + a.Lo2Edv();
     const auto option = [](const QString &aName, double aWert) {
         return aName.isEmpty() || IsZeroValue(aWert) ? QString() : FormatGeneral(aWert);
     };
@@ -181,8 +177,7 @@ double GlasZeichnen(TMaler &m, double y, TLYROrderKundenauftragWerte &a)
         {QStringLiteral("Glastyp:"), a.GlasEDV().isEmpty() ? QString() : a.GlasTypName(), {}, {}},
         {QStringLiteral("Glas:"), glas, {}, a.GlasEDV()},
         {QStringLiteral("Farbe:"), a.FarbName(), {}, a.FarbEDV()},
-        {QStringLiteral("Veredelung:"), SuffixIfNotEmpty(a.VergName(), QStringLiteral(" ")) + a.Lo2Str(), {},
-         veredelungCode},
+        {QStringLiteral("Veredelung:"), VeredelungName(a), {}, VeredelungCode(a)},
         {QStringLiteral("Option 1:"), a.Option1Name(), option(a.Option1Name(), a.Option1Wert()), a.Option1Edv()},
         {QStringLiteral("Option 2:"), a.Option2Name(), option(a.Option2Name(), a.Option2Wert()), a.Option2Edv()},
         {QStringLiteral("Option 3:"), a.Option3Name(), option(a.Option3Name(), a.Option3Wert()), a.Option3Edv()},
@@ -211,16 +206,16 @@ double FassungZeichnen(TMaler &m, double y, const TLYROrderKundenauftragWerte &a
          {QStringLiteral("Scheibenhöhe:"), mm(a.ScheibenHoehe())},
          {QStringLiteral("Abstand zw. Gläsern:"), mm(a.AZG())},
          {QStringLiteral("Fassung:"), a.FassungstypStr()},
-         {QStringLiteral("Poliert:"), a.GlasPoliert() ? QStringLiteral("Ja") : QStringLiteral("Nein")}},
+         {QStringLiteral("Poliert:"), JaOderNein(a.GlasPoliert())}},
         {{QStringLiteral("Fassungsscheibenwinkel:"), grad(a.FassungsscheibenwinkelStr())},
          {QStringLiteral("Vorneigung:"), grad(a.FassungsvorneigungStr())},
          {QStringLiteral("HSA:"), MitEinheit(a.HSAStr(), "mm")},
          {QStringLiteral("Mindestranddicke:"), mm(a.Mindestranddicke())},
-         {QStringLiteral("Fernrandung:"), a.Fertigrandung() ? QStringLiteral("Ja") : QStringLiteral("Nein")}},
+         {QStringLiteral("Fernrandung:"), JaOderNein(a.Fertigrandung())}},
         {{QStringLiteral("Progression:"), QString::number(a.Progression())},
          {QStringLiteral("Designtyp:"), a.Designtyp()},
          {QStringLiteral("Inset:"), mm(a.Inset())},
-         {QStringLiteral("Leseabstand:"), MitEinheit(FormatFixed(a.ReadDistance(), 1), "cm")},
+         {QStringLiteral("Leseabstand:"), LeseabstandText(a)},
          {QStringLiteral("Gravur:"), a.Gravur()}},
     };
     const double breite[] = {56, 66, 48};

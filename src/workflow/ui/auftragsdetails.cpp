@@ -1,8 +1,8 @@
 #include "workflow/ui/auftragsdetails.h"
 
-#include "base/valuetext.h"
 #include "orders/kundenauftrag.h"
 #include "print/auftragsanzeige.h"
+#include "print/detailtexte.h"
 #include "shape/ui/lensformbox.h"
 
 #include <QGridLayout>
@@ -14,11 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString F(double aWert, int aStellen, bool aVorzeichen = false, bool aLeerBeiNull = false)
-{
-    return FormatFixed(aWert, aStellen, aVorzeichen, aLeerBeiNull);
-}
 
 QScrollArea *Scrollbar(QWidget *aInhalt)
 {
@@ -234,29 +229,9 @@ QWidget *TAuftragsDetails::FernrandungSeite()
     return tab;
 }
 
-void TAuftragsDetails::Setze(const char *aName, const QString &aText)
-{
-    fLabels.value(QString::fromLatin1(aName))->setText(aText);
-}
-
 void TAuftragsDetails::GlasTabZeigen()
 {
     fPageControl->setCurrentIndex(0);
-}
-
-void TAuftragsDetails::SeiteAnzeigen(const TLYROrderKundenAuftrag &a, bool aRechts)
-{
-    const QString s = QString::fromLatin1(aRechts ? "R" : "L");
-    const auto setze = [this, &s](const char *aStamm, const QString &aText) {
-        fLabels.value(QString::fromLatin1(aStamm) + s)->setText(aText);
-    };
-    setze("LabDM", QStringLiteral("Ø ") + (aRechts ? a.RDMSlash() : a.LDMSlash()));
-    const char *staemme[] = {"LabSph", "Labcyl", "LabAchse", "LabAdd", "LabPridezRes", "LabBasisRes", "LabPd", "LabHoehe"};
-    const QStringList texte = RefraktionsTexte(a, aRechts);
-    for (int i = 0; i < int(std::size(staemme)); ++i)
-        setze(staemme[i], texte.value(i));
-    if (texte.isEmpty())
-        setze("LabAdd", QStringLiteral("Nicht vorhanden"));
 }
 
 void TAuftragsDetails::FormLaden(const TLYROrderKundenAuftrag &a)
@@ -274,64 +249,12 @@ void TAuftragsDetails::Anzeigen(TLYROrderKundenAuftrag *aAuftrag)
     TLYROrderKundenAuftrag &a = *aAuftrag;
     fStapel->setCurrentWidget(fPageControl);
     GlasTabZeigen();
-    Setze("LabAuftragsNr", a.AuftragsNrText());
-    Setze("LabKommission", a.Kommission());
-    Setze("LabStatus", a.AuftragsFehlerString());
-    fLabels.value(QStringLiteral("LabStatus"))->setVisible(!a.AuftragsFehlerString().isEmpty());
-    SeiteAnzeigen(a, true);
-    SeiteAnzeigen(a, false);
-    Setze("LabGlastyp", a.GlasTypName());
-    Setze("LabGlasName", a.GetGlasName());
-    Setze("labGlasEdv", a.GlasEDV());
-    Setze("labFarbName", a.FarbName());
-    Setze("labFarbEDV", a.FarbEDV());
-    Setze("LabVergName", SuffixIfNotEmpty(a.VergName(), QStringLiteral(" ")) + a.Lo2Str());
-    Setze("LabVergEDV", a.VergEDV()
-                            + (!a.VergEDV().isEmpty() && !a.Lo2Edv().isEmpty() ? QStringLiteral(" - ") : QString())
-                            + a.Lo2Edv());
-    Setze("LabOption1Name", a.Option1Name());
-    Setze("labOption1EDV", a.Option1Edv());
-    Setze("LabOption2Name", a.Option2Name());
-    Setze("labOption2EDV", a.Option2Edv());
-    Setze("LabOption3Name", a.Option3Name());
-    Setze("labOption3EDV", a.Option3Edv());
-    Setze("labGlasPreisR", F(a.EKPreisGlasR(), 2));
-    Setze("labGlasPreisL", F(a.EKPreisGlasL(), 2));
-    Setze("labPreisBeschRL", F(a.EKPreisVergR() + a.EKPreisVergL(), 2));
-    Setze("labPreisFarbeRL", F(a.EKPreisFarbR() + a.EKPreisFarbL(), 2));
-    Setze("labPreisOpt1RL", F(a.EKPreisOpt1R() + a.EKPreisOpt1L(), 2));
-    Setze("labPreisOpt2RL", F(a.EKPreisOpt2R() + a.EKPreisOpt2L(), 2));
-    Setze("labPreisOpt3RL", F(a.EKPreisOpt3R() + a.EKPreisOpt3L(), 2));
-    Setze("labPreisSumme", F(a.EKPreisGlasR() + a.EKPreisGlasL() + a.EKPreisVergR() + a.EKPreisVergL()
-                                 + a.EKPreisFarbR() + a.EKPreisFarbL() + a.EKPreisOpt1R() + a.EKPreisOpt1L()
-                                 + a.EKPreisOpt2R() + a.EKPreisOpt2L() + a.EKPreisOpt3R() + a.EKPreisOpt3L(),
-                             2));
-    Setze("LabFassungscheibenwinkel", a.FassungsscheibenwinkelStr());
-    Setze("LabFassungsvorneigung", a.FassungsvorneigungStr());
-    Setze("LabHSA", a.HSAStr());
-    Setze("labProgWert", QString::number(a.Progression()));
-    Setze("labDesigntypWert", a.Designtyp());
-    Setze("labGravurWert", a.Gravur());
-    Setze("labRDWert", F(a.ReadDistance(), 1) + QStringLiteral(" cm"));
-    Setze("labKommentarWert", a.Kommentar());
-    Setze("LabNotiz", a.Notiz());
-    Setze("LabProtokoll", a.Protokoll());
-    for (const auto &[glas, fern, wert] : {std::tuple{"labBoxBreite1Wert", "LabBoxBreite", a.ScheibenBreite()},
-                                           std::tuple{"labBoxHoehe1Wert", "LabBoxHoehe", a.ScheibenHoehe()},
-                                           std::tuple{"labAzg1Wert", "LabAzg", a.AZG()}}) {
-        Setze(glas, F(wert, 1));
-        Setze(fern, F(wert, 1));
-    }
-    Setze("labPDR3", F(a.RPd(), 1));
-    Setze("labPDL3", F(a.LPd(), 1));
-    Setze("labEHR3", F(a.RHoehe(), 1));
-    Setze("labEHL3", F(a.LHoehe(), 1));
-    Setze("LabFassung", a.FassungstypStr());
-    Setze("LabPoliert", a.GlasPoliert() ? QStringLiteral("Ja") : QStringLiteral("Nein"));
-    Setze("LabMindestranddicke", F(a.Mindestranddicke(), 1));
-
-    fPageControl->setTabVisible(fPageControl->indexOf(fTsEigeneBemerkung), !a.Notiz().isEmpty());
-    fPageControl->setTabVisible(fPageControl->indexOf(fTsFernrandung), a.Fertigrandung());
-    fLabels.value(QStringLiteral("LabFertigrandung"))->setVisible(a.Fertigrandung());
+    const TDetailTexte d = DetailTexte(a);
+    for (auto it = d.Texte.cbegin(); it != d.Texte.cend(); ++it)
+        fLabels.value(it.key())->setText(it.value());
+    fLabels.value(QStringLiteral("LabStatus"))->setVisible(d.StatusZeigen);
+    fPageControl->setTabVisible(fPageControl->indexOf(fTsEigeneBemerkung), d.NotizZeigen);
+    fPageControl->setTabVisible(fPageControl->indexOf(fTsFernrandung), d.FernrandungZeigen);
+    fLabels.value(QStringLiteral("LabFertigrandung"))->setVisible(d.FernrandungZeigen);
     FormLaden(a);
 }

@@ -36,8 +36,6 @@ private:
     QLabel *Wert(const char *aName);
     // A caption and its value label in a row of the grid.
     void Zeile(QGridLayout *aGrid, int aRow, int aCol, const QString &aCaption, const char *aName);
-    void Setze(const char *aName, const QString &aText);
-    void SeiteAnzeigen(const TLYROrderKundenAuftrag &aAuftrag, bool aRechts);
     void FormLaden(const TLYROrderKundenAuftrag &aAuftrag);
 
     QStackedLayout *fStapel = nullptr;
