@@ -64,6 +64,20 @@ QString NeuerAuftragPerTastatur(const TXDisplay &aDisplay, const QString &aWindo
         ADD_FAILURE() << "the order typed was not saved";
     return AuftragMit(aShop, aKommission);
 }
+// What the toolbar's order buttons and the detail view show, as a hash; empty when it
+// cannot be read. With nothing chosen both rest: buttons greyed, no details.
+QString Auswahlbild(const TXDisplay &aDisplay, const QString &aWindow)
+{
+    // The mouse away from the buttons, which show where it hovers.
+    aDisplay.XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    const QRegularExpressionMatch groesse = QRegularExpression(QStringLiteral("Geometry: (\\d+)x"))
+                                                .match(aDisplay.XDoTool({QStringLiteral("getwindowgeometry"), aWindow}));
+    if (!groesse.hasMatch())
+        return {};
+    const QString leiste = aDisplay.Pixels(aWindow, QRect(0, 22, 260, 40));
+    const QString details = aDisplay.Pixels(aWindow, QRect(groesse.captured(1).toInt() - 600, 70, 590, 400));
+    return leiste.isEmpty() || details.isEmpty() ? QString() : leiste + details;
+}
 } // namespace
 
 // A base directory that is not there: the program says so and ends, creating nothing.
@@ -230,8 +244,8 @@ TEST(Desktop, NewOrderByKeyboardIsChosenAndComesBackFromTheDeleted)
     program.waitForFinished();
 }
 
-// After a transmission the order sent is no longer chosen: Del finds nothing to delete,
-// and the window goes on to the next key.
+// After a transmission the order sent is no longer chosen: the detail view and the
+// buttons rest as at the start, Del finds nothing to delete.
 TEST(Desktop, TransmissionLeavesNoSentOrderChosen)
 {
     TXDisplay display;
@@ -246,8 +260,11 @@ TEST(Desktop, TransmissionLeavesNoSentOrderChosen)
     const QString window = display.WaitForWindow(kTitle);
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(WaitUntilShown(program));
+    const QString ruhe = Auswahlbild(display, window);
+    ASSERT_FALSE(ruhe.isEmpty());
     const QString neu = NeuerAuftragPerTastatur(display, window, shop.path(), QStringLiteral("Probe Versand"));
     ASSERT_FALSE(neu.isEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return Auswahlbild(display, window) != ruhe; })) << "the new order is not shown";
 
     ASSERT_NO_FATAL_FAILURE(DfueBestellung(display, window));
     const QString erfolg = display.WaitForWindow(QStringLiteral("Information"));
@@ -257,6 +274,7 @@ TEST(Desktop, TransmissionLeavesNoSentOrderChosen)
     const QString update = display.WaitForWindow(QStringLiteral("Bestätigung"));
     ASSERT_FALSE(update.isEmpty()) << "no offer of the update check";
     ASSERT_TRUE(display.Answer(update, QStringLiteral("Escape")));
+    EXPECT_TRUE(WaitUntil([&] { return Auswahlbild(display, window) == ruhe; })) << "the sent order is still shown";
     EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);
     EXPECT_TRUE(ReadFileBytes(shop.filePath(QStringLiteral("order/") + neu)).contains("<Bestellstatus>10</Bestellstatus>"));
 

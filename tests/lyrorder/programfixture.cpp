@@ -151,6 +151,18 @@ bool TXDisplay::AnswerUntilFinished(const QString &aWindow, QProcess &aProgram) 
     return Answer(aWindow) && aProgram.waitForFinished(15000);
 }
 
+QString TXDisplay::Pixels(const QString &aWindow, const QRect &aArea) const
+{
+    QProcess grab;
+    grab.setProcessEnvironment(Environment());
+    grab.start(QStringLiteral("python3"), {QStringLiteral(LYR_SOURCE_DIR "/tests/lyrorder/windowpixels.py"), aWindow,
+                                           QString::number(aArea.x()), QString::number(aArea.y()),
+                                           QString::number(aArea.width()), QString::number(aArea.height())});
+    if (!grab.waitForFinished(30000) || grab.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(grab.readAllStandardOutput()).trimmed();
+}
+
 QStringList TXDisplay::StackingOrder() const
 {
     QProcess info;

@@ -3,6 +3,7 @@
 // and an X display of their own under Xvfb.
 
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -44,6 +45,8 @@ public:
     bool Answer(const QString &aWindow, const QString &aKey = QStringLiteral("Return")) const;
     // Answers the question aWindow until aProgram ends; false when it is still running after that.
     bool AnswerUntilFinished(const QString &aWindow, QProcess &aProgram) const;
+    // A hash of what aWindow shows in aArea (window coordinates); empty when it cannot be read.
+    QString Pixels(const QString &aWindow, const QRect &aArea) const;
     // Top-level windows from the top to the bottom of the stacking order.
     QStringList StackingOrder() const;
 
