@@ -10,6 +10,14 @@ Z_PIXMAP = 2
 ALL_PLANES = 0xFFFFFFFFFFFFFFFF
 
 
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage, up to the length of a row in its data."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int)]
+
+
 def main():
     window, left, top, width, height = (int(value, 0) for value in sys.argv[1:6])
     x11 = ctypes.CDLL("libX11.so.6")
@@ -18,8 +26,6 @@ def main():
     x11.XGetImage.restype = ctypes.c_void_p
     x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                               ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    x11.XGetPixel.restype = ctypes.c_ulong
-    x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
     x11.XDestroyImage.argtypes = [ctypes.c_void_p]
     display = x11.XOpenDisplay(None)
     if not display:
@@ -28,11 +34,10 @@ def main():
     image = x11.XGetImage(display, window, left, top, width, height, ALL_PLANES, Z_PIXMAP)
     if not image:
         return 1
-    digest = hashlib.sha256()
-    for y in range(height):
-        digest.update(b"".join(x11.XGetPixel(image, x, y).to_bytes(4, "little") for x in range(width)))
+    fields = XImage.from_address(image)
+    digest = hashlib.sha256(ctypes.string_at(fields.data, fields.bytes_per_line * fields.height)).hexdigest()
     x11.XDestroyImage(image)
-    print(digest.hexdigest())
+    print(digest)
     return 0
 
 
