@@ -64,6 +64,7 @@ QString NeuerAuftragPerTastatur(const TXDisplay &aDisplay, const QString &aWindo
         ADD_FAILURE() << "the order typed was not saved";
     return AuftragMit(aShop, aKommission);
 }
+
 // What the toolbar's order buttons and the detail view show, as a hash; empty when it
 // cannot be read. With nothing chosen both rest: buttons greyed, no details.
 QString Auswahlbild(const TXDisplay &aDisplay, const QString &aWindow)
