@@ -6,6 +6,7 @@
 #include "support/testfiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,6 +31,53 @@ void DfueBestellung(const TXDisplay &aDisplay, const QString &aWindow)
     const QString frage = aDisplay.WaitForWindow(QStringLiteral("Bestätigung"));
     ASSERT_FALSE(frage.isEmpty());
     ASSERT_TRUE(aDisplay.Answer(frage));
+}
+
+// The name of the order file in aShop whose text holds aKommission; empty when there is none.
+QString AuftragMit(const QString &aShop, const QString &aKommission)
+{
+    const QDir orders(QDir(aShop).filePath(QStringLiteral("order")));
+    for (const QString &datei : orders.entryList({QStringLiteral("*.nio")}, QDir::Files))
+        if (ReadFileBytes(orders.filePath(datei)).contains(aKommission.toUtf8()))
+            return datei;
+    return {};
+}
+
+// Ctrl+N in aWindow, aKommission typed into the new order, a lens and both diameters
+// chosen with the arrow key, and Return: the order is saved in aShop. The name of its
+// file; empty when it was not saved.
+QString NeuerAuftragPerTastatur(const TXDisplay &aDisplay, const QString &aWindow, const QString &aShop,
+                                const QString &aKommission)
+{
+    aDisplay.Keys(aWindow, {QStringLiteral("ctrl+n")});
+    const QString eingabe = aDisplay.WaitForWindow(QStringLiteral("Auftrag"));
+    if (eingabe.isEmpty()) {
+        ADD_FAILURE() << "Ctrl+N opened no order entry";
+        return {};
+    }
+    aDisplay.Type(eingabe, aKommission);
+    // The diameters follow the lens in the tab order, behind its code.
+    aDisplay.Keys(eingabe, {QStringLiteral("alt+g"), QStringLiteral("Down"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                            QStringLiteral("Down"), QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("alt+k"),
+                            QStringLiteral("Return")});
+    if (!WaitUntil([&] { return !AuftragMit(aShop, aKommission).isEmpty(); }))
+        ADD_FAILURE() << "the order typed was not saved";
+    return AuftragMit(aShop, aKommission);
+}
+
+// What the toolbar's order buttons and the detail view show, as a hash; empty when it
+// cannot be read. With nothing chosen both rest: buttons greyed, no details.
+QString Auswahlbild(const TXDisplay &aDisplay, const QString &aWindow)
+{
+    // The mouse away from the buttons, which show where it hovers.
+    aDisplay.XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    const QRegularExpressionMatch groesse = QRegularExpression(QStringLiteral("Geometry: (\\d+)x"))
+                                                .match(aDisplay.XDoTool({QStringLiteral("getwindowgeometry"), aWindow}));
+    if (!groesse.hasMatch())
+        return {};
+    const QString leiste = aDisplay.Pixels(aWindow, QRect(0, 22, 260, 40));
+    const QString details = aDisplay.Pixels(aWindow, QRect(groesse.captured(1).toInt() - 600, 70, 590, 400));
+    return leiste.isEmpty() || details.isEmpty() ? QString() : leiste + details;
 }
 } // namespace
 
@@ -147,6 +195,98 @@ TEST(Desktop, TransmissionBesideAnotherWorkstation)
     const QByteArray auftrag = ReadFileBytes(shop.filePath(QStringLiteral("order/1001.nio")));
     EXPECT_TRUE(auftrag.contains("<Bestellstatus>10</Bestellstatus>"));
     EXPECT_EQ(auftrag.count("Bestellstatus umgestellt"), 1);
+    program.kill();
+    program.waitForFinished();
+}
+
+// A new order by keyboard is the one chosen: Del deletes exactly it. From the deleted
+// orders it comes back under its number.
+TEST(Desktop, NewOrderByKeyboardIsChosenAndComesBackFromTheDeleted)
+{
+    TXDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    QTemporaryDir shop;
+    CopyDemo(shop.path());
+    QProcess program;
+    StartProgram(program, shop.path(), display.Environment());
+    const QString window = display.WaitForWindow(kTitle);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(WaitUntilShown(program));
+    const QDir orders(shop.filePath(QStringLiteral("order")));
+    const QStringList demo = orders.entryList({QStringLiteral("*.nio")}, QDir::Files);
+
+    const QString neu = NeuerAuftragPerTastatur(display, window, shop.path(), QStringLiteral("Probe Tastatur"));
+    ASSERT_FALSE(neu.isEmpty());
+    EXPECT_FALSE(demo.contains(neu));
+    const QByteArray gespeichert = ReadFileBytes(orders.filePath(neu));
+
+    display.Keys(window, {QStringLiteral("Delete")});
+    const QString frage = display.WaitForWindow(QStringLiteral("Bestätigung"));
+    ASSERT_FALSE(frage.isEmpty()) << "Del did not ask: no order chosen";
+    ASSERT_TRUE(display.Answer(frage));
+    ASSERT_TRUE(WaitUntil([&] { return !orders.exists(neu); })) << "the new order was not the one chosen";
+    EXPECT_EQ(orders.entryList({QStringLiteral("*.nio")}, QDir::Files), demo);
+
+    display.Keys(window, {QStringLiteral("alt+a"), QStringLiteral("g")});
+    const QString geloeschte = display.WaitForWindow(QStringLiteral("Gelöschte Aufträge"));
+    ASSERT_FALSE(geloeschte.isEmpty());
+    // The search field has the keyboard; Return restores its first hit.
+    display.Type(geloeschte, QFileInfo(neu).baseName());
+    display.Keys(geloeschte, {QStringLiteral("Return")});
+    const QString meldung = display.WaitForWindow(QStringLiteral("Information"));
+    ASSERT_FALSE(meldung.isEmpty()) << "no word on the restored order";
+    ASSERT_TRUE(display.Answer(meldung));
+    ASSERT_TRUE(orders.exists(neu));
+    // As it was saved, with a line on its way back.
+    const QByteArray zurueck = ReadFileBytes(orders.filePath(neu));
+    EXPECT_TRUE(zurueck.startsWith(gespeichert.left(gespeichert.indexOf("</protokoll>")))) << zurueck.toStdString();
+    EXPECT_TRUE(zurueck.contains("Wiederhergestellt aus den gel&#246;schten Auftr&#228;gen")) << zurueck.toStdString();
+    program.kill();
+    program.waitForFinished();
+}
+
+// After a transmission the order sent is no longer chosen: the detail view and the
+// buttons rest as at the start, Del finds nothing to delete.
+TEST(Desktop, TransmissionLeavesNoSentOrderChosen)
+{
+    TXDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    QTemporaryDir shop;
+    CopyDemo(shop.path());
+    TSmtpTestServer server;
+    const QString ini = shop.filePath(QStringLiteral("LYROrderL.ini"));
+    WriteFileBytes(ini, ReadFileBytes(ini).replace("SMTPPort=2525", "SMTPPort=" + QByteArray::number(server.Port())));
+    QProcess program;
+    StartProgram(program, shop.path(), display.Environment());
+    const QString window = display.WaitForWindow(kTitle);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(WaitUntilShown(program));
+    const QString ruhe = Auswahlbild(display, window);
+    ASSERT_FALSE(ruhe.isEmpty());
+    const QString neu = NeuerAuftragPerTastatur(display, window, shop.path(), QStringLiteral("Probe Versand"));
+    ASSERT_FALSE(neu.isEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return Auswahlbild(display, window) != ruhe; })) << "the new order is not shown";
+
+    ASSERT_NO_FATAL_FAILURE(DfueBestellung(display, window));
+    const QString erfolg = display.WaitForWindow(QStringLiteral("Information"));
+    ASSERT_FALSE(erfolg.isEmpty()) << "no word on the transmission";
+    ASSERT_TRUE(display.Answer(erfolg));
+    // Every transmission offers the update check; not now.
+    const QString update = display.WaitForWindow(QStringLiteral("Bestätigung"));
+    ASSERT_FALSE(update.isEmpty()) << "no offer of the update check";
+    ASSERT_TRUE(display.Answer(update, QStringLiteral("Escape")));
+    EXPECT_TRUE(WaitUntil([&] { return Auswahlbild(display, window) == ruhe; })) << "the sent order is still shown";
+    EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);
+    EXPECT_TRUE(ReadFileBytes(shop.filePath(QStringLiteral("order/") + neu)).contains("<Bestellstatus>10</Bestellstatus>"));
+
+    // Keys reach the window in order: had Del found the sent order, its question would
+    // come before the order entry of Ctrl+N.
+    display.Keys(window, {QStringLiteral("Delete")});
+    display.Keys(window, {QStringLiteral("ctrl+n")});
+    const auto [naechstes, titel] = display.WaitForOneOf({QStringLiteral("Auftrag"), QStringLiteral("Bestätigung")});
+    ASSERT_FALSE(naechstes.isEmpty());
+    EXPECT_EQ(titel, QStringLiteral("Auftrag")) << "the sent order is still chosen";
+    EXPECT_TRUE(QFile::exists(shop.filePath(QStringLiteral("order/") + neu)));
     program.kill();
     program.waitForFinished();
 }

@@ -102,17 +102,36 @@ QString TXDisplay::XDoTool(const QStringList &aArgs) const
 
 QString TXDisplay::WaitForWindow(const QString &aTitle) const
 {
-    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(aTitle) + QLatin1Char('$');
+    return WaitForOneOf({aTitle}).first;
+}
+
+std::pair<QString, QString> TXDisplay::WaitForOneOf(const QStringList &aTitles) const
+{
     for (int i = 0; i < 300; ++i) {
-        const QString found = XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
-        if (!found.isEmpty())
-            return found.split(QLatin1Char('\n')).constLast();
+        for (const QString &title : aTitles) {
+            const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
+            const QString found = XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+            if (!found.isEmpty())
+                return {found.split(QLatin1Char('\n')).constLast(), title};
+        }
         QThread::msleep(100);
     }
     return {};
 }
 
-bool TXDisplay::Answer(const QString &aWindow) const
+void TXDisplay::Keys(const QString &aWindow, const QStringList &aKeys) const
+{
+    XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), aWindow});
+    XDoTool(QStringList{QStringLiteral("key")} + aKeys);
+}
+
+void TXDisplay::Type(const QString &aWindow, const QString &aText) const
+{
+    XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), aWindow});
+    XDoTool({QStringLiteral("type"), aText});
+}
+
+bool TXDisplay::Answer(const QString &aWindow, const QString &aKey) const
 {
     const auto da = [&] { return !XDoTool({QStringLiteral("getwindowname"), aWindow}).isEmpty(); };
     for (int i = 0; i < 15; ++i) {
@@ -120,7 +139,7 @@ bool TXDisplay::Answer(const QString &aWindow) const
         if (!da())
             return true;
         XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), aWindow});
-        XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+        XDoTool({QStringLiteral("key"), aKey});
         for (int j = 0; j < 10 && da(); ++j)
             QThread::msleep(100);
     }
@@ -130,6 +149,18 @@ bool TXDisplay::Answer(const QString &aWindow) const
 bool TXDisplay::AnswerUntilFinished(const QString &aWindow, QProcess &aProgram) const
 {
     return Answer(aWindow) && aProgram.waitForFinished(15000);
+}
+
+QString TXDisplay::Pixels(const QString &aWindow, const QRect &aArea) const
+{
+    QProcess grab;
+    grab.setProcessEnvironment(Environment());
+    grab.start(QStringLiteral("python3"), {QStringLiteral(LYR_SOURCE_DIR "/tests/lyrorder/windowpixels.py"), aWindow,
+                                           QString::number(aArea.x()), QString::number(aArea.y()),
+                                           QString::number(aArea.width()), QString::number(aArea.height())});
+    if (!grab.waitForFinished(30000) || grab.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(grab.readAllStandardOutput()).trimmed();
 }
 
 QStringList TXDisplay::StackingOrder() const

@@ -3,8 +3,10 @@
 // and an X display of their own under Xvfb.
 
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Copies the demo base directory with its generated catalogue into aDir, as a shop has
 // it after its first start (nothing is left for the program to record once it shows).
@@ -30,11 +32,21 @@ public:
     QString XDoTool(const QStringList &aArgs) const;
     // The id of the visible window with exactly that title; empty when none appears in 30 s.
     QString WaitForWindow(const QString &aTitle) const;
-    // Presses Return in the question aWindow until it is gone (a window that has just
-    // appeared may not take keys yet); false when it is still there after that.
-    bool Answer(const QString &aWindow) const;
+    // The id and title of the first visible window titled exactly one of aTitles; empty
+    // ids when none appears in 30 s. Tells which of several possible windows came.
+    std::pair<QString, QString> WaitForOneOf(const QStringList &aTitles) const;
+    // Gives aWindow the keyboard and presses aKeys there, e.g. {"ctrl+n"}.
+    void Keys(const QString &aWindow, const QStringList &aKeys) const;
+    // Gives aWindow the keyboard and types aText there.
+    void Type(const QString &aWindow, const QString &aText) const;
+    // Presses aKey (Return: the default answer) in the question aWindow until it is gone
+    // (a window that has just appeared may not take keys yet); false when it is still
+    // there after that.
+    bool Answer(const QString &aWindow, const QString &aKey = QStringLiteral("Return")) const;
     // Answers the question aWindow until aProgram ends; false when it is still running after that.
     bool AnswerUntilFinished(const QString &aWindow, QProcess &aProgram) const;
+    // A hash of what aWindow shows in aArea (window coordinates); empty when it cannot be read.
+    QString Pixels(const QString &aWindow, const QRect &aArea) const;
     // Top-level windows from the top to the bottom of the stacking order.
     QStringList StackingOrder() const;
 
