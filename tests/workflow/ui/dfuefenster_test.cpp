@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -72,7 +73,13 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     // Runs while the window waits for the server.
     QString seiteDanach;
     bool leisteDanach = true;
+    // Keys of the order actions do nothing while the transmission waits.
+    auto *neu = fenster.findChild<QAction *>(QStringLiteral("SbNeu"));
+    QSignalSpy neuAusgeloest(neu, &QAction::triggered);
+    bool neuFrei = true;
     QTimer::singleShot(0, &fenster, [&] {
+        neuFrei = neu->isEnabled();
+        QTest::keyClick(&fenster, Qt::Key_N, Qt::ControlModifier);
         seiteWaehrend = Seite(fenster);
         balkenWaehrend = balken->text();
         Menue(fenster, QStringLiteral("DFÜ"))->trigger();
@@ -84,6 +91,9 @@ TEST_F(DfueFensterTest, SendShowsTheProtocolAndRefusesASecondStart)
     meldungen.Answer(true);
     Menue(fenster, QStringLiteral("DFÜ"))->trigger();
 
+    EXPECT_FALSE(neuFrei);
+    EXPECT_EQ(neuAusgeloest.count(), 0);
+    EXPECT_TRUE(neu->isEnabled());
     EXPECT_EQ(seiteWaehrend, QStringLiteral("DFUEModus"));
     EXPECT_EQ(seiteDanach, QStringLiteral("DFUEModus"));
     EXPECT_FALSE(leisteDanach);
