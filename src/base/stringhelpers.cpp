@@ -141,6 +141,14 @@ QChar BoolDigit(bool b)
     return b ? QLatin1Char('1') : QLatin1Char('0');
 }
 
+QString NumbersText(const QList<qint32> &aNumbers)
+{
+    QStringList texts;
+    for (const qint32 number : aNumbers)
+        texts.append(QString::number(number));
+    return texts.join(QStringLiteral(", "));
+}
+
 QString StripTrailingBackslash(const QString &aPath)
 {
     if (aPath.endsWith(QLatin1Char('/')) || aPath.endsWith(QLatin1Char('\\')))

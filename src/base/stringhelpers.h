@@ -50,6 +50,8 @@ std::pair<char32_t, qsizetype> CodePointAt(QStringView aText, qsizetype i);
 QString SearchForm(QStringView aText, QList<qsizetype> *aOrigins = nullptr);
 // "1" for true, "0" for false.
 QChar BoolDigit(bool b);
+// The numbers as a list to read: "1001, 1003".
+QString NumbersText(const QList<qint32> &aNumbers);
 // The path without one trailing "/" or "\".
 QString StripTrailingBackslash(const QString &aPath);
 // Every pair of hexadecimal digits (either case) as one byte; an odd last character

@@ -72,7 +72,9 @@ qint32 VorhandeneNummer(const TLYROrderKundenAuftrag &aArchiviert)
 {
     QStringList dateien = QDir(OrderDir()).entryList({QStringLiteral("*.nio")}, QDir::Files);
     // Its own number first: where it is found almost always.
-    dateien.prepend(QString::number(aArchiviert.AuftragsNr()) + QStringLiteral(".nio"));
+    const QString eigene = QString::number(aArchiviert.AuftragsNr()) + QStringLiteral(".nio");
+    dateien.removeOne(eigene);
+    dateien.prepend(eigene);
     for (const QString &datei : dateien) {
         TLYROrderKundenAuftrag vorhanden;
         if (vorhanden.LYRXmlLoadFromFile(OrderDir() + u'/' + datei) && SelberAuftrag(aArchiviert, vorhanden))

@@ -156,17 +156,27 @@ QString TLYROrderKundenAuftrag::GetXmlString()
     return KundenauftragXml(*this);
 }
 
-void TLYROrderKundenAuftrag::LYRXmlSaveToFile(const QString &aFileName)
+QByteArray TLYROrderKundenAuftrag::Dokument()
 {
     fSuchText.reset();
     CheckSavable(*this);
-    fDatei.Schreiben(aFileName, EncodeAnsiLines({GetXmlString()}));
+    return EncodeAnsiLines({GetXmlString()});
+}
+
+void TLYROrderKundenAuftrag::AlsGelesenMerken(const QByteArray &aBytes)
+{
+    fGelesenNr = fAuftragsNr;
+    fGelesenPruefsumme = qHash(aBytes);
+}
+
+void TLYROrderKundenAuftrag::LYRXmlSaveToFile(const QString &aFileName)
+{
+    fDatei.Schreiben(aFileName, Dokument());
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
 {
-    fSuchText.reset();
-    CheckSavable(*this);
+    const QByteArray bytes = Dokument();
     const QString fileName = LYRXmlGetAuftragsFileName();
     // Locked from the check to the write, so that no other save comes in between. A
     // new order has no file to lock yet; its write takes the lock.
@@ -179,7 +189,6 @@ bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
         return false;
     PruefenUnveraendert();
     // One document for the backup and the order file.
-    const QByteArray bytes = EncodeAnsiLines({GetXmlString()});
     TLYROrderKundenauftragDatei::Sichern(LYRXmlGetBackupFileName(), bytes);
     try {
         fDatei.Schreiben(fileName, bytes);
@@ -187,22 +196,18 @@ bool TLYROrderKundenAuftrag::LYRXmlSaveToFile()
         fFehler = ExceptionMessage(e);
         return false;
     }
-    fGelesenNr = fAuftragsNr;
-    fGelesenPruefsumme = qHash(bytes);
+    AlsGelesenMerken(bytes);
     return true;
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlSaveAsNewFile()
 {
-    fSuchText.reset();
-    CheckSavable(*this);
-    const QByteArray bytes = EncodeAnsiLines({GetXmlString()});
+    const QByteArray bytes = Dokument();
     const QString backup = LYRXmlGetBackupFileName();
     if (!fDatei.Anlegen(LYRXmlGetAuftragsFileName(), bytes,
                         [&] { TLYROrderKundenauftragDatei::Sichern(backup, bytes); }))
         return false;
-    fGelesenNr = fAuftragsNr;
-    fGelesenPruefsumme = qHash(bytes);
+    AlsGelesenMerken(bytes);
     return true;
 }
 

@@ -110,6 +110,10 @@ public:
 
 private:
     void AlsBeschaedigtMarkieren(qint32 aDateiNr);
+    // The order file's bytes of this order; raises when it cannot be saved.
+    QByteArray Dokument();
+    // aBytes are what the order file holds now, written by this object.
+    void AlsGelesenMerken(const QByteArray &aBytes);
 
     enum TDateiVergleich { dvGleich, dvGeaendert, dvFehlt };
     // How the order file compares with what this object last read from it or wrote to it.

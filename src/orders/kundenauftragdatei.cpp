@@ -29,6 +29,14 @@ QString CheckedLogDir(const QString &context)
     return dir;
 }
 
+// The order file replaced whole, or left as it was with the reason raised.
+void AtomarSchreiben(const QString &aFileName, const QByteArray &aBytes)
+{
+    TAtomicFile file(aFileName);
+    if (!file.Open() || !file.Write(aBytes) || !file.Commit())
+        KundenauftragDateiFehler(QStringLiteral("LYRXmlSaveToFile"), file.ErrorText());
+}
+
 } // namespace
 
 void KundenauftragDateiFehler(const QString &aContext, const QString &aText)
@@ -85,9 +93,7 @@ void TLYROrderKundenauftragDatei::Schreiben(const QString &aFileName, const QByt
                                                         + QDir::toNativeSeparators(aFileName)
                                                   : writeLock->FailureText());
     }
-    TAtomicFile file(aFileName);
-    if (!file.Open() || !file.Write(aBytes) || !file.Commit())
-        KundenauftragDateiFehler(context, file.ErrorText());
+    AtomarSchreiben(aFileName, aBytes);
 }
 
 bool TLYROrderKundenauftragDatei::Anlegen(const QString &aFileName, const QByteArray &aBytes,
@@ -102,9 +108,7 @@ bool TLYROrderKundenauftragDatei::Anlegen(const QString &aFileName, const QByteA
     if (QFileInfo::exists(aFileName) || QFileInfo(aFileName).isSymLink())
         return false;
     aVorher();
-    TAtomicFile file(aFileName);
-    if (!file.Open() || !file.Write(aBytes) || !file.Commit())
-        KundenauftragDateiFehler(QStringLiteral("LYRXmlSaveToFile"), file.ErrorText());
+    AtomarSchreiben(aFileName, aBytes);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/directories.h"
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
+#include "base/stringhelpers.h"
 #include "orders/geloeschteauftraege.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/bestellstatussetzen.h"
@@ -118,6 +119,11 @@ int TAuftragsablauf::GewaehlteZeile() const
     return Leer(fAuswahl) ? -1 : ZeileIn(AktiveListe(), fAuswahl);
 }
 
+bool TAuftragsablauf::OffenGelistet(const TLYROrderKundenAuftrag &aAuftrag) const
+{
+    return ZeileIn(fSpeicher.AuftragListeZuBestellen, aAuftrag.AuftragsRef()) >= 0;
+}
+
 TAuftragsSchalter TAuftragsablauf::Schalter() const
 {
     TAuftragsSchalter s;
@@ -126,8 +132,7 @@ TAuftragsSchalter TAuftragsablauf::Schalter() const
     if (!auftrag)
         return s;
     s.NeuVorlage = s.Loeschen = s.StatusMenue = true;
-    // Only an open order is edited, also from the search tab.
-    s.Aendern = ZeileIn(fSpeicher.AuftragListeZuBestellen, auftrag->AuftragsRef()) >= 0;
+    s.Aendern = OffenGelistet(*auftrag);
     s.ErneutBestellen = fTab == tabBestellt;
     s.Zurueckstellen = !auftrag->Beschaedigt() && Offen(auftrag->BestellStatus());
     s.ZurueckgestelltBild = s.Zurueckstellen && auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;
@@ -247,10 +252,14 @@ void TAuftragsablauf::NummernMelden(const QList<qint32> &aNummern, const QString
 {
     if (aNummern.isEmpty())
         return;
-    QStringList nummern;
-    for (qint32 nummer : aNummern)
-        nummern.append(QString::number(nummer));
-    fMeldungen.Inform((aNummern.size() == 1 ? aEiner : aMehrere).arg(nummern.join(QStringLiteral(", "))));
+    fMeldungen.Inform((aNummern.size() == 1 ? aEiner : aMehrere).arg(NumbersText(aNummern)));
+}
+
+void TAuftragsablauf::BeschaedigteMelden(const QStringList &aDateien) const
+{
+    if (!aDateien.isEmpty())
+        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht geändert: %1")
+                              .arg(aDateien.join(QStringLiteral(", "))));
 }
 
 void TAuftragsablauf::GesperrtMelden(const QList<qint32> &aNummern) const
@@ -291,9 +300,8 @@ bool TAuftragsablauf::HindernisseMelden(const QList<TLYROrderKundenAuftrag *> &a
         fMeldungen.Warn(fehler.join(u'\n'));
     if (aAuftraege.size() == 1 && !beschaedigt.isEmpty())
         BeschaedigtAbgelehnt(*aAuftraege.first());
-    else if (!beschaedigt.isEmpty())
-        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht geändert: %1")
-                              .arg(beschaedigt.join(QStringLiteral(", "))));
+    else
+        BeschaedigteMelden(beschaedigt);
     NummernMelden(geloescht, QStringLiteral("Der Auftrag %1 wurde an einem anderen Arbeitsplatz gelöscht."),
                   QStringLiteral("Die Aufträge %1 wurden an einem anderen Arbeitsplatz gelöscht."));
     if (!gesperrt.isEmpty() && !aGesperrt.isEmpty())
@@ -410,7 +418,7 @@ bool TAuftragsablauf::AuftragAendern()
 {
     TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
     // An open order is also edited from the search tab.
-    if (!auftrag || ZeileIn(fSpeicher.AuftragListeZuBestellen, auftrag->AuftragsRef()) < 0
+    if (!auftrag || !OffenGelistet(*auftrag)
         || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
         return false;
     // Locked before the entry opens and until the save is done, so nobody else
@@ -505,9 +513,7 @@ void TAuftragsablauf::MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestell
         else if (!::BestellstatusSetzen(*auftrag, aStatus, aText))
             nichtGeaendert.append(auftrag);
     }
-    if (!beschaedigt.isEmpty())
-        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht geändert: %1")
-                              .arg(beschaedigt.join(QStringLiteral(", "))));
+    BeschaedigteMelden(beschaedigt);
     HindernisseMelden(nichtGeaendert);
 }
 

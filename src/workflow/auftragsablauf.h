@@ -134,6 +134,10 @@ private:
     // One notice naming the orders, with aEiner or aMehrere as its text; none without orders.
     void NummernMelden(const QList<qint32> &aNummern, const QString &aEiner, const QString &aMehrere) const;
     void GesperrtMelden(const QList<qint32> &aNummern) const;
+    // One notice naming the damaged files; none without files.
+    void BeschaedigteMelden(const QStringList &aDateien) const;
+    // On the open tab's list: only such an order is edited, also from the search tab.
+    bool OffenGelistet(const TLYROrderKundenAuftrag &aAuftrag) const;
     // Tells the user why the orders were not changed, judged by what their files hold
     // now: deleted or damaged by another workstation, or else held by one (aGesperrt
     // for that notice when given). True when the lists no longer show their files.

@@ -1,5 +1,7 @@
 #include "workflow/dfueausgang.h"
 
+#include "base/stringhelpers.h"
+
 namespace {
 
 QString HinweisZu(TMailFehler aUrsache)
@@ -28,14 +30,6 @@ QString HinweisZu(TMailFehler aUrsache)
         break;
     }
     return QStringLiteral("Die Einzelheiten stehen im DFÜ-Protokoll.");
-}
-
-QString Nummern(const QList<qint32> &aNummern)
-{
-    QStringList texte;
-    for (const qint32 nummer : aNummern)
-        texte.append(QString::number(nummer));
-    return texte.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -84,7 +78,7 @@ TDfueAusgang TDfueAusgang::Aus(const TDfueErgebnis &aErgebnis)
         a.Zeilen.append(QStringLiteral("Diese Aufträge wurden versendet, stehen aber weiter auf \"wird bestellt\", "
                                        "weil ihr neuer Status nicht gespeichert werden konnte. Bitte nicht erneut "
                                        "senden: %1")
-                            .arg(Nummern(aErgebnis.NichtUmgestellt)));
+                            .arg(NumbersText(aErgebnis.NichtUmgestellt)));
     return a;
 }
 

@@ -139,8 +139,9 @@ TEST_F(DfueAblaufTest, EachCauseHasItsWordsTheSameFromFlowAndCommandLine)
         EXPECT_EQ(Auftragsdateien() == offen, !versendet);
         EXPECT_EQ(schritte.value(0), QStringLiteral("Verbindung mit 127.0.0.1 (Port %1) wird aufgebaut...")
                                          .arg(IniL().Mail_SMTPPort()));
-        if (server)
+        if (server) {
             EXPECT_EQ(server->Commands().count(QStringLiteral("DATA")), versendet ? 2 : 0);
+        }
         IniL().SetMail_SSL(false);
         IniL().SetMail_SmtpAuth(QStringLiteral("AuthNone"));
         schritte.clear();
@@ -242,8 +243,9 @@ TEST_F(DfueAblaufTest, ProtocolsOfTwoWorkstationsAreKeptWithinTheBound)
             ++versucht;
     }
     ASSERT_GE(versucht, 1);
-    if (versucht == 1)
+    if (versucht == 1) {
         EXPECT_EQ(RunCli(transmit).exitCode, 1);
+    }
 
     const QStringList gehalten = DfueProtokollLesen();
     EXPECT_EQ(gehalten.count(kBeginn), DfueProtokollMaxUebertragungen);

@@ -223,15 +223,16 @@ void TFormHauptfenster::MenuesAnlegen()
     fPopupMenu->setObjectName(QStringLiteral("PopupMenu1"));
     // The context menu keeps its own words; the key is shown beside them, as it belongs
     // to the button's action.
-    const auto folgend = [this](const QString &aText, QAction *aKnopf, void (TFormHauptfenster::*aSlot)()) {
+    const auto folgend = [this](const QString &aText, QAction *aKnopf) {
         QAction *eintrag = fPopupMenu->addAction(
-            aText + QLatin1Char('\t') + aKnopf->shortcut().toString(QKeySequence::NativeText), this, aSlot);
+            aText + QLatin1Char('\t') + aKnopf->shortcut().toString(QKeySequence::NativeText), aKnopf,
+            &QAction::trigger);
         fFolgen.append(std::make_pair(aKnopf, eintrag));
     };
-    folgend(QStringLiteral("Neu"), fSbNeu, &TFormHauptfenster::NeuerAuftrag);
+    folgend(QStringLiteral("Neu"), fSbNeu);
     fPopupMenu->addAction(fSbNeuVorlage);
-    folgend(QStringLiteral("ändern"), fSbAendern, &TFormHauptfenster::AuftragAendern);
-    folgend(QStringLiteral("löschen"), fSbLoeschen, &TFormHauptfenster::AuftragLoeschen);
+    folgend(QStringLiteral("ändern"), fSbAendern);
+    folgend(QStringLiteral("löschen"), fSbLoeschen);
     fPopupMenu->addAction(fSbNichtBestellen);
     fPopupMenu->addSeparator();
     fPopupMenu->addAction(QStringLiteral("markierte Gläser sind telefonisch Bestellt"), this,
@@ -536,9 +537,7 @@ void TFormHauptfenster::DfueBestellen()
         if (!fMeldungen.ConfirmYesNo(aFrage))
             return false;
         gestartet = true;
-        fButtonleiste->setEnabled(false);
-        fDfueLaeuft = true;
-        SchalterAktualisieren();
+        DfueLaeuftSetzen(true);
         return true;
     };
     ablauf.OnZeile = [this](const QString &aText) { fDfueSeite->Zeile(aText); };
@@ -552,11 +551,8 @@ void TFormHauptfenster::DfueBestellen()
         fDfueSeite->Schritt(aText);
     };
     const auto buttonleiste = qScopeGuard([this, &gestartet] {
-        if (!gestartet)
-            return;
-        fButtonleiste->setEnabled(true);
-        fDfueLaeuft = false;
-        SchalterAktualisieren();
+        if (gestartet)
+            DfueLaeuftSetzen(false);
     });
     TDfueAusgang ausgang;
     try {
@@ -604,6 +600,13 @@ void TFormHauptfenster::DfueBestellen()
         emit UpdateErinnerung();
 }
 
+void TFormHauptfenster::DfueLaeuftSetzen(bool aLaeuft)
+{
+    fDfueLaeuft = aLaeuft;
+    fButtonleiste->setEnabled(!aLaeuft);
+    SchalterAktualisieren();
+}
+
 void TFormHauptfenster::DfueSeiteVerlassen()
 {
     fDfueSeite->Ruhe();
@@ -627,9 +630,12 @@ void TFormHauptfenster::keyPressEvent(QKeyEvent *aEvent)
     const bool eingabe = aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter;
     // Return in a list edits the chosen order, as a double click does.
     if (eingabe && aEvent->modifiers() == Qt::NoModifier && !fNurSeite) {
+        // A disabled action does not trigger.
         for (const TListe &liste : fListen)
-            if (liste.Liste->hasFocus())
-                return fSbAendern->isEnabled() ? fSbAendern->trigger() : void();
+            if (liste.Liste->hasFocus()) {
+                fSbAendern->trigger();
+                return;
+            }
     }
     // A menu that was open closes with Escape; only a further one asks to end.
     const bool menueOffen = QApplication::activePopupWidget() || menuBar()->activeAction();

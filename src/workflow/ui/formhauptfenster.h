@@ -107,6 +107,8 @@ private:
     void DfueProtokollAnsehen(bool aAn);
     // Back to the list, or to the protocol when the user asked to look at it.
     void DfueSeiteVerlassen();
+    // This window's transmission started or ended: the button bar and the order actions rest meanwhile.
+    void DfueLaeuftSetzen(bool aLaeuft);
     void BestellformularDrucken();
     void HilfeInhalt();
 
