@@ -1,16 +1,19 @@
 // Writes on a full disk: every kind of file the program keeps stays whole, no
 // temporary file is left, and the message names the full disk.
 
+#include "app/directories.h"
 #include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/nxzipwriter.h"
 #include "orders/kundenauftrag.h"
+#include "orders/geloeschteauftraege.h"
 #include "orders/kundenauftragdatei.h"
 #include "support/clirunner.h"
 #include "support/smalldisk.h"
 #include "support/testfiles.h"
 #include "support/updateservertest.h"
 #include "workflow/auftragsablauf.h"
+#include "workflow/dfueprotokollablage.h"
 #include "workflow/updatedownload.h"
 
 #include <QRandomGenerator>
@@ -136,6 +139,21 @@ TEST_F(FullDiskTest, NoWriteDestroysAFileOrLeavesATemporaryOne)
                  TLYROrderKundenauftragDatei::InsLoeschArchiv(Path("order/1003.nio"), QStringLiteral("1003.nio"));
              });
          }},
+        {"kept transmission protocols",
+         [&] { WriteFile("LOG/LYROrderDFUE.log", QByteArray(56, '*') + "\r\nDFÜ-Bestellung vom Vortag\r\n"); },
+         [&] {
+             return Failure([&] { DfueProtokollAnhaengen({QString(56, u'*'), QString::fromLatin1(big.toHex())}); });
+         }},
+        {"order restored from the deleted ones",
+         [&] {
+             SaveOrder(1006, LYROrderKaBsWirdBestellt,
+                       [&](TLYROrderKundenAuftrag &a) { a.SetKommentar(QString::fromLatin1(big.toHex())); });
+             ReserveOrderNumber(1006);
+             TLYROrderKundenAuftrag a;
+             a.LYRXmlLoadFromFile(1006);
+             ASSERT_TRUE(a.LYRXmlDoDeleteFile());
+         },
+         [&] { return Failure([] { TGeloeschteAuftraege::Wiederherstellen(QStringLiteral("1006.nio")); }); }},
         // The form is painted by the tool, which has the fonts.
         {"printed form",
          [&] {
