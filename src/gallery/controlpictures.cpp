@@ -79,7 +79,7 @@ void AddControlPictures(QList<TGalleryPicture> &aPictures)
               << TGalleryPicture{QStringLiteral("messagedlg-info.png"),
                                  [] {
                                      return MessageDialog([](TFormNXMessageDlg &aDialog) {
-                                         aDialog.PrepareInfoMessage(QStringLiteral("Bestellung wurde versendet"));
+                                         aDialog.PrepareInfoMessage(QStringLiteral("Die Bestellung wurde versendet (1 Auftrag)."));
                                      });
                                  }}
               << TGalleryPicture{QStringLiteral("messagedlg-okcancel.png"),

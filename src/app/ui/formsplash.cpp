@@ -42,7 +42,8 @@ TFormSplash::TFormSplash(TMode aMode, QWidget *aParent)
     styleLabel(fUi->LabStatus);
     styleLabel(fUi->LabInfo);
     fUi->Image1->setPixmap(SplashPicture(fUi->Image1->size()));
-    fUi->LabStatus->setText(SplashStatusText());
+    // A date stays with its label where the line wraps.
+    fUi->LabStatus->setText(SplashStatusText().replace(QStringLiteral(" vom "), QStringLiteral("\u00A0vom\u00A0")));
     fUi->LabInfo->setText(fMode == Startup ? QStringLiteral("LYR-Order")
                                            : QStringLiteral("ESC = Fenster schließen"));
 }
