@@ -15,6 +15,8 @@ PACKAGES=(
   poppler-utils
   xvfb xauth xdotool x11-utils
   ccache
+  # the Debian package and its checks (tools/check-package.sh)
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 CONFIGURE_OPTIONS=()
 # Several checkouts of the project (and the sanitizer build) share compiled objects.

@@ -1,6 +1,7 @@
 // lyrorder-cli: the support and automation tool.
 
 #include "cli/clicommand.h"
+#include "app/programversion.h"
 #include "base/exceptions.h"
 
 #include <QGuiApplication>
@@ -15,12 +16,17 @@ QList<CliCommand> &CliCommands()
 
 static void printHelp(QTextStream &out)
 {
-    out << "lyrorder-cli, Werkzeug zum LYR Glasbestellprogramm\n\nBefehle:\n";
+    out << "lyrorder-cli, Werkzeug zum LYR Glasbestellprogramm\n\n"
+           "Aufruf: lyrorder-cli BEFEHL [ARGUMENTE...]\n\n"
+           "Befehle:\n";
     QList<CliCommand> sorted = CliCommands();
     std::sort(sorted.begin(), sorted.end(),
               [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
     for (const CliCommand &c : sorted)
         out << "  " << QString(c.usage).replace(QLatin1String("\n"), QLatin1String("\n  ")) << '\n';
+    out << "\nOptionen:\n"
+           "  --help     diese Hilfe\n"
+           "  --version  die Version des Werkzeugs\n";
 }
 
 // The command named by the arguments paints text; QCoreApplication has no fonts.
@@ -58,6 +64,10 @@ int main(int argc, char *argv[])
     if (args.isEmpty() || args.first() == QLatin1String("help")
         || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         printHelp(out);
+        return 0;
+    }
+    if (args == QStringList{QStringLiteral("--version")}) {
+        out << "lyrorder-cli " << ProgramVersion() << '\n';
         return 0;
     }
     const QString name = args.takeFirst();

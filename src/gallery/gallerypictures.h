@@ -13,3 +13,4 @@ void AddMainWindowPictures(QList<TGalleryPicture> &aPictures);
 void AddStartPictures(QList<TGalleryPicture> &aPictures);
 void AddFormularPictures(QList<TGalleryPicture> &aPictures);
 void AddUndeletePictures(QList<TGalleryPicture> &aPictures);
+void AddBaseDirPictures(QList<TGalleryPicture> &aPictures);

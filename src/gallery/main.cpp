@@ -33,6 +33,7 @@ int main(int argc, char **argv)
     AddStartPictures(pictures);
     AddFormularPictures(pictures);
     AddUndeletePictures(pictures);
+    AddBaseDirPictures(pictures);
 
     const QStringList args = app.arguments().mid(1);
     if (args == QStringList{QStringLiteral("--list")}) {

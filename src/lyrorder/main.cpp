@@ -1,9 +1,12 @@
 // lyrorder [BASISVERZEICHNIS]: the lens order program. Wiring only: the order of the
 // start-up and of the shutdown lives here, the behaviour in the libraries.
 
+#include "app/basedirchoice.h"
 #include "app/directories.h"
 #include "app/processobjects.h"
+#include "app/programversion.h"
 #include "app/singleinstance.h"
+#include "app/ui/dialogbasedirquestions.h"
 #include "app/ui/formkonfig.h"
 #include "app/ui/formsplash.h"
 #include "app/ui/infowindow.h"
@@ -20,10 +23,43 @@
 #include "workflow/updatedownload.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStackedWidget>
+#include <QTextStream>
+#include <cstring>
 #include <memory>
 
 namespace {
+// Also the source of the manual page, so the two say the same.
+const char kHelp[] =
+    "Aufruf: lyrorder [BASISVERZEICHNIS]\n"
+    "\n"
+    "LYR Glasbestellprogramm: Brillengläser beim Hersteller bestellen.\n"
+    "\n"
+    "Das Programm arbeitet im BASISVERZEICHNIS, dem gemeinsamen Verzeichnis der\n"
+    "Auftragsdaten aller Arbeitsplätze. Ohne BASISVERZEICHNIS öffnet es das für diesen\n"
+    "Benutzer gespeicherte (in ~/.config/lyrorder/basisverzeichnis.conf); beim ersten\n"
+    "Start fragt es danach und kann dabei ein neues Basisverzeichnis einrichten.\n"
+    "\n"
+    "Optionen:\n"
+    "  --help     diese Hilfe\n"
+    "  --version  die Version des Programms\n";
+
+// --help and --version are answered before anything needs a display.
+bool answeredOption(int argc, char **argv)
+{
+    if (argc != 2)
+        return false;
+    QTextStream out(stdout);
+    if (std::strcmp(argv[1], "--version") == 0)
+        out << "lyrorder " << ProgramVersion() << '\n';
+    else if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
+        out << QString::fromUtf8(kHelp);
+    else
+        return false;
+    return true;
+}
+
 void bringToFront(QWidget &aWindow)
 {
     aWindow.setWindowState(aWindow.windowState() & ~Qt::WindowMinimized);
@@ -70,13 +106,24 @@ void connectWindows(TFormHauptfenster &aWindow, TUpdateDownload &aDownload, TNot
 
 int main(int argc, char **argv)
 {
+    if (answeredOption(argc, argv))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LYR Glasbestellprogramm"));
+    // The desktop finds the menu entry's name and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.lyr.lyrorder"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/programm/lyrorder.svg")));
     ApplyProgramStyle();
     TDialogNoticesAndQuestions notices;
 
+    // Without an argument, the base directory stored for this user, or the user's choice.
+    TDialogBaseDirQuestions baseDirQuestions;
+    const QString baseDir = TBaseDirChoice(TUserBaseDirFile(), baseDirQuestions, notices)
+                                .Determine(app.arguments().value(1));
+    if (baseDir.isEmpty())
+        return 1;
     // Nothing is created before the base directory is known to be there.
-    SetBaseDirArgument(app.arguments().value(1));
+    SetBaseDirArgument(baseDir);
     if (const QString fehler = TStartupSequence::BaseDirFehler(BaseDir()); !fehler.isEmpty()) {
         notices.Warn(fehler);
         return 1;

@@ -97,3 +97,12 @@ void TSmallDisk::RemoveFiller()
     if (!fDir.isEmpty())
         QFile::remove(fDir + u'/' + FillerName());
 }
+
+bool TSmallDisk::MakeReadOnly()
+{
+    if (::mount("tmpfs", QFile::encodeName(fDir).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+        fError = SystemError("mount");
+        return false;
+    }
+    return true;
+}

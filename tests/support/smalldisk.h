@@ -23,6 +23,8 @@ public:
     bool LeaveFree(qint64 aFreeBytes);
     // Frees what the filler took.
     void RemoveFiller();
+    // Mounts the disk again read-only, as a share the user may only read; false with Error() when not.
+    bool MakeReadOnly();
     // The filler's name relative to the mounted folder.
     static QString FillerName() { return QStringLiteral("fueller.bin"); }
     QString Error() const { return fError; }
