@@ -166,10 +166,12 @@ QString TBaseDirChoice::UnavailableText(const QString &aDir)
         return {};
     // An empty folder in its place is typically the mount point of a network drive not
     // connected yet: nothing is written there.
-    const QString why = finding.kind == fkNew ? QStringLiteral("Dort liegen keine Dateien des Programms.") : finding.text;
-    return QStringLiteral("Das gemeinsame Verzeichnis der Auftragsdaten \"%1\" kann nicht verwendet werden.\n%2\n\n"
+    const QString why = finding.kind == fkNew
+                            ? QStringLiteral("Im Verzeichnis \"%1\" liegen keine Dateien des Programms.").arg(shown(aDir))
+                            : finding.text;
+    return QStringLiteral("Das gemeinsame Verzeichnis der Auftragsdaten kann nicht verwendet werden.\n%1\n\n"
                           "Ist das Netzlaufwerk verbunden?")
-        .arg(shown(aDir), why);
+        .arg(why);
 }
 
 QString TBaseDirChoice::Determine(const QString &aArgument)

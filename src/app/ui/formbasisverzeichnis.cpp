@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLayout>
 #include <QPushButton>
 
 TFormBasisverzeichnis::TFormBasisverzeichnis(const QString &aHint, const QString &aProposal, QWidget *aParent)
@@ -56,12 +57,22 @@ void TFormBasisverzeichnis::Examine()
     fUi->BtnVorgabe->setEnabled(einrichten);
     fUi->Knoepfe->button(QDialogButtonBox::Ok)
         ->setEnabled(fKind == TBaseDirChoice::fkBaseDir || (einrichten && !fUi->EdVorgabe->text().trimmed().isEmpty()));
+    FitHeight();
+}
+
+void TFormBasisverzeichnis::FitHeight()
+{
+    // Wrapped texts grow with what they say; the window grows along, so none is cut.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void TFormBasisverzeichnis::ShowFinding(const QString &aText, bool aRefused)
 {
     fUi->LabBefund->setText(aText);
     fUi->LabBefund->setStyleSheet(aRefused ? QStringLiteral("color: #a00000;") : QString());
+    FitHeight();
 }
 
 void TFormBasisverzeichnis::accept()

@@ -30,6 +30,7 @@ public slots:
 private:
     void Examine();
     void ShowFinding(const QString &aText, bool aRefused);
+    void FitHeight();
     void ChooseFolder();
     void ChoosePreset();
 
