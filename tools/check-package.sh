@@ -5,14 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-[[ -f "$BUILD_DIR/CPackConfig.cmake" ]] || { echo "Kein Build in $BUILD_DIR: erst ./test.sh oder ./setup.sh" >&2; exit 1; }
+[[ -f "$BUILD_DIR/build.ninja" ]] || { echo "Kein Build in $BUILD_DIR: erst ./test.sh oder ./setup.sh" >&2; exit 1; }
 
+fail() { echo "FEHLER: $*" >&2; exit 1; }
+# Up to date after ./test.sh: this only confirms it.
 cmake --build "$BUILD_DIR" -j2 >/dev/null
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$BUILD_DIR/CPackConfig.cmake")
 rm -f "$BUILD_DIR"/package/lyrorder_*.deb
-(cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
+log=$(cd "$BUILD_DIR" && cpack -G DEB 2>&1) || { echo "$log" >&2; fail "cpack"; }
 deb="$BUILD_DIR/package/lyrorder_${version}_amd64.deb"
-[[ -f $deb ]] || { echo "Das Paket $deb fehlt." >&2; exit 1; }
+[[ -f $deb ]] || fail "Das Paket $deb fehlt."
 echo "Paket: $deb"
 dpkg-deb --field "$deb" Depends
 
@@ -20,7 +22,6 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 
-fail() { echo "FEHLER: $*" >&2; exit 1; }
 # The programs link their own libraries statically: the system's are found as installed.
 for program in lyrorder lyrorder-cli; do
   shown=$("$root/usr/bin/$program" --version) || fail "$program --version"
