@@ -18,10 +18,9 @@
 namespace {
 
 // The eyes of an order with the letter their fields end in.
-template<class Auftrag>
-auto Seiten(Auftrag &a)
+std::array<std::pair<const char *, const TLYROrderAuge *>, 2> Seiten(const TLYROrderKundenAuftrag &a)
 {
-    return std::array{std::pair{"R", &a.Rechts()}, std::pair{"L", &a.Links()}};
+    return {{{"R", &a.Rechts()}, {"L", &a.Links()}}};
 }
 
 using A = TLYROrderKundenAuftrag;
