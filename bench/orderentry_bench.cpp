@@ -12,6 +12,7 @@
 #include "catalogue/kombination.h"
 #include "catalogue/sf6import.h"
 #include "entry/auftrageingabe.h"
+#include "entry/inieingabeeinstellungen.h"
 #include "orders/kundenauftrag.h"
 #include "stillemeldungen.h"
 
@@ -61,7 +62,7 @@ struct TFixture
         }
         auftrag.SetRDMSlash(QStringLiteral("65"));
         auftrag.SetLDMSlash(QStringLiteral("65"));
-        eingabe = std::make_unique<TAuftragEingabe>(katalog, meldungen);
+        eingabe = std::make_unique<TAuftragEingabe>(katalog, einstellungen, meldungen);
         eingabe->LoadData(auftrag);
     }
 
@@ -70,6 +71,7 @@ struct TFixture
     const Tgpl6DataGlas *glas_ = nullptr;
     qsizetype regelAnzahl = -1;
     TStilleMeldungen meldungen;
+    const TIniEingabeEinstellungen einstellungen;
     TLYROrderKundenAuftrag auftrag;
     std::unique_ptr<TAuftragEingabe> eingabe;
 };

@@ -6,6 +6,7 @@
 #include "cli/cliarguments.h"
 #include "cli/clicommand.h"
 #include "edifact/edifactdateierstellen.h"
+#include "edifact/inioptikerzugang.h"
 #include "orders/dfuebatch.h"
 
 #include <QFileInfo>
@@ -44,7 +45,7 @@ int RunEdifact(const QStringList &args, QTextStream &out)
     speicher.LoadAlleAuftraege();
     TLYROrderKundenauftragListe batch(speicher);
     DfueBatchSammeln(speicher, batch);
-    const auto edifact = EdifactAusAuftraegen(batch, zeit > 0 ? zeit : NowDays());
+    const auto edifact = EdifactAusAuftraegen(batch, TIniOptikerZugang(), zeit > 0 ? zeit : NowDays());
     edifact->CreateEdifactFile(outFile);
     out << "Aufträge: " << edifact->Count() << '\n' << "Glasgruppen: " << EdifactGlasAnzahl(*edifact) << '\n';
     return 0;

@@ -11,6 +11,7 @@
 #include "cli/terminaltext.h"
 #include "entry/auftrageingabe.h"
 #include "entry/auftrageingabeanzeige.h"
+#include "entry/inieingabeeinstellungen.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/auftragsablauf.h"
 
@@ -229,7 +230,8 @@ int RunEntry(const QStringList &args, QTextStream &out)
         err << "Warnung: Der Katalog konnte nicht geladen werden.\n";
 
     TStderrMeldungen meldungen(err);
-    TAuftragEingabe eingabe(Gpl6Data(), meldungen);
+    const TIniEingabeEinstellungen einstellungen;
+    TAuftragEingabe eingabe(Gpl6Data(), einstellungen, meldungen);
     SchritteMessen(aufruf.schritte, eingabe);
     TLYROrderKundenAuftrag auftrag;
     // Read, edited and saved under one lock, so that no other workstation saves in between.

@@ -7,6 +7,7 @@
 #include "base/stringhelpers.h"
 #include "orders/auftragsspeicher.h"
 #include "orders/geloeschteauftraege.h"
+#include "orders/iniautodeletevorgaben.h"
 #include "print/bestellformular.h"
 
 #include <QDir>
@@ -125,7 +126,7 @@ const CliCommandRegistrar orders({
         TLYROrderAuftragsspeicher store;
         store.LoadAlleAuftraege();
         if (action == QLatin1String("cleanup")) {
-            for (qint32 n : store.AlteAuftraegeLoeschen())
+            for (qint32 n : store.AlteAuftraegeLoeschen(TIniAutodeleteVorgaben()))
                 out << n << '\n';
             return 0;
         }

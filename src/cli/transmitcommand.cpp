@@ -6,6 +6,7 @@
 #include "cli/clicommand.h"
 #include "cli/terminaltext.h"
 #include "workflow/dfueablauf.h"
+#include "workflow/inidfueeinstellungen.h"
 
 #include <cstdio>
 
@@ -35,7 +36,8 @@ int RunTransmit(const QStringList &args, QTextStream &out)
     err.setEncoding(QStringConverter::Utf8);
     TLYROrderAuftragsspeicher speicher;
     TNxMailSender sender;
-    TDfueAblauf ablauf(speicher, sender);
+    const TIniDfueEinstellungen einstellungen;
+    TDfueAblauf ablauf(speicher, sender, einstellungen);
     ablauf.Frage = [&](const QString &aFrage) {
         if (!ja && !Bestaetigt(out, aFrage))
             return false;

@@ -1,6 +1,6 @@
 #include "edifact/edifactdateierstellen.h"
 
-#include "app/processobjects.h"
+#include "edifact/optikerzugang.h"
 #include "orders/kundenauftrag.h"
 #include "orders/kundenauftragliste.h"
 
@@ -42,43 +42,74 @@ void AddKundenAuftrag(TEdifactObj &aEdifact, const TLYROrderKundenAuftrag &o)
 
     // The maker's fields are shifted against the order's: the coating travels as
     // the first option, options 1 and 2 as the second and third, option 3 as a
-    // production note of the right lens only.
-    aEdifact.AddEdifactAuftrag(
-        o.Kommission(), o.RVorhanden(), o.RSph(), o.RCyl(), o.RAchse(), o.RAdd(), o.RPrisma(), o.RBasis(), 0, 0,
-        o.LVorhanden(), o.LSph(), o.LCyl(), o.LAchse(), o.LAdd(), o.LPrisma(), o.LBasis(), 0, 0, o.GlasEDV(),
-        o.RDM().FixedText(), o.LDM().FixedText(), o.FarbEDV(), o.VergEDV(), o.Option1Edv(), o.Option2Edv(),
-        o.Option3Edv(), QString(), QString(), QString(), 0, o.Kommentar(), o.RPd(), o.LPd(), o.HSA(), 0,
-        o.Fassungsvorneigung(), o.Fassungsscheibenwinkel(), 0, o.DurchbiegungWert(), red, o.RHoehe(),
-        o.LHoehe(), idv, fassung.Facettencode, fassung.Fassungscode, 0, QString(), ediTrkNDK3D,
-        o.TracerdataNidek(), 1, o.AuftragsNr());
+    // production note of the right lens only. A side receives values only when ordered.
+    const auto glas = [&](const TLYROrderAuge &aAuge, const Tgpl6Durchmesser &aDurchmesser,
+                          const QString &aProduktionshinweis3) {
+        if (!aAuge.Vorhanden)
+            return TEdifactGlasObj();
+        return TEdifactGlasObj{.AuftragsNummer = o.AuftragsNr(),
+                               .Kommission = o.Kommission(),
+                               .Sph = aAuge.Sph,
+                               .cyl = aAuge.Cyl,
+                               .achse = aAuge.Achse,
+                               .add = aAuge.Add,
+                               .prisma1 = aAuge.Prisma,
+                               .basis1 = aAuge.Basis,
+                               .PD = aAuge.Pd,
+                               .GlasEDV = o.GlasEDV(),
+                               .Durchmesser = aDurchmesser.FixedText(),
+                               .FarbeEDV = o.FarbEDV(),
+                               .ET1EDV = o.VergEDV(),
+                               .ET2EDV = o.Option1Edv(),
+                               .Option3Edv = o.Option2Edv(),
+                               .ProduktionsHinweis3 = aProduktionshinweis3,
+                               .Kommentar = o.Kommentar(),
+                               .Red = red,
+                               .RedFormDurchblicksHoehe = aAuge.Hoehe,
+                               .FasFacettencode = fassung.Facettencode,
+                               .FasFassungscode = fassung.Fassungscode,
+                               .HSA = o.HSA(),
+                               .FassungsVorneigung = o.Fassungsvorneigung(),
+                               .FassungsscheibenWinkel = o.Fassungsscheibenwinkel(),
+                               .DurchbiegungWert = o.DurchbiegungWert(),
+                               .FrmTracerKennung = ediTrkNDK3D,
+                               .FrmTracerdaten = o.TracerdataNidek()};
+    };
+    if (!o.RVorhanden() && !o.LVorhanden())
+        return;
+    aEdifact.AddEdifactAuftrag(std::make_unique<TEdifactAuftragObj>(
+        TEdifactAuftragObj{.R = glas(o.Rechts(), o.RDM(), o.Option3Edv()),
+                           .L = glas(o.Links(), o.LDM(), QString()),
+                           .LYRIDVDaten = idv}));
 }
 
 std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const QList<const TLYROrderKundenAuftrag *> &aAuftraege,
-                                                  TDateTime aZeit)
+                                                  const TOptikerZugang &aOptiker, TDateTime aZeit)
 {
     auto edifact = std::make_unique<TEdifactObj>(aZeit);
-    edifact->SetKundennummerOptiker(IniG().Optiker_KdNr());
-    edifact->SetBestellPasswort(IniG().Optiker_Passwort());
+    edifact->SetKundennummerOptiker(aOptiker.KdNr());
+    edifact->SetBestellPasswort(aOptiker.Passwort());
     edifact->SetOhneIltSegment(false);
     for (const TLYROrderKundenAuftrag *auftrag : aAuftraege)
         AddKundenAuftrag(*edifact, *auftrag);
     return edifact;
 }
 
-std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const TLYROrderKundenauftragListe &aAuftraege, TDateTime aZeit)
+std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const TLYROrderKundenauftragListe &aAuftraege,
+                                                  const TOptikerZugang &aOptiker, TDateTime aZeit)
 {
     QList<const TLYROrderKundenAuftrag *> auftraege;
     for (int i = 0; i < aAuftraege.Count(); ++i)
         // An order its store no longer holds is not sent.
         if (const TLYROrderKundenAuftrag *auftrag = aAuftraege.Auftrag(i))
             auftraege.append(auftrag);
-    return EdifactAusAuftraegen(auftraege, aZeit);
+    return EdifactAusAuftraegen(auftraege, aOptiker, aZeit);
 }
 
 void EdifactDateiErstellen(const QString &aFileName, const TLYROrderKundenauftragListe &aAuftraege,
-                           TDateTime aZeit)
+                           const TOptikerZugang &aOptiker, TDateTime aZeit)
 {
-    EdifactAusAuftraegen(aAuftraege, aZeit)->CreateEdifactFile(aFileName);
+    EdifactAusAuftraegen(aAuftraege, aOptiker, aZeit)->CreateEdifactFile(aFileName);
 }
 
 int EdifactGlasAnzahl(const TEdifactObj &aEdifact)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class TLYROrderKundenAuftrag;
+class TOptikerZugang;
 class TLYROrderKundenauftragListe;
 
 // Frame material and edge facet the maker's system expects for a frame type.
@@ -25,15 +26,15 @@ void AddKundenAuftrag(TEdifactObj &aEdifact, const TLYROrderKundenAuftrag &aAuft
 // A builder with the shop's customer number and order password holding the
 // orders in their order; aZeit is its creation time.
 std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const QList<const TLYROrderKundenAuftrag *> &aAuftraege,
-                                                  TDateTime aZeit = NowDays());
+                                                  const TOptikerZugang &aOptiker, TDateTime aZeit = NowDays());
 // The same for the orders in list order that the list's store holds.
 std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const TLYROrderKundenauftragListe &aAuftraege,
-                                                  TDateTime aZeit = NowDays());
+                                                  const TOptikerZugang &aOptiker, TDateTime aZeit = NowDays());
 
 // Builds the interchange of the orders and writes it to aFileName, replacing it
 // atomically; raises EInOutError when it cannot be written.
 void EdifactDateiErstellen(const QString &aFileName, const TLYROrderKundenauftragListe &aAuftraege,
-                           TDateTime aZeit = NowDays());
+                           const TOptikerZugang &aOptiker, TDateTime aZeit = NowDays());
 
 // The lens groups (LIN segments) the builder writes.
 int EdifactGlasAnzahl(const TEdifactObj &aEdifact);

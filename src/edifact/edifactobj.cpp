@@ -4,6 +4,46 @@
 #include "base/nxfile.h"
 #include "edifact/edifacttext.h"
 
+namespace {
+
+// The values of one side in the positional form.
+struct TSeite
+{
+    bool vorhanden;
+    double sph, cyl;
+    int achse;
+    double add, prisma1;
+    int basis1;
+    double prisma2;
+    int basis2;
+    const QString &durchmesser;
+    const QString &produktionshinweis3;
+    double pd, durchblicksHoehe;
+};
+
+// A side receives its values only when it is ordered.
+TEdifactGlasObj Glas(const TEdifactGlasObj &aGemeinsam, const TSeite &s)
+{
+    if (!s.vorhanden)
+        return {};
+    TEdifactGlasObj g = aGemeinsam;
+    g.Sph = s.sph;
+    g.cyl = s.cyl;
+    g.achse = s.achse;
+    g.add = s.add;
+    g.prisma1 = s.prisma1;
+    g.basis1 = s.basis1;
+    g.prisma2 = s.prisma2;
+    g.basis2 = s.basis2;
+    g.Durchmesser = s.durchmesser;
+    g.ProduktionsHinweis3 = s.produktionshinweis3;
+    g.PD = s.pd;
+    g.RedFormDurchblicksHoehe = s.durchblicksHoehe;
+    return g;
+}
+
+} // namespace
+
 TEdifactObj::TEdifactObj(TDateTime aBestelldatum)
     : FBestellnummer(DateTimeFromDays(aBestelldatum).toString(QStringLiteral("yyyyMMddHHmm")))
     , FBestelldatum(aBestelldatum)
@@ -29,69 +69,38 @@ void TEdifactObj::AddEdifactAuftrag(
 {
     if (!RVorhanden && !LVorhanden)
         return;
-    auto auftrag = std::make_unique<TEdifactAuftragObj>();
     // The values both sides share.
-    const auto fill = [&](TEdifactGlasObj &g) {
-        g.AuftragsNummer = AuftragsNummer;
-        g.Kommission = Kommission;
-        g.GlasEDV = GlasEDV;
-        g.FarbeEDV = FarbeEDV;
-        g.ET1EDV = ET1EDV;
-        g.ET2EDV = ET2EDV;
-        g.Option3Edv = Option3Edv;
-        g.MindestRandDicke = MindestRandDicke;
-        g.Sonderwunsch = Sonderwunsch;
-        g.Termin = Termin;
-        g.Kommentar = Kommentar;
-        g.HSA = HSA;
-        g.HSAMWert = HSAMWert;
-        g.FassungsVorneigung = Fassungsvorneigung;
-        g.FassungsscheibenWinkel = Fassungsscheibenwinkel;
-        g.Leseabstand = LeseAbstand;
-        g.DurchbiegungWert = DurchbiegungWert;
-        g.Red = Red;
-        g.FasFacettencode = FasFacettencode;
-        g.FasFassungscode = FasFassungscode;
-        g.FasMinBestelldurchmesser = FasMinBestelldurchmesser;
-        g.FasEGSFassungsString = FasEGSFassungsString;
-        g.FrmTracerKennung = FrmTracerKennung;
-        g.FrmTracerdaten = FrmTracerdaten;
-        g.BestellMenge = Bestellmenge;
-    };
-    if (RVorhanden) {
-        TEdifactGlasObj &g = auftrag->R;
-        fill(g);
-        g.Sph = RSph;
-        g.cyl = Rcyl;
-        g.achse = Rachse;
-        g.add = Radd;
-        g.prisma1 = Rprisma1;
-        g.basis1 = Rbasis1;
-        g.prisma2 = Rprisma2;
-        g.basis2 = Rbasis2;
-        g.Durchmesser = RDurchmesser;
-        g.ProduktionsHinweis3 = Produktionshinweis3R;
-        g.PD = RPD;
-        g.RedFormDurchblicksHoehe = RDurchblicksHoehe;
-    }
-    if (LVorhanden) {
-        TEdifactGlasObj &g = auftrag->L;
-        fill(g);
-        g.Sph = LSph;
-        g.cyl = Lcyl;
-        g.achse = Lachse;
-        g.add = Ladd;
-        g.prisma1 = Lprisma1;
-        g.basis1 = Lbasis1;
-        g.prisma2 = Lprisma2;
-        g.basis2 = Lbasis2;
-        g.Durchmesser = LDurchmesser;
-        g.ProduktionsHinweis3 = Produktionshinweis3L;
-        g.PD = LPD;
-        g.RedFormDurchblicksHoehe = LDurchblicksHoehe;
-    }
-    auftrag->LYRIDVDaten = LYRIDVDaten;
-    AddEdifactAuftrag(std::move(auftrag));
+    const TEdifactGlasObj gemeinsam{.AuftragsNummer = AuftragsNummer,
+                                    .Kommission = Kommission,
+                                    .GlasEDV = GlasEDV,
+                                    .FarbeEDV = FarbeEDV,
+                                    .ET1EDV = ET1EDV,
+                                    .ET2EDV = ET2EDV,
+                                    .Option3Edv = Option3Edv,
+                                    .MindestRandDicke = MindestRandDicke,
+                                    .Sonderwunsch = Sonderwunsch,
+                                    .Termin = Termin,
+                                    .Kommentar = Kommentar,
+                                    .Red = Red,
+                                    .FasFacettencode = FasFacettencode,
+                                    .FasFassungscode = FasFassungscode,
+                                    .FasMinBestelldurchmesser = FasMinBestelldurchmesser,
+                                    .FasEGSFassungsString = FasEGSFassungsString,
+                                    .HSA = HSA,
+                                    .HSAMWert = HSAMWert,
+                                    .FassungsVorneigung = Fassungsvorneigung,
+                                    .FassungsscheibenWinkel = Fassungsscheibenwinkel,
+                                    .Leseabstand = LeseAbstand,
+                                    .DurchbiegungWert = DurchbiegungWert,
+                                    .FrmTracerKennung = FrmTracerKennung,
+                                    .FrmTracerdaten = FrmTracerdaten,
+                                    .BestellMenge = Bestellmenge};
+    AddEdifactAuftrag(std::make_unique<TEdifactAuftragObj>(TEdifactAuftragObj{
+        .R = Glas(gemeinsam, {RVorhanden, RSph, Rcyl, Rachse, Radd, Rprisma1, Rbasis1, Rprisma2, Rbasis2,
+                              RDurchmesser, Produktionshinweis3R, RPD, RDurchblicksHoehe}),
+        .L = Glas(gemeinsam, {LVorhanden, LSph, Lcyl, Lachse, Ladd, Lprisma1, Lbasis1, Lprisma2, Lbasis2,
+                              LDurchmesser, Produktionshinweis3L, LPD, LDurchblicksHoehe}),
+        .LYRIDVDaten = LYRIDVDaten}));
 }
 
 void TEdifactObj::AddEdifactAuftrag(std::unique_ptr<TEdifactAuftragObj> aEdifactAuftrag)

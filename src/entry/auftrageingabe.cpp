@@ -1,10 +1,10 @@
 #include "entry/auftrageingabe.h"
 
-#include "app/processobjects.h"
 #include "base/noticesandquestions.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
 #include "entry/auftrageingabeanzeige.h"
+#include "entry/eingabeeinstellungen.h"
 #include "orders/kundenauftrag.h"
 #include "tracer/activet3.h"
 #include "tracer/nxactivet3.h"
@@ -23,9 +23,10 @@ const QList<std::pair<Tgpl6Material, Tgpl6Einmehrstaerken>> kMehrstaerkenTypen{
 
 } // namespace
 
-TAuftragEingabe::TAuftragEingabe(const Tgpl6Dataobject &aKatalog, TNoticesAndQuestions &aMeldungen,
-                                 std::unique_ptr<TActiveT3> aTracer)
+TAuftragEingabe::TAuftragEingabe(const Tgpl6Dataobject &aKatalog, const TEingabeEinstellungen &aEinstellungen,
+                                 TNoticesAndQuestions &aMeldungen, std::unique_ptr<TActiveT3> aTracer)
     : fKatalog(aKatalog)
+    , fEinstellungen(aEinstellungen)
     , fAbfragen(aKatalog)
     , fMeldungen(aMeldungen)
     , nxActiveT31(aTracer ? std::make_unique<TnxActiveT3>(std::move(aTracer))
@@ -84,8 +85,7 @@ void TAuftragEingabe::FelderAnlegen()
     }
     // Both prism fields follow the preset's maximum: a prism the maker refuses on
     // one side is refused on the other as well.
-    IniPreset().LoadData();
-    const double maxPrisma = IniPreset().MaxPrisma();
+    const double maxPrisma = fEinstellungen.MaxPrisma();
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         zahl(QStringLiteral("EdPrisma") + seite, 0, maxPrisma, 2, true);
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
@@ -233,9 +233,9 @@ void TAuftragEingabe::HandlerAnlegen()
 
 void TAuftragEingabe::FormCreate()
 {
-    fAutoKommission = IniG().Vorgabe_AutoKommission();
-    fBildschirmResppcX = IniL().BildschirmResppcX();
-    fBildschirmResppcY = IniL().BildschirmResppcY();
+    fAutoKommission = fEinstellungen.AutoKommission();
+    fBildschirmResppcX = fEinstellungen.BildschirmResppcX();
+    fBildschirmResppcY = fEinstellungen.BildschirmResppcY();
     EingabenPruefen(PruefungVoll);
 }
 

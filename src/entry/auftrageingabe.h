@@ -17,10 +17,13 @@
 #include <optional>
 
 class TAuftragEingabeAnzeige;
+class TEingabeEinstellungen;
+struct TLYROrderAuge;
 class TLYROrderKundenAuftrag;
 class TNoticesAndQuestions;
 class TnxActiveT3;
 struct TTracerAnschluss;
+struct TTracerEinstellungen;
 class Tgpl6DataGlas;
 class Tgpl6Dataobject;
 
@@ -33,11 +36,10 @@ public:
     static constexpr int PruefungAuswertung = 3;
     static constexpr int PruefungFernranden = 11;
 
-    // Reads the settings it relies on (maker preset, shop and workstation settings), so
-    // the process-wide objects must exist. Without aTracer the workstation's tracer
-    // settings choose one.
-    TAuftragEingabe(const Tgpl6Dataobject &aKatalog, TNoticesAndQuestions &aMeldungen,
-                    std::unique_ptr<TActiveT3> aTracer = {});
+    // Reads the settings it relies on from aEinstellungen whenever it needs them;
+    // both must outlive the form. Without aTracer the tracer settings choose one.
+    TAuftragEingabe(const Tgpl6Dataobject &aKatalog, const TEingabeEinstellungen &aEinstellungen,
+                    TNoticesAndQuestions &aMeldungen, std::unique_ptr<TActiveT3> aTracer = {});
     ~TAuftragEingabe() override;
 
     // Locks the order file, loads the order, shows the form; on OK records the change
@@ -147,6 +149,8 @@ private:
     // Prices kept in the order and back.
     void PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag);
     void PreiseSpeichern(TLYROrderKundenAuftrag &aAuftrag) const;
+    // One eye's refraction and centration from the fields ending in aSeite ("R", "L").
+    TLYROrderAuge AugeSpeichern(bool aBestellt, const char *aSeite) const;
     double Beschriftungswert(const QString &aName) const;
     // Two decimals, or "kein Preis" when the catalogue holds none.
     void SetPreis(const QString &aName, std::optional<double> aValue);
@@ -158,11 +162,12 @@ private:
     void FormAktualisieren();
     void btnStartTracingClick();
     // The workstation's tracer link, and whether the settings name one completely.
-    static TTracerAnschluss TracerAnschluss();
-    static bool TracerKonfiguriert();
+    TTracerAnschluss TracerAnschluss() const;
+    static bool TracerKonfiguriert(const TTracerEinstellungen &aTracer);
     void nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEventText);
 
     const Tgpl6Dataobject &fKatalog;
+    const TEingabeEinstellungen &fEinstellungen;
     TKatalogAbfragen fAbfragen;
     TNoticesAndQuestions &fMeldungen;
     // Read once: the settings do not change while the form is open.

@@ -13,28 +13,17 @@
 
 #include <array>
 #include <tuple>
+#include <utility>
 
 namespace {
 
-// The refraction of one side with its order fields.
-struct TSeitenwerte
+// The eyes of an order with the letter their fields end in.
+std::array<std::pair<const char *, const TLYROrderAuge *>, 2> Seiten(const TLYROrderKundenAuftrag &a)
 {
-    const char *seite;
-    double (TLYROrderKundenAuftrag::*sph)() const;
-    double (TLYROrderKundenAuftrag::*cyl)() const;
-    qint32 (TLYROrderKundenAuftrag::*achse)() const;
-    double (TLYROrderKundenAuftrag::*add)() const;
-    double (TLYROrderKundenAuftrag::*prisma)() const;
-    qint32 (TLYROrderKundenAuftrag::*basis)() const;
-    double (TLYROrderKundenAuftrag::*pd)() const;
-    double (TLYROrderKundenAuftrag::*hoehe)() const;
-};
+    return {{{"R", &a.Rechts()}, {"L", &a.Links()}}};
+}
 
 using A = TLYROrderKundenAuftrag;
-const TSeitenwerte kSeiten[] = {
-    {"R", &A::RSph, &A::RCyl, &A::RAchse, &A::RAdd, &A::RPrisma, &A::RBasis, &A::RPd, &A::RHoehe},
-    {"L", &A::LSph, &A::LCyl, &A::LAchse, &A::LAdd, &A::LPrisma, &A::LBasis, &A::LPd, &A::LHoehe},
-};
 
 QString Name(const char *aFeld, const char *aSeite)
 {
@@ -48,18 +37,18 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     SetIsEinstaerken(true);
 
     SetText(QStringLiteral("EdKommission"), a.Kommission());
-    for (const TSeitenwerte &s : kSeiten) {
-        SetValue(Name("EdSph", s.seite), (a.*s.sph)());
-        SetValue(Name("EdCyl", s.seite), (a.*s.cyl)());
-        SetValue(Name("EdAchse", s.seite), (a.*s.achse)());
-        SetValue(Name("EdAdd", s.seite), (a.*s.add)());
+    for (const auto &[seite, auge] : Seiten(a)) {
+        SetValue(Name("EdSph", seite), auge->Sph);
+        SetValue(Name("EdCyl", seite), auge->Cyl);
+        SetValue(Name("EdAchse", seite), auge->Achse);
+        SetValue(Name("EdAdd", seite), auge->Add);
     }
     SetIsEinstaerken(IsZeroValue(a.RAdd()) && IsZeroValue(a.LAdd()));
-    for (const TSeitenwerte &s : kSeiten) {
-        SetValue(Name("EdPrisma", s.seite), (a.*s.prisma)());
-        SetValue(Name("EdBasis", s.seite), (a.*s.basis)());
-        SetValue(Name("EdPd", s.seite), (a.*s.pd)());
-        SetValue(Name("EdHoehe", s.seite), (a.*s.hoehe)());
+    for (const auto &[seite, auge] : Seiten(a)) {
+        SetValue(Name("EdPrisma", seite), auge->Prisma);
+        SetValue(Name("EdBasis", seite), auge->Basis);
+        SetValue(Name("EdPd", seite), auge->Pd);
+        SetValue(Name("EdHoehe", seite), auge->Hoehe);
     }
 
     // Without any refraction the type stays open, so every lens of the list is offered.
@@ -112,9 +101,9 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     SetValue(QStringLiteral("edPDL3"), a.LPd());
     SetValue(QStringLiteral("edHoeheR3"), a.RHoehe());
     SetValue(QStringLiteral("edHoeheL3"), a.LHoehe());
-    for (const TSeitenwerte &s : kSeiten) {
-        SetValue(Name("EdPd", s.seite), (a.*s.pd)());
-        SetValue(Name("EdHoehe", s.seite), (a.*s.hoehe)());
+    for (const auto &[seite, auge] : Seiten(a)) {
+        SetValue(Name("EdPd", seite), auge->Pd);
+        SetValue(Name("EdHoehe", seite), auge->Hoehe);
     }
     SetValue(QStringLiteral("edBoxBreite"), a.ScheibenBreite());
     SetValue(QStringLiteral("edBoxBreite1"), a.ScheibenBreite());
@@ -152,37 +141,31 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     StandMerken();
 }
 
+TLYROrderAuge TAuftragEingabe::AugeSpeichern(bool aBestellt, const char *aSeite) const
+{
+    // A side not ordered keeps no refraction.
+    if (!aBestellt)
+        return {};
+    const auto wert = [&](const char *aFeld) { return Value(Name(aFeld, aSeite)); };
+    const auto ganz = [&](const char *aFeld) { return qint32(RoundHalfEven(wert(aFeld))); };
+    return {.Vorhanden = true,
+            .Sph = wert("EdSph"),
+            .Cyl = wert("EdCyl"),
+            .Achse = ganz("EdAchse"),
+            .Add = wert("EdAdd"),
+            .Prisma = wert("EdPrisma"),
+            .Basis = ganz("EdBasis"),
+            .Pd = wert("EdPd"),
+            .Hoehe = wert("EdHoehe")};
+}
+
 void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
 {
     a.SetKommission(Text(QStringLiteral("EdKommission")));
     const bool rechts = Checked(QStringLiteral("ChkRGlasVorhanden"));
     const bool links = Checked(QStringLiteral("ChkLGlasVorhanden"));
-    a.SetRVorhanden(rechts);
-    a.SetLVorhanden(links);
-
-    // A side not ordered keeps no refraction.
-    const auto wert = [&](bool aBestellt, const char *aFeld, const char *aSeite) {
-        return aBestellt ? Value(Name(aFeld, aSeite)) : 0.0;
-    };
-    const auto ganz = [&](bool aBestellt, const char *aFeld, const char *aSeite) {
-        return aBestellt ? qint32(RoundHalfEven(Value(Name(aFeld, aSeite)))) : 0;
-    };
-    a.SetRSph(wert(rechts, "EdSph", "R"));
-    a.SetRCyl(wert(rechts, "EdCyl", "R"));
-    a.SetRAchse(ganz(rechts, "EdAchse", "R"));
-    a.SetRAdd(wert(rechts, "EdAdd", "R"));
-    a.SetRPrisma(wert(rechts, "EdPrisma", "R"));
-    a.SetRBasis(ganz(rechts, "EdBasis", "R"));
-    a.SetRPd(wert(rechts, "EdPd", "R"));
-    a.SetRHoehe(wert(rechts, "EdHoehe", "R"));
-    a.SetLSph(wert(links, "EdSph", "L"));
-    a.SetLCyl(wert(links, "EdCyl", "L"));
-    a.SetLAchse(ganz(links, "EdAchse", "L"));
-    a.SetLAdd(wert(links, "EdAdd", "L"));
-    a.SetLPrisma(wert(links, "EdPrisma", "L"));
-    a.SetLBasis(ganz(links, "EdBasis", "L"));
-    a.SetLPd(wert(links, "EdPd", "L"));
-    a.SetLHoehe(wert(links, "EdHoehe", "L"));
+    a.Rechts() = AugeSpeichern(rechts, "R");
+    a.Links() = AugeSpeichern(links, "L");
 
     // Names in the spelling of the list, codes in that of the catalogue: the maker
     // compares codes as they are written.

@@ -3,7 +3,6 @@
 
 #include "entry/auftrageingabe.h"
 
-#include "app/processobjects.h"
 #include "base/valuetext.h"
 #include "catalogue/beschichtung.h"
 #include "catalogue/farbe.h"
@@ -13,6 +12,7 @@
 #include "catalogue/lieferbare.h"
 #include "catalogue/orderoptions.h"
 #include "catalogue/produktgruppe.h"
+#include "entry/eingabeeinstellungen.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void TAuftragEingabe::CbTypChange()
     }
     QStringList namen;
     // Lenses no longer or not yet delivered are not offered.
-    fKatalog.Glasliste().AlleGlasnamenToStrings(namen, true, material, einMehr, true, IniPreset().GlasEdvSperreListe(),
+    fKatalog.Glasliste().AlleGlasnamenToStrings(namen, true, material, einMehr, true, fEinstellungen.GlasEdvSperreListe(),
                                                 Heute(), lgfAlleGlaeser, false, nullptr, QString());
     ClearBox(QStringLiteral("CbGlas"));
     FeldRef(QStringLiteral("CbGlas")).Items = namen;
@@ -66,7 +66,7 @@ void TAuftragEingabe::CbGlasChange()
         fBeschNichtLieferbar.Clear();
         for (const QString &besch : fAbfragen.LieferbareBeschichtungen(glas->GetEDVCode(1)).NichtLieferbar())
             fBeschNichtLieferbar.Add(besch);
-        for (const QString &besch : IniPreset().BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString &besch : fEinstellungen.BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             fBeschNichtLieferbar.Add(besch);
         const bool progression = glas->OrderOptions().OptionsMuss().Contains(ooftProgressionslaenge);
         SetVisible(QStringLiteral("edCBProgr"), progression);
@@ -92,7 +92,7 @@ void TAuftragEingabe::EdGlasEDVChange(bool aMitSender)
     while (gesperrt.endsWith(QLatin1Char(' ')))
         gesperrt.chop(1);
     const QString name =
-        IniPreset().GlasEdvGesperrt(gesperrt) ? QString() : fKatalog.Glasliste().GlasnameByEdvCode(code);
+        fEinstellungen.GlasEdvGesperrt(gesperrt) ? QString() : fKatalog.Glasliste().GlasnameByEdvCode(code);
     Select(QStringLiteral("CbGlas"), name, true);
     CbGlasChange();
 }

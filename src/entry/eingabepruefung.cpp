@@ -3,7 +3,6 @@
 
 #include "entry/auftrageingabe.h"
 
-#include "app/processobjects.h"
 #include "base/datetime.h"
 #include "base/noticesandquestions.h"
 #include "base/stringhelpers.h"
@@ -15,6 +14,7 @@
 #include "catalogue/glaswirkung.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/kombination.h"
+#include "entry/eingabeeinstellungen.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ QString TAuftragEingabe::GlasGrund(const Tgpl6DataGlas *aGewaehlt) const
     if (!glas)
         return QStringLiteral("Das Glas mit dem Code %1 ist im Katalog nicht enthalten").arg(code.trimmed());
     if (!aGewaehlt)
-        return IniPreset().GlasEdvGesperrt(glas->GetEDVCode(1))
+        return fEinstellungen.GlasEdvGesperrt(glas->GetEDVCode(1))
                    ? QStringLiteral("Das Glas %1 ist für Bestellungen gesperrt").arg(glas->GetEDVCode(1))
                    : QStringLiteral("Bitte wählen Sie ein Glas");
     if (aGewaehlt->Lieferbar(Heute()))

@@ -3,11 +3,10 @@
 
 #include "entry/auftrageingabe.h"
 
-#include "app/directories.h"
-#include "app/processobjects.h"
 #include "base/noticesandquestions.h"
 #include "base/rounding.h"
 #include "base/valuetext.h"
+#include "entry/eingabeeinstellungen.h"
 #include "orders/orderenums.h"
 #include "tracer/nxactivet3.h"
 #include "tracer/tracertype.h"
@@ -81,41 +80,39 @@ void TAuftragEingabe::FormAktualisieren()
     EingabenPruefen(PruefungFernranden);
 }
 
-TTracerAnschluss TAuftragEingabe::TracerAnschluss()
+TTracerAnschluss TAuftragEingabe::TracerAnschluss() const
 {
-    return {TracerTypeCode(TracerTypeFromCode(IniL().TracerTyp())), IniL().Tracer_Simulation(), TracerJobDir(),
-            IniL().Tracer_Geraet()};
+    const TTracerEinstellungen t = fEinstellungen.Tracer();
+    return {TracerTypeCode(TracerTypeFromCode(t.Typ)), t.Simulation, t.Jobordner, t.Geraet};
 }
 
-bool TAuftragEingabe::TracerKonfiguriert()
+bool TAuftragEingabe::TracerKonfiguriert(const TTracerEinstellungen &t)
 {
-    switch (TracerTypeFromCode(IniL().TracerTyp())) {
+    switch (TracerTypeFromCode(t.Typ)) {
     case nxVatTtKeinTracer:
         return false;
     case nxVatTtVcaJobordner:
-        return !TracerJobDir().isEmpty();
+        return !t.Jobordner.isEmpty();
     case nxVatTtVcaSeriell:
-        return IniL().Tracer_ComPort() != 0 || !IniL().Tracer_Geraet().isEmpty();
+        return t.ComPort != 0 || !t.Geraet.isEmpty();
     default:
-        return IniL().Tracer_ComPort() != 0;
+        return t.ComPort != 0;
     }
 }
 
 void TAuftragEingabe::btnStartTracingClick()
 {
     bTracerdaten = false;
-    const TnxVardoActiveTTracertype typ = TracerTypeFromCode(IniL().TracerTyp());
-    const qint64 port = IniL().Tracer_ComPort();
-    if (TracerKonfiguriert()) {
+    const TTracerEinstellungen t = fEinstellungen.Tracer();
+    if (TracerKonfiguriert(t)) {
         SetChecked(QStringLiteral("ChkFertigrandung"), true);
         SetEnabled(QStringLiteral("btnStartTracing"), false);
         SetVisible(QStringLiteral("btnStopTracing"), true);
         SetVisible(QStringLiteral("MemoTracerDialog"), true);
         fTraceLaeuft = true;
         fTraceHinweise.clear();
-        nxActiveT31->StartTrace({TracerTypeCode(typ), qint16(port), qint32(IniL().Tracer_rate()),
-                                 qint16(IniL().Tracer_CharLength()), qint16(IniL().Tracer_Parity()),
-                                 qint16(IniL().Tracer_StopLength()), qint16(IniL().Tracer_FlowCtrl())});
+        nxActiveT31->StartTrace({TracerTypeCode(TracerTypeFromCode(t.Typ)), qint16(t.ComPort), qint32(t.Rate),
+                                 qint16(t.CharLength), qint16(t.Parity), qint16(t.StopLength), qint16(t.FlowCtrl)});
     } else {
         fMeldungen.Inform(QStringLiteral("Der Tracer wurde nicht oder falsch konfiguriert\r\n\r\n"
                                          "Bitte verwenden Sie den Menüpunkt \"Auftrag -> Einstellungen...\"\r\n\r\n"

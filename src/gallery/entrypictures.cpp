@@ -7,6 +7,7 @@
 #include "controls/formsphcylpopup.h"
 #include "controls/sphcyledit.h"
 #include "entry/auftrageingabe.h"
+#include "entry/inieingabeeinstellungen.h"
 #include "entry/ui/formlyrordereingabe1.h"
 #include "gallery/gallerydemo.h"
 #include "gallery/gallerypictures.h"
@@ -24,9 +25,10 @@ class TEingabeHalter : public QObject
 {
 public:
     explicit TEingabeHalter(QObject *aParent)
-        : QObject(aParent), eingabe(std::make_unique<TAuftragEingabe>(Gpl6Data(), GalleryNotices()))
+        : QObject(aParent), eingabe(std::make_unique<TAuftragEingabe>(Gpl6Data(), einstellungen, GalleryNotices()))
     {
     }
+    const TIniEingabeEinstellungen einstellungen;
     TLYROrderKundenAuftrag auftrag;
     std::unique_ptr<TAuftragEingabe> eingabe;
 };

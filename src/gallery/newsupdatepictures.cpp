@@ -2,6 +2,7 @@
 
 #include "controls/dialognoticesandquestions.h"
 #include "base/textcodec.h"
+#include "workflow/iniupdateeinstellungen.h"
 #include "workflow/newsupdate.h"
 #include "workflow/ui/downloadpage.h"
 #include "workflow/ui/newsupdatefrm.h"
@@ -34,7 +35,8 @@ Die neue Serie \i LYR Progressiv Komfort\i0  ist ab sofort in den Brechungsindiz
 QWidget *NewsWindow()
 {
     static TDialogNoticesAndQuestions notices;
-    auto *download = new TUpdateDownload(notices);
+    static TIniUpdateEinstellungen einstellungen;
+    auto *download = new TUpdateDownload(einstellungen, notices);
     auto *window = new TNewsUpdateFrm(*download, notices);
     download->setParent(window);
     window->SetLoadOnShow(false);
@@ -53,7 +55,8 @@ QWidget *NewsWindow()
 QWidget *DownloadPage()
 {
     static TDialogNoticesAndQuestions notices;
-    auto *download = new TUpdateDownload(notices);
+    static TIniUpdateEinstellungen einstellungen;
+    auto *download = new TUpdateDownload(einstellungen, notices);
     auto *page = new TDownloadPage(*download);
     download->setParent(page);
     // As the download announces itself: the page offers to cancel it.

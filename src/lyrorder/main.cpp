@@ -16,6 +16,8 @@
 #include "controls/dialognoticesandquestions.h"
 #include "controls/programstyle.h"
 #include "entry/ui/auftragdialoganzeige.h"
+#include "orders/iniautodeletevorgaben.h"
+#include "workflow/iniupdateeinstellungen.h"
 #include "workflow/startupsequence.h"
 #include "workflow/ui/downloadpage.h"
 #include "workflow/ui/formhauptfenster.h"
@@ -137,7 +139,10 @@ int main(int argc, char **argv)
     splash->Centre();
     splash->show();
     QApplication::processEvents();
-    TStartupSequence startup(notices, [&splash](const QString &text) {
+    // The settings are read through these whenever the core needs them.
+    const TIniAutodeleteVorgaben autodelete;
+    TIniUpdateEinstellungen updateEinstellungen;
+    TStartupSequence startup(notices, autodelete, [&splash](const QString &text) {
         if (splash)
             splash->SetInfotext(text);
     });
@@ -149,7 +154,7 @@ int main(int argc, char **argv)
     startup.AuftraegeLaden([&] { hauptfenster = std::make_unique<TFormHauptfenster>(notices); });
     startup.AlteAuftraegeLoeschen(hauptfenster->Speicher());
     RestoreWindowPlacement(*hauptfenster);
-    auto download = std::make_unique<TUpdateDownload>(notices);
+    auto download = std::make_unique<TUpdateDownload>(updateEinstellungen, notices);
     connectWindows(*hauptfenster, *download, notices);
     QObject::connect(&instance, &TSingleInstance::RaiseRequested, hauptfenster.get(),
                      [&hauptfenster] { bringToFront(*hauptfenster); });

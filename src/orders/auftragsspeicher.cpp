@@ -1,10 +1,10 @@
 #include "orders/auftragsspeicher.h"
 
 #include "app/directories.h"
-#include "app/processobjects.h"
 #include "base/nxfile.h"
 #include "base/stringhelpers.h"
 #include "base/valuetext.h"
+#include "orders/autodeletevorgaben.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -145,7 +145,8 @@ QString TLYROrderAuftragsspeicher::SuchenCaption() const
     return QStringLiteral("Suche (%1)").arg(AuftragListeSuchen.Count());
 }
 
-QList<qint32> TLYROrderAuftragsspeicher::AlteAuftraegeLoeschen(const TSplashText &aSplashText, TDateTime aNow)
+QList<qint32> TLYROrderAuftragsspeicher::AlteAuftraegeLoeschen(const TAutodeleteVorgaben &aVorgaben,
+                                                               const TSplashText &aSplashText, TDateTime aNow)
 {
     const auto splash = [&aSplashText](const QString &text) {
         if (aSplashText)
@@ -153,8 +154,8 @@ QList<qint32> TLYROrderAuftragsspeicher::AlteAuftraegeLoeschen(const TSplashText
     };
     // What an interrupted clean-up or backup left behind goes at every start.
     TLYROrderKundenAuftrag::LYRXmlArchivResteEntfernen();
-    const qint64 wochentag = IniG().Vorgabe_AutodeleteWochentag();
-    const qint64 abAlter = IniG().Vorgabe_AutodeleteAbAlter();
+    const qint64 wochentag = aVorgaben.Wochentag();
+    const qint64 abAlter = aVorgaben.AbAlter();
     // 1 = Sunday ... 7 = Saturday.
     const int heute = DateTimeFromDays(aNow).date().dayOfWeek() % 7 + 1;
     if (wochentag != 0 && wochentag != heute)

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class TAutodeleteVorgaben;
+
 class TLYROrderAuftragsspeicher
 {
 public:
@@ -78,7 +80,8 @@ public:
     // (every day when it is 0); reloads when something was deleted. Returns the
     // numbers of the deleted orders. Damaged orders are never deleted. Stale
     // temporary files of the log directory's archives are removed on any day.
-    QList<qint32> AlteAuftraegeLoeschen(const TSplashText &aSplashText = {}, TDateTime aNow = NowDays());
+    QList<qint32> AlteAuftraegeLoeschen(const TAutodeleteVorgaben &aVorgaben, const TSplashText &aSplashText = {},
+                                        TDateTime aNow = NowDays());
 
     // Every entry of the orders directory.
     TLYROrderKundenauftragListe AuftragListeAlleAuftraege{*this};

@@ -11,25 +11,6 @@
 
 namespace {
 
-struct TSideValues
-{
-    double sph, cyl, add, prisma, pd;
-    qint32 achse, basis;
-};
-
-QString RefractionLine(bool vorhanden, const TSideValues &s)
-{
-    if (!vorhanden)
-        return {};
-    return QStringLiteral("Sph:") + FormatFixed(s.sph, 2, true, false)
-           + PrefixIfNotEmpty(QStringLiteral(" Cyl:"), FormatFixed(s.cyl, 2, true, s.achse == 0))
-           + PrefixIfNotEmpty(QStringLiteral(" A:"), FormatFixed(s.achse, 0, true, IsZeroValue(s.cyl)))
-           + PrefixIfNotEmpty(QStringLiteral(" Add:"), FormatFixed(s.add, 2, false, true))
-           + PrefixIfNotEmpty(QStringLiteral(" Pri:"), FormatFixed(s.prisma, 2, true, s.basis == 0))
-           + PrefixIfNotEmpty(QStringLiteral(" Bas:"), FormatFixed(s.basis, 0, true, IsZeroValue(s.prisma))
-                                                           + PrefixIfNotEmpty(QStringLiteral(" PD:"), FormatFixed(s.pd, 1, true, false)));
-}
-
 QString NameWithCode(const QString &name, const QString &code)
 {
     return SuffixIfNotEmpty(name, QStringLiteral("(") + code + QStringLiteral(") "));
@@ -47,6 +28,34 @@ const Tgpl6DataGlasliste *Glasliste()
 }
 
 } // namespace
+
+QString TLYROrderAuge::RefraktionsText() const
+{
+    if (!Vorhanden)
+        return {};
+    return QStringLiteral("Sph:") + FormatFixed(Sph, 2, true, false)
+           + PrefixIfNotEmpty(QStringLiteral(" Cyl:"), FormatFixed(Cyl, 2, true, Achse == 0))
+           + PrefixIfNotEmpty(QStringLiteral(" A:"), FormatFixed(Achse, 0, true, IsZeroValue(Cyl)))
+           + PrefixIfNotEmpty(QStringLiteral(" Add:"), FormatFixed(Add, 2, false, true))
+           + PrefixIfNotEmpty(QStringLiteral(" Pri:"), FormatFixed(Prisma, 2, true, Basis == 0))
+           + PrefixIfNotEmpty(QStringLiteral(" Bas:"), FormatFixed(Basis, 0, true, IsZeroValue(Prisma))
+                                                           + PrefixIfNotEmpty(QStringLiteral(" PD:"), FormatFixed(Pd, 1, true, false)));
+}
+
+bool TLYROrderAuge::PlusZylinder()
+{
+    if (!(Cyl < 0))
+        return false;
+    Sph += Cyl;
+    Cyl = -Cyl;
+    // Computed wide: 90 more on an axis near the top of the range would
+    // overflow; with 180 taken off every result fits again.
+    qint64 neu = qint64(Achse) + 90;
+    if (neu >= 180)
+        neu -= 180;
+    Achse = qint32(neu);
+    return true;
+}
 
 void TLYROrderKundenauftragWerte::SetAuftragsNr(qint32 aValue)
 {
@@ -82,12 +91,12 @@ Tgpl6Material TLYROrderKundenauftragWerte::GlasMaterial() const
 
 QString TLYROrderKundenauftragWerte::RefraRechtsString() const
 {
-    return RefractionLine(fRVorhanden, {fRSph, fRCyl, fRAdd, fRPrisma, fRPd, fRAchse, fRBasis});
+    return fRechts.RefraktionsText();
 }
 
 QString TLYROrderKundenauftragWerte::RefraLinksString() const
 {
-    return RefractionLine(fLVorhanden, {fLSph, fLCyl, fLAdd, fLPrisma, fLPd, fLAchse, fLBasis});
+    return fLinks.RefraktionsText();
 }
 
 QString TLYROrderKundenauftragWerte::GlasKomplettString()
@@ -143,20 +152,7 @@ void TLYROrderKundenauftragWerte::AddToProtokoll(const QString &aLine, TDateTime
 
 bool TLYROrderKundenauftragWerte::CheckPlusMinusCylinder()
 {
-    const auto convert = [](double &sph, double &cyl, qint32 &achse) {
-        if (!(cyl < 0))
-            return false;
-        sph += cyl;
-        cyl = -cyl;
-        // Computed wide: 90 more on an axis near the top of the range would
-        // overflow; with 180 taken off every result fits again.
-        qint64 neu = qint64(achse) + 90;
-        if (neu >= 180)
-            neu -= 180;
-        achse = qint32(neu);
-        return true;
-    };
-    const bool right = convert(fRSph, fRCyl, fRAchse);
-    const bool left = convert(fLSph, fLCyl, fLAchse);
+    const bool right = fRechts.PlusZylinder();
+    const bool left = fLinks.PlusZylinder();
     return right || left;
 }

@@ -18,6 +18,36 @@ public:                                                                         
 private:                                                                                                     \
     Type f##Name{};
 
+// An eye's value as the pair R<Name>/L<Name> of the order's accessors.
+#define LYR_ORDER_EYE_PROPERTY(Type, Name)                                                                   \
+public:                                                                                                      \
+    Type R##Name() const { return fRechts.Name; }                                                            \
+    void SetR##Name(const Type &aValue) { fRechts.Name = aValue; }                                           \
+    Type L##Name() const { return fLinks.Name; }                                                             \
+    void SetL##Name(const Type &aValue) { fLinks.Name = aValue; }
+
+// One eye's refraction and centration, and whether a lens is ordered for it; the
+// right and left eye of an order are handled alike through it.
+struct TLYROrderAuge
+{
+    bool operator==(const TLYROrderAuge &) const = default;
+
+    // "Sph:... Cyl:... A:..." as the order lists show it; empty when no lens is ordered.
+    QString RefraktionsText() const;
+    // Turns a minus cylinder into a plus cylinder; true when it did.
+    bool PlusZylinder();
+
+    bool Vorhanden = false;
+    double Sph = 0;
+    double Cyl = 0;
+    qint32 Achse = 0;
+    double Add = 0;
+    double Prisma = 0;
+    qint32 Basis = 0;
+    double Pd = 0;
+    double Hoehe = 0;
+};
+
 class TLYROrderKundenauftragWerte
 {
 public:
@@ -36,24 +66,21 @@ public:
     LYR_ORDER_PROPERTY(QString, Notiz)
     LYR_ORDER_PROPERTY(QString, Protokoll)
     LYR_ORDER_PROPERTY(QString, Kommission)
-    LYR_ORDER_PROPERTY(bool, RVorhanden)
-    LYR_ORDER_PROPERTY(bool, LVorhanden)
-    LYR_ORDER_PROPERTY(double, RSph)
-    LYR_ORDER_PROPERTY(double, LSph)
-    LYR_ORDER_PROPERTY(double, RCyl)
-    LYR_ORDER_PROPERTY(double, LCyl)
-    LYR_ORDER_PROPERTY(qint32, RAchse)
-    LYR_ORDER_PROPERTY(qint32, LAchse)
-    LYR_ORDER_PROPERTY(double, RAdd)
-    LYR_ORDER_PROPERTY(double, LAdd)
-    LYR_ORDER_PROPERTY(double, RPrisma)
-    LYR_ORDER_PROPERTY(double, LPrisma)
-    LYR_ORDER_PROPERTY(qint32, RBasis)
-    LYR_ORDER_PROPERTY(qint32, LBasis)
-    LYR_ORDER_PROPERTY(double, RPd)
-    LYR_ORDER_PROPERTY(double, LPd)
-    LYR_ORDER_PROPERTY(double, RHoehe)
-    LYR_ORDER_PROPERTY(double, LHoehe)
+    LYR_ORDER_EYE_PROPERTY(bool, Vorhanden)
+    LYR_ORDER_EYE_PROPERTY(double, Sph)
+    LYR_ORDER_EYE_PROPERTY(double, Cyl)
+    LYR_ORDER_EYE_PROPERTY(qint32, Achse)
+    LYR_ORDER_EYE_PROPERTY(double, Add)
+    LYR_ORDER_EYE_PROPERTY(double, Prisma)
+    LYR_ORDER_EYE_PROPERTY(qint32, Basis)
+    LYR_ORDER_EYE_PROPERTY(double, Pd)
+    LYR_ORDER_EYE_PROPERTY(double, Hoehe)
+
+public:
+    const TLYROrderAuge &Rechts() const { return fRechts; }
+    TLYROrderAuge &Rechts() { return fRechts; }
+    const TLYROrderAuge &Links() const { return fLinks; }
+    TLYROrderAuge &Links() { return fLinks; }
 
 public:
     // The diameters in their display form ("60/65E").
@@ -149,7 +176,10 @@ protected:
     TLYROrderKundenAuftragBestellstatus fBestellStatus = LYROrderKaBsWirdBestellt;
 
 private:
+    TLYROrderAuge fRechts;
+    TLYROrderAuge fLinks;
     QString fGlasName;
 };
 
 #undef LYR_ORDER_PROPERTY
+#undef LYR_ORDER_EYE_PROPERTY

@@ -62,25 +62,19 @@ QString ParentElement(const QString &name, const QString &children, const QStrin
     return XmlElement(name, attributes, children, xcElements);
 }
 
-struct TSideValues
-{
-    double sph, cyl, add, prisma, pd;
-    qint32 achse, basis;
-};
-
 // An axis without cylinder and a base without prism mean nothing and are left out.
-QString RefractionElement(const QString &name, const TSideValues &s)
+QString RefractionElement(const QString &name, const TLYROrderAuge &s)
 {
-    const bool sphereEmpty = IsZeroValue(s.sph) && IsZeroValue(s.cyl) && IsZeroValue(s.add) && s.achse == 0;
-    const QString cylinder = TextElement(QStringLiteral("power"), FormatFixed(s.cyl, 2, true, IsZeroValue(s.cyl) && s.achse == 0))
-                             + TextElement(QStringLiteral("axis"), IsZeroValue(s.cyl) ? QString() : FormatFixed(s.achse, 0));
+    const bool sphereEmpty = IsZeroValue(s.Sph) && IsZeroValue(s.Cyl) && IsZeroValue(s.Add) && s.Achse == 0;
+    const QString cylinder = TextElement(QStringLiteral("power"), FormatFixed(s.Cyl, 2, true, IsZeroValue(s.Cyl) && s.Achse == 0))
+                             + TextElement(QStringLiteral("axis"), IsZeroValue(s.Cyl) ? QString() : FormatFixed(s.Achse, 0));
     return ParentElement(
-        name, TextElement(QStringLiteral("sphere"), FormatFixed(s.sph, 2, true, sphereEmpty))
+        name, TextElement(QStringLiteral("sphere"), FormatFixed(s.Sph, 2, true, sphereEmpty))
                   + ParentElement(QStringLiteral("cylinder"), cylinder)
-                  + TextElement(QStringLiteral("addition"), FormatFixed(s.add, 2, false, true))
-                  + TextElement(QStringLiteral("prism"), FormatFixed(s.prisma, 2, true, IsZeroValue(s.prisma) && s.basis == 0))
-                  + TextElement(QStringLiteral("base"), IsZeroValue(s.prisma) ? QString() : FormatFixed(s.basis, 0))
-                  + TextElement(QStringLiteral("PD"), FormatFixed(s.pd, 1, false, true)));
+                  + TextElement(QStringLiteral("addition"), FormatFixed(s.Add, 2, false, true))
+                  + TextElement(QStringLiteral("prism"), FormatFixed(s.Prisma, 2, true, IsZeroValue(s.Prisma) && s.Basis == 0))
+                  + TextElement(QStringLiteral("base"), IsZeroValue(s.Prisma) ? QString() : FormatFixed(s.Basis, 0))
+                  + TextElement(QStringLiteral("PD"), FormatFixed(s.Pd, 1, false, true)));
 }
 
 QString DiameterElement(const QString &name, const Tgpl6Durchmesser &dm)
@@ -147,11 +141,34 @@ TContentReader DiameterPart(Tgpl6Durchmesser (TWerte::*get)() const,
     };
 }
 
+// Reads one value of an eye: the order's eye and the eye's field.
+using TEye = TLYROrderAuge &(TWerte::*)();
+template<class Field, class Parse>
+TContentReader EyeValue(TEye eye, Field TLYROrderAuge::*field, Parse parse)
+{
+    return [eye, field, parse](TWerte &o, const QString &v) { (o.*eye)().*field = Field(parse(v)); };
+}
+
+// The refraction of one eye, and its fitting height in the frame.
+template<class Add>
+void AddEyeReaders(const Add &add, const char *side, const char *letter, TEye eye)
+{
+    const auto path = [side](const char *field) { return QByteArray("refraction/") + side + '/' + field; };
+    add(path("sphere"), EyeValue(eye, &TLYROrderAuge::Sph, ParseDecimal));
+    add(path("cylinder/power"), EyeValue(eye, &TLYROrderAuge::Cyl, ParseDecimal));
+    add(path("cylinder/axis"), EyeValue(eye, &TLYROrderAuge::Achse, ParseInteger));
+    add(path("addition"), EyeValue(eye, &TLYROrderAuge::Add, ParseDecimal));
+    add(path("prism"), EyeValue(eye, &TLYROrderAuge::Prisma, ParseDecimal));
+    add(path("base"), EyeValue(eye, &TLYROrderAuge::Basis, ParseInteger));
+    add(path("PD"), EyeValue(eye, &TLYROrderAuge::Pd, ParseDecimal));
+    add(QByteArray("Frame/") + letter + "Hoehe", EyeValue(eye, &TLYROrderAuge::Hoehe, ParseDecimal));
+}
+
 const TnxXMLPathTable<TContentReader> &ContentReaders()
 {
     static const TnxXMLPathTable<TContentReader> readers = [] {
         TnxXMLPathTable<TContentReader> r;
-        const auto add = [&r](const char *path, TContentReader reader) {
+        const auto add = [&r](const QByteArray &path, TContentReader reader) {
             r.Insert(QStringLiteral("/lyrorder/") + QString::fromLatin1(path), std::move(reader));
         };
         add("order-id", Integer(&TWerte::SetAuftragsNr));
@@ -184,22 +201,8 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
         add("lens/options3/name", Text(&TWerte::SetOption3Name));
         add("lens/options3/code", Text(&TWerte::SetOption3Edv));
         add("lens/options3/value", Decimal(&TWerte::SetOption3Wert));
-        add("refraction/right/sphere", Decimal(&TWerte::SetRSph));
-        add("refraction/right/cylinder/power", Decimal(&TWerte::SetRCyl));
-        add("refraction/right/cylinder/axis", Integer(&TWerte::SetRAchse));
-        add("refraction/right/addition", Decimal(&TWerte::SetRAdd));
-        add("refraction/right/prism", Decimal(&TWerte::SetRPrisma));
-        add("refraction/right/base", Integer(&TWerte::SetRBasis));
-        add("refraction/right/PD", Decimal(&TWerte::SetRPd));
-        add("refraction/left/sphere", Decimal(&TWerte::SetLSph));
-        add("refraction/left/cylinder/power", Decimal(&TWerte::SetLCyl));
-        add("refraction/left/cylinder/axis", Integer(&TWerte::SetLAchse));
-        add("refraction/left/addition", Decimal(&TWerte::SetLAdd));
-        add("refraction/left/prism", Decimal(&TWerte::SetLPrisma));
-        add("refraction/left/base", Integer(&TWerte::SetLBasis));
-        add("refraction/left/PD", Decimal(&TWerte::SetLPd));
-        add("Frame/RHoehe", Decimal(&TWerte::SetRHoehe));
-        add("Frame/LHoehe", Decimal(&TWerte::SetLHoehe));
+        AddEyeReaders(add, "right", "R", &TWerte::Rechts);
+        AddEyeReaders(add, "left", "L", &TWerte::Links);
         add("Frame/FSW", Decimal(&TWerte::SetFassungsscheibenwinkel));
         add("Frame/FVN", Decimal(&TWerte::SetFassungsvorneigung));
         add("Frame/HSA", Decimal(&TWerte::SetHSA));
@@ -314,10 +317,8 @@ QString KundenauftragXml(TLYROrderKundenauftragWerte &w)
                          + OptionElement(QStringLiteral("options1"), w.Option1Name(), w.Option1Edv(), w.Option1Wert())
                          + OptionElement(QStringLiteral("options2"), w.Option2Name(), w.Option2Edv(), w.Option2Wert())
                          + OptionElement(QStringLiteral("options3"), w.Option3Name(), w.Option3Edv(), w.Option3Wert());
-    const TSideValues right{w.RSph(), w.RCyl(), w.RAdd(), w.RPrisma(), w.RPd(), w.RAchse(), w.RBasis()};
-    const TSideValues left{w.LSph(), w.LCyl(), w.LAdd(), w.LPrisma(), w.LPd(), w.LAchse(), w.LBasis()};
     const QString refraction
-        = RefractionElement(QStringLiteral("right"), right) + RefractionElement(QStringLiteral("left"), left);
+        = RefractionElement(QStringLiteral("right"), w.Rechts()) + RefractionElement(QStringLiteral("left"), w.Links());
     const auto fixed1 = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatFixed(v, 1, false, false)); };
     const auto fixed2 = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatFixed(v, 2, false, false)); };
     const auto general = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatGeneral(v)); };

@@ -5,21 +5,18 @@
 
 QStringList RefraktionsTexte(const TLYROrderKundenauftragWerte &a, bool aRechts)
 {
-    if (!(aRechts ? a.RVorhanden() : a.LVorhanden()))
+    const TLYROrderAuge &auge = aRechts ? a.Rechts() : a.Links();
+    if (!auge.Vorhanden)
         return {};
-    const double cyl = aRechts ? a.RCyl() : a.LCyl();
-    const qint32 achse = aRechts ? a.RAchse() : a.LAchse();
-    const double prisma = aRechts ? a.RPrisma() : a.LPrisma();
-    const qint32 basis = aRechts ? a.RBasis() : a.LBasis();
     return {
-        FormatFixed(aRechts ? a.RSph() : a.LSph(), 2, true),
-        achse == 0 ? QString() : FormatFixed(cyl, 2, true),
-        IsZeroValue(cyl) ? QString() : FormatFixed(achse, 0, true),
-        FormatFixed(aRechts ? a.RAdd() : a.LAdd(), 2, true, true),
-        basis == 0 ? QString() : FormatFixed(prisma, 2),
-        IsZeroValue(prisma) ? QString() : FormatFixed(basis, 0),
-        FormatFixed(aRechts ? a.RPd() : a.LPd(), 1),
-        FormatFixed(aRechts ? a.RHoehe() : a.LHoehe(), 1),
+        FormatFixed(auge.Sph, 2, true),
+        auge.Achse == 0 ? QString() : FormatFixed(auge.Cyl, 2, true),
+        IsZeroValue(auge.Cyl) ? QString() : FormatFixed(auge.Achse, 0, true),
+        FormatFixed(auge.Add, 2, true, true),
+        auge.Basis == 0 ? QString() : FormatFixed(auge.Prisma, 2),
+        IsZeroValue(auge.Prisma) ? QString() : FormatFixed(auge.Basis, 0),
+        FormatFixed(auge.Pd, 1),
+        FormatFixed(auge.Hoehe, 1),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "workflow/dfueablauf.h"
 
 #include "base/exceptions.h"
+#include "workflow/dfueeinstellungen.h"
 #include "workflow/dfueprotokollablage.h"
 
 #include <QDateTime>
@@ -10,8 +11,9 @@ QString DfueStartFrage()
     return QStringLiteral("Möchten Sie die DFÜ-Bestellung starten?");
 }
 
-TDfueAblauf::TDfueAblauf(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender)
-    : fSpeicher(aSpeicher), fSender(aSender)
+TDfueAblauf::TDfueAblauf(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender,
+                         const TDfueEinstellungen &aEinstellungen)
+    : fSpeicher(aSpeicher), fSender(aSender), fEinstellungen(aEinstellungen)
 {
 }
 
@@ -23,7 +25,7 @@ TDfueAusgang TDfueAblauf::Ausfuehren()
         ergebnis.Status = dfueLaeuftBereits;
         return TDfueAusgang::Aus(ergebnis);
     }
-    if (!KundennummerPruefen()) {
+    if (!KundennummerPruefen(fEinstellungen)) {
         ergebnis.Status = dfueKundennummerFalsch;
         return TDfueAusgang::Aus(ergebnis);
     }
@@ -39,7 +41,7 @@ TDfueAusgang TDfueAblauf::Ausfuehren()
         if (OnZeile)
             OnZeile(aText);
     };
-    ergebnis = DfueBestellungSenden(fSpeicher, fSender, DfueMitTls(), [&](const QString &aText) {
+    ergebnis = DfueBestellungSenden(fSpeicher, fSender, fEinstellungen, DfueMitTls(fEinstellungen), [&](const QString &aText) {
         zeile(aText);
         // The kept protocols of several days must tell their transmissions apart.
         if (aText == beginn && protokoll.size() == 1)

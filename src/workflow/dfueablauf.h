@@ -11,7 +11,8 @@
 class TDfueAblauf
 {
 public:
-    TDfueAblauf(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender);
+    // aEinstellungen must outlive the run.
+    TDfueAblauf(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, const TDfueEinstellungen &aEinstellungen);
 
     // Asked once before anything is collected; true starts. Unset: starts without asking.
     std::function<bool(const QString &aFrage)> Frage;
@@ -30,6 +31,7 @@ public:
 private:
     TLYROrderAuftragsspeicher &fSpeicher;
     TNxMailSender &fSender;
+    const TDfueEinstellungen &fEinstellungen;
 };
 
 // "Möchten Sie die DFÜ-Bestellung starten?"

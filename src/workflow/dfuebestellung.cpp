@@ -1,12 +1,12 @@
 #include "workflow/dfuebestellung.h"
 
 #include "app/directories.h"
-#include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/sidecarfilelock.h"
 #include "edifact/edifactdateierstellen.h"
 #include "orders/dfuebatch.h"
 #include "workflow/bestellstatussetzen.h"
+#include "workflow/dfueeinstellungen.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -16,9 +16,9 @@ namespace {
 bool gLaeuft = false;
 } // namespace
 
-bool KundennummerPruefen()
+bool KundennummerPruefen(const TOptikerZugang &aOptiker)
 {
-    const QString kdNr = IniG().Optiker_KdNr();
+    const QString kdNr = aOptiker.KdNr();
     return kdNr.size() == 6 && (kdNr[0] == u'D' || kdNr[0] == u'd');
 }
 
@@ -29,9 +29,9 @@ QString KundennummerWarnung()
                           "da ansonsten keine Bestellungen übertragen werden! Format: D*****");
 }
 
-bool DfueMitTls()
+bool DfueMitTls(const TDfueEinstellungen &aEinstellungen)
 {
-    return IniPreset().Mail_SSL() || IniL().Mail_SSL();
+    return aEinstellungen.VorgabeSsl() || aEinstellungen.EigenesSsl();
 }
 
 namespace {
@@ -43,36 +43,28 @@ int PortAusEinstellung(qint64 aPort)
 }
 } // namespace
 
-TDfueMailParameter DfueMailParameter()
+TDfueMailParameter DfueMailParameter(const TDfueEinstellungen &aEinstellungen)
 {
     TDfueMailParameter p;
-    if (IniL().Mail_SmtpLYRVorgabe()) {
-        p.SmtpHost = IniPreset().Mail_SmtpHost();
-        p.Port = PortAusEinstellung(IniPreset().Mail_SMTPPort());
-        p.Absender = IniPreset().Mail_MailAdresse();
-        p.SmtpUser = IniPreset().Mail_SmtpUser();
-        p.Passwort = IniPreset().Mail_SmtpPasswort();
-        p.AuthType = smtpAuthLogin;
-        p.Benutzer = IniPreset().Mail_Benutzer();
-    } else {
-        p.SmtpHost = IniL().Mail_SmtpHost();
-        p.Port = PortAusEinstellung(IniL().Mail_SMTPPort());
-        p.Absender = IniL().Mail_MailAdresse();
-        p.SmtpUser = IniL().Mail_SmtpUser();
-        p.Passwort = IniL().Mail_SmtpPasswort();
-        p.AuthType = StringToSmtpAuthType(IniL().Mail_SmtpAuth());
-        p.Benutzer = IniL().Mail_Benutzer();
-    }
-    p.Empfaenger = IniL().Mail_Empfaenger();
-    p.Betreff = QStringLiteral("DFUE-Bestellung LYR, KdNr:") + IniG().Optiker_KdNr() + QStringLiteral(", Version ")
-                + IniG().Programm_VersionsNr();
+    const bool vorgabe = aEinstellungen.VorgabeServerVerwenden();
+    const TMailKonto konto = vorgabe ? aEinstellungen.VorgabeKonto() : aEinstellungen.EigenesKonto();
+    p.SmtpHost = konto.SmtpHost;
+    p.Port = PortAusEinstellung(konto.Port);
+    p.Absender = konto.Absender;
+    p.SmtpUser = konto.SmtpUser;
+    p.Passwort = konto.Passwort;
+    p.AuthType = vorgabe ? smtpAuthLogin : StringToSmtpAuthType(konto.AuthType);
+    p.Benutzer = konto.Benutzer;
+    p.Empfaenger = aEinstellungen.Empfaenger();
+    p.Betreff = QStringLiteral("DFUE-Bestellung LYR, KdNr:") + aEinstellungen.KdNr() + QStringLiteral(", Version ")
+                + aEinstellungen.VersionsNr();
     p.Text = QStringLiteral("Glas-Bestellung");
     p.Anhang = LogDir() + QStringLiteral("/LYROrder.dat");
-    p.StartTls = IniL().Mail_STARTTLS() || p.Port == smtpSubmissionPort;
+    p.StartTls = aEinstellungen.StartTls() || p.Port == smtpSubmissionPort;
     // Servers on the submission port do not speak TLS from the first byte.
-    p.Tls = DfueMitTls() && !p.StartTls;
-    p.UnverschluesseltErlaubt = IniL().Mail_UnverschluesseltErlaubt();
-    const QString caFile = IniL().Mail_TLSCAFile();
+    p.Tls = DfueMitTls(aEinstellungen) && !p.StartTls;
+    p.UnverschluesseltErlaubt = aEinstellungen.UnverschluesseltErlaubt();
+    const QString caFile = aEinstellungen.TlsCaFile();
     if (!caFile.isEmpty())
         p.CaFile = QDir(BaseDir()).absoluteFilePath(caFile);
     return p;
@@ -121,7 +113,8 @@ QString SchrittText(TSmtpRequest aRequest, const TDfueMailParameter &aParameter,
 
 } // namespace
 
-TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, bool aTls,
+TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender,
+                                   const TDfueEinstellungen &aEinstellungen, bool aTls,
                                    const TDfueTextHandler &aText, const TDfueTextHandler &aSchritt)
 {
     TDfueErgebnis ergebnis;
@@ -174,9 +167,9 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
     for (int i = 0; i < batch.Count(); ++i)
         ergebnis.Gesendet.append(batch.Auftrag(i).AuftragsNr());
 
-    TDfueMailParameter p = DfueMailParameter();
+    TDfueMailParameter p = DfueMailParameter(aEinstellungen);
     p.Tls = aTls && !p.StartTls;
-    EdifactAusAuftraegen(batch.Auftraege())->CreateEdifactFile(p.Anhang);
+    EdifactAusAuftraegen(batch.Auftraege(), aEinstellungen)->CreateEdifactFile(p.Anhang);
 
     text(QString(56, u'*'));
     gesperrtMelden();

@@ -12,13 +12,16 @@
 #include <QStringList>
 #include <functional>
 
+class TDfueEinstellungen;
+class TOptikerZugang;
+
 // True when the customer number has exactly 6 characters starting with "D" or "d".
-bool KundennummerPruefen();
+bool KundennummerPruefen(const TOptikerZugang &aOptiker);
 // The warning shown when the check fails.
 QString KundennummerWarnung();
 
 // Implicit TLS when the maker's preset or the local settings ask for it.
-bool DfueMitTls();
+bool DfueMitTls(const TDfueEinstellungen &aEinstellungen);
 
 struct TDfueMailParameter
 {
@@ -46,7 +49,7 @@ struct TDfueMailParameter
 // The mail of a transmission from the settings: the maker's server parameters
 // when the local settings say so, otherwise the shop's own. Raises EConvertError
 // when the port setting is not a number.
-TDfueMailParameter DfueMailParameter();
+TDfueMailParameter DfueMailParameter(const TDfueEinstellungen &aEinstellungen);
 
 enum TDfueStatus {
     dfueNichtsZuSenden,   // no open order with status "wird bestellt" that can be sent; nothing written
@@ -91,7 +94,8 @@ using TDfueTextHandler = std::function<void(const QString &aText)>;
 // (damaged ones and those another program holds are left out and named in the
 // result, those whose file says another status now are passed by), writes
 // their interchange to LogDir() + "/LYROrder.dat", mails it with aSender (over
-// implicit TLS when aTls is set and no STARTTLS upgrade is due) and,
+// implicit TLS when aTls is set and no STARTTLS upgrade is due; the mail and the
+// shop's number from aEinstellungen) and,
 // when the server has accepted it, changes every sent order whose file still
 // holds what was sent to "ist bestellt (DFÜ)", and reloads the store. The locks
 // are held until then. A failure to write the interchange raises and nothing is
@@ -100,7 +104,8 @@ using TDfueTextHandler = std::function<void(const QString &aText)>;
 // happening now in a few words: connecting, logging in, sending n orders. While the mail is on its way events
 // are processed; a second call in that time does nothing, and a reload of the
 // store asked for in that time is done once the transmission has ended.
-TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender, bool aTls,
+TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender,
+                                   const TDfueEinstellungen &aEinstellungen, bool aTls,
                                    const TDfueTextHandler &aText, const TDfueTextHandler &aSchritt = {});
 // True while a transmission runs.
 bool DfueBestellungLaeuft();

@@ -1,7 +1,9 @@
 #include "workflow/konfiguration.h"
 
 #include "app/directories.h"
-#include "app/processobjects.h"
+#include "app/lyrorderinig.h"
+#include "app/lyrorderinil.h"
+#include "app/lyrorderinipreset.h"
 #include "base/noticesandquestions.h"
 #include "base/valuetext.h"
 #include "mail/smtpauthtype.h"
@@ -49,7 +51,9 @@ int IndexIgnoringCase(const QStringList &aItems, const QString &aText)
 
 } // namespace
 
-TKonfiguration::TKonfiguration()
+TKonfiguration::TKonfiguration(const TLYROrderIniL &aIniL, const TLYROrderIniG &aIniG,
+                               const TLYROrderIniPreset &aIniPreset)
+    : fIniL(aIniL), fIniG(aIniG), fIniPreset(aIniPreset)
 {
     SmtpAuthTypesToStrings(fAuthTypeItems);
     for (TnxVardoActiveTTracertype typ : TracerTypesInConfigList())
@@ -117,15 +121,15 @@ bool TKonfiguration::KundennummerKorrekt(const QString &aKdNr)
 
 void TKonfiguration::LoadData()
 {
-    const TLYROrderIniL &iniL = IniL();
-    const TLYROrderIniG &iniG = IniG();
+    const TLYROrderIniL &iniL = fIniL;
+    const TLYROrderIniG &iniG = fIniG;
 
     DirDaten = iniL.Verzeichnis_Daten();
     DirAuftraege = iniL.Verzeichnis_Order();
     DirLog = iniL.Verzeichnis_Log();
 
     if (iniG.UsePreset()) {
-        const TLYROrderIniPreset &preset = IniPreset();
+        const TLYROrderIniPreset &preset = fIniPreset;
         SmtpName = preset.Mail_Benutzer();
         SmtpEMail = preset.Mail_MailAdresse();
         SmtpHost = preset.Mail_SmtpHost();
@@ -179,8 +183,8 @@ void TKonfiguration::LoadData()
 
 void TKonfiguration::SaveData(TNoticesAndQuestions &aNotices) const
 {
-    const TLYROrderIniL &iniL = IniL();
-    const TLYROrderIniG &iniG = IniG();
+    const TLYROrderIniL &iniL = fIniL;
+    const TLYROrderIniG &iniG = fIniG;
 
     iniL.SetVerzeichnis_Daten(DirDaten);
     iniL.SetVerzeichnis_Order(DirAuftraege);

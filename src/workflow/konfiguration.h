@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <functional>
 
+class TLYROrderIniG;
+class TLYROrderIniL;
+class TLYROrderIniPreset;
 class TNoticesAndQuestions;
 
 class TKonfiguration
@@ -14,8 +17,9 @@ public:
     // Shows the screen measurement for the two scales; true, with new scales, on OK.
     using TBildschirmVermessen = std::function<bool(double &aScaleX, double &aScaleY)>;
 
-    // The fixed lists are filled, nothing is read yet.
-    TKonfiguration();
+    // The fixed lists are filled, nothing is read yet. The settings files are read
+    // and written through the given objects, which must outlive the configuration.
+    TKonfiguration(const TLYROrderIniL &aIniL, const TLYROrderIniG &aIniG, const TLYROrderIniPreset &aIniPreset);
 
     // The captions of the option groups, in the order of their settings' values.
     static const QStringList &PortItems();
@@ -99,6 +103,9 @@ public:
     double PixelProCmY = 0;
 
 private:
+    const TLYROrderIniL &fIniL;
+    const TLYROrderIniG &fIniG;
+    const TLYROrderIniPreset &fIniPreset;
     bool fSmtpLYRMailparameterVerwenden = true;
     QStringList fTracerItems;
     int fTracerIndex = 0;

@@ -1,11 +1,11 @@
 #include "workflow/newsupdate.h"
 
 #include "app/directories.h"
-#include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
 #include "base/rtftohtml.h"
 #include "workflow/updatedownload.h"
+#include "workflow/updateeinstellungen.h"
 #include "workflow/updateinfo.h"
 
 #include <QCoreApplication>
@@ -54,7 +54,7 @@ void TNewsUpdate::FormShow()
     int result = 0;
     try {
         QStringList lines;
-        result = Get(IniPreset().UpdateUrl_News(), &lines);
+        result = Get(fDownload.Einstellungen().NewsUrl(), &lines);
         if (result == 0)
             SetNews(lines);
     } catch (const std::exception &) {
@@ -82,7 +82,7 @@ void TNewsUpdate::RunUpdateCheck()
 {
     lDLSize = 0;
     QStringList lines;
-    Get(IniPreset().UpdateUrl_Update(), &lines);
+    Get(fDownload.Einstellungen().UpdateUrl(), &lines);
     if (fClosed || fAbgebrochen)
         return;
     if (lines.isEmpty()) {
@@ -108,9 +108,9 @@ void TNewsUpdate::SetNews(const QStringList &aLines)
     emit Changed();
 }
 
-int TNewsUpdate::LastUpdate()
+int TNewsUpdate::LastUpdate(const TUpdateEinstellungen &aEinstellungen)
 {
-    return LastUpdateDays(IniL().LastUpdate(), QDate::currentDate());
+    return LastUpdateDays(aEinstellungen.LastUpdate(), QDate::currentDate());
 }
 
 void TNewsUpdate::FormClose()
@@ -118,7 +118,7 @@ void TNewsUpdate::FormClose()
     fClosed = true;
     try {
         // Always written in the one form every locale reads back.
-        IniL().SetLastUpdate(FormatLastUpdate(QDate::currentDate()));
+        fDownload.Einstellungen().SetLastUpdate(FormatLastUpdate(QDate::currentDate()));
     } catch (const std::exception &e) {
         fNotices.Warn(ExceptionMessage(e));
     }
@@ -188,9 +188,10 @@ void TNewsUpdate::SetStatusText(const QString &aText)
     emit Changed();
 }
 
-bool UpdateErinnerung(TNoticesAndQuestions &aNotices, const std::function<void()> &aShowNewsWindow)
+bool UpdateErinnerung(const TUpdateEinstellungen &aEinstellungen, TNoticesAndQuestions &aNotices,
+                      const std::function<void()> &aShowNewsWindow)
 {
-    const int days = TNewsUpdate::LastUpdate();
+    const int days = TNewsUpdate::LastUpdate(aEinstellungen);
     if (!aNotices.ConfirmYesNo(QStringLiteral("Ihre letzte Updateprüfung ist %1 Tage her!\r\n\r\n"
                                               "Wollen Sie jetzt auf das neueste Update prüfen?")
                                    .arg(days)))

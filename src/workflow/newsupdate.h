@@ -12,6 +12,7 @@
 
 class TNoticesAndQuestions;
 class TUpdateDownload;
+class TUpdateEinstellungen;
 
 class TNewsUpdate : public QObject
 {
@@ -41,7 +42,7 @@ public:
     void UpdateCheck();
     // Whole days since the stored date of the last visit. Raises EConvertError when
     // the stored text is no date.
-    static int LastUpdate();
+    static int LastUpdate(const TUpdateEinstellungen &aEinstellungen);
     // When the window closes: today becomes the date of the last visit, and requests
     // still running report nothing more.
     void FormClose();
@@ -91,4 +92,5 @@ private:
 // The reminder at the end of a transmission: tells the days since the last visit and
 // asks whether to check now; on yes aShowNewsWindow runs and the result is true.
 // Raises EConvertError when the stored date is no date; nothing is asked then.
-bool UpdateErinnerung(TNoticesAndQuestions &aNotices, const std::function<void()> &aShowNewsWindow);
+bool UpdateErinnerung(const TUpdateEinstellungen &aEinstellungen, TNoticesAndQuestions &aNotices,
+                      const std::function<void()> &aShowNewsWindow);

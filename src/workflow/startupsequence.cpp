@@ -24,8 +24,9 @@ QString TStartupSequence::BaseDirFehler(const QString &aBaseDir)
     return {};
 }
 
-TStartupSequence::TStartupSequence(TNoticesAndQuestions &aNotices, TProgress aProgress)
-    : fNotices(aNotices), fProgress(std::move(aProgress))
+TStartupSequence::TStartupSequence(TNoticesAndQuestions &aNotices, const TAutodeleteVorgaben &aAutodelete,
+                                   TProgress aProgress)
+    : fNotices(aNotices), fAutodelete(aAutodelete), fProgress(std::move(aProgress))
 {
 }
 
@@ -62,7 +63,7 @@ void TStartupSequence::AuftraegeLaden(const std::function<void()> &aLaden)
 void TStartupSequence::AlteAuftraegeLoeschen(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow)
 {
     try {
-        aSpeicher.AlteAuftraegeLoeschen([this](const QString &text) { Progress(text); }, aNow);
+        aSpeicher.AlteAuftraegeLoeschen(fAutodelete, [this](const QString &text) { Progress(text); }, aNow);
     } catch (const std::exception &) {
         // The clean-up is bookkeeping: what it could not do waits for the next start.
     }

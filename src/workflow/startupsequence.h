@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class TAutodeleteVorgaben;
 class TLYROrderAuftragsspeicher;
 class TNoticesAndQuestions;
 
@@ -20,7 +21,8 @@ public:
     // used. Asked before anything else, so a wrong directory gets no file at all.
     static QString BaseDirFehler(const QString &aBaseDir);
 
-    TStartupSequence(TNoticesAndQuestions &aNotices, TProgress aProgress);
+    // aAutodelete gives the clean-up rule when the clean-up runs; it must outlive the sequence.
+    TStartupSequence(TNoticesAndQuestions &aNotices, const TAutodeleteVorgaben &aAutodelete, TProgress aProgress);
 
     // Every step in its order; false when the first one fails, and the rest is left out.
     bool Run(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow = NowDays());
@@ -41,6 +43,7 @@ private:
     void Progress(const QString &aText) const;
 
     TNoticesAndQuestions &fNotices;
+    const TAutodeleteVorgaben &fAutodelete;
     TProgress fProgress;
     bool fKatalogGeladen = false;
 };

@@ -1,11 +1,11 @@
 #include "workflow/updatedownload.h"
 
 #include "app/directories.h"
-#include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
 #include "catalogue/gpl6data.h"
 #include "catalogue/sf6import.h"
+#include "workflow/updateeinstellungen.h"
 #include "workflow/updatesignature.h"
 
 #include <QBuffer>
@@ -21,8 +21,9 @@ const QString kBitteWarten = QStringLiteral("Bitte warten. Daten werden geladen.
 
 } // namespace
 
-TUpdateDownload::TUpdateDownload(TNoticesAndQuestions &aNotices, QObject *aParent)
-    : QObject(aParent), fNotices(aNotices), fHttpClient(THttpClientSettings::MainWindow()), fDownloadinfo(kBitteWarten)
+TUpdateDownload::TUpdateDownload(TUpdateEinstellungen &aEinstellungen, TNoticesAndQuestions &aNotices,
+                                 QObject *aParent)
+    : QObject(aParent), fEinstellungen(aEinstellungen), fNotices(aNotices), fHttpClient(THttpClientSettings::MainWindow()), fDownloadinfo(kBitteWarten)
 {
 }
 
@@ -45,11 +46,11 @@ TUpdateDownload::TProduktdatenErgebnis TUpdateDownload::ProduktdatenLaden()
     BeginDownload(QStringLiteral("Produktdaten werden aktualisiert. Bitte warten ..."));
     const auto finish = qScopeGuard([this] { FinishDownload(); });
     const int code = HttpDownloadAndExtract(
-        fHttpClient, IniPreset().UpdateUrl_Data(), DataDir(), [this](qint64 aBytes) { SetDownloadsize(aBytes); },
+        fHttpClient, fEinstellungen.DataUrl(), DataDir(), [this](qint64 aBytes) { SetDownloadsize(aBytes); },
         QStringLiteral("*.*"));
     if (code != 0)
         return pdNichtGeladen;
-    return LoadSf6Package(Gpl6Data(), IniPreset().VorgabeSF6File()) ? pdAktualisiert : pdKeinePaket;
+    return LoadSf6Package(Gpl6Data(), fEinstellungen.Sf6Datei()) ? pdAktualisiert : pdKeinePaket;
 }
 
 bool TUpdateDownload::Programm()
@@ -94,7 +95,7 @@ TUpdateDownload::TProgrammupdateErgebnis TUpdateDownload::ProgrammupdateLaden()
         throw EInOutError(QStringLiteral("Das Verzeichnis \"%1\" kann nicht angelegt werden.")
                               .arg(QDir::toNativeSeparators(tmpDir)));
 
-    const QString url = IniPreset().UpdateUrl_Prog();
+    const QString url = fEinstellungen.ProgUrl();
     // Kept on disk while it arrives and is checked; removed whatever the outcome.
     QTemporaryFile archive(tmpDir + QStringLiteral("/.download-XXXXXX"));
     if (!archive.open())
@@ -107,7 +108,7 @@ TUpdateDownload::TProgrammupdateErgebnis TUpdateDownload::ProgrammupdateLaden()
     QBuffer signatureBuffer(&signature);
     signatureBuffer.open(QIODevice::WriteOnly);
     if (HttpDownload(fHttpClient, url + QStringLiteral(".sig"), {}, signatureBuffer) != 0
-        || !UpdateSignatureValid(archive, signature, IniPreset().UpdateSchluessel_Prog()))
+        || !UpdateSignatureValid(archive, signature, fEinstellungen.ProgSchluessel()))
         return puNichtGeprueft;
 
     // Only this archive's installer may run, never one an earlier download left behind.

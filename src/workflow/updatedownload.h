@@ -8,6 +8,7 @@
 #include <QString>
 
 class TNoticesAndQuestions;
+class TUpdateEinstellungen;
 
 class TUpdateDownload : public QObject
 {
@@ -17,7 +18,11 @@ public:
     enum TProduktdatenErgebnis { pdAktualisiert = 0, pdNichtGeladen = 1, pdKeinePaket = 2 };
     enum TProgrammupdateErgebnis { puBereit, puNichtGeladen, puNichtGeprueft };
 
-    explicit TUpdateDownload(TNoticesAndQuestions &aNotices, QObject *aParent = nullptr);
+    // aEinstellungen gives the addresses, the key and the package when they are needed;
+    // it must outlive the downloads.
+    TUpdateDownload(TUpdateEinstellungen &aEinstellungen, TNoticesAndQuestions &aNotices, QObject *aParent = nullptr);
+
+    TUpdateEinstellungen &Einstellungen() const { return fEinstellungen; }
 
     // "Produktdaten": asks for the connection, loads and imports, tells the result;
     // an error of the archive, a file or the import is shown instead.
@@ -66,6 +71,7 @@ private:
     // aText, and why the last download failed when this side knows it.
     QString MitGrund(const QString &aText) const;
 
+    TUpdateEinstellungen &fEinstellungen;
     TNoticesAndQuestions &fNotices;
     THttpClient fHttpClient;
     bool fLaeuft = false;

@@ -7,6 +7,7 @@
 #include "app/directories.h"
 #include "app/processobjects.h"
 #include "orders/dfuebatch.h"
+#include "support/optikerzugangimspeicher.h"
 #include "support/smtptestserver.h"
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
@@ -50,8 +51,12 @@ protected:
     void SetUp() override
     {
         TempBaseDirTest::SetUp();
-        IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
+        fOptiker.kdNr = QStringLiteral("D12345");
+        // The command-line tool reads it from the shop's settings.
+        IniG().SetOptiker_KdNr(fOptiker.kdNr);
     }
+
+    TOptikerZugangImSpeicher fOptiker;
 
     // The orders of these tests are the reference order.
     void SaveOrder(qint32 aNummer, TLYROrderKundenAuftragBestellstatus aStatus,
@@ -72,7 +77,7 @@ protected:
         TLYROrderKundenauftragListe batch(speicher);
         DfueBatchSammeln(speicher, batch);
         QStringList lines;
-        EdifactAusAuftraegen(batch, ReferenceTime())->CreateEdifactData(lines);
+        EdifactAusAuftraegen(batch, fOptiker, ReferenceTime())->CreateEdifactData(lines);
         return lines;
     }
 
@@ -101,7 +106,7 @@ TEST_F(EdifactDateiTest, OrderOnDiskGivesTheReferenceInterchangeWithoutHeldBackO
     // The batch names the store's own order, not a copy.
     EXPECT_EQ(batch.Auftrag(0), speicher.Auftrag(1001));
     const QString file = LogDir() + QStringLiteral("/LYROrder.dat");
-    EdifactDateiErstellen(file, batch, ReferenceTime());
+    EdifactDateiErstellen(file, batch, fOptiker, ReferenceTime());
 
     EXPECT_EQ(ReadFileBytes(file), FileBytes(ReferenceLines()));
 }

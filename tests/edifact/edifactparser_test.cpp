@@ -5,6 +5,7 @@
 #include "app/processobjects.h"
 #include "edifact/edifactdateierstellen.h"
 #include "orders/dfuebatch.h"
+#include "support/optikerzugangimspeicher.h"
 #include "support/tempbasedir.h"
 
 #include <QDir>
@@ -129,13 +130,14 @@ TEST_F(EdifactParserDemo, ReadsTheInterchangeOfTheDemoOrders)
     const QDir demo(QStringLiteral(LYR_SOURCE_DIR "/demo/order"));
     for (const QString &name : demo.entryList({QStringLiteral("*.nio")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(demo.filePath(name), Path(QStringLiteral("order/") + name)));
-    IniG().SetOptiker_KdNr(QStringLiteral("D12345"));
+    TOptikerZugangImSpeicher optiker;
+    optiker.kdNr = QStringLiteral("D12345");
     TLYROrderAuftragsspeicher speicher;
     speicher.LoadAlleAuftraege();
     TLYROrderKundenauftragListe batch(speicher);
     DfueBatchSammeln(speicher, batch);
     ASSERT_EQ(batch.Count(), 1);
-    const auto edifact = EdifactAusAuftraegen(batch, ReferenceTime());
+    const auto edifact = EdifactAusAuftraegen(batch, optiker, ReferenceTime());
 
     const QJsonArray segments = ParseWithNode(*edifact);
     QStringList expected{"UNB", "UNH", "BGM", "DTM", "NAD"};

@@ -245,7 +245,7 @@ TEST_F(EingabeTest, AnEmptyCommissionIsMarkedUnlessNumbersAreAutomatic)
         bool markiert;
     } faelle[] = {{false, "", true}, {true, "", false}, {false, "Müller", false}};
     for (const auto &f : faelle) {
-        IniG().SetVorgabe_AutoKommission(f.automatisch);
+        fEinstellungen.autoKommission = f.automatisch;
         TAuftrag a = Einstaerkenauftrag();
         a->SetKommission(QString::fromUtf8(f.kommission));
         TAuftragEingabe &e = Geladen(*a);

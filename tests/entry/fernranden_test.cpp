@@ -81,8 +81,8 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
         qint64 port;
     } faelle[] = {{0, 1}, {10, 0}, {200, 1}, {201, 0}};  // the job folder link without its folder; serial without port
     for (const auto &f : faelle) {
-        IniL().SetTracerTyp(f.typ);
-        IniL().SetTracer_ComPort(f.port);
+        fEinstellungen.tracer.Typ = f.typ;
+        fEinstellungen.tracer.ComPort = f.port;
         TLYROrderKundenAuftrag a;
         Fernrandauftrag(a);
         TAuftragEingabe &e = Geladen(a);
@@ -125,17 +125,17 @@ TEST_F(EingabeTest, TheSettingsChooseTheTracerLink)
     } faelle[] = {
         {"job folder",
          [&] {
-             IniL().SetTracerTyp(200);
-             IniL().SetTracer_Jobordner(QStringLiteral("Jobs"));
+             fEinstellungen.tracer.Typ = 200;
+             fEinstellungen.tracer.Jobordner = Path(QStringLiteral("Jobs"));
              ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Jobs")));
          },
          [&] { WriteFileBytes(Path(QStringLiteral("Jobs/auftrag.vca")), job); }},
         {"serial device",
          [&] {
-             IniL().SetTracerTyp(201);
-             IniL().SetTracer_ComPort(0);
-             IniL().SetTracer_rate(9600);
-             IniL().SetTracer_Geraet(geraet.Geraet());
+             fEinstellungen.tracer.Typ = 201;
+             fEinstellungen.tracer.ComPort = 0;
+             fEinstellungen.tracer.Rate = 9600;
+             fEinstellungen.tracer.Geraet = geraet.Geraet();
          },
          [&] { geraet.Senden("\x1c" + job + "\x1d"); }},
     };
@@ -158,8 +158,8 @@ TEST_F(EingabeTest, TheSettingsChooseTheTracerLink)
 // a trace whose sides agree says nothing.
 TEST_F(EingabeTest, ANoteOfTheTraceIsShownWhenItCompletes)
 {
-    IniL().SetTracerTyp(200);
-    IniL().SetTracer_Jobordner(QStringLiteral("Jobs"));
+    fEinstellungen.tracer.Typ = 200;
+    fEinstellungen.tracer.Jobordner = Path(QStringLiteral("Jobs"));
     ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Jobs")));
     const QList<int> rechts = LopsidedRadii(400, 2200, 2600, 1800);
     const struct
@@ -190,8 +190,8 @@ TEST_F(EingabeTest, ANoteOfTheTraceIsShownWhenItCompletes)
 // A trace that waits for its job can be cancelled; that needs no message.
 TEST_F(EingabeTest, ATraceCanBeCancelled)
 {
-    IniL().SetTracerTyp(200);
-    IniL().SetTracer_Jobordner(QStringLiteral("Jobs"));
+    fEinstellungen.tracer.Typ = 200;
+    fEinstellungen.tracer.Jobordner = Path(QStringLiteral("Jobs"));
     ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("Jobs")));
     TLYROrderKundenAuftrag a;
     Fernrandauftrag(a);
@@ -217,8 +217,8 @@ TEST_F(EingabeTest, ATraceCanBeCancelled)
 
 TEST_F(EingabeTest, WithoutADeviceTheTraceEndsWithAnError)
 {
-    IniL().SetTracerTyp(10);
-    IniL().SetTracer_ComPort(1);
+    fEinstellungen.tracer.Typ = 10;
+    fEinstellungen.tracer.ComPort = 1;
     TLYROrderKundenAuftrag a;
     Fernrandauftrag(a);
     TAuftragEingabe &e = Geladen(a);
@@ -235,8 +235,8 @@ TEST_F(EingabeTest, WithoutADeviceTheTraceEndsWithAnError)
 
 TEST_F(EingabeTest, ATracedShapeSetsTheBoxAndStaysWithTheOrder)
 {
-    IniL().SetTracerTyp(10);
-    IniL().SetTracer_ComPort(1);
+    fEinstellungen.tracer.Typ = 10;
+    fEinstellungen.tracer.ComPort = 1;
     const QString aufzeichnung = Path(QStringLiteral("Frames/quadrat.txt"));
     WriteFile(QStringLiteral("Frames/quadrat.txt"), VardoRecord(5000, 3800, 1800, VardoSquareRadii(1500)));
     auto simulation = std::make_unique<TSimulatedTracer>(aufzeichnung);

@@ -3,6 +3,7 @@
 #include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "orders/auftragsspeicher.h"
+#include "support/autodeletevorgabenimspeicher.h"
 #include "support/tempbasedir.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ protected:
     }
 
     TLYROrderAuftragsspeicher fStore;
+    TAutodeleteVorgabenImSpeicher fVorgaben;
 };
 
 } // namespace
@@ -164,7 +166,7 @@ TEST_F(OrderStoreTest, MissingOrdersDirectoryGivesAnEmptyStore)
 
 TEST_F(OrderStoreTest, CleanUpDeletesOldOrderedAndArrivedOrdersOnly)
 {
-    IniG().SetVorgabe_AutodeleteAbAlter(90);
+    fVorgaben.abAlter = 90;
     SaveOrder(1, LYROrderKaBsIstBestelltDFUE, Aged(100, 91));  // old enough
     SaveOrder(2, LYROrderKaBsIstBestelltTel, Aged(100, 30));   // ordered recently
     SaveOrder(3, LYROrderKaBsVorhanden, Aged(95, 92));         // old enough
@@ -183,12 +185,12 @@ TEST_F(OrderStoreTest, CleanUpDeletesOldOrderedAndArrivedOrdersOnly)
     } days[] = {{2, false}, {3, true}};  // 2024-03-05 is a Tuesday: weekday 3
     // Weekday 2 (Monday) on a Tuesday: nothing happens, not even a text.
     QStringList texts;
-    IniG().SetVorgabe_AutodeleteWochentag(days[0].wochentag);
-    EXPECT_TRUE(fStore.AlteAuftraegeLoeschen([&texts](const QString &t) { texts << t; }, Now()).isEmpty());
+    fVorgaben.wochentag = days[0].wochentag;
+    EXPECT_TRUE(fStore.AlteAuftraegeLoeschen(fVorgaben, [&texts](const QString &t) { texts << t; }, Now()).isEmpty());
     EXPECT_TRUE(texts.isEmpty());
 
-    IniG().SetVorgabe_AutodeleteWochentag(days[1].wochentag);
-    EXPECT_EQ(fStore.AlteAuftraegeLoeschen([&texts](const QString &t) { texts << t; }, Now()),
+    fVorgaben.wochentag = days[1].wochentag;
+    EXPECT_EQ(fStore.AlteAuftraegeLoeschen(fVorgaben, [&texts](const QString &t) { texts << t; }, Now()),
               (QList<qint32>{1, 3}));
     EXPECT_EQ(texts, (QStringList{"Lösche Aufträge, die älter sind als 90 Tage. Bitte warten...",
                                   "Aufträge erneut einlesen"}));
@@ -199,9 +201,9 @@ TEST_F(OrderStoreTest, CleanUpDeletesOldOrderedAndArrivedOrdersOnly)
     EXPECT_EQ(archived, (QStringList{"1.nio", "3.nio"}));
 
     // Every day with weekday 0; d = 0 takes every ordered and arrived order.
-    IniG().SetVorgabe_AutodeleteWochentag(0);
-    IniG().SetVorgabe_AutodeleteAbAlter(0);
-    EXPECT_EQ(fStore.AlteAuftraegeLoeschen({}, Now()), (QList<qint32>{2, 4}));
+    fVorgaben.wochentag = 0;
+    fVorgaben.abAlter = 0;
+    EXPECT_EQ(fStore.AlteAuftraegeLoeschen(fVorgaben, {}, Now()), (QList<qint32>{2, 4}));
     EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{5, 6, 7}));
 }
 
@@ -210,8 +212,8 @@ TEST_F(OrderStoreTest, CleanUpDeletesOldOrderedAndArrivedOrdersOnly)
 // the folder or in the archive.
 TEST_F(OrderStoreTest, CleanUpAfterAKilledOneRemovesItsLitter)
 {
-    IniG().SetVorgabe_AutodeleteWochentag(0);
-    IniG().SetVorgabe_AutodeleteAbAlter(90);
+    fVorgaben.wochentag = 0;
+    fVorgaben.abAlter = 90;
     SaveOrder(815, LYROrderKaBsVorhanden, Aged(200, 200));
     TLYROrderKundenAuftrag frueher;
     ASSERT_TRUE(frueher.LYRXmlLoadFromFile(815));
@@ -243,7 +245,7 @@ TEST_F(OrderStoreTest, CleanUpAfterAKilledOneRemovesItsLitter)
     }
     fStore.LoadAlleAuftraege();
 
-    EXPECT_EQ(fStore.AlteAuftraegeLoeschen({}, Now()), QList<qint32>{1});
+    EXPECT_EQ(fStore.AlteAuftraegeLoeschen(fVorgaben, {}, Now()), QList<qint32>{1});
 
     for (const auto &p : planted)
         EXPECT_EQ(QFile::exists(Path(QStringLiteral("LOG/") + QString::fromLatin1(p.name))), !p.removed) << p.name;

@@ -32,7 +32,9 @@ void EingabeTest::SetUp()
     TempBaseDirTest::SetUp();
     fObjects.reset();
     fObjects = std::make_unique<TProcessObjects>(Gpl6DataHook());
-    WriteFile(QStringLiteral("LYROrderPreset.dat"), "[GlasEdvSperre]\r\n1=EX15\r\n[minmax]\r\nPrismaMax=10\r\n");
+    fEinstellungen = TEingabeEinstellungenImSpeicher();
+    fEinstellungen.glasSperre = {QStringLiteral("EX15")};
+    fEinstellungen.maxPrisma = 10;
 
     const QString lensType = QStringLiteral("LensType.Dat");
     const QString lensRange = QStringLiteral("LensRange.Dat");
@@ -89,7 +91,7 @@ void EingabeTest::KatalogLaden()
 TAuftragEingabe &EingabeTest::Formular(std::unique_ptr<TActiveT3> aTracer)
 {
     KatalogLaden();
-    fFormular = std::make_unique<TAuftragEingabe>(Gpl6Data(), fMeldungen, std::move(aTracer));
+    fFormular = std::make_unique<TAuftragEingabe>(Gpl6Data(), fEinstellungen, fMeldungen, std::move(aTracer));
     return *fFormular;
 }
 

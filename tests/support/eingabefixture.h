@@ -12,6 +12,7 @@
 #include "entry/auftrageingabe.h"
 #include "entry/auftrageingabeanzeige.h"
 #include "orders/kundenauftrag.h"
+#include "support/eingabeeinstellungenimspeicher.h"
 #include "support/scriptednoticesandquestions.h"
 #include "support/sf6packagebuilder.h"
 #include "support/tempbasedir.h"
@@ -36,6 +37,8 @@ protected:
     bool Bearbeiten(TLYROrderKundenAuftrag &aAuftrag, const std::function<bool(TAuftragEingabe &)> &aSchritte);
 
     TScriptedNoticesAndQuestions fMeldungen;
+    // What the forms read as settings: the lens EX15 blocked, prisms up to 10.
+    TEingabeEinstellungenImSpeicher fEinstellungen;
 
 private:
     void KatalogLaden();

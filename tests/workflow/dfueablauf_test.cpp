@@ -7,6 +7,7 @@
 #include "app/processobjects.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/dfueprotokollablage.h"
+#include "workflow/inidfueeinstellungen.h"
 #include "support/clirunner.h"
 #include "support/closedport.h"
 #include "support/scriptednoticesandquestions.h"
@@ -54,7 +55,8 @@ protected:
     TDfueAusgang Ausfuehren(const std::function<void(const QString &)> &aBeiZeile = {})
     {
         speicher.LoadAlleAuftraege();
-        TDfueAblauf ablauf(speicher, sender);
+        const TIniDfueEinstellungen einstellungen;
+        TDfueAblauf ablauf(speicher, sender, einstellungen);
         ablauf.Frage = [this](const QString &aFrage) { return meldungen.ConfirmYesNo(aFrage); };
         ablauf.OnZeile = [&](const QString &aText) {
             zeilen.append(aText);

@@ -2,6 +2,7 @@
 // lyrorder-cli processes beside this one, against one SMTP server on 127.0.0.1.
 
 #include "workflow/dfuebestellung.h"
+#include "workflow/inidfueeinstellungen.h"
 
 #include "app/directories.h"
 #include "app/processobjects.h"
@@ -233,7 +234,7 @@ TEST_F(DfueArbeitsplaetzeTest, ListsReadBeforeAnotherWorkstationActed)
         const CliResult anderer = RunCli(fall.anderer);
         ASSERT_EQ(anderer.exitCode, 0) << anderer.err.toStdString();
         TNxMailSender sender;
-        const TDfueErgebnis ergebnis = DfueBestellungSenden(fenster, sender, false, {});
+        const TDfueErgebnis ergebnis = DfueBestellungSenden(fenster, sender, TIniDfueEinstellungen(), false, {});
 
         EXPECT_EQ(ergebnis.Status, fall.status);
         EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);

@@ -8,8 +8,11 @@
 #include "app/settingscipher.h"
 #include "base/exceptions.h"
 #include "orders/dfuebatch.h"
+#include "orders/iniautodeletevorgaben.h"
 #include "workflow/bestellstatussetzen.h"
+#include "workflow/inidfueeinstellungen.h"
 #include "support/clirunner.h"
+#include "support/optikerzugangimspeicher.h"
 #include "support/smtptestserver.h"
 #include "support/tempbasedir.h"
 #include "support/testfiles.h"
@@ -71,11 +74,11 @@ protected:
     TDfueErgebnis Senden(bool aTls)
     {
         speicher.LoadAlleAuftraege();
-        return DfueBestellungSenden(speicher, sender, aTls, [this](const QString &aText) {
+        return DfueBestellungSenden(speicher, sender, einstellungen, aTls, [this](const QString &aText) {
             texte.append(aText);
             // A second start while the server is being waited for, as from the menu.
             if (aText == QLatin1String("Info: Helo"))
-                zweiterStart = DfueBestellungSenden(speicher, sender, false, {}).Status;
+                zweiterStart = DfueBestellungSenden(speicher, sender, einstellungen, false, {}).Status;
         });
     }
 
@@ -92,6 +95,7 @@ protected:
 
     TLYROrderAuftragsspeicher speicher;
     TNxMailSender sender;
+    const TIniDfueEinstellungen einstellungen;
     QStringList texte;
     std::optional<TDfueStatus> zweiterStart;
 };
@@ -187,7 +191,7 @@ TEST_F(DfueTest, TlsTrustsOnlyTheConfiguredCertificate)
     IniL().SetMail_SSL(true);
     SaveBatch();
     const QByteArray vorher = OrderFile(1001);
-    ASSERT_TRUE(DfueMitTls());
+    ASSERT_TRUE(DfueMitTls(einstellungen));
 
     EXPECT_EQ(Senden(true).Status, dfueNichtVersendet);
     EXPECT_EQ(OrderFile(1001), vorher);
@@ -254,7 +258,7 @@ TEST_F(DfueTest, ReloadAskedForDuringTheSendFollowsIt)
         speicher.SetOnAfterReload([&] { notizen << QStringLiteral("nach"); });
         std::optional<bool> geladen;
         QObject zeitgeber;
-        const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, false, [&](const QString &aText) {
+        const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, einstellungen, false, [&](const QString &aText) {
             if (aText != QLatin1String("Info: Data"))
                 return;
             QTimer::singleShot(0, &zeitgeber, [&] {
@@ -307,9 +311,10 @@ TEST_F(DfueTest, CustomerNumberCheck)
     const QList<std::pair<const char *, bool>> cases{{"D12345", true},   {"d12345", true}, {"X12345", false},
                                                      {"D1234", false},   {"D123456", false}, {"", false},
                                                      {" D1234", false}};
+    TOptikerZugangImSpeicher optiker;
     for (const auto &[kdNr, ok] : cases) {
-        IniG().SetOptiker_KdNr(QString::fromLatin1(kdNr));
-        EXPECT_EQ(KundennummerPruefen(), ok) << kdNr;
+        optiker.kdNr = QString::fromLatin1(kdNr);
+        EXPECT_EQ(KundennummerPruefen(optiker), ok) << kdNr;
     }
 }
 
@@ -326,7 +331,7 @@ TEST_F(DfueTest, MailParametersFollowThePresetSwitch)
     IniL().SetMail_SmtpAuth(QStringLiteral("AuthCramMD5"));
     IniL().SetMail_Benutzer(QStringLiteral("Optik Muster"));
 
-    TDfueMailParameter p = DfueMailParameter();
+    TDfueMailParameter p = DfueMailParameter(einstellungen);
     EXPECT_EQ(p.SmtpHost, QStringLiteral("mail.lyr.test"));
     EXPECT_EQ(p.Port, 587);
     EXPECT_EQ(p.Absender, QStringLiteral("shop@lyr.test"));
@@ -342,7 +347,7 @@ TEST_F(DfueTest, MailParametersFollowThePresetSwitch)
     EXPECT_FALSE(p.UnverschluesseltErlaubt);
 
     IniL().SetMail_SmtpLYRVorgabe(false);
-    p = DfueMailParameter();
+    p = DfueMailParameter(einstellungen);
     EXPECT_EQ(p.SmtpHost, QStringLiteral("smtp.shop.test"));
     EXPECT_EQ(p.Port, 465);
     EXPECT_EQ(p.Absender, QStringLiteral("optiker@shop.test"));
@@ -355,26 +360,26 @@ TEST_F(DfueTest, MailParametersFollowThePresetSwitch)
 
     // The maker's TLS flag forces TLS also for the shop's own server.
     WriteFile(QStringLiteral("LYROrderPreset.dat"), "[Mail]\r\nSMTPSSL=1\r\n");
-    EXPECT_TRUE(DfueMailParameter().Tls);
+    EXPECT_TRUE(DfueMailParameter(einstellungen).Tls);
     WriteFile(QStringLiteral("LYROrderPreset.dat"), "[Mail]\r\nSMTPSSL=0\r\n");
-    EXPECT_FALSE(DfueMailParameter().Tls);
+    EXPECT_FALSE(DfueMailParameter(einstellungen).Tls);
     IniL().SetMail_SSL(true);
-    EXPECT_TRUE(DfueMailParameter().Tls);
+    EXPECT_TRUE(DfueMailParameter(einstellungen).Tls);
     // An upgrade asked for, or the submission port, takes the place of TLS from the first byte.
     IniL().SetMail_STARTTLS(true);
-    p = DfueMailParameter();
+    p = DfueMailParameter(einstellungen);
     EXPECT_TRUE(p.StartTls);
     EXPECT_FALSE(p.Tls);
     IniL().SetMail_STARTTLS(false);
     IniL().SetMail_SMTPPort(587);
-    p = DfueMailParameter();
+    p = DfueMailParameter(einstellungen);
     EXPECT_TRUE(p.StartTls);
     EXPECT_FALSE(p.Tls);
     IniL().SetMail_UnverschluesseltErlaubt(true);
-    EXPECT_TRUE(DfueMailParameter().UnverschluesseltErlaubt);
+    EXPECT_TRUE(DfueMailParameter(einstellungen).UnverschluesseltErlaubt);
 
     IniL().SetMail_TLSCAFile(QStringLiteral("certs/shop.pem"));
-    EXPECT_EQ(DfueMailParameter().CaFile, BaseDir() + QStringLiteral("/certs/shop.pem"));
+    EXPECT_EQ(DfueMailParameter(einstellungen).CaFile, BaseDir() + QStringLiteral("/certs/shop.pem"));
 }
 
 namespace {
@@ -516,7 +521,7 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
 
     IniG().SetVorgabe_AutodeleteWochentag(0);
     IniG().SetVorgabe_AutodeleteAbAlter(90);
-    EXPECT_EQ(speicher.AlteAuftraegeLoeschen(), QList<qint32>{1002});
+    EXPECT_EQ(speicher.AlteAuftraegeLoeschen(TIniAutodeleteVorgaben()), QList<qint32>{1002});
     const auto archiviert = ZipEntries(Path(QStringLiteral("LOG/LYROrderDelfiles.zip")));
     ASSERT_EQ(archiviert.size(), 1);
     EXPECT_EQ(archiviert[0].first, QStringLiteral("1002.nio"));
@@ -526,7 +531,7 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
 
     TSmtpTestServer server;
     LocalServer(server.Port());
-    const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, false, {});
+    const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, einstellungen, false, {});
     EXPECT_EQ(ergebnis.Status, dfueVersendet);
     EXPECT_EQ(ergebnis.Gesendet, QList<qint32>{1001});
     EXPECT_EQ(ergebnis.Beschaedigt, QStringList{name});

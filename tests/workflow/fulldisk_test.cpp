@@ -14,6 +14,7 @@
 #include "support/updateservertest.h"
 #include "workflow/auftragsablauf.h"
 #include "workflow/dfueprotokollablage.h"
+#include "workflow/iniupdateeinstellungen.h"
 #include "workflow/updatedownload.h"
 
 #include <QRandomGenerator>
@@ -123,7 +124,8 @@ TEST_F(FullDiskTest, NoWriteDestroysAFileOrLeavesATemporaryOne)
              Serve(kDataArchive, Zip({{"LYR-DE.ZIP", big}}));
          },
          [&] {
-             TUpdateDownload download(fNotices);
+             TIniUpdateEinstellungen einstellungen;
+             TUpdateDownload download(einstellungen, fNotices);
              download.Produktdaten();
              return fNotices.Asked().last().Text;
          }},

@@ -29,7 +29,7 @@ TEST_F(KonfigurationTest, LoadsEveryControlFromTheSettings)
     IniL().SetMail_SmtpPasswort(QStringLiteral("geheim"));
     IniG().SetOptiker_KdNr(QStringLiteral("D54321"));
     IniG().SetOptiker_Passwort(QStringLiteral("kennwort"));
-    TKonfiguration k;
+    TKonfiguration k(IniL(), IniG(), IniPreset());
     k.LoadData();
 
     EXPECT_EQ(k.DirDaten, QStringLiteral("Katalog"));
@@ -91,7 +91,7 @@ TEST_F(KonfigurationTest, SerialValuesReadAndSaved)
     for (const auto &c : cases) {
         WriteFile("LYROrderL.ini", QByteArray("[Tracer]\r\n") + c.stored + "\r\n");
         WriteFile("LYROrderG.ini", "[Optiker]\r\nKdNr=D12345\r\n");
-        TKonfiguration k;
+        TKonfiguration k(IniL(), IniG(), IniPreset());
         k.LoadData();
         EXPECT_EQ(k.*c.index, c.shown) << c.stored;
         TScriptedNoticesAndQuestions notices;
@@ -111,7 +111,7 @@ TEST_F(KonfigurationTest, CustomerNumberWarnedAboutAndStoredAnyway)
         {"D123456", true}, {"", true},
     };
     for (const auto &c : cases) {
-        TKonfiguration k;
+        TKonfiguration k(IniL(), IniG(), IniPreset());
         k.LoadData();
         k.OptikerKundennummer = QString::fromUtf8(c.kdNr);
         TScriptedNoticesAndQuestions notices;
@@ -134,7 +134,7 @@ TEST_F(KonfigurationTest, OpeningWithoutSavingChangesNoFile)
             WriteFile("LYROrderPreset.dat", "[Mail]\r\nMailBenutzer=LYR\r\n");
         }
         const QMap<QString, QByteArray> before = Files();
-        TKonfiguration k;
+        TKonfiguration k(IniL(), IniG(), IniPreset());
         k.LoadData();
         k.SetSmtpLYRMailparameterVerwenden(true);
         k.RgTracerClick(0);
@@ -149,7 +149,7 @@ TEST_F(KonfigurationTest, OpeningWithoutSavingChangesNoFile)
 
 TEST_F(KonfigurationTest, PasswordsStoredEncryptedOnly)
 {
-    TKonfiguration k;
+    TKonfiguration k(IniL(), IniG(), IniPreset());
     k.LoadData();
     k.SmtpPasswort = QStringLiteral("MailGeheim1");
     k.OptikerPasswort = QStringLiteral("ShopGeheim2");
@@ -167,7 +167,7 @@ TEST_F(KonfigurationTest, PasswordsStoredEncryptedOnly)
 TEST_F(KonfigurationTest, SavesEveryControlIntoItsKey)
 {
     WriteFile("LYROrderL.ini", AllSettings);
-    TKonfiguration k;
+    TKonfiguration k(IniL(), IniG(), IniPreset());
     k.LoadData();
     k.DirDaten = QStringLiteral("Daten2\\");
     k.SmtpPort = 465.7;
@@ -194,7 +194,7 @@ TEST_F(KonfigurationTest, MailFieldsFromThePresetOnce)
                                     "SMTPAuth=AuthCramMD5\r\nSMTPPort=465\r\n");
     WriteFile("LYROrderL.ini", "[Mail]\r\nBenutzer=alt\r\nSmtpHost=alt.example\r\nSMTPPort=2525\r\n");
     WriteFile("LYROrderG.ini", "[Diverses]\r\nUsePreset=1\r\n[Optiker]\r\nKdNr=D12345\r\n");
-    TKonfiguration k;
+    TKonfiguration k(IniL(), IniG(), IniPreset());
     k.LoadData();
     EXPECT_EQ(k.SmtpName, QStringLiteral("LYR Optik"));
     EXPECT_EQ(k.SmtpEMail, QStringLiteral("shop@lyr.example"));
@@ -207,7 +207,7 @@ TEST_F(KonfigurationTest, MailFieldsFromThePresetOnce)
     TScriptedNoticesAndQuestions notices;
     k.SaveData(notices);
 
-    TKonfiguration again;
+    TKonfiguration again(IniL(), IniG(), IniPreset());
     again.LoadData();
     EXPECT_EQ(again.SmtpHost, QStringLiteral("smtp.lyr.example"));
     EXPECT_FALSE(IniG().UsePreset());
@@ -228,13 +228,13 @@ TEST_F(KonfigurationTest, TracerChoiceEnablesTheSerialGroups)
     };
     for (const auto &c : cases) {
         WriteFile("LYROrderL.ini", QByteArray("[Tracer]\r\nTyp=") + c.typ + "\r\n");
-        TKonfiguration k;
+        TKonfiguration k(IniL(), IniG(), IniPreset());
         k.LoadData();
         EXPECT_EQ(k.TracerItems().value(k.TracerIndex()), QString::fromUtf8(c.shown)) << c.typ;
         EXPECT_EQ(k.SeriellAktiv(), c.aktiv) << c.typ;
     }
 
-    TKonfiguration k;
+    TKonfiguration k(IniL(), IniG(), IniPreset());
     k.LoadData();
     EXPECT_EQ(k.TracerItems().first(), QStringLiteral("Kein Tracer"));
     EXPECT_FALSE(k.TracerItems().contains(QStringLiteral("Nidek VCA")));
@@ -265,7 +265,7 @@ TEST_F(KonfigurationTest, JobFolderSavedWhenThereIsOne)
     } faelle[] = {{"", "", false}, {"", "\\\\server\\jobs", true}, {"Jobordner=Jobs\r\n", "", true}};
     for (const auto &f : faelle) {
         WriteFile("LYROrderL.ini", "[Tracer]\r\nTyp=200\r\n" + f.gespeichert);
-        TKonfiguration k;
+        TKonfiguration k(IniL(), IniG(), IniPreset());
         k.LoadData();
         EXPECT_TRUE(k.JobordnerAktiv());
         EXPECT_EQ(k.Jobordner, f.gespeichert.isEmpty() ? QString() : QStringLiteral("Jobs"));
@@ -282,7 +282,7 @@ TEST_F(KonfigurationTest, NetworkListHoldsTheStoredName)
 {
     for (const char *stored : {"", "T-Online"}) {
         WriteFile("LYROrderL.ini", QByteArray("[Mail]\r\nDFUENetzwerk=") + stored + "\r\n");
-        TKonfiguration k;
+        TKonfiguration k(IniL(), IniG(), IniPreset());
         k.LoadData();
         const QString shown = *stored ? QString::fromUtf8(stored) : QStringLiteral("LAN");
         EXPECT_EQ(k.DfueNetzwerkItems, QStringList{shown});
@@ -297,7 +297,7 @@ TEST_F(KonfigurationTest, NetworkListHoldsTheStoredName)
 TEST_F(KonfigurationTest, MeasurementFillsTheScalesOnOkOnly)
 {
     WriteFile("LYROrderL.ini", "[Bildschirm]\r\nResX=34.5\r\nResY=30\r\n");
-    TKonfiguration k;
+    TKonfiguration k(IniL(), IniG(), IniPreset());
     k.LoadData();
     double gotX = 0, gotY = 0;
     k.Vermessen([&](double &x, double &y) {
@@ -322,7 +322,7 @@ TEST_F(KonfigurationTest, MeasurementFillsTheScalesOnOkOnly)
 TEST_F(KonfigurationTest, GarbagePortStopsLoading)
 {
     WriteFile("LYROrderL.ini", "[Mail]\r\nSMTPPort=abc\r\n");
-    TKonfiguration k;
+    TKonfiguration k(IniL(), IniG(), IniPreset());
     EXPECT_THROW(k.LoadData(), EConvertError);
 }
 
@@ -330,7 +330,7 @@ TEST_F(KonfigurationTest, FailedWriteRaises)
 {
     // A folder where the workstation's file belongs cannot be written.
     ASSERT_TRUE(QDir(Path(".")).mkpath(QStringLiteral("LYROrderL.ini")));
-    TKonfiguration k;
+    TKonfiguration k(IniL(), IniG(), IniPreset());
     k.LoadData();
     TScriptedNoticesAndQuestions notices;
     EXPECT_THROW(k.SaveData(notices), EInOutError);

@@ -7,6 +7,7 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 #include "support/updateservertest.h"
+#include "workflow/iniupdateeinstellungen.h"
 #include "workflow/updatedownload.h"
 
 #include <QFile>
@@ -49,7 +50,8 @@ protected:
 
     std::pair<bool, bool> Buttons() const { return {fNews->ProgUpdateEnabled(), fNews->DataUpdateEnabled()}; }
 
-    TUpdateDownload fDownload{fNotices};
+    TIniUpdateEinstellungen fEinstellungen;
+    TUpdateDownload fDownload{fEinstellungen, fNotices};
     std::unique_ptr<TNewsUpdate> fNews;
 };
 
@@ -200,22 +202,22 @@ TEST_F(NewsUpdateTest, ClosingRecordsTodayAndTheReminderCountsFromIt)
     const auto showWindow = [&] { ++shown; };
     IniL().SetLastUpdate(QDate::currentDate().addDays(-3).toString("dd.MM.yyyy"));
     fNotices.Answer(false);
-    EXPECT_FALSE(UpdateErinnerung(fNotices, showWindow));
+    EXPECT_FALSE(UpdateErinnerung(fEinstellungen, fNotices, showWindow));
     EXPECT_EQ(shown, 0);
 
     fNews->FormClose();
 
     EXPECT_TRUE(ReadFile("LYROrderL.ini").contains("[LastUpdate]\r\nDownload="
                                                    + QDate::currentDate().toString("dd.MM.yyyy").toLatin1() + "\r\n"));
-    EXPECT_EQ(TNewsUpdate::LastUpdate(), 0);
+    EXPECT_EQ(TNewsUpdate::LastUpdate(fEinstellungen), 0);
     fNotices.Answer(true);
-    EXPECT_TRUE(UpdateErinnerung(fNotices, showWindow));
+    EXPECT_TRUE(UpdateErinnerung(fEinstellungen, fNotices, showWindow));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(fNotices.Asked(), (QList<TAsked>{{YesNo, reminder.arg(3)}, {YesNo, reminder.arg(0)}}));
 
     // A stored text that is no date asks nothing.
     IniL().SetLastUpdate("Unsinn");
-    EXPECT_THROW(UpdateErinnerung(fNotices, showWindow), EConvertError);
+    EXPECT_THROW(UpdateErinnerung(fEinstellungen, fNotices, showWindow), EConvertError);
     EXPECT_EQ(fNotices.Asked().size(), 2);
 }
 

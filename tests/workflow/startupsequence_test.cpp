@@ -7,6 +7,7 @@
 #include "catalogue/gpl6dataobject.h"
 #include "orders/auftragsspeicher.h"
 #include "orders/kundenauftrag.h"
+#include "support/autodeletevorgabenimspeicher.h"
 #include "support/cataloguefixtures.h"
 #include "support/qtprinters.h"
 #include "support/scriptednoticesandquestions.h"
@@ -47,13 +48,14 @@ protected:
     QStringList Run(bool aExpected = true)
     {
         QStringList texts;
-        TStartupSequence startup(fNotices, [&texts](const QString &text) { texts << text; });
+        TStartupSequence startup(fNotices, fAutodelete, [&texts](const QString &text) { texts << text; });
         EXPECT_EQ(startup.Run(fSpeicher, fHeute), aExpected);
         return texts;
     }
 
     TLYROrderAuftragsspeicher fSpeicher;
     TScriptedNoticesAndQuestions fNotices;
+    TAutodeleteVorgabenImSpeicher fAutodelete;
     QString fOldCurrent;
     TDateTime fHeute = DaysFromDateTime(QDateTime(QDate(2026, 12, 13), QTime(8, 0)));
 };
@@ -69,7 +71,7 @@ TEST_F(StartupSequenceTest, StepsRunInTheirOrderAndTellTheSplash)
         a.SetErstelltAm(fHeute - 2);
         a.SetBestelltAm(fHeute - 1);
     });
-    IniG().SetVorgabe_AutodeleteWochentag(0);
+    fAutodelete.wochentag = 0;
 
     EXPECT_EQ(Run(), (QStringList{QStringLiteral("Initialisieren"), QStringLiteral("Datenbank laden"),
                                   QStringLiteral("Aufträge werden importiert"), QStringLiteral("Aufträge einlesen"),
@@ -89,7 +91,7 @@ TEST_F(StartupSequenceTest, AMissingOrDamagedCatalogueIsToldAndTheOrdersStillCom
         if (!package.isNull())
             WriteFile(QStringLiteral("Data/LYR-DE.ZIP"), package);
         TScriptedNoticesAndQuestions notices;
-        TStartupSequence startup(notices, {});
+        TStartupSequence startup(notices, fAutodelete, {});
         EXPECT_TRUE(startup.Run(fSpeicher, fHeute));
         EXPECT_FALSE(startup.KatalogGeladen());
         EXPECT_EQ(notices.Asked(), (QList<TScriptedNoticesAndQuestions::TAsked>{

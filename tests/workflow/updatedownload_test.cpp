@@ -9,6 +9,7 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 #include "support/updateservertest.h"
+#include "workflow/iniupdateeinstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +46,8 @@ protected:
         return Gpl6Data().Glasliste().GlasObjectByEdvCode(QString::fromLatin1(aCode), 1) != nullptr;
     }
 
-    std::unique_ptr<TUpdateDownload> fDownload = std::make_unique<TUpdateDownload>(fNotices);
+    TIniUpdateEinstellungen fEinstellungen;
+    std::unique_ptr<TUpdateDownload> fDownload = std::make_unique<TUpdateDownload>(fEinstellungen, fNotices);
     QStringList fEvents;
     QStringList fInfos;
     QList<qint64> fSizes;
@@ -254,7 +256,7 @@ TEST_F(UpdateDownloadTest, LimitsAndCancelLeaveTheOldFilesAndNothingPartial)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
-        fDownload = std::make_unique<TUpdateDownload>(fNotices);
+        fDownload = std::make_unique<TUpdateDownload>(fEinstellungen, fNotices);
         WriteFile("Data/LYR-DE.ZIP", CataloguePackage("ALT15"));
         ASSERT_TRUE(LoadSf6Package(Gpl6Data(), Path("Data/LYR-DE.ZIP")));
         Serve(kDataArchive, neu);

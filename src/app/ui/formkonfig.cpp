@@ -1,6 +1,7 @@
 #include "app/ui/formkonfig.h"
 
 #include "app/directories.h"
+#include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
 #include "shape/ui/formbildschirmvermessung.h"
@@ -40,7 +41,8 @@ void SameWidth(const QList<QWidget *> &aControls)
 } // namespace
 
 TFormKonfig::TFormKonfig(TNoticesAndQuestions &aNotices, QWidget *aParent)
-    : QDialog(aParent), fUi(std::make_unique<Ui::TFormKonfig>()), fNotices(aNotices)
+    : QDialog(aParent), fUi(std::make_unique<Ui::TFormKonfig>()), fNotices(aNotices),
+      fKonfiguration(IniL(), IniG(), IniPreset())
 {
     fUi->setupUi(this);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);

@@ -2,6 +2,7 @@
 
 #include "catalogue/gpl6data.h"
 #include "entry/auftrageingabe.h"
+#include "entry/inieingabeeinstellungen.h"
 #include "entry/ui/formlyrordereingabe1.h"
 
 bool TAuftragDialogAnzeige::ModalZeigen(TAuftragEingabe &aEingabe)
@@ -12,7 +13,8 @@ bool TAuftragDialogAnzeige::ModalZeigen(TAuftragEingabe &aEingabe)
 
 bool AuftragImDialogBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TNoticesAndQuestions &aMeldungen, QWidget *aParent)
 {
-    TAuftragEingabe eingabe(Gpl6Data(), aMeldungen);
+    const TIniEingabeEinstellungen einstellungen;
+    TAuftragEingabe eingabe(Gpl6Data(), einstellungen, aMeldungen);
     TAuftragDialogAnzeige anzeige(aParent);
     return eingabe.AuftragBearbeiten(aAuftrag, anzeige);
 }

@@ -9,6 +9,7 @@
 #include "orders/kundenauftrag.h"
 #include "workflow/dfueablauf.h"
 #include "workflow/dfueprotokollablage.h"
+#include "workflow/inidfueeinstellungen.h"
 #include "workflow/ui/auftragsdetails.h"
 #include "workflow/ui/bestellformularvorschau.h"
 #include "workflow/ui/dfueseite.h"
@@ -529,7 +530,8 @@ void TFormHauptfenster::HilfeInhalt()
 
 void TFormHauptfenster::DfueBestellen()
 {
-    TDfueAblauf ablauf(fSpeicher, *fMailSender);
+    const TIniDfueEinstellungen einstellungen;
+    TDfueAblauf ablauf(fSpeicher, *fMailSender, einstellungen);
     // Only a started transmission owns the button bar and the page; the menu entry
     // stays usable while one runs and must not disturb it.
     bool gestartet = false;

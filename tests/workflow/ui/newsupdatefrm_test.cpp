@@ -5,6 +5,7 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 #include "support/updateservertest.h"
+#include "workflow/iniupdateeinstellungen.h"
 #include "workflow/newsupdate.h"
 #include "workflow/ui/downloadpage.h"
 #include "workflow/updatedownload.h"
@@ -63,7 +64,8 @@ protected:
         return child;
     }
 
-    TUpdateDownload fDownload{fNotices};
+    TIniUpdateEinstellungen fEinstellungen;
+    TUpdateDownload fDownload{fEinstellungen, fNotices};
 };
 
 // The character format of the first fragment whose text is aText.
@@ -110,7 +112,7 @@ TEST_F(NewsUpdateFrmTest, ShowsTheNewsFormattedAndOffersWhatIsNewer)
     IniL().SetLastUpdate("01.01.2020");
     QTest::mouseClick(Child<QPushButton>(window, "btnClose"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(TNewsUpdate::LastUpdate(), 0);
+    EXPECT_EQ(TNewsUpdate::LastUpdate(fEinstellungen), 0);
 }
 
 TEST_F(NewsUpdateFrmTest, ProgramUpdateButtonStartsTheSignedInstallerAndTheWindowCloses)
@@ -145,7 +147,7 @@ TEST_F(NewsUpdateFrmTest, ReminderShowsTheWindowOnYes)
     EXPECT_EQ(shown, "Neuigkeiten");
     EXPECT_EQ(fNotices.Asked(), (QList<TAsked>{{YesNo, "Ihre letzte Updateprüfung ist 5 Tage her!\r\n\r\n"
                                                        "Wollen Sie jetzt auf das neueste Update prüfen?"}}));
-    EXPECT_EQ(TNewsUpdate::LastUpdate(), 0);
+    EXPECT_EQ(TNewsUpdate::LastUpdate(fEinstellungen), 0);
 }
 
 TEST_F(NewsUpdateFrmTest, DownloadPageFollowsTheDataUpdate)
