@@ -55,12 +55,19 @@ QByteArray EncodeAnsi(const QString &text)
 
 QString DecodeAnsi(const QByteArray &bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
+    // Windows-1252 is Latin-1 but for 0x80..0x9F: the bulk goes through Qt's vectorised
+    // Latin-1 conversion, and only a text with such bytes is gone through once more.
+    QString out = QString::fromLatin1(bytes);
+    const uchar *b = reinterpret_cast<const uchar *>(bytes.constData());
+    qsizetype high = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        high += (b[i] & 0xE0) == 0x80;
+    if (high == 0)
+        return out;
     QChar *d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = uchar(bytes.at(i));
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighTable[b - 0x80]) : QChar(b);
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if ((b[i] & 0xE0) == 0x80)
+            d[i] = QChar(kHighTable[b[i] - 0x80]);
     return out;
 }
 

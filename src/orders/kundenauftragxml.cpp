@@ -150,7 +150,8 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
     static const TnxXMLPathTable<TContentReader> readers = [] {
         TnxXMLPathTable<TContentReader> r;
         const auto add = [&r](const char *path, TContentReader reader) {
-            r.Insert(QStringLiteral("/lyrorder/") + QString::fromLatin1(path), reader);
+            // Spelt as the program writes them, which the table finds quickest.
+            r.Insert(QStringLiteral("/LYROrder/") + QString::fromLatin1(path), reader);
         };
         add("order-id", Integer<&TWerte::SetAuftragsNr>);
         add("orderdetails/kommision", Text<&TWerte::SetKommission>);
@@ -219,12 +220,12 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
         add("Tracer/AZG", Decimal<&TWerte::SetAZG>);
         add("Tracer/Mindestranddicke", Decimal<&TWerte::SetMindestranddicke>);
         add("Tracer/Poliert", Boolean<&TWerte::SetGlasPoliert>);
-        add("Tracer/Fassungstyp", [](TWerte &o, QStringView v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
+        add("Tracer/FassungsTyp", [](TWerte &o, QStringView v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
         add("Tracer/Tracerdata128", Text<&TWerte::SetTracerdata128>);
         add("Tracer/TracerdataNidek", Text<&TWerte::SetTracerdataNidek>);
         add("Individual/Progression", Integer<&TWerte::SetProgression>);
         add("Individual/Inset", Decimal<&TWerte::SetInset>);
-        add("Individual/DesignTyp", Text<&TWerte::SetDesigntyp>);
+        add("Individual/Designtyp", Text<&TWerte::SetDesigntyp>);
         add("Individual/ReadDistance", Decimal<&TWerte::SetReadDistance>);
         add("Individual/Gravur", Text<&TWerte::SetGravur>);
         add("comment", Text<&TWerte::SetKommentar>);
