@@ -1,48 +1,78 @@
-// Loading a store of 10,000 order files and deriving the three tab lists,
-// next to reading the same files' bytes. Target: at most 4 times the raw read.
+// Loading a store of order files and deriving the three tab lists, next to the bare work
+// underneath: listing the folder and reading the same files with plain read(2). Measured
+// in a process with a QApplication, as the program loads its store. Goal at 10,000 orders:
+// at most 3 times the reading; 50,000 orders must still open, their figure is printed too.
 
 #include "app/directories.h"
-#include "base/nxfile.h"
 #include "benchorders.h"
 #include "orders/auftragsspeicher.h"
 #include "ratioreporter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <unistd.h>
 
 namespace {
 
-constexpr int kOrders = 10000;
-
-// A base directory with kOrders realistic orders in all statuses.
-TBenchOrdersDir &BaseDir()
+// A base directory with aCount realistic orders in all statuses; one at a time, since the
+// process-wide objects are those of one base directory.
+TBenchOrdersDir &BaseDir(int aCount)
 {
-    static TBenchOrdersDir dir(kOrders);
-    return dir;
+    static std::unique_ptr<TBenchOrdersDir> dir;
+    static int count = 0;
+    if (count != aCount) {
+        dir.reset();
+        dir = std::make_unique<TBenchOrdersDir>(aCount);
+        count = aCount;
+    }
+    return *dir;
 }
 
-void BM_RawRead(benchmark::State &state)
+bool IsOrderFileName(const char *name)
 {
-    BaseDir();
+    const size_t length = std::strlen(name);
+    return length > 4 && strcasecmp(name + length - 4, ".nio") == 0;
+}
+
+void BM_ReadFiles(benchmark::State &state)
+{
+    BaseDir(int(state.range(0)));
+    const QByteArray dirName = QFile::encodeName(OrderDir());
+    std::vector<char> buffer(1 << 16);
     qint64 bytes = 0;
     for (auto _ : state) {
-        QStringList names;
-        TnxFile::LoadFileNamesToStrings(OrderDir() + QStringLiteral("/*.nio"), names, false, false);
-        for (const QString &name : names) {
-            QFile file(OrderDir() + u'/' + name);
-            if (file.open(QIODevice::ReadOnly))
-                bytes += file.readAll().size();
+        DIR *dir = opendir(dirName.constData());
+        if (!dir) {
+            state.SkipWithError("no orders directory");
+            break;
         }
+        const int dirFd = dirfd(dir);
+        while (const dirent *entry = readdir(dir)) {
+            if (!IsOrderFileName(entry->d_name))
+                continue;
+            const int fd = openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            for (ssize_t got; (got = read(fd, buffer.data(), buffer.size())) > 0;)
+                bytes += got;
+            close(fd);
+        }
+        closedir(dir);
     }
     benchmark::DoNotOptimize(bytes);
 }
-BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
 void BM_LoadStoreAndLists(benchmark::State &state)
 {
-    BaseDir();
+    BaseDir(int(state.range(0)));
     for (auto _ : state) {
         TLYROrderAuftragsspeicher store;
         store.LoadAlleAuftraege();
@@ -50,19 +80,35 @@ void BM_LoadStoreAndLists(benchmark::State &state)
                                  + store.AuftragListeVorhanden.Count());
     }
 }
-BENCHMARK(BM_LoadStoreAndLists)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter("BM_RawRead", "BM_LoadStoreAndLists");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.Complete())
-        std::printf("\n%d order files: raw read %.1f ms, store + lists %.1f ms, ratio %.2f (target <= 4)\n", kOrders,
-                    reporter.Baseline, reporter.Measured, reporter.Ratio());
+    const int counts[] = {10000, 50000};
+    std::vector<std::pair<std::string, TRatioReporter>> results;
+    results.reserve(std::size(counts));
+    for (const int count : counts) {
+        const std::string suffix = "/" + std::to_string(count);
+        benchmark::RegisterBenchmark("BM_ReadFiles", BM_ReadFiles)->Arg(count)->Unit(benchmark::kMillisecond)->Repetitions(5);
+        benchmark::RegisterBenchmark("BM_LoadStoreAndLists", BM_LoadStoreAndLists)
+            ->Arg(count)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
+        // CPU time: the machines these run on are shared, and the reading is CPU work once cached.
+        results.emplace_back("Store load and three lists, " + std::to_string(count) + " orders",
+                             TRatioReporter("BM_ReadFiles" + suffix, "BM_LoadStoreAndLists" + suffix,
+                                            TRatioReporter::clkCpu));
+        benchmark::RunSpecifiedBenchmarks(&results.back().second);
+        benchmark::ClearRegisteredBenchmarks();
+    }
+    std::printf("\n");
+    for (const auto &[measure, reporter] : results)
+        reporter.PrintGoal(measure, "read(2) of the files", 3.0);
     benchmark::Shutdown();
     return 0;
 }

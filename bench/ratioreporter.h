@@ -1,17 +1,23 @@
 #pragma once
 // Console reporter that keeps the times of two benchmarks, so a program can print
-// the ratio its target is stated in.
+// the ratio its goal is stated in, and that line with its verdict.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 class TRatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    TRatioReporter(std::string aBaseline, std::string aMeasured)
-        : fBaselineName(std::move(aBaseline)), fMeasuredName(std::move(aMeasured))
+    // Which clock stands for a run: the CPU time of the measuring thread holds up on a busy
+    // machine; wall time is for work done in another process.
+    enum TClock { clkReal, clkCpu };
+
+    TRatioReporter(std::string aBaseline, std::string aMeasured, TClock aClock = clkReal)
+        : fBaselineName(std::move(aBaseline)), fMeasuredName(std::move(aMeasured)), fClock(aClock)
     {
     }
 
@@ -19,19 +25,31 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            // With repetitions the median stands for the benchmark.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+            // Of several repetitions the quickest counts: the others were disturbed.
+            if (run.run_type == Run::RT_Aggregate || run.error_occurred)
                 continue;
+            const double time = fClock == clkCpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
             const std::string name = run.benchmark_name();
             if (name.find(fBaselineName) != std::string::npos)
-                Baseline = run.GetAdjustedRealTime();
+                Baseline = Baseline > 0 ? std::min(Baseline, time) : time;
             else if (name.find(fMeasuredName) != std::string::npos)
-                Measured = run.GetAdjustedRealTime();
+                Measured = Measured > 0 ? std::min(Measured, time) : time;
         }
     }
 
     bool Complete() const { return Baseline > 0 && Measured > 0; }
     double Ratio() const { return Measured / Baseline; }
+
+    // One line for the measure: figure, baseline, ratio, goal and whether it is met.
+    void PrintGoal(const std::string &aMeasure, const std::string &aBaselineText, double aGoal) const
+    {
+        if (!Complete()) {
+            std::printf("%s: not measured, goal <= %.1f: MISSED\n", aMeasure.c_str(), aGoal);
+            return;
+        }
+        std::printf("%s: %.1f ms, %s %.1f ms, ratio %.2f, goal <= %.1f: %s\n", aMeasure.c_str(), Measured,
+                    aBaselineText.c_str(), Baseline, Ratio(), aGoal, Ratio() <= aGoal ? "ok" : "MISSED");
+    }
 
     double Baseline = 0; // milliseconds
     double Measured = 0;
@@ -39,4 +57,5 @@ public:
 private:
     std::string fBaselineName;
     std::string fMeasuredName;
+    TClock fClock;
 };

@@ -1,6 +1,6 @@
 // The program's start: from starting the process to the first paint of its window, with
 // the large generated catalogue and 10,000 orders, next to the catalogue import plus the
-// store load of the same base directory in this process. Target: at most 1.5 times that.
+// store load of the same base directory in this process. Goal: at most 1.5 times that.
 
 #include "app/directories.h"
 #include "app/processobjects.h"
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -64,7 +65,9 @@ void BM_ImportAndLoad(benchmark::State &state)
         benchmark::DoNotOptimize(store.AuftragListeAlleAuftraege.Count());
     }
 }
-BENCHMARK(BM_ImportAndLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Wall time on both sides, as the start is timed from outside; the quickest of five runs
+// counts on either side, since the machines these run on are shared.
+BENCHMARK(BM_ImportAndLoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 void BM_StartToFirstPaint(benchmark::State &state)
 {
@@ -93,7 +96,7 @@ void BM_StartToFirstPaint(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 } // namespace
 
@@ -103,10 +106,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter("BM_ImportAndLoad", "BM_StartToFirstPaint");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.Complete())
-        std::printf("\nLarge catalogue and %d orders: import + store load %.1f ms, start to first paint %.1f ms, "
-                    "ratio %.2f (target <= 1.5)\n",
-                    kOrders, reporter.Baseline, reporter.Measured, reporter.Ratio());
+    std::printf("\n");
+    reporter.PrintGoal("Start to first paint, large catalogue and " + std::to_string(kOrders) + " orders",
+                       "import + store load", 1.5);
     benchmark::Shutdown();
     return 0;
 }

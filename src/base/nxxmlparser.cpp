@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QList>
+#include <QVarLengthArray>
 #include <QRegularExpression>
 #include <utility>
 
@@ -110,9 +111,17 @@ void RestoreEscapedLineBreaks(QString &text)
     text.replace(QStringLiteral("&#10;"), QStringLiteral("\n"), Qt::CaseInsensitive);
 }
 
+// An attribute of the last tag: views into the document, or into the scanner's
+// buffers where references or line breaks made the value differ from its text.
+struct TAttribute
+{
+    QStringView name;
+    QStringView value;
+};
+
 // Walks a document part by part: start tag, empty tag, end tag, content and
 // CDATA; everything else is skipped. Whitespace outside the root element is
-// reported as content too.
+// reported as content too. Names and values are views, valid until the next part.
 class TPartScanner
 {
 public:
@@ -129,9 +138,9 @@ public:
     bool Complete() const { return !fFailed && fRootDone; }
 
     TPartType Type = ptContent;
-    QString Name;
-    QString Value;
-    QList<std::pair<QString, QString>> Attributes;
+    QStringView Name;
+    QStringView Value;
+    QList<TAttribute> Attributes;
 
 private:
     bool Fail()
@@ -196,6 +205,9 @@ private:
     bool ReadEntityDeclaration();
     bool SkipExternalId(bool entity);
     bool ReadQuoted(QStringView &value);
+    bool ReadAttributeValue(QStringView &value);
+    // Value is the text resolved into fText, with escaped line breaks restored.
+    void TakeResolvedText();
     bool AppendReference(const QChar *s, qsizetype len, qsizetype &i, QString &out, bool attribute, int depth);
     bool AppendReplacement(QStringView text, QString &out, bool attribute, int depth);
 
@@ -203,11 +215,13 @@ private:
     const QChar *const d;
     const qsizetype n;
     qsizetype pos = 0;
-    QList<QString> fOpen;      // names of the open elements
+    QVarLengthArray<QStringView, 32> fOpen; // names of the open elements
     bool fRootDone = false;
     bool fFailed = false;
     bool fUndeclared = false;  // the last failed reference names an unknown entity
-    QString fLastTagName;      // the name the scanner reports with content
+    QStringView fLastTagName;  // the name the scanner reports with content
+    QString fText;             // content that differs from its text; reused
+    QList<QString> fAttributeTexts; // the same for the last tag's attribute values
     QHash<QString, QString> fEntities; // declared in the DTD, character references resolved
     qsizetype fExpanded = 0;
 };
@@ -223,7 +237,7 @@ bool TPartScanner::Next()
             if (pos > start) {
                 Type = ptContent;
                 Name = fLastTagName;
-                Value = QString(d + start, pos - start);
+                Value = QStringView(d + start, pos - start);
                 Attributes.clear();
                 return true;
             }
@@ -267,7 +281,7 @@ bool TPartScanner::ReadStartTag()
     if (name.isEmpty())
         return Fail();
     Attributes.clear();
-    QString value;
+    fAttributeTexts.clear();
     for (;;) {
         const qsizetype before = pos;
         SkipSpace();
@@ -295,43 +309,16 @@ bool TPartScanner::ReadStartTag()
             return Fail();
         ++pos;
         SkipSpace();
-        if (pos >= n || (d[pos] != u'"' && d[pos] != u'\''))
+        QStringView value;
+        if (!ReadAttributeValue(value))
             return Fail();
-        const QChar quote = d[pos++];
-        value.clear();
-        qsizetype start = pos;
-        for (;;) {
-            if (pos >= n)
+        for (const TAttribute &attribute : std::as_const(Attributes))
+            if (attribute.name == attribName)
                 return Fail();
-            const QChar c = d[pos];
-            if (c == quote)
-                break;
-            if (c == u'<')
-                return Fail();
-            if (c == u'&' || IsXmlSpace(c.unicode())) {
-                value.append(d + start, pos - start);
-                if (c == u'&') {
-                    if (!AppendReference(d, n, pos, value, true, 0))
-                        return Fail();
-                } else {
-                    // Attribute values are normalised: every line break or tab is one blank.
-                    value += u' ';
-                    pos += (c == u'\r' && pos + 1 < n && d[pos + 1] == u'\n') ? 2 : 1;
-                }
-                start = pos;
-            } else {
-                ++pos;
-            }
-        }
-        value.append(d + start, pos - start);
-        ++pos;
-        for (const auto &attribute : std::as_const(Attributes))
-            if (attribute.first == attribName)
-                return Fail();
-        Attributes.append({attribName.toString(), value});
+        Attributes.append({attribName, value});
     }
-    Name = name.toString();
-    Value.clear();
+    Name = name;
+    Value = {};
     fLastTagName = Name;
     if (Type == ptStartTag)
         fOpen.append(Name);
@@ -340,17 +327,68 @@ bool TPartScanner::ReadStartTag()
     return true;
 }
 
+// A quoted attribute value at pos; a view into the document unless a reference or a
+// line break makes it differ from its text.
+bool TPartScanner::ReadAttributeValue(QStringView &value)
+{
+    if (pos >= n || (d[pos] != u'"' && d[pos] != u'\''))
+        return false;
+    const QChar quote = d[pos++];
+    const qsizetype first = pos;
+    qsizetype start = pos;
+    QString resolved;
+    bool plain = true;
+    for (;;) {
+        if (pos >= n)
+            return false;
+        const QChar c = d[pos];
+        if (c == quote)
+            break;
+        if (c == u'<')
+            return false;
+        if (c == u'&' || IsXmlSpace(c.unicode())) {
+            if (c == u' ') {
+                ++pos;
+                continue;
+            }
+            plain = false;
+            resolved.append(d + start, pos - start);
+            if (c == u'&') {
+                if (!AppendReference(d, n, pos, resolved, true, 0))
+                    return false;
+            } else {
+                // Attribute values are normalised: every line break or tab is one blank.
+                resolved += u' ';
+                pos += (c == u'\r' && pos + 1 < n && d[pos + 1] == u'\n') ? 2 : 1;
+            }
+            start = pos;
+        } else {
+            ++pos;
+        }
+    }
+    if (plain) {
+        value = QStringView(d + first, pos - first);
+    } else {
+        resolved.append(d + start, pos - start);
+        fAttributeTexts.append(std::move(resolved));
+        value = fAttributeTexts.constLast();
+    }
+    ++pos;
+    return true;
+}
+
 bool TPartScanner::ReadEndTag()
 {
     pos += 2;
     const QStringView name = ReadQualifiedName();
     SkipSpace();
-    if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || fOpen.constLast() != name)
+    if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || fOpen.last() != name)
         return Fail();
     ++pos;
     Type = ptEndTag;
-    Name = fOpen.takeLast();
-    Value.clear();
+    Name = fOpen.last();
+    fOpen.removeLast();
+    Value = {};
     Attributes.clear();
     fLastTagName = Name;
     if (fOpen.isEmpty())
@@ -361,17 +399,21 @@ bool TPartScanner::ReadEndTag()
 // Content up to the next markup, references resolved, line breaks as written.
 bool TPartScanner::ReadText()
 {
-    Value.clear();
+    const qsizetype first = pos;
     qsizetype start = pos;
+    bool plain = true;
     while (pos < n) {
         const QChar c = d[pos];
         if (c == u'<')
             break;
         if (c == u'&') {
-            Value.append(d + start, pos - start);
-            if (!AppendReference(d, n, pos, Value, false, 0)) {
+            if (plain)
+                fText.truncate(0); // keeps its capacity for the next text
+            plain = false;
+            fText.append(d + start, pos - start);
+            if (!AppendReference(d, n, pos, fText, false, 0)) {
                 // The text before an unknown entity is still reported.
-                if (!fUndeclared || Value.isEmpty())
+                if (!fUndeclared || fText.isEmpty())
                     return Fail();
                 fFailed = true;
                 break;
@@ -387,16 +429,24 @@ bool TPartScanner::ReadText()
         // Text that runs into the end of the document is not complete.
         if (pos >= n)
             return Fail();
-        if (Value.isEmpty())
-            Value = QString(d + start, pos - start);
-        else
-            Value.append(d + start, pos - start);
+        if (!plain)
+            fText.append(d + start, pos - start);
     }
-    RestoreEscapedLineBreaks(Value);
+    // Without a reference the text is as written, and no escaped line break can be in it.
+    if (plain)
+        Value = QStringView(d + first, pos - first);
+    else
+        TakeResolvedText();
     Type = ptContent;
     Name = fLastTagName;
     Attributes.clear();
     return true;
+}
+
+void TPartScanner::TakeResolvedText()
+{
+    RestoreEscapedLineBreaks(fText);
+    Value = fText;
 }
 
 bool TPartScanner::ReadCData()
@@ -405,8 +455,11 @@ bool TPartScanner::ReadCData()
     const qsizetype start = pos;
     if (!SkipPast(QLatin1StringView("]]>")))
         return Fail();
-    Value = QString(d + start, pos - 3 - start);
-    RestoreEscapedLineBreaks(Value);
+    Value = QStringView(d + start, pos - 3 - start);
+    if (Value.contains(u'&')) {
+        fText = Value.toString();
+        TakeResolvedText();
+    }
     Type = ptCData;
     Name = fLastTagName;
     Attributes.clear();
@@ -795,34 +848,75 @@ bool TnxXMLParser::ScanAll()
 {
     if (!fOnScanLine)
         return false;
+    // Hands each part on as texts of its own, which a handler may keep.
+    class TCopyingHandler : public TnxXMLPartHandler
+    {
+    public:
+        TCopyingHandler(TnxXMLParser &aSender, TnxXMLScanLineEvent aReport)
+            : fSender(aSender), fReport(std::move(aReport))
+        {
+        }
+        void OnPart(const TnxXMLPart &p) override
+        {
+            fReport(fSender, p.Type, p.Elementpath.toString(), p.Element.toString(), p.Value.toString(),
+                    p.AttribName.toString(), p.AttribValue.toString());
+        }
+
+    private:
+        TnxXMLParser &fSender;
+        // The handler may set another handler meanwhile; this scan keeps its own.
+        const TnxXMLScanLineEvent fReport;
+    } handler(*this, fOnScanLine);
+    return ScanAll(handler);
+}
+
+bool TnxXMLParser::ScanAll(TnxXMLPartHandler &aHandler)
+{
     // The handler may load another document meanwhile; this scan keeps its own copy.
-    const TnxXMLScanLineEvent report = fOnScanLine;
     TPartScanner scanner(fDocument);
-    const QString none;
-    // Grows and shrinks in place; a handler that keeps a copy gets its own.
-    QString path;
-    path.reserve(128);
+    // The element path grows and shrinks in place; each open element's path ends where
+    // its parent's length says.
+    QVarLengthArray<QChar, 256> path;
+    QVarLengthArray<qsizetype, 32> parentLengths;
+    TnxXMLPart part{};
     while (scanner.Next()) {
+        part.Type = scanner.Type;
+        part.Element = scanner.Name;
+        part.Value = part.AttribName = part.AttribValue = {};
         switch (scanner.Type) {
         case ptStartTag:
         case ptEmptyTag: {
             const qsizetype parentLength = path.size();
-            path += u'/';
-            path += scanner.Name;
-            report(*this, scanner.Type, path, scanner.Name, none, none, none);
-            for (const auto &[name, value] : std::as_const(scanner.Attributes))
-                report(*this, scanner.Type, path, scanner.Name, none, name, value);
+            // Names are short: a plain loop beats a call to copy them.
+            path.resize(parentLength + 1 + scanner.Name.size());
+            QChar *out = path.data() + parentLength;
+            *out++ = u'/';
+            for (const QChar c : scanner.Name)
+                *out++ = c;
+            part.Elementpath = QStringView(path.constData(), path.size());
+            aHandler.OnPart(part);
+            for (const TAttribute &attribute : std::as_const(scanner.Attributes)) {
+                part.AttribName = attribute.name;
+                part.AttribValue = attribute.value;
+                aHandler.OnPart(part);
+            }
             if (scanner.Type == ptEmptyTag)
-                path.truncate(parentLength);
+                path.resize(parentLength);
+            else
+                parentLengths.append(parentLength);
             break;
         }
         case ptEndTag:
-            path.truncate(qMax<qsizetype>(0, path.lastIndexOf(u'/')));
-            report(*this, ptEndTag, path, scanner.Name, none, none, none);
+            path.resize(parentLengths.last());
+            parentLengths.removeLast();
+            part.Elementpath = QStringView(path.constData(), path.size());
+            aHandler.OnPart(part);
             break;
         case ptContent:
         case ptCData:
-            report(*this, scanner.Type, path, scanner.Name, scanner.Value, none, none);
+            part.Elementpath = QStringView(path.constData(), path.size());
+            part.Value = scanner.Value;
+            aHandler.OnPart(part);
             break;
         }
     }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 // The kinds of part a scan reports; the numbers are those of the scanner the
@@ -22,6 +23,29 @@ class TnxXMLParser;
 using TnxXMLScanLineEvent = std::function<void(
     TnxXMLParser &Sender, TPartType PartType, const QString &aElementpath, const QString &aElement,
     const QString &aValue, const QString &AttribName, const QString &AttribValue)>;
+
+// One part as a scan reports it, in the order and with the texts of TnxXMLScanLineEvent.
+// The views look into the document and the scan's own buffers: valid during the report only.
+struct TnxXMLPart
+{
+    TPartType Type;
+    QStringView Elementpath;
+    QStringView Element;
+    QStringView Value;
+    QStringView AttribName;
+    QStringView AttribValue;
+};
+
+// Receives the parts of a scan without a text copied for each; readers of many
+// documents (the order store) implement it.
+class TnxXMLPartHandler
+{
+public:
+    virtual void OnPart(const TnxXMLPart &aPart) = 0;
+
+protected:
+    ~TnxXMLPartHandler() = default;
+};
 
 // Holds one document in memory and turns its parts into path-carrying events.
 // The document is treated as 8-bit text like the program's files: literal
@@ -46,6 +70,8 @@ public:
     // one root element, closed, and nothing but whitespace, comments and
     // processing instructions after it. Without a handler nothing is scanned.
     bool ScanAll();
+    // The same scan, reported to aHandler.
+    bool ScanAll(TnxXMLPartHandler &aHandler);
     // True when the document's first start tag (an empty tag is not one) has
     // this name, compared without regard to case.
     bool CompareFirstStartTag(const QString &aTagName) const;

@@ -2,9 +2,12 @@
 
 bool TnxXMLPathKey::operator==(const TnxXMLPathKey &other) const
 {
-    // Most paths differ in length; ASCII needs no case folding.
+    // Most paths differ in length, and most that do not are written as the table has them.
     if (path.size() != other.path.size())
         return false;
+    if (path == other.path)
+        return true;
+    // ASCII needs no case folding.
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t a = path[i].unicode(), b = other.path[i].unicode();
         if (a == b)

@@ -20,6 +20,35 @@ TRegularFileRead WhyNotOpened(const QString &aFileName)
     return info.isFile() ? rfUnreadable : rfNotRegular;
 }
 
+#ifdef Q_OS_UNIX
+// Reads the open file to its end into aBytes; closes it. Stores and folders read thousands
+// of small files, so this reads straight into the result: the size the file had when
+// opened plus one byte, which shows its end, and more if it grows meanwhile.
+TRegularFileRead ReadToEnd(int aFd, off_t aSize, QByteArray &aBytes)
+{
+    constexpr off_t kFirstBlockLimit = off_t(1) << 26;
+    QByteArray bytes(qsizetype(qBound<off_t>(0, aSize, kFirstBlockLimit)) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(size * 2);
+        const ssize_t got = ::read(aFd, bytes.data() + size, size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(aFd);
+            return rfUnreadable;
+        }
+        if (got == 0)
+            break;
+        size += got;
+    }
+    ::close(aFd);
+    bytes.truncate(size);
+    aBytes = std::move(bytes);
+    return rfRead;
+}
+#else
 TRegularFileRead ReadAll(QFile &aFile, QByteArray &aBytes)
 {
     aBytes = aFile.readAll();
@@ -28,6 +57,7 @@ TRegularFileRead ReadAll(QFile &aFile, QByteArray &aBytes)
     aBytes.clear();
     return rfUnreadable;
 }
+#endif
 
 } // namespace
 
@@ -53,12 +83,7 @@ TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes, T
         ::close(fd);
         return rfNotRegular;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return rfUnreadable;
-    }
-    return ReadAll(file, aBytes);
+    return ReadToEnd(fd, st.st_size, aBytes);
 #else
     const QFileInfo info(aFileName);
     if (aLinks == slRefuse && info.isSymLink())

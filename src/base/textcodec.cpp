@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +33,28 @@ int ansiByte(char16_t u)
     return it == reverseTable().constEnd() ? -1 : uchar(*it);
 }
 
+// Whether a byte of 0x80..0x9F is in the text; eight bytes at a time, as most texts have none.
+bool HasWindowsOnlyByte(const QByteArray &bytes)
+{
+    constexpr quint64 kHighBits = 0xE0E0E0E0E0E0E0E0ull, kHighPattern = 0x8080808080808080ull;
+    constexpr quint64 kOnes = 0x0101010101010101ull, kTops = 0x8080808080808080ull;
+    const char *p = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        // A byte of the pattern becomes 0 here; the usual test for a zero byte finds it.
+        const quint64 x = (word & kHighBits) ^ kHighPattern;
+        if ((x - kOnes) & ~x & kTops)
+            return true;
+    }
+    for (; i < size; ++i)
+        if ((uchar(p[i]) & 0xE0) == 0x80)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool IsAnsiRepresentable(QChar c)
@@ -55,12 +78,16 @@ QByteArray EncodeAnsi(const QString &text)
 
 QString DecodeAnsi(const QByteArray &bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
+    // Windows-1252 is Latin-1 but for 0x80..0x9F: the bulk goes through Qt's vectorised
+    // Latin-1 conversion, and only a text with such bytes is gone through once more.
+    QString out = QString::fromLatin1(bytes);
+    if (!HasWindowsOnlyByte(bytes))
+        return out;
+    const uchar *b = reinterpret_cast<const uchar *>(bytes.constData());
     QChar *d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = uchar(bytes.at(i));
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighTable[b - 0x80]) : QChar(b);
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if ((b[i] & 0xE0) == 0x80)
+            d[i] = QChar(kHighTable[b[i] - 0x80]);
     return out;
 }
 

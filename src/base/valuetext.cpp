@@ -83,14 +83,14 @@ QString FormatGeneral(double x)
     return QString::fromLatin1(buf);
 }
 
-qint64 ParseInteger(const QString &text)
+qint64 ParseInteger(QStringView text)
 {
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok, 10);
     return ok ? v : 0;
 }
 
-double ParseDecimal(const QString &text)
+double ParseDecimal(QStringView text)
 {
     if (text.isEmpty())
         return 0;

@@ -12,8 +12,17 @@ QString FormatFixed(double x, int decimals, bool signedForm = false, bool emptyW
 // Shortest form with at most 15 significant digits, "." as point, "0" for zero.
 QString FormatGeneral(double x);
 // Decimal integer with optional blanks and sign; anything else gives 0.
-qint64 ParseInteger(const QString &text);
+qint64 ParseInteger(QStringView text);
+// The QString forms also take what converts to a QString only, such as a QLatin1String.
+inline qint64 ParseInteger(const QString &text)
+{
+    return ParseInteger(QStringView(text));
+}
 // Blanks removed, first "," and first "." taken as decimal point; unreadable gives 0.
-double ParseDecimal(const QString &text);
+double ParseDecimal(QStringView text);
+inline double ParseDecimal(const QString &text)
+{
+    return ParseDecimal(QStringView(text));
+}
 QString PrefixIfNotEmpty(const QString &prefix, const QString &text);
 QString SuffixIfNotEmpty(const QString &text, const QString &suffix);

@@ -1,11 +1,11 @@
 #include "orders/auftragsspeicher.h"
 
 #include "app/directories.h"
-#include "base/nxfile.h"
 #include "base/stringhelpers.h"
 #include "base/valuetext.h"
 #include "orders/autodeletevorgaben.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -51,8 +51,6 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
     if (QFileInfo(dir).isDir()) {
         // Directories too: whatever carries an order file's name is shown, as damaged
         // when it is not one.
-        QStringList names;
-        TnxFile::LoadFileNamesToStrings(dir + QStringLiteral("/*.nio"), names, true, false);
         // The file system's order changes from one listing to the next; the lists must not.
         struct TEntry
         {
@@ -60,9 +58,14 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
             QString name;
         };
         QList<TEntry> entries;
-        entries.reserve(names.size());
-        for (const QString &name : names)
-            entries.append({ParseInteger(name.left(name.lastIndexOf(u'.'))), name});
+        // Every kind of entry, without asking the file system about each.
+        QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QString name = it.fileName();
+            if (name.endsWith(u".nio", Qt::CaseInsensitive))
+                entries.append({ParseInteger(QStringView(name).first(name.size() - 4)), name});
+        }
         std::sort(entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) {
             return a.number != b.number ? a.number < b.number : a.name < b.name;
         });

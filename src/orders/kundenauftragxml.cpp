@@ -7,7 +7,6 @@
 #include "base/xmlwrite.h"
 #include "orders/kundenauftragwerte.h"
 
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -23,7 +22,7 @@ QString BoolText(bool value)
     return QString(BoolDigit(value));
 }
 
-bool BoolFromText(const QString &text)
+bool BoolFromText(QStringView text)
 {
     return ParseInteger(text) > 0;
 }
@@ -36,7 +35,7 @@ QString DateTimeText(TDateTime value)
 }
 
 // Read by position: yyyymmddhhnnss, a missing part counts as 0.
-TDateTime DateTimeFromText(const QString &text)
+TDateTime DateTimeFromText(QStringView text)
 {
     const auto part = [&text](int from, int length) { return int(ParseInteger(text.mid(from, length))); };
     const int year = part(0, 4), month = part(4, 2), day = part(6, 2);
@@ -96,72 +95,76 @@ QString OptionElement(const QString &name, const QString &itemName, const QStrin
                                    + TextElement(QStringLiteral("value"), FormatFixed(value, 1, false, false)));
 }
 
-// What the reader does with the content of an element, by its path.
-using TContentReader = std::function<void(TWerte &, const QString &)>;
+// What the reader does with the content of an element, by its path: plain functions, one
+// for each field, so that a look-up in the table leads straight to the field.
+using TContentReader = void (*)(TWerte &, QStringView);
 
-template<class Setter>
-TContentReader Text(Setter set)
+template<auto Set>
+void Text(TWerte &o, QStringView v)
 {
-    return [set](TWerte &o, const QString &v) { (o.*set)(v); };
+    (o.*Set)(v.toString());
 }
-template<class Setter>
-TContentReader Decimal(Setter set)
+template<auto Set>
+void Decimal(TWerte &o, QStringView v)
 {
-    return [set](TWerte &o, const QString &v) { (o.*set)(ParseDecimal(v)); };
+    (o.*Set)(ParseDecimal(v));
 }
-template<class Setter>
-TContentReader Integer(Setter set)
+template<auto Set>
+void Integer(TWerte &o, QStringView v)
 {
-    return [set](TWerte &o, const QString &v) { (o.*set)(qint32(ParseInteger(v))); };
+    (o.*Set)(qint32(ParseInteger(v)));
 }
-template<class Setter>
-TContentReader Boolean(Setter set)
+template<auto Set>
+void Boolean(TWerte &o, QStringView v)
 {
-    return [set](TWerte &o, const QString &v) { (o.*set)(BoolFromText(v)); };
+    (o.*Set)(BoolFromText(v));
 }
-template<class Setter>
-TContentReader Date(Setter set)
+template<auto Set>
+void Date(TWerte &o, QStringView v)
 {
-    return [set](TWerte &o, const QString &v) { (o.*set)(DateTimeFromText(v)); };
+    (o.*Set)(DateTimeFromText(v));
 }
 
-// Reads one part of a diameter: getter and setter of the side's diameter.
-TContentReader DiameterPart(Tgpl6Durchmesser (TWerte::*get)() const,
-                            void (TWerte::*set)(const Tgpl6Durchmesser &), int part)
+// Reads one part of a diameter (1, 2 or 0 for elliptic) through the side's getter and setter.
+template<auto Get, auto Set, int Part>
+void DiameterPart(TWerte &o, QStringView v)
 {
-    return [get, set, part](TWerte &o, const QString &v) {
-        Tgpl6Durchmesser dm = (o.*get)();
-        if (part == 1)
-            dm.dm1 = qint32(ParseInteger(v));
-        else if (part == 2)
-            dm.dm2 = qint32(ParseInteger(v));
-        else
-            dm.elliptisch = BoolFromText(v);
-        (o.*set)(dm);
-    };
+    Tgpl6Durchmesser dm = (o.*Get)();
+    if constexpr (Part == 1)
+        dm.dm1 = qint32(ParseInteger(v));
+    else if constexpr (Part == 2)
+        dm.dm2 = qint32(ParseInteger(v));
+    else
+        dm.elliptisch = BoolFromText(v);
+    (o.*Set)(dm);
 }
 
 // Reads one value of an eye: the order's eye and the eye's field.
 using TEye = TLYROrderAuge &(TWerte::*)();
-template<class Field, class Parse>
-TContentReader EyeValue(TEye eye, Field TLYROrderAuge::*field, Parse parse)
+template<TEye Eye, auto Field>
+void EyeDecimal(TWerte &o, QStringView v)
 {
-    return [eye, field, parse](TWerte &o, const QString &v) { (o.*eye)().*field = Field(parse(v)); };
+    (o.*Eye)().*Field = ParseDecimal(v);
+}
+template<TEye Eye, auto Field>
+void EyeInteger(TWerte &o, QStringView v)
+{
+    (o.*Eye)().*Field = qint32(ParseInteger(v));
 }
 
 // The refraction of one eye, and its fitting height in the frame.
-template<class Add>
-void AddEyeReaders(const Add &add, const char *side, const char *letter, TEye eye)
+template<TEye Eye, class Add>
+void AddEyeReaders(const Add &add, const char *side, const char *letter)
 {
     const auto path = [side](const char *field) { return QByteArray("refraction/") + side + '/' + field; };
-    add(path("sphere"), EyeValue(eye, &TLYROrderAuge::Sph, ParseDecimal));
-    add(path("cylinder/power"), EyeValue(eye, &TLYROrderAuge::Cyl, ParseDecimal));
-    add(path("cylinder/axis"), EyeValue(eye, &TLYROrderAuge::Achse, ParseInteger));
-    add(path("addition"), EyeValue(eye, &TLYROrderAuge::Add, ParseDecimal));
-    add(path("prism"), EyeValue(eye, &TLYROrderAuge::Prisma, ParseDecimal));
-    add(path("base"), EyeValue(eye, &TLYROrderAuge::Basis, ParseInteger));
-    add(path("PD"), EyeValue(eye, &TLYROrderAuge::Pd, ParseDecimal));
-    add(QByteArray("Frame/") + letter + "Hoehe", EyeValue(eye, &TLYROrderAuge::Hoehe, ParseDecimal));
+    add(path("sphere"), EyeDecimal<Eye, &TLYROrderAuge::Sph>);
+    add(path("cylinder/power"), EyeDecimal<Eye, &TLYROrderAuge::Cyl>);
+    add(path("cylinder/axis"), EyeInteger<Eye, &TLYROrderAuge::Achse>);
+    add(path("addition"), EyeDecimal<Eye, &TLYROrderAuge::Add>);
+    add(path("prism"), EyeDecimal<Eye, &TLYROrderAuge::Prisma>);
+    add(path("base"), EyeInteger<Eye, &TLYROrderAuge::Basis>);
+    add(path("PD"), EyeDecimal<Eye, &TLYROrderAuge::Pd>);
+    add(QByteArray("Frame/") + letter + "Hoehe", EyeDecimal<Eye, &TLYROrderAuge::Hoehe>);
 }
 
 const TnxXMLPathTable<TContentReader> &ContentReaders()
@@ -169,76 +172,132 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
     static const TnxXMLPathTable<TContentReader> readers = [] {
         TnxXMLPathTable<TContentReader> r;
         const auto add = [&r](const QByteArray &path, TContentReader reader) {
-            r.Insert(QStringLiteral("/lyrorder/") + QString::fromLatin1(path), std::move(reader));
+            // Spelt as the program writes them, which the table finds quickest.
+            r.Insert(QStringLiteral("/LYROrder/") + QString::fromLatin1(path), reader);
         };
-        add("order-id", Integer(&TWerte::SetAuftragsNr));
-        add("orderdetails/kommision", Text(&TWerte::SetKommission));
-        add("orderdetails/Bestellstatus", [](TWerte &o, const QString &v) {
+        add("order-id", Integer<&TWerte::SetAuftragsNr>);
+        add("orderdetails/kommision", Text<&TWerte::SetKommission>);
+        add("orderdetails/Bestellstatus", [](TWerte &o, QStringView v) {
             o.SetBestellStatus(BestellstatusFromCode(ParseInteger(v)));
         });
-        add("orderdetails/ErstelltAm", Date(&TWerte::SetErstelltAm));
-        add("orderdetails/GeaendertAm", Date(&TWerte::SetGeaendertAm));
-        add("orderdetails/BestelltAm", Date(&TWerte::SetBestelltAm));
-        add("lens/code", Text(&TWerte::SetGlasEDV));
-        add("lens/name", Text(&TWerte::SetGlasName));
-        add("lens/diameter/right/value1", DiameterPart(&TWerte::RDM, &TWerte::SetRDM, 1));
-        add("lens/diameter/right/value2", DiameterPart(&TWerte::RDM, &TWerte::SetRDM, 2));
-        add("lens/diameter/right/elliptic", DiameterPart(&TWerte::RDM, &TWerte::SetRDM, 0));
-        add("lens/diameter/left/value1", DiameterPart(&TWerte::LDM, &TWerte::SetLDM, 1));
-        add("lens/diameter/left/value2", DiameterPart(&TWerte::LDM, &TWerte::SetLDM, 2));
-        add("lens/diameter/left/elliptic", DiameterPart(&TWerte::LDM, &TWerte::SetLDM, 0));
-        add("lens/coating/name", Text(&TWerte::SetVergName));
-        add("lens/coating/code", Text(&TWerte::SetVergEDV));
-        add("lens/LO2", Boolean(&TWerte::SetLo2));
-        add("lens/color/name", Text(&TWerte::SetFarbName));
-        add("lens/color/code", Text(&TWerte::SetFarbEDV));
-        add("lens/options1/name", Text(&TWerte::SetOption1Name));
-        add("lens/options1/code", Text(&TWerte::SetOption1Edv));
-        add("lens/options1/value", Decimal(&TWerte::SetOption1Wert));
-        add("lens/options2/name", Text(&TWerte::SetOption2Name));
-        add("lens/options2/code", Text(&TWerte::SetOption2Edv));
-        add("lens/options2/value", Decimal(&TWerte::SetOption2Wert));
-        add("lens/options3/name", Text(&TWerte::SetOption3Name));
-        add("lens/options3/code", Text(&TWerte::SetOption3Edv));
-        add("lens/options3/value", Decimal(&TWerte::SetOption3Wert));
-        AddEyeReaders(add, "right", "R", &TWerte::Rechts);
-        AddEyeReaders(add, "left", "L", &TWerte::Links);
-        add("Frame/FSW", Decimal(&TWerte::SetFassungsscheibenwinkel));
-        add("Frame/FVN", Decimal(&TWerte::SetFassungsvorneigung));
-        add("Frame/HSA", Decimal(&TWerte::SetHSA));
-        add("EKPreise/EKGlasR", Decimal(&TWerte::SetEKPreisGlasR));
-        add("EKPreise/EKGlasL", Decimal(&TWerte::SetEKPreisGlasL));
-        add("EKPreise/EKVergR", Decimal(&TWerte::SetEKPreisVergR));
-        add("EKPreise/EKVergL", Decimal(&TWerte::SetEKPreisVergL));
-        add("EKPreise/EKFarbR", Decimal(&TWerte::SetEKPreisFarbR));
-        add("EKPreise/EKFarbL", Decimal(&TWerte::SetEKPreisFarbL));
-        add("EKPreise/EKOpt1R", Decimal(&TWerte::SetEKPreisOpt1R));
-        add("EKPreise/EKOpt1L", Decimal(&TWerte::SetEKPreisOpt1L));
-        add("EKPreise/EKOpt2R", Decimal(&TWerte::SetEKPreisOpt2R));
-        add("EKPreise/EKOpt2L", Decimal(&TWerte::SetEKPreisOpt2L));
-        add("EKPreise/EKOpt3R", Decimal(&TWerte::SetEKPreisOpt3R));
-        add("EKPreise/EKOpt3L", Decimal(&TWerte::SetEKPreisOpt3L));
-        add("Tracer/Fertigrandung", Boolean(&TWerte::SetFertigrandung));
-        add("Tracer/ScheibenBreite", Decimal(&TWerte::SetScheibenBreite));
-        add("Tracer/ScheibenHoehe", Decimal(&TWerte::SetScheibenHoehe));
-        add("Tracer/AZG", Decimal(&TWerte::SetAZG));
-        add("Tracer/Mindestranddicke", Decimal(&TWerte::SetMindestranddicke));
-        add("Tracer/Poliert", Boolean(&TWerte::SetGlasPoliert));
-        add("Tracer/Fassungstyp", [](TWerte &o, const QString &v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
-        add("Tracer/Tracerdata128", Text(&TWerte::SetTracerdata128));
-        add("Tracer/TracerdataNidek", Text(&TWerte::SetTracerdataNidek));
-        add("Individual/Progression", Integer(&TWerte::SetProgression));
-        add("Individual/Inset", Decimal(&TWerte::SetInset));
-        add("Individual/DesignTyp", Text(&TWerte::SetDesigntyp));
-        add("Individual/ReadDistance", Decimal(&TWerte::SetReadDistance));
-        add("Individual/Gravur", Text(&TWerte::SetGravur));
-        add("comment", Text(&TWerte::SetKommentar));
-        add("protokoll", Text(&TWerte::SetProtokoll));
-        add("memo", Text(&TWerte::SetNotiz));
+        add("orderdetails/ErstelltAm", Date<&TWerte::SetErstelltAm>);
+        add("orderdetails/GeaendertAm", Date<&TWerte::SetGeaendertAm>);
+        add("orderdetails/BestelltAm", Date<&TWerte::SetBestelltAm>);
+        add("lens/code", Text<&TWerte::SetGlasEDV>);
+        add("lens/name", Text<&TWerte::SetGlasName>);
+        add("lens/diameter/right/value1", DiameterPart<&TWerte::RDM, &TWerte::SetRDM, 1>);
+        add("lens/diameter/right/value2", DiameterPart<&TWerte::RDM, &TWerte::SetRDM, 2>);
+        add("lens/diameter/right/elliptic", DiameterPart<&TWerte::RDM, &TWerte::SetRDM, 0>);
+        add("lens/diameter/left/value1", DiameterPart<&TWerte::LDM, &TWerte::SetLDM, 1>);
+        add("lens/diameter/left/value2", DiameterPart<&TWerte::LDM, &TWerte::SetLDM, 2>);
+        add("lens/diameter/left/elliptic", DiameterPart<&TWerte::LDM, &TWerte::SetLDM, 0>);
+        add("lens/coating/name", Text<&TWerte::SetVergName>);
+        add("lens/coating/code", Text<&TWerte::SetVergEDV>);
+        add("lens/LO2", Boolean<&TWerte::SetLo2>);
+        add("lens/color/name", Text<&TWerte::SetFarbName>);
+        add("lens/color/code", Text<&TWerte::SetFarbEDV>);
+        add("lens/options1/name", Text<&TWerte::SetOption1Name>);
+        add("lens/options1/code", Text<&TWerte::SetOption1Edv>);
+        add("lens/options1/value", Decimal<&TWerte::SetOption1Wert>);
+        add("lens/options2/name", Text<&TWerte::SetOption2Name>);
+        add("lens/options2/code", Text<&TWerte::SetOption2Edv>);
+        add("lens/options2/value", Decimal<&TWerte::SetOption2Wert>);
+        add("lens/options3/name", Text<&TWerte::SetOption3Name>);
+        add("lens/options3/code", Text<&TWerte::SetOption3Edv>);
+        add("lens/options3/value", Decimal<&TWerte::SetOption3Wert>);
+        AddEyeReaders<&TWerte::Rechts>(add, "right", "R");
+        AddEyeReaders<&TWerte::Links>(add, "left", "L");
+        add("Frame/FSW", Decimal<&TWerte::SetFassungsscheibenwinkel>);
+        add("Frame/FVN", Decimal<&TWerte::SetFassungsvorneigung>);
+        add("Frame/HSA", Decimal<&TWerte::SetHSA>);
+        add("EKPreise/EKGlasR", Decimal<&TWerte::SetEKPreisGlasR>);
+        add("EKPreise/EKGlasL", Decimal<&TWerte::SetEKPreisGlasL>);
+        add("EKPreise/EKVergR", Decimal<&TWerte::SetEKPreisVergR>);
+        add("EKPreise/EKVergL", Decimal<&TWerte::SetEKPreisVergL>);
+        add("EKPreise/EKFarbR", Decimal<&TWerte::SetEKPreisFarbR>);
+        add("EKPreise/EKFarbL", Decimal<&TWerte::SetEKPreisFarbL>);
+        add("EKPreise/EKOpt1R", Decimal<&TWerte::SetEKPreisOpt1R>);
+        add("EKPreise/EKOpt1L", Decimal<&TWerte::SetEKPreisOpt1L>);
+        add("EKPreise/EKOpt2R", Decimal<&TWerte::SetEKPreisOpt2R>);
+        add("EKPreise/EKOpt2L", Decimal<&TWerte::SetEKPreisOpt2L>);
+        add("EKPreise/EKOpt3R", Decimal<&TWerte::SetEKPreisOpt3R>);
+        add("EKPreise/EKOpt3L", Decimal<&TWerte::SetEKPreisOpt3L>);
+        add("Tracer/Fertigrandung", Boolean<&TWerte::SetFertigrandung>);
+        add("Tracer/ScheibenBreite", Decimal<&TWerte::SetScheibenBreite>);
+        add("Tracer/ScheibenHoehe", Decimal<&TWerte::SetScheibenHoehe>);
+        add("Tracer/AZG", Decimal<&TWerte::SetAZG>);
+        add("Tracer/Mindestranddicke", Decimal<&TWerte::SetMindestranddicke>);
+        add("Tracer/Poliert", Boolean<&TWerte::SetGlasPoliert>);
+        add("Tracer/FassungsTyp", [](TWerte &o, QStringView v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
+        add("Tracer/Tracerdata128", Text<&TWerte::SetTracerdata128>);
+        add("Tracer/TracerdataNidek", Text<&TWerte::SetTracerdataNidek>);
+        add("Individual/Progression", Integer<&TWerte::SetProgression>);
+        add("Individual/Inset", Decimal<&TWerte::SetInset>);
+        add("Individual/Designtyp", Text<&TWerte::SetDesigntyp>);
+        add("Individual/ReadDistance", Decimal<&TWerte::SetReadDistance>);
+        add("Individual/Gravur", Text<&TWerte::SetGravur>);
+        add("comment", Text<&TWerte::SetKommentar>);
+        add("protokoll", Text<&TWerte::SetProtokoll>);
+        add("memo", Text<&TWerte::SetNotiz>);
         return r;
     }();
     return readers;
 }
+
+// Reads the parts of an order document into the values, and what decides whether it is whole.
+class TOrderReader : public TnxXMLPartHandler
+{
+public:
+    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte) {}
+
+    void OnPart(const TnxXMLPart &aPart) override
+    {
+        switch (aPart.Type) {
+        case ptStartTag:
+        case ptEmptyTag:
+            // The path of an element below none is "/" and its name.
+            if (aPart.Elementpath.size() == aPart.Element.size() + 1)
+                OrderRoot = aPart.Elementpath.compare(u"/lyrorder", Qt::CaseInsensitive) == 0;
+            if (!aPart.AttribName.isEmpty() && aPart.AttribName.compare(u"side", Qt::CaseInsensitive) == 0
+                && aPart.Elementpath.compare(u"/lyrorder/lens", Qt::CaseInsensitive) == 0)
+                ReadSide(aPart.AttribValue);
+            break;
+        case ptContent:
+        case ptCData: {
+            const TContentReader *reader = ContentReaders().Find(aPart.Elementpath);
+            if (!reader)
+                break;
+            (*reader)(fWerte, aPart.Value);
+            constexpr QStringView orderIdPath = u"/lyrorder/order-id";
+            if (aPart.Elementpath.size() == orderIdPath.size()
+                && aPart.Elementpath.compare(orderIdPath, Qt::CaseInsensitive) == 0)
+                OrderId = ParseInteger(aPart.Value);
+            break;
+        }
+        case ptEndTag:
+            break;
+        }
+    }
+
+    bool OrderRoot = false;
+    // As written, before it is cut to the field's size.
+    std::optional<qint64> OrderId;
+
+private:
+    void ReadSide(QStringView aSide)
+    {
+        if (aSide.compare(u"both", Qt::CaseInsensitive) == 0) {
+            fWerte.SetRVorhanden(true);
+            fWerte.SetLVorhanden(true);
+        } else if (aSide.compare(u"right", Qt::CaseInsensitive) == 0) {
+            fWerte.SetRVorhanden(true);
+        } else if (aSide.compare(u"left", Qt::CaseInsensitive) == 0) {
+            fWerte.SetLVorhanden(true);
+        }
+    }
+
+    TWerte &fWerte;
+};
 
 } // namespace
 
@@ -246,51 +305,12 @@ bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &
 {
     TnxXMLParser parser;
     parser.LoadFromBuffer(aBytes);
-    const TnxXMLPathTable<TContentReader> &readers = ContentReaders();
-    static const QString rootPath = QStringLiteral("/lyrorder");
-    static const QString lensPath = QStringLiteral("/lyrorder/lens");
-    static const QString orderIdPath = QStringLiteral("/lyrorder/order-id");
-    bool orderRoot = false;
-    // As written, before it is cut to the field's size.
-    std::optional<qint64> orderId;
-    parser.SetOnScanLine([&aWerte, &readers, &orderRoot, &orderId](
-                             TnxXMLParser &, TPartType partType, const QString &aElementpath, const QString &,
-                             const QString &aValue, const QString &AttribName, const QString &AttribValue) {
-        switch (partType) {
-        case ptStartTag:
-        case ptEmptyTag:
-            if (aElementpath.lastIndexOf(u'/') == 0)
-                orderRoot = aElementpath.compare(rootPath, Qt::CaseInsensitive) == 0;
-            if (AttribName.compare(u"side", Qt::CaseInsensitive) == 0
-                && aElementpath.compare(lensPath, Qt::CaseInsensitive) == 0) {
-                if (AttribValue.compare(u"both", Qt::CaseInsensitive) == 0) {
-                    aWerte.SetRVorhanden(true);
-                    aWerte.SetLVorhanden(true);
-                } else if (AttribValue.compare(u"right", Qt::CaseInsensitive) == 0) {
-                    aWerte.SetRVorhanden(true);
-                } else if (AttribValue.compare(u"left", Qt::CaseInsensitive) == 0) {
-                    aWerte.SetLVorhanden(true);
-                }
-            }
-            break;
-        case ptContent:
-        case ptCData: {
-            const TContentReader *reader = readers.Find(aElementpath);
-            if (!reader)
-                break;
-            (*reader)(aWerte, aValue);
-            if (aElementpath.compare(orderIdPath, Qt::CaseInsensitive) == 0)
-                orderId = ParseInteger(aValue);
-            break;
-        }
-        case ptEndTag:
-            break;
-        }
-    });
+    TOrderReader reader(aWerte);
     // Only a whole document is an order: a file cut short by a full disk reads
     // well up to the cut and would go out without the rest.
-    const bool complete = parser.ScanAll();
-    return complete && orderRoot && orderId && *orderId > 0 && *orderId <= std::numeric_limits<qint32>::max();
+    const bool complete = parser.ScanAll(reader);
+    return complete && reader.OrderRoot && reader.OrderId && *reader.OrderId > 0
+           && *reader.OrderId <= std::numeric_limits<qint32>::max();
 }
 
 QString KundenauftragXml(TLYROrderKundenauftragWerte &w)

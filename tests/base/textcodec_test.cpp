@@ -18,6 +18,28 @@ TEST(TextCodec, KnownCharacters)
     EXPECT_EQ(EncodeAnsi(QString::fromUtf8("a\u0141b\U0001F600c")), QByteArray("a?b?c"));
 }
 
+// Texts are searched for the bytes only Windows-1252 has eight at a time: one such byte
+// (or a neighbour of their range) at every place of a short and a longer text.
+TEST(TextCodec, WindowsOnlyByteAnywhereInTheText)
+{
+    const struct
+    {
+        char byte;
+        char16_t character;
+    } cases[] = {{'\x80', u'\u20AC'}, {'\x9F', u'\u0178'}, {'\x7F', u'\x7F'}, {'\xA0', u'\xA0'}, {'\xE4', u'\xE4'}};
+    for (const auto &c : cases) {
+        for (const qsizetype size : {qsizetype(5), qsizetype(21)}) {
+            for (qsizetype at = 0; at < size; ++at) {
+                QByteArray bytes(size, 'a');
+                bytes[at] = c.byte;
+                QString expected(size, u'a');
+                expected[at] = QChar(c.character);
+                EXPECT_EQ(DecodeAnsi(bytes), expected) << int(uchar(c.byte)) << " at " << at << " of " << size;
+            }
+        }
+    }
+}
+
 TEST(TextCodec, DecodeByByteOrderMark)
 {
     EXPECT_EQ(DecodeText("\xEF\xBB\xBF\xC3\xA4"), QStringLiteral("ä"));
