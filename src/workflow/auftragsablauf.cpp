@@ -296,6 +296,15 @@ TFormularAuswahl TAuftragsablauf::FormularAuswahl() const
     return auswahl;
 }
 
+QList<TLYROrderKundenauftragWerte> TAuftragsablauf::FormularAuftraege() const
+{
+    const TFormularAuswahl auswahl = FormularAuswahl();
+    if (!auswahl.Beschaedigt.isEmpty())
+        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht gedruckt: %1")
+                              .arg(auswahl.Beschaedigt.join(QStringLiteral(", "))));
+    return auswahl.Auftraege;
+}
+
 void TAuftragsablauf::Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef)
 {
     fTab = aTab;

@@ -57,6 +57,8 @@ public:
     TAuftragsSchalter Schalter() const;
     // The marked orders of the active list in list order, or the chosen one when none is marked.
     TFormularAuswahl FormularAuswahl() const;
+    // What "Bestellformular drucken" prints: FormularAuswahl, the damaged files left out said.
+    QList<TLYROrderKundenauftragWerte> FormularAuftraege() const;
 
     // The view state, and its change notice: told once at the end of an operation or a
     // reload that changed it.

@@ -739,9 +739,11 @@ TEST_F(AuftragsablaufTest, ActionsAreEnabledOnlyWhereTheyCanAct)
         EXPECT_EQ((std::array<bool, 6>{p.StatusEintraege, p.ZurueckstellenFrei, p.Geloeschte, p.NeuLaden,
                                        p.Buttonleiste, veroeffentlicht.DfueLaeuft}),
                   (std::array<bool, 6>{!f.dfue, !f.dfue, !f.dfue, !f.dfue, !f.dfue, f.dfue}));
-        EXPECT_EQ(p.ZurueckstellenText, p.ZurueckgestelltBild ? QStringLiteral("Auftrag wieder zur Bestellung &freigeben")
-                                                              : QStringLiteral("Auftrag &zurückstellen"));
-        EXPECT_EQ(p.ZurueckstellenBild, p.ZurueckgestelltBild ? QStringLiteral("auftragstop") : QStringLiteral("auftraggo"));
+        EXPECT_EQ(p.ZurueckstellenText, p.ZurueckgestelltBild
+                                            ? QStringLiteral("Auftrag wieder zur Bestellung &freigeben")
+                                            : QStringLiteral("Auftrag &zurückstellen"));
+        EXPECT_EQ(p.ZurueckstellenBild,
+                  p.ZurueckgestelltBild ? QStringLiteral("auftragstop") : QStringLiteral("auftraggo"));
     }
 }
 

@@ -232,7 +232,8 @@ void TFormHauptfenster::MenuesAnlegen()
     fPopupMenu->addAction(fSbNichtBestellen);
     fPopupMenu->addSeparator();
     const auto statusEintrag = [this](const QString &aText, TStatusEintrag aEintrag) {
-        QAction *eintrag = fPopupMenu->addAction(aText, this, [this, aEintrag] { fAblauf->StatusEintragAusfuehren(aEintrag); });
+        QAction *eintrag =
+            fPopupMenu->addAction(aText, this, [this, aEintrag] { fAblauf->StatusEintragAusfuehren(aEintrag); });
         fStatusEintraege.append(eintrag);
         return eintrag;
     };
@@ -427,13 +428,10 @@ void TFormHauptfenster::DfueProtokollAnsehen(bool aAn)
 
 void TFormHauptfenster::BestellformularDrucken()
 {
-    const TFormularAuswahl auswahl = fAblauf->FormularAuswahl();
-    if (!auswahl.Beschaedigt.isEmpty())
-        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht gedruckt: %1")
-                              .arg(auswahl.Beschaedigt.join(QStringLiteral(", "))));
-    if (auswahl.Auftraege.isEmpty())
+    const QList<TLYROrderKundenauftragWerte> auftraege = fAblauf->FormularAuftraege();
+    if (auftraege.isEmpty())
         return;
-    TBestellformularVorschau vorschau(TBestellformular(auswahl.Auftraege, IniG().Optiker_KdNr()), fMeldungen, this);
+    TBestellformularVorschau vorschau(TBestellformular(auftraege, IniG().Optiker_KdNr()), fMeldungen, this);
     vorschau.exec();
 }
 
