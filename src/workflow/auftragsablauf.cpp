@@ -4,6 +4,7 @@
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
 #include "base/stringhelpers.h"
+#include "models/auftragsspeichermeldungen.h"
 #include "orders/geloeschteauftraege.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/bestellstatussetzen.h"
@@ -76,15 +77,13 @@ THindernis HindernisVon(const TLYROrderKundenAuftrag &aAuftrag)
 
 TAuftragsablauf::TAuftragsablauf(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aMeldungen,
                                  TAuftragBearbeiten aBearbeiten)
-    : fSpeicher(aSpeicher), fMeldungen(aMeldungen), fBearbeiten(std::move(aBearbeiten))
+    : fSpeicher(aSpeicher), fMeldungen(aMeldungen), fBearbeiten(std::move(aBearbeiten)),
+      fNeuLadenMeldungen(std::make_unique<TAuftragsspeicherMeldungen>(aSpeicher))
 {
-    fSpeicher.SetOnAfterReload([this] { NachNeuLaden(); });
+    QObject::connect(fNeuLadenMeldungen.get(), &TAuftragsspeicherMeldungen::ResetBeendet, [this] { NachNeuLaden(); });
 }
 
-TAuftragsablauf::~TAuftragsablauf()
-{
-    fSpeicher.SetOnAfterReload({});
-}
+TAuftragsablauf::~TAuftragsablauf() = default;
 
 TAuftragsablauf::TSchritt::~TSchritt()
 {

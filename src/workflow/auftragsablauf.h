@@ -11,8 +11,10 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
+class TAuftragsspeicherMeldungen;
 class TNoticesAndQuestions;
 
 // What the order form prints: copies of the orders, so that a reload while the
@@ -208,4 +210,5 @@ private:
     // Nesting of the running operations.
     int fTiefe = 0;
     TAnsichtszustand fVeroeffentlicht;
+    std::unique_ptr<TAuftragsspeicherMeldungen> fNeuLadenMeldungen;
 };
