@@ -49,7 +49,8 @@ public:
     TAuftragsTab AktiverTab() const { return fTab; }
     TLYROrderKundenauftragListe &AktiveListe() const { return Liste(fTab); }
 
-    // The user chose a tab or a row of the active tab's list (-1: none).
+    // Activates a tab with no order chosen, or chooses a row of the active tab's list
+    // (-1: none); the user's choices are TabWaehlen and ZeileWaehlen.
     void SetAktiverTab(TAuftragsTab aTab);
     void SetGewaehlteZeile(int aZeile);
     // The chosen entry of the active list; null when none is chosen or it is gone.
@@ -94,6 +95,9 @@ public:
     void AuftraegeNeuLaden();
     // Activates the tab that lists the order (open, ordered, arrived) and chooses it.
     void AuftragAuswaehlen(qint32 aAuftragsNr);
+
+    // The commands of the window's buttons, menus, keys and context menu, and what
+    // they are made of; each tells the user why it could not act.
 
     // A new order, with aVorlageNr above 0 a copy of that order's lenses and values
     // (see VorlageUebernehmen). Returns the new number; 0 when the entry was not
