@@ -18,6 +18,8 @@ public:
     void SetItemindex(int aRow) override;
     // Rebuilds the sorted view from the owner's cells of the sort column.
     void Resort();
+    // The data row shown at a display position, -1 outside.
+    int ShownRow(int aPosition) const { return DataRow(aPosition); }
 
 protected:
     int DataRow(int aPosition) const override { return fSortListGd.DataRow(aPosition); }

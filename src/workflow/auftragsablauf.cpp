@@ -4,6 +4,7 @@
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
 #include "base/stringhelpers.h"
+#include "models/auftragsspeichermeldungen.h"
 #include "orders/geloeschteauftraege.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/bestellstatussetzen.h"
@@ -76,8 +77,61 @@ THindernis HindernisVon(const TLYROrderKundenAuftrag &aAuftrag)
 
 TAuftragsablauf::TAuftragsablauf(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aMeldungen,
                                  TAuftragBearbeiten aBearbeiten)
-    : fSpeicher(aSpeicher), fMeldungen(aMeldungen), fBearbeiten(std::move(aBearbeiten))
+    : fSpeicher(aSpeicher), fMeldungen(aMeldungen), fBearbeiten(std::move(aBearbeiten)),
+      fNeuLadenMeldungen(std::make_unique<TAuftragsspeicherMeldungen>(aSpeicher))
 {
+    QObject::connect(fNeuLadenMeldungen.get(), &TAuftragsspeicherMeldungen::ResetBeendet, [this] { NachNeuLaden(); });
+}
+
+TAuftragsablauf::~TAuftragsablauf() = default;
+
+TAuftragsablauf::TSchritt::~TSchritt()
+{
+    if (--fAblauf.fTiefe == 0)
+        fAblauf.Veroeffentlichen();
+}
+
+void TAuftragsablauf::Warnen(const std::exception &aFehler) const
+{
+    fMeldungen.Warn(ExceptionMessage(aFehler));
+}
+
+void TAuftragsablauf::Veroeffentlichen()
+{
+    TAnsichtszustand zustand = Zustand();
+    if (zustand == fVeroeffentlicht)
+        return;
+    fVeroeffentlicht = std::move(zustand);
+    if (OnZustandGeaendert)
+        OnZustandGeaendert(fVeroeffentlicht);
+}
+
+void TAuftragsablauf::NachNeuLaden()
+{
+    // Also a reload the transmission asked for: the details and buttons follow at once.
+    const TSchritt schritt(*this);
+    ++fStand;
+}
+
+TAnsichtszustand TAuftragsablauf::Zustand() const
+{
+    TAnsichtszustand z;
+    z.Tabs[tabZuBestellen] = {true, fSpeicher.OffenCaption()};
+    z.Tabs[tabBestellt] = {true, fSpeicher.BestelltCaption()};
+    z.Tabs[tabVorhanden] = {true, fSpeicher.VorhandenCaption()};
+    z.Tabs[tabSuchen] = {SucheAktiv(), fSpeicher.SuchenCaption()};
+    z.AktiverTab = fTab;
+    z.GewaehlteZeile = GewaehlteZeile();
+    if (z.GewaehlteZeile >= 0)
+        z.Gewaehlt = fAuswahl;
+    for (const TLYROrderKundenAuftrag *auftrag : Markierte())
+        z.Markiert.append(auftrag->AuftragsRef());
+    z.Suchtext = fSpeicher.Suchtext();
+    z.Schalter = Schalter();
+    z.DfueLaeuft = fDfueLaeuft;
+    z.Stand = fStand;
+    z.Suchstand = fSuchstand;
+    return z;
 }
 
 TLYROrderKundenauftragListe &TAuftragsablauf::Liste(TAuftragsTab aTab) const
@@ -97,6 +151,7 @@ TLYROrderKundenauftragListe &TAuftragsablauf::Liste(TAuftragsTab aTab) const
 
 void TAuftragsablauf::SetAktiverTab(TAuftragsTab aTab)
 {
+    const TSchritt schritt(*this);
     if (aTab == tabSuchen && fTab != tabSuchen)
         VorDerSucheMerken();
     fTab = aTab;
@@ -105,8 +160,56 @@ void TAuftragsablauf::SetAktiverTab(TAuftragsTab aTab)
 
 void TAuftragsablauf::SetGewaehlteZeile(int aZeile)
 {
+    const TSchritt schritt(*this);
     const TLYROrderKundenAuftrag *auftrag = AktiveListe().Auftrag(aZeile);
     fAuswahl = auftrag ? auftrag->AuftragsRef() : TLYROrderAuftragsRef{};
+}
+
+void TAuftragsablauf::ErsteZeileWaehlen()
+{
+    const TLYROrderKundenauftragListe &liste = AktiveListe();
+    for (int i = 0; i < liste.Count(); ++i)
+        if (TLYROrderKundenAuftrag *auftrag = liste.Auftrag(i))
+            auftrag->SetMarkiert(false);
+    const int zeile = ErsteZeile ? ErsteZeile(fTab) : (liste.Count() > 0 ? 0 : -1);
+    TLYROrderKundenAuftrag *erster = liste.Auftrag(zeile);
+    if (erster)
+        erster->SetMarkiert(true);
+    fAuswahl = erster ? erster->AuftragsRef() : TLYROrderAuftragsRef{};
+}
+
+void TAuftragsablauf::TabWaehlen(TAuftragsTab aTab)
+{
+    const TSchritt schritt(*this);
+    SetAktiverTab(aTab);
+    ErsteZeileWaehlen();
+}
+
+void TAuftragsablauf::ZeileWaehlen(TAuftragsTab aTab, int aZeile)
+{
+    if (aTab == fTab)
+        SetGewaehlteZeile(aZeile);
+}
+
+void TAuftragsablauf::MarkierungGeaendert()
+{
+    // The marks are in the orders already; the state tells what they enable.
+    const TSchritt schritt(*this);
+}
+
+void TAuftragsablauf::SucheEingeben(const QString &aText)
+{
+    const TSchritt schritt(*this);
+    Suchen(aText);
+    // A hit is chosen as a click on the tab chooses one: the first row shown.
+    if (fTab == tabSuchen && GewaehlteZeile() < 0)
+        ErsteZeileWaehlen();
+}
+
+void TAuftragsablauf::DfueLaeuftSetzen(bool aLaeuft)
+{
+    const TSchritt schritt(*this);
+    fDfueLaeuft = aLaeuft;
 }
 
 TLYROrderKundenAuftrag *TAuftragsablauf::GewaehlterAuftrag() const
@@ -127,15 +230,21 @@ bool TAuftragsablauf::OffenGelistet(const TLYROrderKundenAuftrag &aAuftrag) cons
 TAuftragsSchalter TAuftragsablauf::Schalter() const
 {
     TAuftragsSchalter s;
+    // While this window's transmission waits for the server no order is changed here.
+    const bool frei = !fDfueLaeuft;
+    s.Neu = s.StatusEintraege = s.ZurueckstellenFrei = s.Geloeschte = s.NeuLaden = s.Buttonleiste = frei;
     const TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
     s.Formular = auftrag || !Markierte().isEmpty();
-    if (!auftrag)
-        return s;
-    s.NeuVorlage = s.Loeschen = s.StatusMenue = true;
-    s.Aendern = OffenGelistet(*auftrag);
-    s.ErneutBestellen = fTab == tabBestellt;
-    s.Zurueckstellen = !auftrag->Beschaedigt() && Offen(auftrag->BestellStatus());
-    s.ZurueckgestelltBild = s.Zurueckstellen && auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;
+    if (auftrag) {
+        s.NeuVorlage = s.Loeschen = s.StatusMenue = frei;
+        s.Aendern = frei && OffenGelistet(*auftrag);
+        s.ErneutBestellen = frei && fTab == tabBestellt;
+        s.Zurueckstellen = !auftrag->Beschaedigt() && Offen(auftrag->BestellStatus());
+        s.ZurueckgestelltBild = s.Zurueckstellen && auftrag->BestellStatus() == LYROrderKaBsNichtBestellen;
+    }
+    s.ZurueckstellenText = s.ZurueckgestelltBild ? QStringLiteral("Auftrag wieder zur Bestellung &freigeben")
+                                                 : QStringLiteral("Auftrag &zurückstellen");
+    s.ZurueckstellenBild = s.ZurueckgestelltBild ? QStringLiteral("auftragstop") : QStringLiteral("auftraggo");
     return s;
 }
 
@@ -186,12 +295,19 @@ TFormularAuswahl TAuftragsablauf::FormularAuswahl() const
     return auswahl;
 }
 
+QList<TLYROrderKundenauftragWerte> TAuftragsablauf::FormularAuftraege() const
+{
+    const TFormularAuswahl auswahl = FormularAuswahl();
+    if (!auswahl.Beschaedigt.isEmpty())
+        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht gedruckt: %1")
+                              .arg(auswahl.Beschaedigt.join(QStringLiteral(", "))));
+    return auswahl.Auftraege;
+}
+
 void TAuftragsablauf::Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef)
 {
     fTab = aTab;
     fAuswahl = aRef;
-    if (OnAuswahlGeaendert)
-        OnAuswahlGeaendert();
 }
 
 void TAuftragsablauf::VorDerSucheMerken()
@@ -203,7 +319,9 @@ void TAuftragsablauf::VorDerSucheMerken()
 
 void TAuftragsablauf::Suchen(const QString &aText)
 {
+    const TSchritt schritt(*this);
     fSpeicher.Suchen(aText);
+    ++fSuchstand;
     if (fSpeicher.SucheAktiv()) {
         if (fTab != tabSuchen)
             VorDerSucheMerken();
@@ -212,14 +330,12 @@ void TAuftragsablauf::Suchen(const QString &aText)
         MarkierungenSetzen(fMarkiertVorSuche);
         Auswahl(fTabVorSuche, ZeileIn(Liste(fTabVorSuche), fAuswahlVorSuche) >= 0 ? fAuswahlVorSuche
                                                                                  : TLYROrderAuftragsRef{});
-    } else {
-        // The search tab goes away; the window follows.
-        Auswahl(fTab, fAuswahl);
     }
 }
 
 void TAuftragsablauf::AuftraegeNeuLaden()
 {
+    const TSchritt schritt(*this);
     const TLYROrderAuftragsRef vorher = fAuswahl;
     fSpeicher.LoadAlleAuftraege();
     // An order that moved to another tab is no longer chosen; the window shows the start picture.
@@ -228,6 +344,7 @@ void TAuftragsablauf::AuftraegeNeuLaden()
 
 void TAuftragsablauf::AuftragAuswaehlen(qint32 aAuftragsNr)
 {
+    const TSchritt schritt(*this);
     const TLYROrderAuftragsRef ref{aAuftragsNr, QString()};
     for (TAuftragsTab tab : {tabZuBestellen, tabBestellt, tabVorhanden}) {
         if (ZeileIn(Liste(tab), ref) >= 0) {
@@ -314,8 +431,11 @@ bool TAuftragsablauf::HindernisseMelden(const QList<TLYROrderKundenAuftrag *> &a
 bool TAuftragsablauf::UnterSperre(TLYROrderKundenAuftrag &aAuftrag, const QString &aGesperrt,
                                   const TAenderung &aAendern)
 {
+    const TSchritt schritt(*this);
     bool neuLaden = false;
     bool geaendert = false;
+    // The object shows what its file holds afterwards.
+    ++fStand;
     {
         const bool markiert = aAuftrag.Markiert();
         // Held by the entry too, so that nobody saves between reading and saving.
@@ -361,8 +481,8 @@ bool TAuftragsablauf::Speichern(TLYROrderKundenAuftrag &aAuftrag) const
         const QString grund = aAuftrag.LYRXmlFehler();
         fMeldungen.Warn(grund.isEmpty() ? nicht + u'.' : nicht + QStringLiteral(": ") + grund);
     } catch (const std::exception &e) {
-        // As the window shows every failure of an operation.
-        fMeldungen.Warn(ExceptionMessage(e));
+        // As every command shows its failure.
+        Warnen(e);
     }
     return false;
 }
@@ -379,85 +499,94 @@ void TAuftragsablauf::VorlageUebernehmen(TLYROrderKundenAuftrag &aAuftrag)
 
 qint32 TAuftragsablauf::NeuerAuftrag(qint32 aVorlageNr)
 {
-    auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
-    auftrag->SetRVorhanden(true);
-    auftrag->SetLVorhanden(true);
-    if (aVorlageNr > 0 && auftrag->LYRXmlLoadFromFile(aVorlageNr)) {
-        if (BeschaedigtAbgelehnt(*auftrag))
+    return Befehl([&]() -> qint32 {
+        auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
+        auftrag->SetRVorhanden(true);
+        auftrag->SetLVorhanden(true);
+        if (aVorlageNr > 0 && auftrag->LYRXmlLoadFromFile(aVorlageNr)) {
+            if (BeschaedigtAbgelehnt(*auftrag))
+                return 0;
+            VorlageUebernehmen(*auftrag);
+        } else if (aVorlageNr > 0) {
+            // A template gone meanwhile gives an empty order, as a new one does.
+            auftrag->SetAuftragsNr(0);
+        }
+        auftrag->SetMarkiert(false);
+        const TDateTime jetzt = NowDays();
+        auftrag->SetErstelltAm(jetzt);
+        auftrag->SetGeaendertAm(jetzt);
+        if (!fBearbeiten || !fBearbeiten(*auftrag))
             return 0;
-        VorlageUebernehmen(*auftrag);
-    } else if (aVorlageNr > 0) {
-        // A template gone meanwhile gives an empty order, as a new one does.
-        auftrag->SetAuftragsNr(0);
-    }
-    auftrag->SetMarkiert(false);
-    const TDateTime jetzt = NowDays();
-    auftrag->SetErstelltAm(jetzt);
-    auftrag->SetGeaendertAm(jetzt);
-    if (!fBearbeiten || !fBearbeiten(*auftrag))
-        return 0;
-    auftrag->SetAuftragsNr(qint32(NextOrderNumber()));
-    // The entered order exists only here: a write that failed is said, not shown as saved.
-    if (!Speichern(*auftrag))
-        return 0;
-    const qint32 nummer = auftrag->AuftragsNr();
-    AuftraegeNeuLaden();
-    AuftragAuswaehlen(nummer);
-    return nummer;
+        auftrag->SetAuftragsNr(qint32(NextOrderNumber()));
+        // The entered order exists only here: a write that failed is said, not shown as saved.
+        if (!Speichern(*auftrag))
+            return 0;
+        const qint32 nummer = auftrag->AuftragsNr();
+        AuftraegeNeuLaden();
+        AuftragAuswaehlen(nummer);
+        return nummer;
+    });
 }
 
 qint32 TAuftragsablauf::NeuerAuftragMitVorlage()
 {
-    const TLYROrderKundenAuftrag *vorlage = GewaehlterAuftrag();
-    if (!vorlage || BeschaedigtAbgelehnt(*vorlage))
-        return 0;
-    return NeuerAuftrag(vorlage->AuftragsNr());
+    return Befehl([&]() -> qint32 {
+        const TLYROrderKundenAuftrag *vorlage = GewaehlterAuftrag();
+        if (!vorlage || BeschaedigtAbgelehnt(*vorlage))
+            return 0;
+        return NeuerAuftrag(vorlage->AuftragsNr());
+    });
 }
 
 bool TAuftragsablauf::AuftragAendern()
 {
-    TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
-    // An open order is also edited from the search tab.
-    if (!auftrag || !OffenGelistet(*auftrag)
-        || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
-        return false;
-    // Locked before the entry opens and until the save is done, so nobody else
-    // changes the file meanwhile; an order sent meanwhile is not opened again.
-    const auto aendern = [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
-        if (NichtMehrOffen(aAuftrag, aNeuLaden) || !fBearbeiten(aAuftrag))
+    return Befehl([&]() -> bool {
+        TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
+        // An open order is also edited from the search tab.
+        if (!auftrag || !OffenGelistet(*auftrag)
+            || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
             return false;
-        aAuftrag.SetGeaendertAm(NowDays());
-        return Speichern(aAuftrag);
-    };
-    const bool gespeichert = UnterSperre(*auftrag, TLYROrderKundenAuftrag::LYRXmlGesperrtText(), aendern);
-    // The changed texts may no longer be a hit, or be one now.
-    if (gespeichert)
-        fSpeicher.Suchen(fSpeicher.Suchtext());
-    return gespeichert;
+        // Locked before the entry opens and until the save is done, so nobody else
+        // changes the file meanwhile; an order sent meanwhile is not opened again.
+        const auto aendern = [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
+            if (NichtMehrOffen(aAuftrag, aNeuLaden) || !fBearbeiten(aAuftrag))
+                return false;
+            aAuftrag.SetGeaendertAm(NowDays());
+            return Speichern(aAuftrag);
+        };
+        const bool gespeichert = UnterSperre(*auftrag, TLYROrderKundenAuftrag::LYRXmlGesperrtText(), aendern);
+        // The changed texts may no longer be a hit, or be one now.
+        if (gespeichert)
+            fSpeicher.Suchen(fSpeicher.Suchtext());
+        return gespeichert;
+    });
 }
 
 bool TAuftragsablauf::AuftragLoeschen()
 {
-    TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
-    if (!auftrag || BeschaedigtAbgelehnt(*auftrag))
-        return false;
-    if (!fMeldungen.ConfirmYesNo(QStringLiteral("Soll der Kundenauftrag \"") + auftrag->Kommission()
-                                 + QStringLiteral("\"wirklich gelöscht werden?")))
-        return false;
-    const bool geloescht = auftrag->LYRXmlDoDeleteFile();
-    if (!geloescht)
-        HindernisseMelden({auftrag});
-    AuftraegeNeuLaden();
-    return geloescht;
+    return Befehl([&]() -> bool {
+        TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
+        if (!auftrag || BeschaedigtAbgelehnt(*auftrag))
+            return false;
+        if (!fMeldungen.ConfirmYesNo(QStringLiteral("Soll der Kundenauftrag \"") + auftrag->Kommission()
+                                     + QStringLiteral("\"wirklich gelöscht werden?")))
+            return false;
+        const bool geloescht = auftrag->LYRXmlDoDeleteFile();
+        if (!geloescht)
+            HindernisseMelden({auftrag});
+        AuftraegeNeuLaden();
+        return geloescht;
+    });
 }
 
 qint32 TAuftragsablauf::AuftragWiederherstellen(const QString &aEintrag)
 {
+    const TSchritt schritt(*this);
     TWiederherstellung ergebnis;
     try {
         ergebnis = TGeloeschteAuftraege::Wiederherstellen(aEintrag);
     } catch (const std::exception &e) {
-        fMeldungen.Warn(ExceptionMessage(e));
+        Warnen(e);
         return 0;
     }
     // A search that hides the order would leave it unchosen.
@@ -471,22 +600,25 @@ qint32 TAuftragsablauf::AuftragWiederherstellen(const QString &aEintrag)
 
 bool TAuftragsablauf::AuftragZurueckstellen()
 {
-    TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
-    if (!auftrag || BeschaedigtAbgelehnt(*auftrag))
-        return false;
-    return UnterSperre(*auftrag, QString(), [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
-        if (NichtMehrOffen(aAuftrag, aNeuLaden))
+    return Befehl([&]() -> bool {
+        TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
+        if (!auftrag || BeschaedigtAbgelehnt(*auftrag))
             return false;
-        aAuftrag.SetBestellStatus(aAuftrag.BestellStatus() == LYROrderKaBsWirdBestellt ? LYROrderKaBsNichtBestellen
-                                                                                      : LYROrderKaBsWirdBestellt);
-        // Both statuses belong to the open tab: no reload, no protocol line.
-        return Speichern(aAuftrag);
+        return UnterSperre(*auftrag, QString(), [this](TLYROrderKundenAuftrag &aAuftrag, bool &aNeuLaden) {
+            if (NichtMehrOffen(aAuftrag, aNeuLaden))
+                return false;
+            aAuftrag.SetBestellStatus(aAuftrag.BestellStatus() == LYROrderKaBsWirdBestellt ? LYROrderKaBsNichtBestellen
+                                                                                          : LYROrderKaBsWirdBestellt);
+            // Both statuses belong to the open tab: no reload, no protocol line.
+            return Speichern(aAuftrag);
+        });
     });
 }
 
 bool TAuftragsablauf::BestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aStatus, qint32 aAuftragsNr,
                                           bool aNeuLaden, const QString &aText)
 {
+    const TSchritt schritt(*this);
     TLYROrderKundenAuftrag *auftrag = fSpeicher.Auftrag(aAuftragsNr);
     bool gesetzt = false;
     bool neuLaden = aNeuLaden;
@@ -502,6 +634,7 @@ bool TAuftragsablauf::BestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aS
 
 void TAuftragsablauf::MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestellstatus aStatus, const QString &aText)
 {
+    const TSchritt schritt(*this);
     const QList<TLYROrderKundenAuftrag *> markierte = Markierte();
     QStringList beschaedigt;
     QList<TLYROrderKundenAuftrag *> nichtGeaendert;
@@ -519,9 +652,11 @@ void TAuftragsablauf::MarkierteBestellstatusSetzen(TLYROrderKundenAuftragBestell
 
 bool TAuftragsablauf::StatusEintragAusfuehren(TStatusEintrag aEintrag)
 {
-    const TStatusEintragDaten &daten = kStatusEintraege[aEintrag];
-    if (*daten.Frage && !fMeldungen.ConfirmYesNo(QString::fromUtf8(daten.Frage)))
-        return false;
-    MarkierteBestellstatusSetzen(daten.Status, QString::fromUtf8(daten.Protokoll));
-    return true;
+    return Befehl([&]() -> bool {
+        const TStatusEintragDaten &daten = kStatusEintraege[aEintrag];
+        if (*daten.Frage && !fMeldungen.ConfirmYesNo(QString::fromUtf8(daten.Frage)))
+            return false;
+        MarkierteBestellstatusSetzen(daten.Status, QString::fromUtf8(daten.Protokoll));
+        return true;
+    });
 }

@@ -1,48 +1,21 @@
 #pragma once
 // The main window's work on the order store without a window: which tab and order
-// are chosen, new, new from a template, edit, delete, hold back and the status
-// changes of marked orders. Orders are named by number, so nothing here dangles
-// after a reload; the window only shows what this class decides.
+// are chosen, the search, new, new from a template, edit, delete, hold back and the
+// status changes of marked orders, published as one view state. Orders are named by
+// number, so nothing here dangles after a reload; the window only draws what this
+// class decides, and each of its actions is one function here.
 
 #include "orders/auftragsspeicher.h"
+#include "workflow/ansichtszustand.h"
 
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
+class TAuftragsspeicherMeldungen;
 class TNoticesAndQuestions;
-
-// The lists of the main window, in tab order; the search tab is there only while a
-// search is on.
-enum TAuftragsTab { tabZuBestellen, tabBestellt, tabVorhanden, tabSuchen };
-
-// The status entries of the lists' context menu.
-enum TStatusEintrag {
-    seWirdBestellt,
-    seIstBestelltDFUE,
-    seIstBestelltTel,
-    seIstBestelltFax,
-    seVorhanden,
-    seTelefonischBestellt,
-    seErneutBestellen,
-    seEingetroffen,
-};
-
-// What the buttons and menu entries offer for the current choice.
-struct TAuftragsSchalter
-{
-    bool Neu = true;
-    bool NeuVorlage = false;
-    bool Aendern = false;
-    bool Loeschen = false;
-    bool StatusMenue = false;
-    bool ErneutBestellen = false;
-    // The hold-back toggle: shown for open and held-back orders; Stop for a held-back one.
-    bool Zurueckstellen = false;
-    bool ZurueckgestelltBild = false;
-    // The order form: marked orders of the active list, or else the chosen one.
-    bool Formular = false;
-};
 
 // What the order form prints: copies of the orders, so that a reload while the
 // preview is open changes nothing, and the damaged files that were left out.
@@ -59,15 +32,25 @@ public:
     // the protocol line of the edit and fills the order; saving is done here.
     using TAuftragBearbeiten = std::function<bool(TLYROrderKundenAuftrag &aAuftrag)>;
 
+    // The data row that a tab's list shows first, -1 when it is empty: the window's
+    // sort order decides it. Without it the store's order does.
+    using TErsteZeile = std::function<int(TAuftragsTab aTab)>;
+
+    // Takes the store's reload notices (one workflow per store), so that every reload,
+    // also one inside a transmission, is published.
     TAuftragsablauf(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aMeldungen,
                     TAuftragBearbeiten aBearbeiten);
+    ~TAuftragsablauf();
+    TAuftragsablauf(const TAuftragsablauf &) = delete;
+    TAuftragsablauf &operator=(const TAuftragsablauf &) = delete;
 
     TLYROrderAuftragsspeicher &Speicher() const { return fSpeicher; }
     TLYROrderKundenauftragListe &Liste(TAuftragsTab aTab) const;
     TAuftragsTab AktiverTab() const { return fTab; }
     TLYROrderKundenauftragListe &AktiveListe() const { return Liste(fTab); }
 
-    // The user chose a tab or a row of the active tab's list (-1: none).
+    // Activates a tab with no order chosen, or chooses a row of the active tab's list
+    // (-1: none); the user's choices are TabWaehlen and ZeileWaehlen.
     void SetAktiverTab(TAuftragsTab aTab);
     void SetGewaehlteZeile(int aZeile);
     // The chosen entry of the active list; null when none is chosen or it is gone.
@@ -77,9 +60,29 @@ public:
     TAuftragsSchalter Schalter() const;
     // The marked orders of the active list in list order, or the chosen one when none is marked.
     TFormularAuswahl FormularAuswahl() const;
+    // What "Bestellformular drucken" prints: FormularAuswahl, the damaged files left out said.
+    QList<TLYROrderKundenauftragWerte> FormularAuftraege() const;
 
-    // Called whenever an operation chose another tab or order, so the window follows.
-    std::function<void()> OnAuswahlGeaendert;
+    // The view state, and its change notice: told once at the end of an operation or a
+    // reload that changed it.
+    TAnsichtszustand Zustand() const;
+    std::function<void(const TAnsichtszustand &aZustand)> OnZustandGeaendert;
+    TErsteZeile ErsteZeile;
+    // Moves whenever a tab's list holds other orders (TAnsichtszustand::Stand and Suchstand).
+    quint64 Listenstand(TAuftragsTab aTab) const { return aTab == tabSuchen ? fStand + fSuchstand : fStand; }
+
+    // The user chose a tab: its first row shown is chosen and marked alone, as a click marks it.
+    void TabWaehlen(TAuftragsTab aTab);
+    // The user clicked a row of a tab's list; a list that is not the active one is ignored.
+    void ZeileWaehlen(TAuftragsTab aTab, int aZeile);
+    // The user marked or unmarked rows in the active list (the marks live in the orders).
+    void MarkierungGeaendert();
+    // The user typed in the search field: Suchen, and on the search tab without a
+    // chosen hit the first hit shown is chosen as TabWaehlen chooses.
+    void SucheEingeben(const QString &aText);
+    // This window's transmission waits for the server: no order is changed meanwhile,
+    // by key, menu or context menu, and the button bar rests.
+    void DfueLaeuftSetzen(bool aLaeuft);
 
     // Searches every order as the user types (TLYROrderAuftragsspeicher::Suchen). A
     // search shows its hits on the search tab, and the chosen order stays chosen while
@@ -92,6 +95,9 @@ public:
     void AuftraegeNeuLaden();
     // Activates the tab that lists the order (open, ordered, arrived) and chooses it.
     void AuftragAuswaehlen(qint32 aAuftragsNr);
+
+    // The commands of the window's buttons, menus, keys and context menu, and what
+    // they are made of; each tells the user why it could not act.
 
     // A new order, with aVorlageNr above 0 a copy of that order's lenses and values
     // (see VorlageUebernehmen). Returns the new number; 0 when the entry was not
@@ -129,6 +135,38 @@ public:
     bool StatusEintragAusfuehren(TStatusEintrag aEintrag);
 
 private:
+    // One operation: the state is published once, when the outermost one ends.
+    class TSchritt
+    {
+    public:
+        explicit TSchritt(TAuftragsablauf &aAblauf) : fAblauf(aAblauf) { ++fAblauf.fTiefe; }
+        ~TSchritt();
+        TSchritt(const TSchritt &) = delete;
+        TSchritt &operator=(const TSchritt &) = delete;
+
+    private:
+        TAuftragsablauf &fAblauf;
+    };
+
+    // Runs a user's command as one operation. A backup that cannot be written or an order
+    // number that cannot be recorded stops it with its reason; the order file stays as it was.
+    template <typename TBefehl>
+    auto Befehl(TBefehl aBefehl) -> decltype(aBefehl())
+    {
+        const TSchritt schritt(*this);
+        try {
+            return aBefehl();
+        } catch (const std::exception &e) {
+            Warnen(e);
+        }
+        if constexpr (!std::is_void_v<decltype(aBefehl())>)
+            return {};
+    }
+    void Warnen(const std::exception &aFehler) const;
+    void Veroeffentlichen();
+    void NachNeuLaden();
+    // Chooses the first row the active list shows and marks it alone.
+    void ErsteZeileWaehlen();
     // Tells the user why a damaged entry cannot be used; true when it is damaged.
     bool BeschaedigtAbgelehnt(const TLYROrderKundenAuftrag &aAuftrag) const;
     // One notice naming the orders, with aEiner or aMehrere as its text; none without orders.
@@ -170,4 +208,11 @@ private:
     TLYROrderAuftragsRef fAuswahlVorSuche;
     // The orders marked then: a hit chosen on the search tab must not stay marked on its own tab.
     QSet<TLYROrderAuftragsRef> fMarkiertVorSuche;
+    bool fDfueLaeuft = false;
+    quint64 fStand = 0;
+    quint64 fSuchstand = 0;
+    // Nesting of the running operations.
+    int fTiefe = 0;
+    TAnsichtszustand fVeroeffentlicht;
+    std::unique_ptr<TAuftragsspeicherMeldungen> fNeuLadenMeldungen;
 };

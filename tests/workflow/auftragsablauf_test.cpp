@@ -702,6 +702,8 @@ TEST_F(AuftragsablaufTest, ActionsAreEnabledOnlyWhereTheyCanAct)
         TAuftragsTab tab;
         qint32 gewaehlt;  // 0: none
         TSchalter schalter;
+        // This window's transmission waits for the server.
+        bool dfue = false;
     } faelle[] = {
         {"open tab, nothing chosen", tabZuBestellen, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"open order", tabZuBestellen, 1001, {1, 1, 1, 1, 1, 0, 1, 0, 1}},
@@ -711,9 +713,16 @@ TEST_F(AuftragsablaufTest, ActionsAreEnabledOnlyWhereTheyCanAct)
         {"arrived", tabVorhanden, 1004, {1, 1, 0, 1, 1, 0, 0, 0, 1}},
         {"search hit, open", tabSuchen, 1001, {1, 1, 1, 1, 1, 0, 1, 0, 1}},
         {"search hit, ordered", tabSuchen, 1003, {1, 1, 0, 1, 1, 0, 0, 0, 1}},
+        // Nothing changes an order meanwhile; the form only prints and the toggle stays in its place.
+        {"transmission, open order", tabZuBestellen, 1001, {0, 0, 0, 0, 0, 0, 1, 0, 1}, true},
+        {"transmission, ordered", tabBestellt, 1003, {0, 0, 0, 0, 0, 0, 0, 0, 1}, true},
+        {"transmission, nothing chosen", tabZuBestellen, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
     };
+    TAnsichtszustand veroeffentlicht;
+    Ablauf().OnZustandGeaendert = [&](const TAnsichtszustand &aZustand) { veroeffentlicht = aZustand; };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);
+        Ablauf().DfueLaeuftSetzen(f.dfue);
         Ablauf().Suchen(f.tab == tabSuchen ? QStringLiteral("100") : QString());
         Ablauf().SetAktiverTab(f.tab);
         Ablauf().SetGewaehlteZeile(-1);
@@ -723,6 +732,152 @@ TEST_F(AuftragsablaufTest, ActionsAreEnabledOnlyWhereTheyCanAct)
         EXPECT_EQ((TSchalter{s.Neu, s.NeuVorlage, s.Aendern, s.Loeschen, s.StatusMenue, s.ErneutBestellen,
                              s.Zurueckstellen, s.ZurueckgestelltBild, s.Formular}),
                   f.schalter);
+        // The window draws what was published: the same, with the rest of what it offers.
+        EXPECT_EQ(veroeffentlicht, Ablauf().Zustand());
+        const TAuftragsSchalter &p = veroeffentlicht.Schalter;
+        EXPECT_EQ(p, s);
+        EXPECT_EQ((std::array<bool, 6>{p.StatusEintraege, p.ZurueckstellenFrei, p.Geloeschte, p.NeuLaden,
+                                       p.Buttonleiste, veroeffentlicht.DfueLaeuft}),
+                  (std::array<bool, 6>{!f.dfue, !f.dfue, !f.dfue, !f.dfue, !f.dfue, f.dfue}));
+        EXPECT_EQ(p.ZurueckstellenText, p.ZurueckgestelltBild
+                                            ? QStringLiteral("Auftrag wieder zur Bestellung &freigeben")
+                                            : QStringLiteral("Auftrag &zurückstellen"));
+        EXPECT_EQ(p.ZurueckstellenBild,
+                  p.ZurueckgestelltBild ? QStringLiteral("auftragstop") : QStringLiteral("auftraggo"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Tabs, search and choice kept in step without a window: the list shows its orders by
+// commission, as the window's list sorted by that column does, and every state
+// published is recorded.
+class AnsichtTest : public AuftragsablaufTest
+{
+protected:
+    void SetUp() override
+    {
+        AuftragsablaufTest::SetUp();
+        const auto kommission = [](const char *aName) {
+            return [aName](TLYROrderKundenAuftrag &a) { a.SetKommission(QString::fromUtf8(aName)); };
+        };
+        SaveOrder(1001, LYROrderKaBsWirdBestellt, kommission("Zander Xq"));
+        SaveOrder(1002, LYROrderKaBsWirdBestellt, kommission("Adler Xq"));
+        SaveOrder(1003, LYROrderKaBsIstBestelltDFUE, kommission("Meier"));
+        Ablauf().ErsteZeile = [this](TAuftragsTab aTab) {
+            const TLYROrderKundenauftragListe &liste = Ablauf().Liste(aTab);
+            int erste = -1;
+            for (int i = 0; i < liste.Count(); ++i)
+                if (erste < 0 || liste.Auftrag(i)->Kommission() < liste.Auftrag(erste)->Kommission())
+                    erste = i;
+            return erste;
+        };
+        Ablauf().OnZustandGeaendert = [this](const TAnsichtszustand &aZustand) { zustaende.append(aZustand); };
+    }
+
+    int Zeile(TAuftragsTab aTab, qint32 aNummer)
+    {
+        return Nummern(aTab).indexOf(aNummer);
+    }
+
+    // The one state a user's action published.
+    TAnsichtszustand Danach(const std::function<void()> &aAktion)
+    {
+        zustaende.clear();
+        aAktion();
+        EXPECT_EQ(zustaende.size(), 1);
+        return zustaende.isEmpty() ? TAnsichtszustand{} : zustaende.last();
+    }
+
+    static TLYROrderAuftragsRef Ref(qint32 aNummer) { return {aNummer, QString()}; }
+
+    QList<TAnsichtszustand> zustaende;
+};
+
+TEST_F(AnsichtTest, SearchShowsTheFirstHitShownAndEndsWhereTheUserWas)
+{
+    TAnsichtszustand z = Danach([this] { Ablauf().TabWaehlen(tabBestellt); });
+    EXPECT_EQ(z.Gewaehlt, Ref(1003));
+
+    z = Danach([this] { Ablauf().SucheEingeben(QStringLiteral("xq")); });
+    EXPECT_EQ(z.AktiverTab, tabSuchen);
+    EXPECT_TRUE(z.Tabs[tabSuchen].Sichtbar);
+    EXPECT_EQ(z.Tabs[tabSuchen].Caption, QStringLiteral("Suche (2)"));
+    EXPECT_EQ(z.Suchtext, QStringLiteral("xq"));
+    // The first hit as the list shows it, not as the store holds it; marked alone, as a click marks.
+    EXPECT_EQ(z.Gewaehlt, Ref(1002));
+    EXPECT_EQ(z.GewaehlteZeile, Zeile(tabSuchen, 1002));
+    EXPECT_EQ(z.Markiert, QList<TLYROrderAuftragsRef>{Ref(1002)});
+    EXPECT_TRUE(z.Schalter.Aendern);
+
+    // A chosen hit stays chosen while it is one.
+    Ablauf().ZeileWaehlen(tabSuchen, Zeile(tabSuchen, 1001));
+    EXPECT_EQ(Danach([this] { Ablauf().SucheEingeben(QStringLiteral("XQ")); }).Gewaehlt, Ref(1001));
+    EXPECT_EQ(Danach([this] { Ablauf().SucheEingeben(QStringLiteral("adler")); }).Gewaehlt, Ref(1002));
+    z = Danach([this] { Ablauf().SucheEingeben(QStringLiteral("niemand")); });
+    EXPECT_EQ(z.Tabs[tabSuchen].Caption, QStringLiteral("Suche (0)"));
+    EXPECT_EQ(z.GewaehlteZeile, -1);
+    EXPECT_FALSE(z.Schalter.NeuVorlage || z.Schalter.Aendern || z.Schalter.Loeschen);
+
+    z = Danach([this] { Ablauf().SucheEingeben(QString()); });
+    EXPECT_EQ(z.AktiverTab, tabBestellt);
+    EXPECT_FALSE(z.Tabs[tabSuchen].Sichtbar);
+    EXPECT_EQ(z.Gewaehlt, Ref(1003));
+    EXPECT_EQ(z.GewaehlteZeile, Zeile(tabBestellt, 1003));
+    EXPECT_EQ(z.Markiert, QList<TLYROrderAuftragsRef>{Ref(1003)});
+    EXPECT_TRUE(z.Schalter.ErneutBestellen);
+}
+
+// A tab chosen chooses its first row shown; a click on a list that is not shown changes nothing.
+TEST_F(AnsichtTest, ATabChosenChoosesItsFirstRowShown)
+{
+    Ablauf().ZeileWaehlen(tabZuBestellen, Zeile(tabZuBestellen, 1001));
+    Ablauf().GewaehlterAuftrag()->SetMarkiert(true);
+    TAnsichtszustand z = Danach([this] { Ablauf().TabWaehlen(tabZuBestellen); });
+    EXPECT_EQ(z.Gewaehlt, Ref(1002));
+    EXPECT_EQ(z.Markiert, QList<TLYROrderAuftragsRef>{Ref(1002)});
+
+    zustaende.clear();
+    Ablauf().ZeileWaehlen(tabBestellt, 0);
+    EXPECT_TRUE(zustaende.isEmpty());
+    z = Danach([this] { Ablauf().ZeileWaehlen(tabZuBestellen, Zeile(tabZuBestellen, 1001)); });
+    EXPECT_EQ(z.Gewaehlt, Ref(1001));
+    // The list marked it too: the state tells, and the form prints both.
+    Ablauf().GewaehlterAuftrag()->SetMarkiert(true);
+    z = Danach([this] { Ablauf().MarkierungGeaendert(); });
+    EXPECT_EQ(z.Markiert, (QList<TLYROrderAuftragsRef>{Ref(1001), Ref(1002)}));
+    EXPECT_EQ(Ablauf().FormularAuswahl().Auftraege.size(), 2);
+}
+
+// Every reload is published, so the details show what the files hold now: the choice
+// stays while its order is on the tab, and an order sent or deleted elsewhere leaves
+// the details empty and the order actions disabled.
+TEST_F(AnsichtTest, ReloadKeepsTheChoiceOrClearsAnOrderGoneFromTheTab)
+{
+    const std::function<void()> anderswo[] = {
+        [this] { SaveOrder(1001, LYROrderKaBsIstBestelltDFUE); },
+        [this] { ASSERT_TRUE(QFile::remove(OrderFileName(1001))); },
+    };
+    for (const auto &aendern : anderswo) {
+        Ablauf().TabWaehlen(tabZuBestellen);
+        Ablauf().ZeileWaehlen(tabZuBestellen, Zeile(tabZuBestellen, 1001));
+        TAnsichtszustand z = Danach([this] { Ablauf().AuftraegeNeuLaden(); });
+        EXPECT_EQ(z.Gewaehlt, Ref(1001));
+        EXPECT_TRUE(z.Schalter.Aendern);
+
+        aendern();
+        // As the transmission reloads: the store alone, not through an operation here.
+        z = Danach([this] { speicher.LoadAlleAuftraege(); });
+        EXPECT_EQ(z.Tabs[tabZuBestellen].Caption, QStringLiteral("Offen (1)"));
+        EXPECT_EQ(z.GewaehlteZeile, -1);
+        EXPECT_EQ(Ablauf().GewaehlterAuftrag(), nullptr);
+        const TAuftragsSchalter &s = z.Schalter;
+        EXPECT_FALSE(s.NeuVorlage || s.Aendern || s.Loeschen || s.StatusMenue || s.Zurueckstellen);
+        SaveOrder(1001, LYROrderKaBsWirdBestellt,
+                  [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Zander Xq")); });
+        Ablauf().AuftraegeNeuLaden();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/processobjects.h"
 #include "orders/kundenauftrag.h"
+#include "workflow/auftragsablauf.h"
 #include "workflow/dfueprotokollablage.h"
 #include "workflow/inidfueeinstellungen.h"
 #include "support/clirunner.h"
@@ -300,6 +301,30 @@ TEST_F(DfueAblaufTest, KeptProtocolNamesAnOrderLeftOutOnce)
     EXPECT_EQ(gehalten.count(zeile), 1);
     EXPECT_EQ(gehalten.last(), ausgang.Ueberschrift);
     EXPECT_EQ(gehalten.mid(0, zeilen.size()), zeilen);
+}
+
+// The transmission reloads the store itself: the main window's state follows at once,
+// and a sent order chosen before leaves the details and the order actions.
+TEST_F(DfueAblaufTest, ASentOrderChosenBeforeLeavesTheViewState)
+{
+    TSmtpTestServer server;
+    IniL().SetMail_SMTPPort(server.Port());
+    ZweiOffene();
+    TAuftragsablauf ansicht(speicher, meldungen, {});
+    TAnsichtszustand gezeigt;
+    ansicht.OnZustandGeaendert = [&](const TAnsichtszustand &aZustand) { gezeigt = aZustand; };
+    speicher.LoadAlleAuftraege();
+    ansicht.AuftragAuswaehlen(1001);
+    ASSERT_EQ(gezeigt.Gewaehlt.AuftragsNr, 1001);
+    ASSERT_TRUE(gezeigt.Schalter.Aendern);
+
+    EXPECT_EQ(Ausfuehren().Ueberschrift, QStringLiteral("Die Bestellung wurde versendet (2 Aufträge)."));
+    EXPECT_EQ(gezeigt.GewaehlteZeile, -1);
+    EXPECT_EQ(ansicht.GewaehlterAuftrag(), nullptr);
+    const TAuftragsSchalter &s = gezeigt.Schalter;
+    EXPECT_FALSE(s.NeuVorlage || s.Aendern || s.Loeschen || s.StatusMenue || s.Zurueckstellen);
+    EXPECT_EQ(gezeigt.Tabs[tabZuBestellen].Caption, QStringLiteral("Offen (0)"));
+    EXPECT_EQ(gezeigt.Tabs[tabBestellt].Caption, QStringLiteral("Bestellt (2)"));
 }
 
 // A protocol that cannot be kept is said, and the orders sent are still sent.

@@ -5,7 +5,6 @@
 #include "base/noticesandquestions.h"
 #include "controls/nxlistgd.h"
 #include "mail/nxmailsender.h"
-#include "models/auftragsspeichermeldungen.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/dfueablauf.h"
 #include "workflow/dfueprotokollablage.h"
@@ -44,7 +43,6 @@ QIcon Bild(const char *aName)
 
 TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *aParent)
     : QMainWindow(aParent), fMeldungen(aMeldungen),
-      fSpeicherMeldungen(new TAuftragsspeicherMeldungen(fSpeicher, this)),
       fAblauf(std::make_unique<TAuftragsablauf>(fSpeicher, aMeldungen,
                                                 [this](TLYROrderKundenAuftrag &aAuftrag) {
                                                     return fBearbeiten && fBearbeiten(aAuftrag);
@@ -71,13 +69,12 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
     MenuesAnlegen();
     fDetails->SetPixelProZentimeter(IniL().BildschirmResppcX(), IniL().BildschirmResppcY());
 
-    // After every reload the details show what is chosen now: an order sent meanwhile is
-    // no longer on the open tab.
-    connect(fSpeicherMeldungen, &TAuftragsspeicherMeldungen::ResetBeendet, this, [this] {
-        ListenAktualisieren();
-        DetailsAnzeigen();
-    });
-    fAblauf->OnAuswahlGeaendert = [this] { AuswahlUebernehmen(); };
+    fListenStand.fill(~quint64(0));
+    fAblauf->ErsteZeile = [this](TAuftragsTab aTab) {
+        ListeNachziehen(aTab);
+        return Liste(aTab)->ShownRow(0);
+    };
+    fAblauf->OnZustandGeaendert = [this](const TAnsichtszustand &aZustand) { Zeichnen(aZustand); };
     fAblauf->AuftraegeNeuLaden();
 
     Liste(tabZuBestellen)->SetIniHeaderData(IniL().Lv_header1());
@@ -91,8 +88,7 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
     }
     for (TAuftragsTab tab : {tabZuBestellen, tabBestellt, tabVorhanden, tabSuchen})
         Liste(tab)->OnColSizePosChanged = [this, tab](QObject *) { KopfUebertragen(tab); };
-    fPgBestellungen->setCurrentIndex(tabZuBestellen);
-    DetailsAnzeigen();
+    Zeichnen(fAblauf->Zustand());
 
     QTimer::singleShot(200, this, [this] {
         // A settings file that cannot be written must not disturb the start.
@@ -108,8 +104,9 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
 
 TFormHauptfenster::~TFormHauptfenster()
 {
-    // The store's notices end before the lists that they refresh.
-    delete fSpeicherMeldungen;
+    // The lists go before the workflow: its last notices must not reach them.
+    fAblauf->OnZustandGeaendert = {};
+    fAblauf->ErsteZeile = {};
 }
 
 void TFormHauptfenster::SetAuftragBearbeiten(TAuftragsablauf::TAuftragBearbeiten aBearbeiten)
@@ -117,12 +114,11 @@ void TFormHauptfenster::SetAuftragBearbeiten(TAuftragsablauf::TAuftragBearbeiten
     fBearbeiten = std::move(aBearbeiten);
 }
 
-QAction *TFormHauptfenster::Aktion(const QString &aText, const char *aName, void (TFormHauptfenster::*aSlot)())
+QAction *TFormHauptfenster::Aktion(const QString &aText, const char *aName, const std::function<void()> &aBefehl)
 {
     auto *aktion = new QAction(aText, this);
     aktion->setObjectName(QString::fromLatin1(aName));
-    if (aSlot)
-        connect(aktion, &QAction::triggered, this, aSlot);
+    connect(aktion, &QAction::triggered, this, aBefehl);
     return aktion;
 }
 
@@ -148,23 +144,23 @@ void TFormHauptfenster::ToolbarAnlegen()
         const char *Hinweis;
         const char *Menuetext;
         QKeySequence Kuerzel;
-        void (TFormHauptfenster::*Slot)();
+        std::function<void()> Befehl;
     } knoepfe[] = {
         {&fSbNeu, "SbNeu", "neu", "Neuer Auftrag", "&Neu", QKeySequence(Qt::CTRL | Qt::Key_N),
-         &TFormHauptfenster::NeuerAuftrag},
+         [this] { fAblauf->NeuerAuftrag(); }},
         {&fSbNeuVorlage, "SbNeuVorlage", "neuvorlage", "Neu mit Vorgabe", "Neu mit &Vorgabe",
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &TFormHauptfenster::NeuerAuftragMitVorlage},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), [this] { fAblauf->NeuerAuftragMitVorlage(); }},
         {&fSbAendern, "SbAendern", "aendern", "Auftrag ändern", "Än&dern", QKeySequence(Qt::Key_F2),
-         &TFormHauptfenster::AuftragAendern},
+         [this] { fAblauf->AuftragAendern(); }},
         {&fSbLoeschen, "SbLoeschen", "loeschen", "Auftrag löschen", "&Löschen", QKeySequence(QKeySequence::Delete),
-         &TFormHauptfenster::AuftragLoeschen},
+         [this] { fAblauf->AuftragLoeschen(); }},
         {&fSbBestellung, "SbBestellung", "bestellung", "DFÜ-Bestellung durchführen", "&DFÜ", QKeySequence(),
-         &TFormHauptfenster::DfueBestellen},
+         [this] { DfueBestellen(); }},
         {&fSbNichtBestellen, "SbNichtBestellen", "auftraggo", "Auftrag zurückstellen", "Auftrag &zurückstellen",
-         QKeySequence(), &TFormHauptfenster::AuftragZurueckstellen},
+         QKeySequence(), [this] { fAblauf->AuftragZurueckstellen(); }},
     };
     for (const auto &k : knoepfe) {
-        *k.Ziel = Aktion(QString::fromUtf8(k.Menuetext), k.Name, k.Slot);
+        *k.Ziel = Aktion(QString::fromUtf8(k.Menuetext), k.Name, k.Befehl);
         (*k.Ziel)->setIcon(Bild(k.Bild));
         (*k.Ziel)->setShortcut(k.Kuerzel);
         Hinweis(*k.Ziel, QString::fromUtf8(k.Hinweis));
@@ -180,7 +176,7 @@ void TFormHauptfenster::ToolbarAnlegen()
     fSuchfeld = new TSuchfeld(this);
     fSuchfeld->setFixedWidth(260);
     fButtonleiste->addWidget(fSuchfeld);
-    connect(fSuchfeld, &QLineEdit::textChanged, this, &TFormHauptfenster::Suchen);
+    connect(fSuchfeld, &QLineEdit::textChanged, this, [this](const QString &aText) { fAblauf->SucheEingeben(aText); });
     connect(fSuchfeld, &TSuchfeld::Verlassen, this, [this] { Liste(fAblauf->AktiverTab())->setFocus(); });
 }
 
@@ -192,7 +188,7 @@ void TFormHauptfenster::MenuesAnlegen()
     fGeloeschte = auftrag->addAction(QStringLiteral("&Gelöschte Aufträge ..."), this,
                                      &TFormHauptfenster::GeloeschteAuftraege);
     fGeloeschte->setObjectName(QStringLiteral("MnGeloeschteAuftraege"));
-    fNeuLaden = auftrag->addAction(QStringLiteral("&Aktualisieren"), this, &TFormHauptfenster::AuftraegeNeuLaden);
+    fNeuLaden = auftrag->addAction(QStringLiteral("&Aktualisieren"), this, [this] { fAblauf->AuftraegeNeuLaden(); });
     fNeuLaden->setObjectName(QStringLiteral("MnAktualisieren"));
     fNeuLaden->setShortcut(QKeySequence(QKeySequence::Refresh));
     Hinweis(fNeuLaden, QStringLiteral("Aufträge neu laden"));
@@ -236,12 +232,15 @@ void TFormHauptfenster::MenuesAnlegen()
     folgend(QStringLiteral("löschen"), fSbLoeschen);
     fPopupMenu->addAction(fSbNichtBestellen);
     fPopupMenu->addSeparator();
-    fPopupMenu->addAction(QStringLiteral("markierte Gläser sind telefonisch Bestellt"), this,
-                          [this] { StatusEintrag(seTelefonischBestellt); });
-    fErneutBestellen = fPopupMenu->addAction(QStringLiteral("markierte Gläser erneut bestellen"), this,
-                                             [this] { StatusEintrag(seErneutBestellen); });
-    fPopupMenu->addAction(QStringLiteral("Gläser sind eingetroffen"), this,
-                          [this] { StatusEintrag(seEingetroffen); });
+    const auto statusEintrag = [this](const QString &aText, TStatusEintrag aEintrag) {
+        QAction *eintrag =
+            fPopupMenu->addAction(aText, this, [this, aEintrag] { fAblauf->StatusEintragAusfuehren(aEintrag); });
+        fStatusEintraege.append(eintrag);
+        return eintrag;
+    };
+    statusEintrag(QStringLiteral("markierte Gläser sind telefonisch Bestellt"), seTelefonischBestellt);
+    fErneutBestellen = statusEintrag(QStringLiteral("markierte Gläser erneut bestellen"), seErneutBestellen);
+    statusEintrag(QStringLiteral("Gläser sind eingetroffen"), seEingetroffen);
     fPopupMenu->addSeparator();
     fStatusMenu = fPopupMenu->addMenu(QStringLiteral("Bestellstatus ändern"));
     const std::pair<const char *, TStatusEintrag> status[] = {
@@ -250,7 +249,8 @@ void TFormHauptfenster::MenuesAnlegen()
         {"vorhanden", seVorhanden},
     };
     for (const auto &[text, eintrag] : status)
-        fStatusMenu->addAction(QString::fromUtf8(text), this, [this, eintrag = eintrag] { StatusEintrag(eintrag); });
+        fStatusMenu->addAction(QString::fromUtf8(text), this,
+                               [this, eintrag = eintrag] { fAblauf->StatusEintragAusfuehren(eintrag); });
 
 }
 
@@ -274,7 +274,8 @@ QWidget *TFormHauptfenster::HauptseiteAnlegen()
         fPgBestellungen->addTab(seite, fListen[i].Modell->Caption());
     }
     fPgBestellungen->setTabVisible(tabSuchen, false);
-    connect(fPgBestellungen, &QTabWidget::currentChanged, this, &TFormHauptfenster::TabGewechselt);
+    connect(fPgBestellungen, &QTabWidget::currentChanged, this,
+            [this](int aIndex) { fAblauf->TabWaehlen(TAuftragsTab(aIndex)); });
     fDetails = new TAuftragsDetails;
     fSplitter->addWidget(fPgBestellungen);
     fSplitter->addWidget(fDetails);
@@ -315,23 +316,27 @@ TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
             aSelected = modell->Markiert(aRow);
     };
     // Marks decide what the order form prints; told once for a change of many rows.
-    liste->FSelcountChange = [this](QObject *) {
-        if (fBestellformular)
-            fBestellformular->setEnabled(fAblauf->Schalter().Formular);
+    liste->FSelcountChange = [this](QObject *) { fAblauf->MarkierungGeaendert(); };
+    liste->OnClick = [this, aTab, liste](QObject *) {
+        fDetails->GlasTabZeigen();
+        fAblauf->ZeileWaehlen(aTab, liste->Itemindex());
     };
-    liste->OnClick = [this, aTab](QObject *) { ListeClick(aTab); };
-    liste->OnDblClick = [this](QObject *) { AuftragAendern(); };
+    liste->OnDblClick = [this](QObject *) { fAblauf->AuftragAendern(); };
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(liste, &QWidget::customContextMenuRequested, this,
             [this, liste](const QPoint &aPos) { fPopupMenu->popup(liste->mapToGlobal(aPos)); });
     return liste;
 }
 
-void TFormHauptfenster::ListenAktualisieren()
+void TFormHauptfenster::ListeNachziehen(TAuftragsTab aTab)
 {
-    for (int i = 0; i < int(fListen.size()); ++i)
-        ListeAktualisieren(TAuftragsTab(i));
-    SuchtabAktualisieren();
+    const quint64 stand = fAblauf->Listenstand(aTab);
+    if (fListenStand[aTab] == stand)
+        return;
+    fListenStand[aTab] = stand;
+    fListen[aTab].Liste->ItemCount();
+    fListen[aTab].Liste->Resort();
+    fListen[aTab].Liste->update();
 }
 
 void TFormHauptfenster::KopfUebertragen(TAuftragsTab aVon)
@@ -346,163 +351,74 @@ void TFormHauptfenster::KopfUebertragen(TAuftragsTab aVon)
             Liste(tab)->SetIniHeaderData(kopf);
 }
 
-void TFormHauptfenster::ListeAktualisieren(TAuftragsTab aTab)
+void TFormHauptfenster::Zeichnen(const TAnsichtszustand &aZustand)
 {
-    fListen[aTab].Liste->ItemCount();
-    fListen[aTab].Liste->Resort();
-    fListen[aTab].Liste->update();
-    // An unchanged caption must not lay out and paint the tab bar with every keystroke.
-    if (const QString caption = fListen[aTab].Modell->Caption(); fPgBestellungen->tabText(aTab) != caption)
-        fPgBestellungen->setTabText(aTab, caption);
-}
-
-void TFormHauptfenster::Suchen(const QString &aText)
-{
-    fAblauf->Suchen(aText);
-    // A hit is chosen as a click on the tab chooses one: the first row shown.
-    if (fAblauf->AktiverTab() == tabSuchen && fAblauf->GewaehlteZeile() < 0) {
-        Liste(tabSuchen)->SelectFirstItemindex();
-        ListeClick(tabSuchen);
+    const TAuftragsTab tab = aZustand.AktiverTab;
+    const bool auswahlNeu = aZustand.Gewaehlt != fGezeichnet.Gewaehlt || tab != fGezeichnet.AktiverTab
+                            || aZustand.Stand != fGezeichnet.Stand;
+    Liste(tabSuchen)->SethighlightText(aZustand.Suchtext);
+    for (int i = 0; i < int(fListen.size()); ++i) {
+        ListeNachziehen(TAuftragsTab(i));
+        // An unchanged caption must not lay out and paint the tab bar with every keystroke.
+        if (fPgBestellungen->tabText(i) != aZustand.Tabs[i].Caption)
+            fPgBestellungen->setTabText(i, aZustand.Tabs[i].Caption);
     }
-}
-
-void TFormHauptfenster::SuchtabAktualisieren()
-{
-    const bool aktiv = fSpeicher.SucheAktiv();
-    Liste(tabSuchen)->SethighlightText(fSpeicher.Suchtext());
-    ListeAktualisieren(tabSuchen);
-    if (fPgBestellungen->isTabVisible(tabSuchen) == aktiv)
-        return;
-    // Hiding the shown tab would choose another one; the caller chooses.
-    const QSignalBlocker sperre(fPgBestellungen);
-    fPgBestellungen->setTabVisible(tabSuchen, aktiv);
-}
-
-void TFormHauptfenster::AuftraegeNeuLaden()
-{
-    fAblauf->AuftraegeNeuLaden();
-}
-
-void TFormHauptfenster::ListeClick(TAuftragsTab aTab)
-{
-    if (aTab != fAblauf->AktiverTab())
-        return;
-    fAblauf->SetGewaehlteZeile(Liste(aTab)->Itemindex());
-    fDetails->GlasTabZeigen();
-    DetailsAnzeigen();
-}
-
-void TFormHauptfenster::TabGewechselt(int aIndex)
-{
-    const auto tab = TAuftragsTab(aIndex);
-    fAblauf->SetAktiverTab(tab);
-    Liste(tab)->SelectFirstItemindex();
-    ListeClick(tab);
-}
-
-void TFormHauptfenster::AuswahlUebernehmen()
-{
-    const TAuftragsTab tab = fAblauf->AktiverTab();
-    const int zeile = fAblauf->GewaehlteZeile();
-    if (fPgBestellungen->isTabVisible(tabSuchen) != fSpeicher.SucheAktiv() || tab == tabSuchen)
-        SuchtabAktualisieren();
-    if (fPgBestellungen->currentIndex() != tab) {
+    {
+        // The tabs follow the state; only a tab the user chooses is reported.
         const QSignalBlocker sperre(fPgBestellungen);
+        if (aZustand.Tabs[tabSuchen].Sichtbar)
+            fPgBestellungen->setTabVisible(tabSuchen, true);
         fPgBestellungen->setCurrentIndex(tab);
+        if (!aZustand.Tabs[tabSuchen].Sichtbar)
+            fPgBestellungen->setTabVisible(tabSuchen, false);
     }
-    if (zeile >= 0)
-        Liste(tab)->SetItemindex(zeile);
-    DetailsAnzeigen();
+    // Only a choice made elsewhere moves the list's current row: a click made it already.
+    if (auswahlNeu && aZustand.GewaehlteZeile >= 0)
+        Liste(tab)->SetItemindex(aZustand.GewaehlteZeile);
+    // The marks are drawn from the orders.
+    Liste(tab)->update();
+    if (auswahlNeu)
+        DetailsAnzeigen();
+    SchalterZeichnen(aZustand.Schalter);
+    fGezeichnet = aZustand;
 }
 
 void TFormHauptfenster::DetailsAnzeigen()
 {
     fDetails->Anzeigen(fAblauf->GewaehlterAuftrag());
-    SchalterAktualisieren();
 }
 
-void TFormHauptfenster::SchalterAktualisieren()
+void TFormHauptfenster::SchalterZeichnen(const TAuftragsSchalter &s)
 {
-    const TAuftragsSchalter s = fAblauf->Schalter();
-    // While a transmission waits for the server no order is changed, by key or menu.
-    const bool frei = !fDfueLaeuft;
-    fSbNeu->setEnabled(frei && s.Neu);
-    fSbNeuVorlage->setEnabled(frei && s.NeuVorlage);
-    fSbAendern->setEnabled(frei && s.Aendern);
-    fSbLoeschen->setEnabled(frei && s.Loeschen);
-    fSbBestellung->setEnabled(true);
+    fSbNeu->setEnabled(s.Neu);
+    fSbNeuVorlage->setEnabled(s.NeuVorlage);
+    fSbAendern->setEnabled(s.Aendern);
+    fSbLoeschen->setEnabled(s.Loeschen);
     fSbNichtBestellen->setVisible(s.Zurueckstellen);
-    fSbNichtBestellen->setEnabled(frei);
-    fGeloeschte->setEnabled(frei);
-    fNeuLaden->setEnabled(frei);
-    fSbNichtBestellen->setIcon(Bild(s.ZurueckgestelltBild ? "auftragstop" : "auftraggo"));
-    fSbNichtBestellen->setText(s.ZurueckgestelltBild ? QStringLiteral("Auftrag wieder zur Bestellung &freigeben")
-                                                     : QStringLiteral("Auftrag &zurückstellen"));
-    Hinweis(fSbNichtBestellen, QString(fSbNichtBestellen->text()).remove(QLatin1Char('&')));
+    fSbNichtBestellen->setEnabled(s.ZurueckstellenFrei);
+    fGeloeschte->setEnabled(s.Geloeschte);
+    fNeuLaden->setEnabled(s.NeuLaden);
+    fSbNichtBestellen->setIcon(Bild(qPrintable(s.ZurueckstellenBild)));
+    fSbNichtBestellen->setText(s.ZurueckstellenText);
+    Hinweis(fSbNichtBestellen, QString(s.ZurueckstellenText).remove(QLatin1Char('&')));
     {
         const QSignalBlocker sperre(fSbNichtBestellen);
         fSbNichtBestellen->setChecked(s.ZurueckgestelltBild);
     }
     for (const auto &[knopf, eintrag] : fFolgen)
         eintrag->setEnabled(knopf->isEnabled());
-    fStatusMenu->setEnabled(frei && s.StatusMenue);
+    fStatusMenu->setEnabled(s.StatusMenue);
+    for (QAction *eintrag : fStatusEintraege)
+        eintrag->setEnabled(s.StatusEintraege);
     fErneutBestellen->setEnabled(s.ErneutBestellen);
     fBestellformular->setEnabled(s.Formular);
-}
-
-void TFormHauptfenster::Ausfuehren(const std::function<void()> &aOperation)
-{
-    // A backup that cannot be written or an order number that cannot be recorded stops
-    // the operation with its reason; the order file stays as it was.
-    try {
-        aOperation();
-    } catch (const std::exception &e) {
-        fMeldungen.Warn(ExceptionMessage(e));
-    }
-}
-
-void TFormHauptfenster::NeuerAuftrag()
-{
-    Ausfuehren([this] { fAblauf->NeuerAuftrag(); });
-}
-
-void TFormHauptfenster::NeuerAuftragMitVorlage()
-{
-    Ausfuehren([this] { fAblauf->NeuerAuftragMitVorlage(); });
-}
-
-void TFormHauptfenster::AuftragAendern()
-{
-    // A changed commission may move the order within the sorted list.
-    Ausfuehren([this] {
-        if (fAblauf->AuftragAendern())
-            ListenAktualisieren();
-    });
-    DetailsAnzeigen();
-}
-
-void TFormHauptfenster::AuftragLoeschen()
-{
-    Ausfuehren([this] { fAblauf->AuftragLoeschen(); });
+    fButtonleiste->setEnabled(s.Buttonleiste && !fNurSeite);
 }
 
 void TFormHauptfenster::GeloeschteAuftraege()
 {
     TGeloeschteAuftraegeDialog dialog(*fAblauf, this);
     dialog.exec();
-}
-
-void TFormHauptfenster::AuftragZurueckstellen()
-{
-    Ausfuehren([this] { fAblauf->AuftragZurueckstellen(); });
-    DetailsAnzeigen();
-    Liste(tabZuBestellen)->update();
-    Liste(tabSuchen)->update();
-}
-
-void TFormHauptfenster::StatusEintrag(TStatusEintrag aEintrag)
-{
-    Ausfuehren([this, aEintrag] { fAblauf->StatusEintragAusfuehren(aEintrag); });
 }
 
 void TFormHauptfenster::DfueProtokollAnsehen(bool aAn)
@@ -513,13 +429,10 @@ void TFormHauptfenster::DfueProtokollAnsehen(bool aAn)
 
 void TFormHauptfenster::BestellformularDrucken()
 {
-    const TFormularAuswahl auswahl = fAblauf->FormularAuswahl();
-    if (!auswahl.Beschaedigt.isEmpty())
-        fMeldungen.Inform(QStringLiteral("Beschädigte Auftragsdateien werden nicht gedruckt: %1")
-                              .arg(auswahl.Beschaedigt.join(QStringLiteral(", "))));
-    if (auswahl.Auftraege.isEmpty())
+    const QList<TLYROrderKundenauftragWerte> auftraege = fAblauf->FormularAuftraege();
+    if (auftraege.isEmpty())
         return;
-    TBestellformularVorschau vorschau(TBestellformular(auswahl.Auftraege, IniG().Optiker_KdNr()), fMeldungen, this);
+    TBestellformularVorschau vorschau(TBestellformular(auftraege, IniG().Optiker_KdNr()), fMeldungen, this);
     vorschau.exec();
 }
 
@@ -539,7 +452,7 @@ void TFormHauptfenster::DfueBestellen()
         if (!fMeldungen.ConfirmYesNo(aFrage))
             return false;
         gestartet = true;
-        DfueLaeuftSetzen(true);
+        fAblauf->DfueLaeuftSetzen(true);
         return true;
     };
     ablauf.OnZeile = [this](const QString &aText) { fDfueSeite->Zeile(aText); };
@@ -554,7 +467,7 @@ void TFormHauptfenster::DfueBestellen()
     };
     const auto buttonleiste = qScopeGuard([this, &gestartet] {
         if (gestartet)
-            DfueLaeuftSetzen(false);
+            fAblauf->DfueLaeuftSetzen(false);
     });
     TDfueAusgang ausgang;
     try {
@@ -602,13 +515,6 @@ void TFormHauptfenster::DfueBestellen()
         emit UpdateErinnerung();
 }
 
-void TFormHauptfenster::DfueLaeuftSetzen(bool aLaeuft)
-{
-    fDfueLaeuft = aLaeuft;
-    fButtonleiste->setEnabled(!aLaeuft);
-    SchalterAktualisieren();
-}
-
 void TFormHauptfenster::DfueSeiteVerlassen()
 {
     fDfueSeite->Ruhe();
@@ -621,7 +527,7 @@ void TFormHauptfenster::NurSeiteBedienbar(QWidget *aSeite)
     const bool frei = aSeite == nullptr;
     menuBar()->setEnabled(frei);
     for (QToolBar *leiste : findChildren<QToolBar *>())
-        leiste->setEnabled(frei);
+        leiste->setEnabled(frei && fGezeichnet.Schalter.Buttonleiste);
     for (int i = 0; i < fNotebook->count(); ++i)
         fNotebook->widget(i)->setEnabled(frei || fNotebook->widget(i) == aSeite);
     fNotebook->setCurrentWidget(frei ? static_cast<QWidget *>(fSplitter) : aSeite);

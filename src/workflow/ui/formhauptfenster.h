@@ -2,7 +2,8 @@
 // The program's working window "LYR Glasbestellprogramm": the orders in three lists
 // on the left (a fourth with the hits while a search is on), the chosen order in
 // detail on the right, toolbar with the search field, menus, and the transmission
-// protocol. What the buttons do is decided by TAuftragsablauf.
+// protocol. It draws the view state of TAuftragsablauf, and each of its actions calls
+// one function there.
 
 #include "models/auftragslistenmodell.h"
 #include "orders/auftragsspeicher.h"
@@ -20,7 +21,6 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class TAuftragsDetails;
-class TAuftragsspeicherMeldungen;
 class TDfueSeite;
 class TNoticesAndQuestions;
 class TNxMailSender;
@@ -45,10 +45,8 @@ public:
     QStackedWidget *Notebook() const { return fNotebook; }
     TnxListGd *Liste(TAuftragsTab aTab) const { return fListen[aTab].Liste; }
 
-    void ListenAktualisieren();
-    void AuftraegeNeuLaden();
+    // Shows the chosen order in detail.
     void DetailsAnzeigen();
-    void SchalterAktualisieren();
     // The electronic transmission of the open orders.
     void DfueBestellen();
     // Shows aSeite alone and lets nothing else of the window take input, nor close
@@ -80,42 +78,29 @@ private:
     void MenuesAnlegen();
     QWidget *HauptseiteAnlegen();
     TnxListGd *ListeAnlegen(TAuftragsTab aTab, const char *aName);
-    QAction *Aktion(const QString &aText, const char *aName, void (TFormHauptfenster::*aSlot)());
+    QAction *Aktion(const QString &aText, const char *aName, const std::function<void()> &aBefehl);
     // aText as the action's status tip and, with its key, as its tooltip.
     static void Hinweis(QAction *aAktion, const QString &aText);
-    // Runs an operation of the order workflow; its errors are shown, not passed on.
-    void Ausfuehren(const std::function<void()> &aOperation);
-    void ListeClick(TAuftragsTab aTab);
-    // Asks the row count again and sorts anew; the tab caption follows.
-    void ListeAktualisieren(TAuftragsTab aTab);
+    // Draws what changed since the last state drawn.
+    void Zeichnen(const TAnsichtszustand &aZustand);
+    void SchalterZeichnen(const TAuftragsSchalter &aSchalter);
+    // Asks the row count again and sorts anew, once for each state of the orders; the
+    // workflow asks for the first row shown before the state is drawn.
+    void ListeNachziehen(TAuftragsTab aTab);
     // The lists look alike: the columns the user moved or resized in one list move in
     // the others at once.
     void KopfUebertragen(TAuftragsTab aVon);
-    void Suchen(const QString &aText);
-    // The search tab shows while a search is on, with its hits marked.
-    void SuchtabAktualisieren();
-    void TabGewechselt(int aIndex);
-    void AuswahlUebernehmen();
-    void NeuerAuftrag();
-    void NeuerAuftragMitVorlage();
-    void AuftragAendern();
-    void AuftragLoeschen();
     // The window of deleted orders, from which one is restored.
     void GeloeschteAuftraege();
-    void AuftragZurueckstellen();
-    void StatusEintrag(TStatusEintrag aEintrag);
     void DfueProtokollAnsehen(bool aAn);
     // Back to the list, or to the protocol when the user asked to look at it.
     void DfueSeiteVerlassen();
-    // This window's transmission started or ended: the button bar and the order actions rest meanwhile.
-    void DfueLaeuftSetzen(bool aLaeuft);
     void BestellformularDrucken();
     void HilfeInhalt();
 
     TNoticesAndQuestions &fMeldungen;
     TLYROrderAuftragsspeicher fSpeicher;
     TAuftragsablauf::TAuftragBearbeiten fBearbeiten;
-    TAuftragsspeicherMeldungen *fSpeicherMeldungen;
     std::unique_ptr<TAuftragsablauf> fAblauf;
     TNxMailSender *fMailSender;
     std::array<TListe, 4> fListen;
@@ -142,8 +127,11 @@ private:
     QAction *fNeuLaden = nullptr;
     // Context menu entries that follow a toolbar button: new, edit, delete.
     QList<std::pair<QAction *, QAction *>> fFolgen;
-    // This window's transmission waits for the server.
-    bool fDfueLaeuft = false;
+    // The context menu's entries that change the status of the marked orders.
+    QList<QAction *> fStatusEintraege;
+    // What was drawn last, and the state of the orders each list shows.
+    TAnsichtszustand fGezeichnet;
+    std::array<quint64, 4> fListenStand;
     // Set while one list's header layout is handed to the others.
     bool fKopfUebertragung = false;
 };
