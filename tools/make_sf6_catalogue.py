@@ -6,6 +6,9 @@
               product groups, order options, information texts, code substitutions.
 --size large  the benchmark package: 1,000 lenses, 30,000 power ranges,
               300,000 lens prices, 600 coatings with prices, 5,000 combination rules.
+--scale N     the benchmark package with N times the lenses (with their ranges and
+              prices) and N times the combination rules, for measuring how a cost
+              grows with the catalogue; the coatings stay as they are.
 
 The output is the same for the same size: fixed random seed, fixed member times.
 Standard library only.
@@ -506,7 +509,7 @@ def demo_package():
 
 # The benchmark package.
 
-def large_package():
+def large_package(scale=1):
     rng = random.Random(20240102)
     p = Package()
     head(p, "Benchmark-Katalog")
@@ -515,7 +518,7 @@ def large_package():
     cyl_groups = [1, 2, 3, 4, 6]
     kinds = [EINSTAERKEN, BIFO, TRIFO, GLEITSICHT, OFFICE]
     mats = [SILIKAT, KUNSTSTOFF, POLYCARBONAT, TRIVEX]
-    lenses = ["L%04d" % i for i in range(1, 1001)]
+    lenses = ["L%04d" % i for i in range(1, 1000 * scale + 1)]
     coatings = ["C%04d" % i for i in range(1, 601)]
     for n, code in enumerate(lenses):
         kind = kinds[n % 5]
@@ -556,7 +559,7 @@ def large_package():
     for code in ("Z1", "Z2", "Z3", "P1", "P2", "P3", "P4", "P5", "P6"):
         p.add("Options.Dat", option(code, "Aufpreis " + code, 0))
         p.add("OptionsPrice.Dat", option_price(code, five_prices(10)))
-    for n in range(5000):
+    for n in range(5000 * scale):
         lens = lenses[rng.randrange(len(lenses))] if n % 10 else lenses[rng.randrange(len(lenses))][:3] + "***"
         kind = (NICHT_LIEFERBAR, LIEFERBAR, NUR_LIEFERBAR)[n % 3]
         slots = [coatings[rng.randrange(len(coatings))], "******", "******"]
@@ -569,9 +572,11 @@ def large_package():
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--size", choices=("demo", "large"), required=True)
+    parser.add_argument("--scale", type=int, choices=range(1, 10), default=1,
+                        help="multiplies the benchmark package (codes have four digits)")
     parser.add_argument("--output", required=True, help="the package file to write")
     args = parser.parse_args(argv)
-    package = demo_package() if args.size == "demo" else large_package()
+    package = demo_package() if args.size == "demo" else large_package(args.scale)
     package.write(args.output)
     return 0
 
