@@ -154,11 +154,7 @@ void TAuftragEingabe::PruefeKatalog()
     }
 
     const QString glasEdv = gewaehlt ? gewaehlt->GetEDVCode(1) : QString();
-    const QString adresse = fAbfragen.Adresse();
-    SetEnabled(QStringLiteral("ChkLo2"),
-               fKatalog.KombinationsListe().TestKombi(glasEdv, QStringLiteral("B04"), QString(), QString(), QString(),
-                                                      QString(), QString(), adresse, QString())
-                   == 0);
+    SetEnabled(QStringLiteral("ChkLo2"), fAbfragen.Kombinierbar(glasEdv, QStringLiteral("B04")));
 
     const Tgpl6DataBeschichtungsliste &beschichtungen = fKatalog.Beschichtungsliste();
     const QString farbEdv = Text(QStringLiteral("EdFarbeEDV"));

@@ -8,7 +8,10 @@
 #include "catalogue/kombination.h"
 #include "catalogue/preisbezeichnung.h"
 
-TKatalogAbfragen::TKatalogAbfragen(const Tgpl6Dataobject &aKatalog) : fKatalog(aKatalog) {}
+TKatalogAbfragen::TKatalogAbfragen(const Tgpl6Dataobject &aKatalog)
+    : fKatalog(aKatalog), fRegelIndex(aKatalog.KombinationsListe())
+{
+}
 
 QString TKatalogAbfragen::Adresse() const
 {
@@ -22,22 +25,26 @@ qint32 TKatalogAbfragen::EkSpalte() const
 
 TKombiErgebnis TKatalogAbfragen::LieferbareBeschichtungen(const QString &aGlasEdv) const
 {
-    return TKombiPruefung::Lieferbar(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), false, false);
+    return TKombiPruefung::Lieferbar(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), false, false, &fRegelIndex);
 }
 
 TLieferbareFarben TKatalogAbfragen::LieferbareFarben(const QString &aGlasEdv, const QString &aFarbgruppe) const
 {
-    TLieferbareFarben farben;
-    fKatalog.KombinationsListe().LieferbareFarbNamen(aGlasEdv, Adresse(), aFarbgruppe, &farben.inkompatibel,
-                                                     &farben.nichtInProduktgruppe, &farben.durchRegelnAusgeschlossen,
-                                                     &farben.lieferbar);
-    return farben;
+    return TKombiPruefung::FarbNamen(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), aFarbgruppe, &fRegelIndex);
 }
 
 TKombiErgebnis TKatalogAbfragen::Pruefe(const QString &aGlasEdv, const QStringList &aBeschEdvCodes,
                                         const QString &aFarbEdv) const
 {
-    return TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), aBeschEdvCodes, aFarbEdv, true);
+    return TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), aBeschEdvCodes, aFarbEdv, true,
+                                  &fRegelIndex);
+}
+
+bool TKatalogAbfragen::Kombinierbar(const QString &aGlasEdv, const QString &aBeschEdvCode) const
+{
+    const TKombiErgebnis ergebnis = TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(),
+                                                           {aBeschEdvCode}, QString(), false, &fRegelIndex);
+    return ergebnis.fehlerCodes.isEmpty() && ergebnis.pflichtBeschichtungen.isEmpty();
 }
 
 double TKatalogAbfragen::Glaspreis(const QString &aGlasEdv, const Tgpl6Durchmesser &aDurchmesser, double aSph,

@@ -5,21 +5,14 @@
 #include "catalogue/durchmesser.h"
 #include "catalogue/gpl6enums.h"
 #include "catalogue/kombipruefung.h"
+#include "catalogue/kombiregelindex.h"
 
 #include <QString>
 #include <QStringList>
 
 class Tgpl6Dataobject;
 
-// The colours for a lens by name.
-struct TLieferbareFarben
-{
-    QStringList lieferbar;
-    QStringList durchRegelnAusgeschlossen;
-    QStringList nichtInProduktgruppe;
-    QStringList inkompatibel;
-};
-
+// The catalogue does not change while its questions are asked: its rules are indexed once.
 class TKatalogAbfragen
 {
 public:
@@ -33,10 +26,13 @@ public:
     // The options for the lens, surcharges left out: deliverable, outside its product
     // groups, incompatible, excluded by rules.
     TKombiErgebnis LieferbareBeschichtungen(const QString &aGlasEdv) const;
-    // With a colour group name only that tint's colours stay deliverable.
+    // The colours for a lens by name. With a colour group name only that tint's colours
+    // stay deliverable.
     TLieferbareFarben LieferbareFarben(const QString &aGlasEdv, const QString &aFarbgruppe = QString()) const;
     // The combination check of the chosen options and colour with the required items.
     TKombiErgebnis Pruefe(const QString &aGlasEdv, const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const;
+    // Whether the lens may be ordered with this one option, required items aside.
+    bool Kombinierbar(const QString &aGlasEdv, const QString &aBeschEdvCode) const;
     // One lens for the refraction with its surcharges; 0 for an unknown lens.
     // aPreisVorhanden tells a price of 0 from none in the catalogue.
     double Glaspreis(const QString &aGlasEdv, const Tgpl6Durchmesser &aDurchmesser, double aSph, double aCyl,
@@ -47,4 +43,5 @@ public:
 
 private:
     const Tgpl6Dataobject &fKatalog;
+    TKombiRegelIndex fRegelIndex;
 };
