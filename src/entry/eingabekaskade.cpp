@@ -217,10 +217,10 @@ void TAuftragEingabe::FarbListe()
 {
     const QString box = QStringLiteral("CbFarbe");
     ClearBox(box);
+    QStringList namen;
     if (GewaehltesGlas())
-        for (const QString &name : fAbfragen.LieferbareFarben(Text(QStringLiteral("EdGlasEDV"))).lieferbar)
-            FeldRef(box).AddItem(name);
-    FeldRef(box).AddItem(QString());
+        namen = fAbfragen.LieferbareFarben(Text(QStringLiteral("EdGlasEDV"))).lieferbar;
+    FeldRef(box).AddItems(namen << QString());
 }
 
 namespace {
@@ -245,11 +245,8 @@ void TAuftragEingabe::VergListe()
 {
     const QString box = QStringLiteral("CbVerg");
     ClearBox(box);
-    if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
-        for (const QString &name : BeschichtungsNamen(fKatalog, *glas, btEt, fBeschNichtLieferbar))
-            FeldRef(box).AddItem(name);
-        FeldRef(box).AddItem(QString());
-    }
+    if (const Tgpl6DataGlas *glas = GewaehltesGlas())
+        FeldRef(box).AddItems(BeschichtungsNamen(fKatalog, *glas, btEt, fBeschNichtLieferbar) << QString());
     CbVergChange();
     SetText(QStringLiteral("EdVergEDV"), QString());
 }
@@ -258,11 +255,8 @@ void TAuftragEingabe::OptionListen()
 {
     const QString box = QStringLiteral("CbOption1Name");
     ClearBox(box);
-    if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
-        for (const QString &name : BeschichtungsNamen(fKatalog, *glas, BtSonstiges, fBeschNichtLieferbar))
-            FeldRef(box).AddItem(name);
-        FeldRef(box).AddItem(QString());
-    }
+    if (const Tgpl6DataGlas *glas = GewaehltesGlas())
+        FeldRef(box).AddItems(BeschichtungsNamen(fKatalog, *glas, BtSonstiges, fBeschNichtLieferbar) << QString());
     FeldRef(QStringLiteral("CbOption2Name")).Items = Feld(box).Items;
     FeldRef(QStringLiteral("CbOption3Name")).Items = Feld(box).Items;
 }

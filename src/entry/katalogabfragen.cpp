@@ -36,15 +36,32 @@ TLieferbareFarben TKatalogAbfragen::LieferbareFarben(const QString &aGlasEdv, co
 TKombiErgebnis TKatalogAbfragen::Pruefe(const QString &aGlasEdv, const QStringList &aBeschEdvCodes,
                                         const QString &aFarbEdv) const
 {
-    return TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), aBeschEdvCodes, aFarbEdv, true,
-                                  &fRegelIndex);
+    return Gepruefte(aGlasEdv, aBeschEdvCodes, aFarbEdv, true);
 }
 
 bool TKatalogAbfragen::Kombinierbar(const QString &aGlasEdv, const QString &aBeschEdvCode) const
 {
-    const TKombiErgebnis ergebnis = TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(),
-                                                           {aBeschEdvCode}, QString(), false, &fRegelIndex);
+    const TKombiErgebnis ergebnis = Gepruefte(aGlasEdv, {aBeschEdvCode}, QString(), false);
     return ergebnis.fehlerCodes.isEmpty() && ergebnis.pflichtBeschichtungen.isEmpty();
+}
+
+TKombiErgebnis TKatalogAbfragen::Gepruefte(const QString &aGlasEdv, const QStringList &aBeschEdvCodes,
+                                           const QString &aFarbEdv, bool aMitPflicht) const
+{
+    // Options stop being deliverable at a day's start.
+    const QDate heute = QDate::currentDate();
+    for (const TPruefung &p : std::as_const(fLetztePruefungen))
+        if (p.tag == heute && p.mitPflicht == aMitPflicht && p.glasEdv == aGlasEdv && p.codes == aBeschEdvCodes
+            && p.farbEdv == aFarbEdv)
+            return p.ergebnis;
+    // Enough for the form's two checks and the previous choice of each.
+    constexpr qsizetype kBehalten = 4;
+    if (fLetztePruefungen.size() == kBehalten)
+        fLetztePruefungen.removeLast();
+    fLetztePruefungen.prepend({heute, aGlasEdv, aBeschEdvCodes, aFarbEdv, aMitPflicht,
+                               TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(),
+                                                      aBeschEdvCodes, aFarbEdv, aMitPflicht, &fRegelIndex)});
+    return fLetztePruefungen.first().ergebnis;
 }
 
 double TKatalogAbfragen::Glaspreis(const QString &aGlasEdv, const Tgpl6Durchmesser &aDurchmesser, double aSph,

@@ -7,6 +7,8 @@
 #include "catalogue/kombipruefung.h"
 #include "catalogue/kombiregelindex.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +44,21 @@ public:
                               bool *aPreisVorhanden = nullptr) const;
 
 private:
+    // The check of the same choice on the same day answers alike; one change of the form
+    // checks it several times over, so the last answers are kept.
+    struct TPruefung
+    {
+        QDate tag;
+        QString glasEdv;
+        QStringList codes;
+        QString farbEdv;
+        bool mitPflicht = false;
+        TKombiErgebnis ergebnis;
+    };
+    TKombiErgebnis Gepruefte(const QString &aGlasEdv, const QStringList &aBeschEdvCodes, const QString &aFarbEdv,
+                             bool aMitPflicht) const;
+
     const Tgpl6Dataobject &fKatalog;
     TKombiRegelIndex fRegelIndex;
+    mutable QList<TPruefung> fLetztePruefungen;
 };
