@@ -260,8 +260,19 @@ bool TAuftragEingabe::AuftragBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TAuftr
 
 Tgpl6DataGlas *TAuftragEingabe::GewaehltesGlas() const
 {
-    // Only a lens the list offers is chosen, not any lens of that name in the catalogue.
-    return fKatalog.Glasliste().GlasObjectByName(Feld(QStringLiteral("CbGlas")).Eintrag().value_or(QString()), 1);
+    return GlasWahl().glas;
+}
+
+const TAuftragEingabe::TGlasWahl &TAuftragEingabe::GlasWahl() const
+{
+    const TEingabeFeld &box = Feld(QStringLiteral("CbGlas"));
+    // The lists are shared copies: comparing an unchanged one costs nothing.
+    if (!fGlasWahl || fGlasWahl->text != box.Text || fGlasWahl->items != box.Items) {
+        const std::optional<QString> eintrag = box.Eintrag();
+        // Only a lens the list offers is chosen, not any lens of that name in the catalogue.
+        fGlasWahl = TGlasWahl{box.Items, box.Text, eintrag, fAbfragen.GlasNachName(eintrag.value_or(QString()))};
+    }
+    return *fGlasWahl;
 }
 
 Tgpl6DataGlas *TAuftragEingabe::GlasDesCodes() const

@@ -82,7 +82,7 @@ void TAuftragEingabe::PruefeHerstellertexte()
 
 QString TAuftragEingabe::GlasGrund(const Tgpl6DataGlas *aGewaehlt) const
 {
-    if (!Feld(QStringLiteral("CbGlas")).Eintrag())
+    if (!GlasWahl().eintrag)
         return QStringLiteral("Bitte wählen Sie ein Glas aus der Liste");
     const QString code = Text(QStringLiteral("EdGlasEDV"));
     if (code.trimmed().isEmpty())

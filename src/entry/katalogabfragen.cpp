@@ -8,14 +8,45 @@
 #include "catalogue/kombination.h"
 #include "catalogue/preisbezeichnung.h"
 
+#include <algorithm>
+
+namespace {
+
+QString Gefaltet(QString aText)
+{
+    for (QChar &zeichen : aText)
+        zeichen = zeichen.toCaseFolded();
+    return aText;
+}
+
+// Characters beyond the basic plane fold as pairs, which Gefaltet does not see.
+bool HatZeichenpaare(const QString &aText)
+{
+    return std::any_of(aText.cbegin(), aText.cend(), [](QChar zeichen) { return zeichen.isSurrogate(); });
+}
+
+} // namespace
+
 TKatalogAbfragen::TKatalogAbfragen(const Tgpl6Dataobject &aKatalog)
     : fKatalog(aKatalog), fRegelIndex(aKatalog.KombinationsListe())
 {
+    for (Tgpl6DataGlas *glas : aKatalog.Glasliste()) {
+        const QString name = Gefaltet(glas->GetBezeichnung(1));
+        if (!name.isEmpty() && !fGlaeserNachName.contains(name))
+            fGlaeserNachName.insert(name, glas);
+    }
 }
 
 QString TKatalogAbfragen::Adresse() const
 {
     return fKatalog.Adressliste().FirstAdresseCodeSubcodeLand();
+}
+
+Tgpl6DataGlas *TKatalogAbfragen::GlasNachName(const QString &aName) const
+{
+    if (HatZeichenpaare(aName))
+        return fKatalog.Glasliste().GlasObjectByName(aName, 1);
+    return aName.isEmpty() ? nullptr : fGlaeserNachName.value(Gefaltet(aName));
 }
 
 qint32 TKatalogAbfragen::EkSpalte() const

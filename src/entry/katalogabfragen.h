@@ -8,10 +8,12 @@
 #include "catalogue/kombiregelindex.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class Tgpl6DataGlas;
 class Tgpl6Dataobject;
 
 // The catalogue does not change while its questions are asked: its rules are indexed once.
@@ -24,6 +26,8 @@ public:
     QString Adresse() const;
     // Prices are purchase prices: the list purchase price column.
     qint32 EkSpalte() const;
+    // The first lens of the list whose name is aName in any letter case; null for none.
+    Tgpl6DataGlas *GlasNachName(const QString &aName) const;
 
     // The options for the lens, surcharges left out: deliverable, outside its product
     // groups, incompatible, excluded by rules.
@@ -60,5 +64,7 @@ private:
 
     const Tgpl6Dataobject &fKatalog;
     TKombiRegelIndex fRegelIndex;
+    // By the name with each character folded, as a comparison in any letter case sees it.
+    QHash<QString, Tgpl6DataGlas *> fGlaeserNachName;
     mutable QList<TPruefung> fLetztePruefungen;
 };
