@@ -1,9 +1,11 @@
 // One lens change in the real order entry dialog (the cascade, the widgets shown anew and
-// the paint), on the large generated package and on one with twice its lenses and rules.
-// The changes go round the lenses with the most rules, one of each material, so that the
-// coating lists change with every step. Each change is timed in CPU time of the process's
-// one thread; the figures are the minimum over the repetitions of the median and of the
-// maximum change. Goal: at most 8 ms, growing no faster than the rules of the chosen lens.
+// the paint), on the large generated package and on twice it: the same lenses with the
+// same rules, among twice as many lenses, prices and rules. The changes go round the lenses
+// the dialog's list offers with the most rules, one of each material, so that the coating
+// lists change with every step. Each change is timed in CPU time of the process's one
+// thread; the repetitions of both catalogues run interleaved, and the figures are the
+// minimum over them of the median and of the maximum change.
+// Goal: at most 8 ms, growing no faster than the rules of the chosen lens.
 
 #include "app/directories.h"
 #include "app/processobjects.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -53,17 +56,27 @@ double Median(std::vector<double> aWerte)
     return aWerte[aWerte.size() / 2];
 }
 
-// The dialog on an order without refraction, so that the lens list offers the lenses of
-// every material; the round of lenses to choose.
-class TFixture
+// The workstation's settings for every dialog: a base directory of its own.
+struct TUmgebung
 {
-public:
-    explicit TFixture(const QString &aPaket)
+    TUmgebung()
     {
         SetBaseDirArgument(fDir.path());
         fObjects = std::make_unique<TProcessObjects>(Gpl6DataHook());
-        Tgpl6Dataobject &katalog = Gpl6Data();
-        if (!LoadSf6Package(katalog, aPaket)) {
+    }
+    QTemporaryDir fDir;
+    std::unique_ptr<TProcessObjects> fObjects;
+};
+
+// The dialog on a catalogue, for an order without refraction, so that the lens list offers
+// the lenses of every material; the round of lenses to choose.
+class TFixture
+{
+public:
+    // aKatalog is loaded from aPaket. Without aRunde the round is chosen from the list.
+    TFixture(Tgpl6Dataobject &aKatalog, const QString &aPaket, const QStringList &aRunde)
+    {
+        if (!LoadSf6Package(aKatalog, aPaket)) {
             std::fprintf(stderr, "Package missing: %s\n", qPrintable(aPaket));
             std::exit(1);
         }
@@ -72,13 +85,13 @@ public:
         fAuftrag.SetKommission(QStringLiteral("Kundin"));
         fAuftrag.SetRDMSlash(QStringLiteral("65"));
         fAuftrag.SetLDMSlash(QStringLiteral("65"));
-        fEingabe = std::make_unique<TAuftragEingabe>(katalog, fMeldungen);
+        fEingabe = std::make_unique<TAuftragEingabe>(aKatalog, fMeldungen);
         fEingabe->LoadData(fAuftrag);
         fDialog = std::make_unique<TFormLYROrderEingabe1>(*fEingabe);
         fDialog->show();
         QApplication::processEvents();
         fGlasBox = fDialog->findChild<QComboBox *>(QStringLiteral("CbGlas"));
-        RundeWaehlen(katalog);
+        RundeWaehlen(aKatalog, aRunde);
     }
 
     ~TFixture()
@@ -108,9 +121,6 @@ public:
         return CpuMs() - start;
     }
 
-    // The most rules any lens of the round has.
-    qsizetype RegelnJeGlas = 0;
-    qsizetype Regeln = 0;
     QStringList RundenCodes() const
     {
         QStringList codes;
@@ -118,26 +128,41 @@ public:
             codes.append(glas->GetEDVCode(1));
         return codes;
     }
+    // The rules a lens of the round has, on average, and the rules of the catalogue.
+    double RegelnJeGlas = 0;
+    qsizetype Regeln = 0;
 
 private:
-    // Of each material the lens the list offers with the most rules.
-    void RundeWaehlen(const Tgpl6Dataobject &aKatalog)
+    // Of each material the lens the list offers with the most rules, or the lenses of aCodes.
+    void RundeWaehlen(const Tgpl6Dataobject &aKatalog, const QStringList &aCodes)
     {
         const QString adresse = aKatalog.Adressliste().FirstAdresseCodeSubcodeLand();
-        std::map<int, std::pair<qsizetype, const Tgpl6DataGlas *>> besteJeMaterial;
-        QList<Tgpl6DataKombination *> regeln;
-        for (int i = 0; i < fGlasBox->count(); ++i) {
-            const Tgpl6DataGlas *glas = aKatalog.Glasliste().GlasObjectByName(fGlasBox->itemText(i), 1);
-            if (!glas)
-                continue;
-            aKatalog.KombinationsListe().FillKombiListFilterGlas(glas->GetEDVCode(1), adresse, regeln);
-            auto &beste = besteJeMaterial[int(glas->GetMaterial())];
-            if (regeln.size() > beste.first)
-                beste = {regeln.size(), glas};
+        const auto regeln = [&](const Tgpl6DataGlas *aGlas) {
+            QList<Tgpl6DataKombination *> liste;
+            aKatalog.KombinationsListe().FillKombiListFilterGlas(aGlas->GetEDVCode(1), adresse, liste);
+            return liste.size();
+        };
+        if (aCodes.isEmpty()) {
+            std::map<int, std::pair<qsizetype, const Tgpl6DataGlas *>> besteJeMaterial;
+            for (int i = 0; i < fGlasBox->count(); ++i) {
+                const Tgpl6DataGlas *glas = aKatalog.Glasliste().GlasObjectByName(fGlasBox->itemText(i), 1);
+                auto &beste = besteJeMaterial[int(glas ? glas->GetMaterial() : 0)];
+                if (glas && regeln(glas) > beste.first)
+                    beste = {regeln(glas), glas};
+            }
+            for (const auto &[material, beste] : besteJeMaterial)
+                if (beste.second)
+                    fRunde.push_back(beste.second);
+        } else {
+            for (const QString &code : aCodes)
+                fRunde.push_back(aKatalog.Glasliste().GlasObjectByEdvCode(code, 1));
         }
-        for (const auto &[material, beste] : besteJeMaterial) {
-            fRunde.push_back(beste.second);
-            RegelnJeGlas = std::max(RegelnJeGlas, beste.first);
+        for (const Tgpl6DataGlas *glas : fRunde) {
+            if (!glas || fGlasBox->findText(glas->GetBezeichnung(1)) < 0) {
+                std::fprintf(stderr, "A lens of the round is not offered\n");
+                std::exit(1);
+            }
+            RegelnJeGlas += double(regeln(glas)) / double(fRunde.size());
         }
         Regeln = aKatalog.KombinationsListe().Count();
         if (fRunde.size() < 2) {
@@ -146,8 +171,6 @@ private:
         }
     }
 
-    QTemporaryDir fDir;
-    std::unique_ptr<TProcessObjects> fObjects;
     std::vector<const Tgpl6DataGlas *> fRunde;
     std::size_t fNaechstes = 0;
     TStilleMeldungen fMeldungen;
@@ -157,19 +180,25 @@ private:
     QComboBox *fGlasBox = nullptr;
 };
 
-// One catalogue at a time: each holds a few hundred megabytes. Freed before the
-// application object, which its windows need.
-std::unique_ptr<TFixture> gFixture;
-int gGeladen = -1;
+// Both dialogs stay open, so that the repetitions can take turns. Freed before the
+// application object, which their windows need.
+struct TFixtures
+{
+    TUmgebung umgebung;
+    Tgpl6Dataobject doppelt;
+    std::array<std::unique_ptr<TFixture>, 2> dialoge;
+};
+std::unique_ptr<TFixtures> gFixtures;
 
 TFixture &Fixture(int aPaket)
 {
-    if (gGeladen != aPaket) {
-        gFixture.reset();
-        gFixture = std::make_unique<TFixture>(kPakete[aPaket]);
-        gGeladen = aPaket;
+    if (!gFixtures) {
+        gFixtures = std::make_unique<TFixtures>();
+        auto &dialoge = gFixtures->dialoge;
+        dialoge[0] = std::make_unique<TFixture>(Gpl6Data(), kPakete[0], QStringList());
+        dialoge[1] = std::make_unique<TFixture>(gFixtures->doppelt, kPakete[1], dialoge[0]->RundenCodes());
     }
-    return *gFixture;
+    return *gFixtures->dialoge[std::size_t(aPaket)];
 }
 
 struct TErgebnis
@@ -177,7 +206,8 @@ struct TErgebnis
     double median = INFINITY;
     double maximum = INFINITY;
     double malen = INFINITY;
-    qsizetype regelnJeGlas = 0;
+    std::vector<double> mediane;
+    double regelnJeGlas = 0;
     qsizetype regeln = 0;
 };
 std::map<int, TErgebnis> gErgebnisse;
@@ -199,12 +229,13 @@ void BM_LensChangeInDialog(benchmark::State &state)
     for (int i = 0; i < 5; ++i)
         malen.push_back(f.Malen());
     TErgebnis &e = gErgebnisse[paket];
-    e.median = std::min(e.median, Median(zeiten));
+    e.mediane.push_back(Median(zeiten));
+    e.median = std::min(e.median, e.mediane.back());
     e.maximum = std::min(e.maximum, *std::max_element(zeiten.begin(), zeiten.end()));
     e.malen = std::min(e.malen, Median(malen));
     e.regelnJeGlas = f.RegelnJeGlas;
     e.regeln = f.Regeln;
-    state.counters["rules_for_lens"] = double(f.RegelnJeGlas);
+    state.counters["rules_for_lens"] = f.RegelnJeGlas;
     state.counters["rules"] = double(f.Regeln);
     state.SetLabel(f.RundenCodes().join(u' ').toStdString());
 }
@@ -222,25 +253,32 @@ void Zeile(const char *aMass, double aMs, double aMalenMs)
                 aMs, aMalenMs, aMs / aMalenMs, kZielMs, aMs <= kZielMs ? "ok" : "MISSED");
 }
 
+// How far the repetitions' medians lie above their minimum, relative to it.
+double Streuung(const TErgebnis &aErgebnis)
+{
+    return Median(aErgebnis.mediane) / aErgebnis.median - 1;
+}
+
 void Bericht()
 {
     const TErgebnis &einfach = gErgebnisse[0];
     const TErgebnis &doppelt = gErgebnisse[1];
     std::printf("\nOrder entry, one lens change in the dialog, CPU time (minimum of %d repetitions of %d changes)\n",
                 kWiederholungen, kWechsel);
-    std::printf("large catalogue: %lld rules, at most %lld for a lens of the round; twice: %lld rules, at most %lld\n",
-                (long long)einfach.regeln, (long long)einfach.regelnJeGlas, (long long)doppelt.regeln,
-                (long long)doppelt.regelnJeGlas);
+    std::printf("large catalogue: %lld rules, %.1f for a lens of the round; twice: %lld rules, %.1f\n",
+                (long long)einfach.regeln, einfach.regelnJeGlas, (long long)doppelt.regeln, doppelt.regelnJeGlas);
     Zeile("lens change, large catalogue, median", einfach.median, einfach.malen);
     Zeile("lens change, large catalogue, maximum", einfach.maximum, einfach.malen);
     Zeile("lens change, twice the catalogue, median", doppelt.median, doppelt.malen);
     Zeile("lens change, twice the catalogue, maximum", doppelt.maximum, doppelt.malen);
-    // The growth of the median against the growth of the rules the chosen lens has.
+    // The growth of the median against the growth of the rules the chosen lenses have. Two
+    // figures of one cost differ by the measurement's spread, which the verdict allows.
     const double wachstum = doppelt.median / einfach.median;
-    const double regelWachstum = double(doppelt.regelnJeGlas) / double(einfach.regelnJeGlas);
-    std::printf("%-44s %6.2f x   baseline %6.2f x  (rules of the lens)  ratio %5.2f  goal <= 1.00   %s\n",
-                "growth with twice the catalogue", wachstum, regelWachstum, wachstum / regelWachstum,
-                wachstum <= regelWachstum ? "ok" : "MISSED");
+    const double regelWachstum = doppelt.regelnJeGlas / einfach.regelnJeGlas;
+    const double streuung = std::max(Streuung(einfach), Streuung(doppelt));
+    std::printf("%-44s %6.2f x   baseline %6.2f x  (rules of the lens)  ratio %5.2f  goal <= 1.00 (spread %.2f)  %s\n",
+                "growth with twice the catalogue", wachstum, regelWachstum, wachstum / regelWachstum, streuung,
+                wachstum / regelWachstum <= 1 + streuung ? "ok" : "MISSED");
 }
 
 } // namespace
@@ -250,9 +288,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The catalogues' repetitions take turns, so that a busy spell of the machine falls on both.
+    std::vector<char *> argumente(argv, argv + argc);
+    char abwechselnd[] = "--benchmark_enable_random_interleaving=true";
+    argumente.insert(argumente.begin() + 1, abwechselnd);
+    int anzahl = int(argumente.size());
+    benchmark::Initialize(&anzahl, argumente.data());
     benchmark::RunSpecifiedBenchmarks();
-    gFixture.reset();
+    gFixtures.reset();
     if (gErgebnisse.size() == 2)
         Bericht();
     benchmark::Shutdown();

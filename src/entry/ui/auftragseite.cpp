@@ -2,6 +2,7 @@
 
 #include "controls/numedit.h"
 #include "controls/sphcyledit.h"
+#include "entry/ui/hinweistafel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,15 +85,13 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
 
 QWidget *TAuftragSeite::BitteWaehlenSie()
 {
-    auto *bitte = new QFrame(this);
+    QLabel *text = Anzeige(QStringLiteral("LabBitteWaehlenSie"));
+    auto *bitte = new THinweisTafel(text, this);
     bitte->setObjectName(QStringLiteral("PanelBitteWaehlenSie"));
     bitte->setFrameStyle(QFrame::Box | QFrame::Plain);
     bitte->setAutoFillBackground(true);
     // Takes the room it covers, whatever its text.
     bitte->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    auto *layout = new QVBoxLayout(bitte);
-    layout->setContentsMargins(4, 4, 4, 4);
-    QLabel *text = Anzeige(QStringLiteral("LabBitteWaehlenSie"));
     text->setMinimumWidth(0);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -102,7 +101,6 @@ QWidget *TAuftragSeite::BitteWaehlenSie()
     QPalette rot = text->palette();
     rot.setColor(QPalette::WindowText, Qt::red);
     text->setPalette(rot);
-    layout->addWidget(text, 1);
     bitte->hide();
     return bitte;
 }
@@ -206,8 +204,9 @@ int TAuftragSeite::PreisBreite(const QFontMetrics &aMetrik, const QStringList &a
 QLabel *TAuftragSeite::PreisAnzeige(const QString &aName)
 {
     QLabel *label = Anzeige(aName);
-    // Every text a price can take fits, so the column never changes its width.
-    label->setFixedWidth(PreisBreite(label->fontMetrics()));
+    // Every text a price can take fits, so the column never changes its size, and a new
+    // price is only painted, never laid out anew through the whole window.
+    label->setFixedSize(PreisBreite(label->fontMetrics()), label->fontMetrics().height());
     return label;
 }
 
@@ -237,8 +236,8 @@ QWidget *TAuftragSeite::Preise()
     }
     // An incomplete total takes a second line rather than more width.
     summe->setWordWrap(true);
-    summe->setFixedWidth(PreisBreite(summe->fontMetrics(), {QStringLiteral("unvollständig")}));
-    summe->setMinimumHeight(2 * summe->fontMetrics().lineSpacing());
+    summe->setFixedSize(PreisBreite(summe->fontMetrics(), {QStringLiteral("unvollständig")}),
+                        2 * summe->fontMetrics().lineSpacing());
 
     raster->addWidget(gesamt, zeile, 0);
     raster->addWidget(summe, zeile++, 1);

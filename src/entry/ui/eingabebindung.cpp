@@ -209,11 +209,11 @@ void TEingabeBindung::Zeigen(const TEingabeFeld &aFeld, QWidget *aWidget)
         if (stand.items != aFeld.Items) {
             box->clear();
             box->addItems(aFeld.Items);
-            stand = {aFeld.Items, QString(), box->findText(QString(), Qt::MatchFixedString)};
+            stand = {aFeld.Items, QString(), int(aFeld.ItemIndex(QString()))};
         }
         if (stand.text != aFeld.Text) {
             stand.text = aFeld.Text;
-            stand.index = box->findText(aFeld.Text, Qt::MatchFixedString);
+            stand.index = int(aFeld.ItemIndex(aFeld.Text));
         }
         // The current item follows the text; otherwise leaving the box would choose
         // the item of its text anew, as if the user had.

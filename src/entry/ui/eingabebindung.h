@@ -42,7 +42,7 @@ private:
     {
         QStringList items;
         QString text;
-        // The first item of the text in any letter case; -1 for none.
+        // The first item of the text in any letter case, as the box would find it; -1 for none.
         int index = -1;
     };
 
