@@ -6,8 +6,8 @@
               product groups, order options, information texts, code substitutions.
 --size large  the benchmark package: 1,000 lenses, 30,000 power ranges,
               300,000 lens prices, 600 coatings with prices, 5,000 combination rules.
---scale N     the benchmark package with N blocks of 1,000 lenses (with their ranges
-              and prices) and 5,000 rules, for measuring how a cost grows with the
+--blocks N    with --size large: N blocks of 1,000 lenses (with their ranges and
+              prices) and 5,000 rules, for measuring how a cost grows with the
               catalogue: the first block is the package above, each further one has
               lenses of its own letter and rules that name only them; the coatings
               stay as they are.
@@ -511,7 +511,7 @@ def demo_package():
 
 # The benchmark package.
 
-def large_package(scale=1):
+def large_package(blocks=1):
     rng = random.Random(20240102)
     p = Package()
     head(p, "Benchmark-Katalog")
@@ -534,7 +534,7 @@ def large_package(scale=1):
     large_rules(p, rng, lenses, coatings)
     # Each further block has lenses of its own letter and rules that name only them, so
     # that the lenses of the first block keep their rules in the larger package.
-    for block in range(1, scale):
+    for block in range(1, blocks):
         block_rng = random.Random(20240102 + block)
         large_rules(p, block_rng, large_lenses(p, block_rng, block), coatings)
     return p
@@ -591,11 +591,11 @@ def large_rules(p, rng, lenses, coatings):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--size", choices=("demo", "large"), required=True)
-    parser.add_argument("--scale", type=int, choices=range(1, 10), default=1,
-                        help="blocks of lenses and rules in the benchmark package")
+    parser.add_argument("--blocks", type=int, choices=range(1, 10), default=1,
+                        help="with --size large: blocks of lenses and rules")
     parser.add_argument("--output", required=True, help="the package file to write")
     args = parser.parse_args(argv)
-    package = demo_package() if args.size == "demo" else large_package(args.scale)
+    package = demo_package() if args.size == "demo" else large_package(args.blocks)
     package.write(args.output)
     return 0
 
