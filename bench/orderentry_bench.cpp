@@ -16,6 +16,7 @@
 #include "catalogue/kombination.h"
 #include "catalogue/sf6import.h"
 #include "entry/auftrageingabe.h"
+#include "entry/eingabefelder.h"
 #include "entry/ui/formlyrordereingabe1.h"
 #include "orders/kundenauftrag.h"
 #include "stillemeldungen.h"
@@ -90,7 +91,7 @@ public:
         fDialog = std::make_unique<TFormLYROrderEingabe1>(*fEingabe);
         fDialog->show();
         QApplication::processEvents();
-        fGlasBox = fDialog->findChild<QComboBox *>(QStringLiteral("CbGlas"));
+        fGlasBox = fDialog->findChild<QComboBox *>(Felder::CbGlas);
         RundeWaehlen(aKatalog, aRunde);
     }
 

@@ -11,6 +11,7 @@
 #include "cli/terminaltext.h"
 #include "entry/auftrageingabe.h"
 #include "entry/auftrageingabeanzeige.h"
+#include "entry/eingabefelder.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/auftragsablauf.h"
 
@@ -21,8 +22,8 @@
 
 namespace {
 
-const QString kOk = QStringLiteral("BtnOK");
-const QString kTracing = QStringLiteral("btnStartTracing");
+const QString kOk = Felder::BtnOK;
+const QString kTracing = Felder::btnStartTracing;
 
 struct TSchritt
 {
