@@ -45,37 +45,37 @@ TEST_F(EingabeTest, ANameTheListDoesNotOfferIsNotTakenAsOrdered)
         .Add(QStringLiteral("OptionsColor.Dat"), ColourLine("BL8", "TF", "Blau 85%"));
     const struct
     {
-        const char *box;
+        QString box;
         const char *eingabe;
-        const char *codeFeld;
+        QString codeFeld;
         // The code the name gives, the name and code saved; none when it is refused.
         const char *code;
         const char *name;
         // The name and the code as the order holds them.
         QString (*gespeichert)(A &);
     } faelle[] = {
-        {"CbVerg", "Super", "EdVergEDV", nullptr, nullptr, Verg},
-        {"CbVerg", "einfachentspiegelung", "EdVergEDV", "ET1", "Einfachentspiegelung", Verg},
+        {Felder::CbVerg, "Super", Felder::EdVergEDV, nullptr, nullptr, Verg},
+        {Felder::CbVerg, "einfachentspiegelung", Felder::EdVergEDV, "ET1", "Einfachentspiegelung", Verg},
         // Pasted with a line break at its end, and one within.
-        {"CbVerg", "Einfachentspiegelung\r\n", "EdVergEDV", "ET1", "Einfachentspiegelung", Verg},
-        {"CbVerg", "Einfach\nentspiegelung", "EdVergEDV", nullptr, nullptr, Verg},
+        {Felder::CbVerg, "Einfachentspiegelung\r\n", Felder::EdVergEDV, "ET1", "Einfachentspiegelung", Verg},
+        {Felder::CbVerg, "Einfach\nentspiegelung", Felder::EdVergEDV, nullptr, nullptr, Verg},
         // Blanks only choose nothing.
-        {"CbVerg", "   ", "EdVergEDV", "", "", Verg},
-        {"CbFarbe", "Braun", "EdFarbeEDV", "BR", "Braun", Farbe},
+        {Felder::CbVerg, "   ", Felder::EdVergEDV, "", "", Verg},
+        {Felder::CbFarbe, "Braun", Felder::EdFarbeEDV, "BR", "Braun", Farbe},
         // The beginning of two names is neither of them.
-        {"CbFarbe", "Blau", "EdFarbeEDV", nullptr, nullptr, Farbe},
-        {"CbFarbe", "blau 85%", "EdFarbeEDV", "BL8", "Blau 85%", Farbe},
-        {"CbOption2Name", "Expresss", "EdOption2Edv", nullptr, nullptr, Option2},
-        {"CbOption2Name", " express", "EdOption2Edv", "EXP", "Express", Option2},
+        {Felder::CbFarbe, "Blau", Felder::EdFarbeEDV, nullptr, nullptr, Farbe},
+        {Felder::CbFarbe, "blau 85%", Felder::EdFarbeEDV, "BL8", "Blau 85%", Farbe},
+        {Felder::CbOption2Name, "Expresss", Felder::EdOption2Edv, nullptr, nullptr, Option2},
+        {Felder::CbOption2Name, " express", Felder::EdOption2Edv, "EXP", "Express", Option2},
         // A lens of the catalogue that the list does not offer: another type, blocked.
-        {"CbGlas", "Einstärken Glas", "EdGlasEDV", nullptr, nullptr, Glas},
-        {"CbGlas", "Einstärken gesperrt", "EdGlasEDV", nullptr, nullptr, Glas},
-        {"CbGlas", "EINSTÄRKEN 1.5", "EdGlasEDV", "EK15", "Einstärken 1.5", Glas},
+        {Felder::CbGlas, "Einstärken Glas", Felder::EdGlasEDV, nullptr, nullptr, Glas},
+        {Felder::CbGlas, "Einstärken gesperrt", Felder::EdGlasEDV, nullptr, nullptr, Glas},
+        {Felder::CbGlas, "EINSTÄRKEN 1.5", Felder::EdGlasEDV, "EK15", "Einstärken 1.5", Glas},
     };
     for (const auto &f : faelle) {
-        const QString box = QLatin1String(f.box);
-        const QString codeFeld = QLatin1String(f.codeFeld);
-        const std::string fall = f.box + std::string(" ") + f.eingabe;
+        const QString &box = f.box;
+        const QString &codeFeld = f.codeFeld;
+        const std::string fall = box.toStdString() + " " + f.eingabe;
         TAuftrag a = Einstaerkenauftrag();
         const bool gespeichert = Bearbeiten(*a, [&](TAuftragEingabe &e) {
             EXPECT_TRUE(e.Eingeben(box, QString::fromUtf8(f.eingabe))) << fall;
@@ -229,8 +229,8 @@ TEST_F(EingabeTest, ALensNotDeliverableTodayIsNotOfferedAndMarkedWhenOrdered)
         EXPECT_FALSE(Bearbeiten(*a, [&](TAuftragEingabe &e) {
             EXPECT_EQ(e.Text(Felder::CbGlas), QString::fromUtf8(f.name)) << f.code;
             EXPECT_EQ(e.Text(Felder::EdGlasEDV), QLatin1String(f.code)) << f.code;
-            for (const char *feld : {"CbGlas", "EdGlasEDV"})
-                EXPECT_EQ(e.Feld(QLatin1String(feld)).Grund, QString::fromUtf8(f.grund)) << f.code << feld;
+            for (const QString &feld : {Felder::CbGlas, Felder::EdGlasEDV})
+                EXPECT_EQ(e.Feld(feld).Grund, QString::fromUtf8(f.grund)) << f.code << qPrintable(feld);
             EXPECT_FALSE(e.Enabled(kOk)) << f.code;
             return true;
         })) << f.code;

@@ -50,11 +50,16 @@ protected:
     }
 
     template <typename T = QWidget>
+    T *W(const QString &aName) const
+    {
+        T *widget = fDialog->findChild<T *>(aName);
+        EXPECT_NE(widget, nullptr) << qPrintable(aName);
+        return widget;
+    }
+    template <typename T = QWidget>
     T *W(const char *aName) const
     {
-        T *widget = fDialog->findChild<T *>(QLatin1String(aName));
-        EXPECT_NE(widget, nullptr) << aName;
-        return widget;
+        return W<T>(QLatin1String(aName));
     }
 
     // The edit a person types into: a dioptre control's number edit, a drop-down's edit.
@@ -155,7 +160,7 @@ TEST_F(EntryDialogTest, ChoosingALensFillsTheLists)
 {
     auto a = NeuerAuftrag();
     Oeffnen(*a);
-    auto *glas = W<QComboBox>("CbGlas");
+    auto *glas = W<QComboBox>(Felder::CbGlas);
     ASSERT_EQ(glas->itemText(1), QStringLiteral("Einstärken 1.5"));
     glas->setFocus(Qt::TabFocusReason);
     QTest::keyClick(glas, Qt::Key_Down);
@@ -202,11 +207,13 @@ TEST_F(EntryDialogTest, TheTabKeyFollowsTheReadingOrder)
 {
     auto a = Einstaerkenauftrag();
     Oeffnen(*a);
-    const QStringList lesefolge{"EdKommission", "ChkRGlasVorhanden", "EdSphR", "EdCylR", "EdAchseR", "EdAddR",
-                                "EdPrismaR", "EdBasisR", "EdPdR", "EdHoeheR", "ChkLGlasVorhanden", "EdSphL",
-                                "EdCylL", "EdAchseL", "EdAddL", "EdPrismaL", "EdBasisL", "EdPdL", "EdHoeheL",
-                                "CbTyp", "CbGlas", "EdGlasEDV", "CbDMR", "CbDML", "CbFarbe", "EdFarbeEDV",
-                                "CbVerg", "EdVergEDV", "CbOption1Name", "EdOption1Edv"};
+    const QStringList lesefolge{Felder::EdKommission, Felder::ChkRGlasVorhanden, Felder::EdSphR, Felder::EdCylR,
+                                Felder::EdAchseR, Felder::EdAddR, Felder::EdPrismaR, Felder::EdBasisR, Felder::EdPdR,
+                                Felder::EdHoeheR, Felder::ChkLGlasVorhanden, Felder::EdSphL, Felder::EdCylL,
+                                Felder::EdAchseL, Felder::EdAddL, Felder::EdPrismaL, Felder::EdBasisL, Felder::EdPdL,
+                                Felder::EdHoeheL, Felder::CbTyp, Felder::CbGlas, Felder::EdGlasEDV, Felder::CbDMR,
+                                Felder::CbDML, Felder::CbFarbe, Felder::EdFarbeEDV, Felder::CbVerg, Felder::EdVergEDV,
+                                Felder::CbOption1Name, Felder::EdOption1Edv};
     Edit("EdKommission")->setFocus(Qt::TabFocusReason);
     QStringList besucht{fEingabe->Fokus()};
     while (besucht.size() < lesefolge.size()) {
@@ -248,7 +255,7 @@ TEST_F(EntryDialogTest, FieldsStayWhereTheyAreWhenOthersShowOrHide)
             }
     };
 
-    auto *glas = W<QComboBox>("CbGlas");
+    auto *glas = W<QComboBox>(Felder::CbGlas);
     glas->setFocus(Qt::TabFocusReason);
     QTest::keyClick(glas, Qt::Key_Down);
     ASSERT_EQ(fEingabe->Text(Felder::EdGlasEDV), QStringLiteral("EK15"));
