@@ -93,11 +93,6 @@ inline const QString lOpt3RL = QStringLiteral("lOpt3RL");
 inline const QString labGesPreisRL = QStringLiteral("labGesPreisRL");
 inline const QString BtnOK = QStringLiteral("BtnOK");
 
-// The control of one side: a stem such as "EdSph" with "R" or "L".
-inline QString Seitig(const char *aStamm, const QString &aSeite)
-{
-    return QLatin1String(aStamm) + aSeite;
-}
 // The drop-down, the code edit and the value edit of option 1 to 3.
 inline QString OptionName(int aNr)
 {
