@@ -6,6 +6,11 @@
               product groups, order options, information texts, code substitutions.
 --size large  the benchmark package: 1,000 lenses, 30,000 power ranges,
               300,000 lens prices, 600 coatings with prices, 5,000 combination rules.
+--blocks N    with --size large: N blocks of 1,000 lenses (with their ranges and
+              prices) and 5,000 rules, for measuring how a cost grows with the
+              catalogue: the first block is the package above, each further one has
+              lenses of its own letter and rules that name only them; the coatings
+              stay as they are.
 
 The output is the same for the same size: fixed random seed, fixed member times.
 Standard library only.
@@ -506,18 +511,45 @@ def demo_package():
 
 # The benchmark package.
 
-def large_package():
+def large_package(blocks=1):
     rng = random.Random(20240102)
     p = Package()
     head(p, "Benchmark-Katalog")
+    coatings = ["C%04d" % i for i in range(1, 601)]
+    lenses = large_lenses(p, rng, 0)
+    for n, code in enumerate(coatings):
+        flags = {"et": (0, 2, 5, 8)[n % 4], "farbe": 2 if n % 20 == 0 else 0}
+        p.add("Options.Dat", option(code, "Beschichtung %d" % (n + 1), n + 1, group="Gruppe %d" % (n % 12), **flags))
+        p.add("OptionsPrice.Dat", option_price(code, five_prices(rng.randrange(5, 80))))
+        p.add("OptionsPrice.Dat", option_price(code, five_prices(rng.randrange(5, 80)), sph_tor=2, ein_mehr=2,
+                                               mats=materials(KUNSTSTOFF, TRIVEX)))
+        if flags["farbe"]:
+            for c in range(5):
+                p.add("OptionsColor.Dat", option_color("F%02d" % c, code, "Farbe %d" % c, 85, 85,
+                                                       (rng.randrange(256), rng.randrange(256), rng.randrange(256)),
+                                                       (0, 0, 0), (0, 0, 0), 3))
+    for code in ("Z1", "Z2", "Z3", "P1", "P2", "P3", "P4", "P5", "P6"):
+        p.add("Options.Dat", option(code, "Aufpreis " + code, 0))
+        p.add("OptionsPrice.Dat", option_price(code, five_prices(10)))
+    large_rules(p, rng, lenses, coatings)
+    # Each further block has lenses of its own letter and rules that name only them, so
+    # that the lenses of the first block keep their rules in the larger package.
+    for block in range(1, blocks):
+        block_rng = random.Random(20240102 + block)
+        large_rules(p, block_rng, large_lenses(p, block_rng, block), coatings)
+    return p
+
+
+def large_lenses(p, rng, block):
+    """A block of 1,000 lenses with their ranges, prices and texts; returns their codes."""
     diameters = [diameter(60), diameter(65), diameter(70)]
     sph_groups = [2, 4, 6, 8, 10, 12, 14, 16, 18, 20]
     cyl_groups = [1, 2, 3, 4, 6]
     kinds = [EINSTAERKEN, BIFO, TRIFO, GLEITSICHT, OFFICE]
     mats = [SILIKAT, KUNSTSTOFF, POLYCARBONAT, TRIVEX]
-    lenses = ["L%04d" % i for i in range(1, 1001)]
-    coatings = ["C%04d" % i for i in range(1, 601)]
-    for n, code in enumerate(lenses):
+    lenses = ["LMNOPQRST"[block] + "%04d" % i for i in range(1, 1001)]
+    for code in lenses:
+        n = block * 1000 + int(code[1:]) - 1
         kind = kinds[n % 5]
         material = mats[(n // 5) % 4]
         index = (1.5, 1.6, 1.67, 1.74)[rng.randrange(4)]
@@ -542,20 +574,11 @@ def large_package():
               .hundredths(26, 4, 4).num(36, 400, 4))
         p.add("Information.Dat", information(0, code, 2, 1, "Technische Beschreibung von Glas %d." % (n + 1)))
         p.add("Productgroup.Dat", Line().num(1, 0, 1).put(2, code).put(8, ("Basis", "Komfort", "Premium")[n % 3]))
-    for n, code in enumerate(coatings):
-        flags = {"et": (0, 2, 5, 8)[n % 4], "farbe": 2 if n % 20 == 0 else 0}
-        p.add("Options.Dat", option(code, "Beschichtung %d" % (n + 1), n + 1, group="Gruppe %d" % (n % 12), **flags))
-        p.add("OptionsPrice.Dat", option_price(code, five_prices(rng.randrange(5, 80))))
-        p.add("OptionsPrice.Dat", option_price(code, five_prices(rng.randrange(5, 80)), sph_tor=2, ein_mehr=2,
-                                               mats=materials(KUNSTSTOFF, TRIVEX)))
-        if flags["farbe"]:
-            for c in range(5):
-                p.add("OptionsColor.Dat", option_color("F%02d" % c, code, "Farbe %d" % c, 85, 85,
-                                                       (rng.randrange(256), rng.randrange(256), rng.randrange(256)),
-                                                       (0, 0, 0), (0, 0, 0), 3))
-    for code in ("Z1", "Z2", "Z3", "P1", "P2", "P3", "P4", "P5", "P6"):
-        p.add("Options.Dat", option(code, "Aufpreis " + code, 0))
-        p.add("OptionsPrice.Dat", option_price(code, five_prices(10)))
+    return lenses
+
+
+def large_rules(p, rng, lenses, coatings):
+    """5,000 combination rules for the lenses: a tenth name a lens pattern."""
     for n in range(5000):
         lens = lenses[rng.randrange(len(lenses))] if n % 10 else lenses[rng.randrange(len(lenses))][:3] + "***"
         kind = (NICHT_LIEFERBAR, LIEFERBAR, NUR_LIEFERBAR)[n % 3]
@@ -563,15 +586,16 @@ def large_package():
         if n % 7 == 0:
             slots[0] = slots[0][:3] + "*"
         p.add("Combination.Dat", combination(lens, kind, *slots))
-    return p
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--size", choices=("demo", "large"), required=True)
+    parser.add_argument("--blocks", type=int, choices=range(1, 10), default=1,
+                        help="with --size large: blocks of lenses and rules")
     parser.add_argument("--output", required=True, help="the package file to write")
     args = parser.parse_args(argv)
-    package = demo_package() if args.size == "demo" else large_package()
+    package = demo_package() if args.size == "demo" else large_package(args.blocks)
     package.write(args.output)
     return 0
 

@@ -4,7 +4,6 @@
 #include "catalogue/adresse.h"
 #include "catalogue/beschichtung.h"
 #include "catalogue/edvcode.h"
-#include "catalogue/farbe.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/kombipruefung.h"
@@ -141,6 +140,12 @@ bool Tgpl6DataKombination::MatchOK(const QStringList &aBeschEdvCodes, const QStr
             return false;
     }
     return EdvPatternMatches(fFarbeEdvCode, aFarbEdv);
+}
+
+bool Tgpl6DataKombination::BetrifftAuswahl(const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const
+{
+    const bool alleVerboten = fLieferbarkeit == koNichtLieferbar && BeschFullWildCardMenge() == 3 && FarbeIsWildCard();
+    return fLieferbarkeit == koNurLieferbar || alleVerboten || MatchOK(aBeschEdvCodes, aFarbEdv);
 }
 
 QString Tgpl6DataKombination::BeschEdvCodeToTabString() const
@@ -298,6 +303,15 @@ void Setze(QStringList *aAusgabe, const QStringList &aCodes)
         *aAusgabe = aCodes;
 }
 
+void SetzeFarben(const TLieferbareFarben &aFarben, QStringList *aSystemAusgeschlossen,
+                 QStringList *aGruppeAusgeschlossen, QStringList *aRegelAusgeschlossen, QStringList *aLieferbar)
+{
+    Setze(aLieferbar, aFarben.lieferbar);
+    Setze(aRegelAusgeschlossen, aFarben.durchRegelnAusgeschlossen);
+    Setze(aGruppeAusgeschlossen, aFarben.nichtInProduktgruppe);
+    Setze(aSystemAusgeschlossen, aFarben.inkompatibel);
+}
+
 } // namespace
 
 void Tgpl6DataKombinationsListe::FillKombiListFilterGlas(const QString &aGlasEdv, const QString &aAdresse,
@@ -315,11 +329,7 @@ void Tgpl6DataKombinationsListe::FillKombiListFilterGlasBesch(const QString &aGl
                                                              const QString &aAdresse, const QString &aFarbEdv) const
 {
     FillKombiListFilterGlas(aGlasEdv, aAdresse, aListe);
-    aListe.removeIf([&](const Tgpl6DataKombination *kombi) {
-        const bool alleVerboten = kombi->fLieferbarkeit == koNichtLieferbar && kombi->BeschFullWildCardMenge() == 3
-                                  && kombi->FarbeIsWildCard();
-        return !(kombi->fLieferbarkeit == koNurLieferbar || alleVerboten || kombi->MatchOK(aBeschEdvCodes, aFarbEdv));
-    });
+    aListe.removeIf([&](const Tgpl6DataKombination *kombi) { return !kombi->BetrifftAuswahl(aBeschEdvCodes, aFarbEdv); });
 }
 
 void Tgpl6DataKombinationsListe::LieferbareBeschichtungsEDV(const QString &aGlasEdv, const QString &aAdresse,
@@ -353,62 +363,8 @@ void Tgpl6DataKombinationsListe::LieferbareFarbEDV(const QString &aGlasEdv, cons
                                                   QStringList *aGruppeAusgeschlossen,
                                                   QStringList *aRegelAusgeschlossen, QStringList *aLieferbar) const
 {
-    const Tgpl6Dataobject *root = Rootgpl6Dataobject();
-    if (!root) {
-        for (QStringList *ausgabe : {aSystemAusgeschlossen, aGruppeAusgeschlossen, aRegelAusgeschlossen, aLieferbar})
-            Setze(ausgabe, {});
-        return;
-    }
-    const Tgpl6DataBeschichtungsliste &beschichtungen = root->Beschichtungsliste();
-    QStringList inkompatibel, ausserhalb, ausgeschlossen, lieferbar;
-    LieferbareBeschichtungsEDV(aGlasEdv, aAdresse, true, false, &inkompatibel, &ausserhalb, &ausgeschlossen,
-                               &lieferbar);
-    QStringList tints;
-    beschichtungen.AlleBeschichtungsEdvCodesToStrings(tints, false, QString(), 0, {btFarbe});
-    const TEdvCodeSet tintSet(tints);
-    const auto farben = [&](const QStringList &aCodes) {
-        QStringList nurTints = aCodes;
-        nurTints.removeIf([&tintSet](const QString &code) { return !tintSet.Contains(code); });
-        QStringList result;
-        beschichtungen.FarbEDVCodesFromBeschichtungsEDVCodes(nurTints, result);
-        return result;
-    };
-    QStringList f = farben(lieferbar);
-    QStringList e = farben(ausgeschlossen);
-    const QStringList fg = farben(ausserhalb);
-    const QStringList fs = farben(inkompatibel);
-
-    const auto verschiebe = [](QStringList &aVon, QStringList &aNach, const QString &aFarbe) {
-        if (!ContainsEdvCode(aVon, aFarbe))
-            return;
-        aVon.removeIf([&aFarbe](const QString &code) { return SameEdvCode(code, aFarbe); });
-        if (!ContainsEdvCode(aNach, aFarbe))
-            aNach.append(aFarbe);
-    };
-    QList<Tgpl6DataKombination *> regeln;
-    FillKombiListFilterGlas(aGlasEdv, aAdresse, regeln);
-    for (const Tgpl6DataKombination *kombi : std::as_const(regeln)) {
-        const QString &farbe = kombi->fFarbeEdvCode;
-        if (kombi->FarbeIsWildCard() || farbe.trimmed().isEmpty())
-            continue;
-        if (kombi->fLieferbarkeit == koLieferbar || kombi->fLieferbarkeit == koNurLieferbar)
-            verschiebe(e, f, farbe);
-        else if (kombi->BeschFullWildCardMenge() == 3)
-            verschiebe(f, e, farbe);
-    }
-    if (!aFarbgruppenName.isEmpty()) {
-        QStringList gruppe;
-        if (const Tgpl6DataBeschichtung *tint = beschichtungen.BeschichtungsObjectByName(aFarbgruppenName, 1, aGlasEdv))
-            tint->FarbListe().AlleFarbEdvCodesToStrings(gruppe, true);
-        const TEdvCodeSet gruppeSet(gruppe);
-        for (const QString &farbe : QStringList(f))
-            if (!gruppeSet.Contains(farbe))
-                verschiebe(f, e, farbe);
-    }
-    Setze(aLieferbar, f);
-    Setze(aRegelAusgeschlossen, e);
-    Setze(aGruppeAusgeschlossen, fg);
-    Setze(aSystemAusgeschlossen, fs);
+    SetzeFarben(TKombiPruefung::Farben(*this, aGlasEdv, aAdresse, aFarbgruppenName), aSystemAusgeschlossen,
+                aGruppeAusgeschlossen, aRegelAusgeschlossen, aLieferbar);
 }
 
 void Tgpl6DataKombinationsListe::LieferbareFarbNamen(const QString &aGlasEdv, const QString &aAdresse,
@@ -417,14 +373,8 @@ void Tgpl6DataKombinationsListe::LieferbareFarbNamen(const QString &aGlasEdv, co
                                                     QStringList *aGruppeAusgeschlossen,
                                                     QStringList *aRegelAusgeschlossen, QStringList *aLieferbar) const
 {
-    LieferbareFarbEDV(aGlasEdv, aAdresse, aFarbgruppenName, aSystemAusgeschlossen, aGruppeAusgeschlossen,
-                      aRegelAusgeschlossen, aLieferbar);
-    const Tgpl6Dataobject *root = Rootgpl6Dataobject();
-    if (!root)
-        return;
-    for (QStringList *ausgabe : {aSystemAusgeschlossen, aGruppeAusgeschlossen, aRegelAusgeschlossen, aLieferbar})
-        if (ausgabe)
-            root->Beschichtungsliste().FarbFarbnamenFromFarbEdvCodes(*ausgabe, *ausgabe);
+    SetzeFarben(TKombiPruefung::FarbNamen(*this, aGlasEdv, aAdresse, aFarbgruppenName), aSystemAusgeschlossen,
+                aGruppeAusgeschlossen, aRegelAusgeschlossen, aLieferbar);
 }
 
 int Tgpl6DataKombinationsListe::TestKombi_2(const QString &aGlasEdv, const QString &aAdresse,

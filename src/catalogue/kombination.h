@@ -46,6 +46,9 @@ public:
     // Whether the rule describes exactly this set of coating codes and this colour;
     // empty slots are taken to be the last ones.
     bool MatchOK(const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const;
+    // Whether the rule speaks to this choice: an "only deliverable with" rule, a rule that
+    // forbids every option, or one that describes exactly these codes and this colour.
+    bool BetrifftAuswahl(const QStringList &aBeschEdvCodes, const QString &aFarbEdv) const;
     // The plain coating codes sorted without duplicates, padded to three, each followed
     // by a TAB, then a plain colour; TABs at the end removed.
     QString BeschEdvCodeToTabString() const;

@@ -2,9 +2,11 @@
 
 #include "base/datetime.h"
 #include "catalogue/beschichtung.h"
+#include "catalogue/farbe.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/kombination.h"
+#include "catalogue/kombiregelindex.h"
 
 #include <algorithm>
 #include <array>
@@ -87,8 +89,10 @@ std::array<QString, 3> BeschSlots(const Tgpl6DataKombination &aKombi)
 } // namespace
 
 TKombiPruefung::TKombiPruefung(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
-                               const QString &aAdresse, const QStringList &aBeschEdvCodes, const QString &aFarbEdv)
-    : fRegeln(aRegeln), fRoot(aRegeln.Rootgpl6Dataobject()), fGlasEdv(aGlasEdv), fAdresse(aAdresse), fFarbEdv(aFarbEdv)
+                               const QString &aAdresse, const QStringList &aBeschEdvCodes, const QString &aFarbEdv,
+                               const TKombiRegelIndex *aIndex)
+    : fRegeln(aRegeln), fIndex(aIndex), fRoot(aRegeln.Rootgpl6Dataobject()), fGlasEdv(aGlasEdv), fAdresse(aAdresse),
+      fFarbEdv(aFarbEdv)
 {
     if (!fRoot)
         return;
@@ -104,9 +108,10 @@ TKombiPruefung::TKombiPruefung(const Tgpl6DataKombinationsListe &aRegeln, const 
 }
 
 TKombiErgebnis TKombiPruefung::Lieferbar(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
-                                         const QString &aAdresse, bool FarbeAusnehmen, bool MitPrismaCylinder)
+                                         const QString &aAdresse, bool FarbeAusnehmen, bool MitPrismaCylinder,
+                                         const TKombiRegelIndex *aIndex)
 {
-    TKombiPruefung pruefung(aRegeln, aGlasEdv, aAdresse);
+    TKombiPruefung pruefung(aRegeln, aGlasEdv, aAdresse, {}, {}, aIndex);
     pruefung.Kandidaten(MitPrismaCylinder);
     pruefung.Regeln(FarbeAusnehmen);
     return pruefung.fErgebnis;
@@ -114,15 +119,97 @@ TKombiErgebnis TKombiPruefung::Lieferbar(const Tgpl6DataKombinationsListe &aRege
 
 TKombiErgebnis TKombiPruefung::Pruefe(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
                                       const QString &aAdresse, const QStringList &aBeschEdvCodes,
-                                      const QString &aFarbEdv, bool aMitPflicht)
+                                      const QString &aFarbEdv, bool aMitPflicht, const TKombiRegelIndex *aIndex)
 {
-    TKombiPruefung pruefung(aRegeln, aGlasEdv, aAdresse, aBeschEdvCodes, aFarbEdv);
+    TKombiPruefung pruefung(aRegeln, aGlasEdv, aAdresse, aBeschEdvCodes, aFarbEdv, aIndex);
     pruefung.Kandidaten(true);
     pruefung.Regeln(false);
     pruefung.VerboteneKombinationen(aMitPflicht);
     pruefung.PaarweiseKonflikte();
     pruefung.Pflichtangaben();
     return pruefung.fErgebnis;
+}
+
+TLieferbareFarben TKombiPruefung::Farben(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                                         const QString &aAdresse, const QString &aFarbgruppenName,
+                                         const TKombiRegelIndex *aIndex)
+{
+    TKombiPruefung pruefung(aRegeln, aGlasEdv, aAdresse, {}, {}, aIndex);
+    const Tgpl6Dataobject *root = pruefung.fRoot;
+    if (!root)
+        return {};
+    pruefung.Kandidaten(false);
+    pruefung.Regeln(true);
+    const TKombiErgebnis &beschichtungen = pruefung.fErgebnis;
+    const Tgpl6DataBeschichtungsliste &liste = root->Beschichtungsliste();
+    QStringList tints;
+    liste.AlleBeschichtungsEdvCodesToStrings(tints, false, QString(), 0, {btFarbe});
+    const TEdvCodeSet tintSet(tints);
+    const auto farben = [&](const QStringList &aCodes) {
+        QStringList nurTints = aCodes;
+        nurTints.removeIf([&tintSet](const QString &code) { return !tintSet.Contains(code); });
+        QStringList result;
+        liste.FarbEDVCodesFromBeschichtungsEDVCodes(nurTints, result);
+        return result;
+    };
+    TLieferbareFarben ergebnis;
+    QStringList &f = ergebnis.lieferbar;
+    QStringList &e = ergebnis.durchRegelnAusgeschlossen;
+    f = farben(beschichtungen.lieferbar);
+    e = farben(beschichtungen.durchRegelnAusgeschlossen);
+    ergebnis.nichtInProduktgruppe = farben(beschichtungen.nichtInProduktgruppe);
+    ergebnis.inkompatibel = farben(beschichtungen.inkompatibel);
+
+    const auto verschiebe = [](QStringList &aVon, QStringList &aNach, const QString &aFarbe) {
+        if (!ContainsEdvCode(aVon, aFarbe))
+            return;
+        aVon.removeIf([&aFarbe](const QString &code) { return SameEdvCode(code, aFarbe); });
+        if (!ContainsEdvCode(aNach, aFarbe))
+            aNach.append(aFarbe);
+    };
+    for (const Tgpl6DataKombination *kombi : pruefung.GlasRegeln()) {
+        const QString &farbe = kombi->FarbeEdvCode();
+        if (kombi->FarbeIsWildCard() || farbe.trimmed().isEmpty())
+            continue;
+        if (kombi->Lieferbarkeit() == koLieferbar || kombi->Lieferbarkeit() == koNurLieferbar)
+            verschiebe(e, f, farbe);
+        else if (kombi->BeschFullWildCardMenge() == 3)
+            verschiebe(f, e, farbe);
+    }
+    if (!aFarbgruppenName.isEmpty()) {
+        QStringList gruppe;
+        if (const Tgpl6DataBeschichtung *tint = liste.BeschichtungsObjectByName(aFarbgruppenName, 1, aGlasEdv))
+            tint->FarbListe().AlleFarbEdvCodesToStrings(gruppe, true);
+        const TEdvCodeSet gruppeSet(gruppe);
+        for (const QString &farbe : QStringList(f))
+            if (!gruppeSet.Contains(farbe))
+                verschiebe(f, e, farbe);
+    }
+    return ergebnis;
+}
+
+TLieferbareFarben TKombiPruefung::FarbNamen(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                                            const QString &aAdresse, const QString &aFarbgruppenName,
+                                            const TKombiRegelIndex *aIndex)
+{
+    TLieferbareFarben farben = Farben(aRegeln, aGlasEdv, aAdresse, aFarbgruppenName, aIndex);
+    if (const Tgpl6Dataobject *root = aRegeln.Rootgpl6Dataobject())
+        for (QStringList *liste : {&farben.lieferbar, &farben.durchRegelnAusgeschlossen, &farben.nichtInProduktgruppe,
+                                   &farben.inkompatibel})
+            root->Beschichtungsliste().FarbFarbnamenFromFarbEdvCodes(*liste, *liste);
+    return farben;
+}
+
+const QList<Tgpl6DataKombination *> &TKombiPruefung::GlasRegeln()
+{
+    if (!fGlasRegeln) {
+        fGlasRegeln.emplace();
+        if (fIndex)
+            fIndex->FillKombiListFilterGlas(fGlasEdv, fAdresse, *fGlasRegeln);
+        else
+            fRegeln.FillKombiListFilterGlas(fGlasEdv, fAdresse, *fGlasRegeln);
+    }
+    return *fGlasRegeln;
 }
 
 void TKombiPruefung::Kandidaten(bool MitPrismaCylinder)
@@ -156,10 +243,8 @@ void TKombiPruefung::Regeln(bool FarbeAusnehmen)
     if (fGlas) {
         const TEdvCodeSet inkompatibelSet(fErgebnis.inkompatibel);
         const TEdvCodeSet ausserhalbSet(fErgebnis.nichtInProduktgruppe);
-        QList<Tgpl6DataKombination *> regeln;
-        fRegeln.FillKombiListFilterGlas(fGlasEdv, fAdresse, regeln);
         TCodeListe lieferbar(fKandidaten);
-        for (const Tgpl6DataKombination *kombi : std::as_const(regeln)) {
+        for (const Tgpl6DataKombination *kombi : GlasRegeln()) {
             const std::array<QString, 3> beschCodes = BeschSlots(*kombi);
             if (kombi->Lieferbarkeit() == koNichtLieferbar) {
                 if (!kombi->FarbeIsWildCard())
@@ -200,9 +285,7 @@ void TKombiPruefung::Regeln(bool FarbeAusnehmen)
         if (fNichtLieferbar.Contains(code))
             fFehler.insert(code);
     if (!fFarbEdv.isEmpty()) {
-        QStringList farben;
-        fRegeln.LieferbareFarbEDV(fGlasEdv, fAdresse, QString(), nullptr, nullptr, nullptr, &farben);
-        if (!ContainsEdvCode(farben, fFarbEdv))
+        if (!ContainsEdvCode(Farben(fRegeln, fGlasEdv, fAdresse, QString(), fIndex).lieferbar, fFarbEdv))
             fErgebnis.farbFehler = true;
     }
     FehlerUebernehmen();
@@ -213,8 +296,8 @@ void TKombiPruefung::VerboteneKombinationen(bool aMitPflicht)
     if (!fRoot)
         return;
     const bool farbeNichtLeer = !fFarbEdv.trimmed().isEmpty();
-    QList<Tgpl6DataKombination *> regeln;
-    fRegeln.FillKombiListFilterGlasBesch(fGlasEdv, fCodes, regeln, fAdresse, fFarbEdv);
+    QList<Tgpl6DataKombination *> regeln = GlasRegeln();
+    regeln.removeIf([this](const Tgpl6DataKombination *kombi) { return !kombi->BetrifftAuswahl(fCodes, fFarbEdv); });
     // The rules' codes as one text each, so that a later permission can lift a prohibition.
     TCodeSetNoCase verboteneTexte;
     for (const Tgpl6DataKombination *kombi : std::as_const(regeln)) {

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Tgpl6DataGlas;
+class Tgpl6DataKombination;
 class Tgpl6DataKombinationsListe;
 class Tgpl6Dataobject;
+class TKombiRegelIndex;
 
 // What the check found. The option lists split the catalogue's options for the lens;
 // the rest concerns the chosen options and colour.
@@ -33,23 +37,45 @@ struct TKombiErgebnis
     int Anzahl() const { return int(fehlerCodes.size() + pflichtBeschichtungen.size() + pflichtFarben.size()); }
 };
 
+// The colours for a lens, split as the tints that own them, then moved by the rules that
+// name a colour.
+struct TLieferbareFarben
+{
+    QStringList lieferbar;
+    QStringList durchRegelnAusgeschlossen;
+    QStringList nichtInProduktgruppe;
+    QStringList inkompatibel;
+};
+
 // Runs on the rules of one catalogue for a lens, the maker address and the chosen options
 // (empty ones ignored) and colour. The phases run in the order declared; each adds to
-// the result.
+// the result. With an index of the rules (aIndex, for the same list) the lens's rules
+// are looked up there instead of being read from the whole list.
 class TKombiPruefung
 {
 public:
     TKombiPruefung(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv, const QString &aAdresse,
-                   const QStringList &aBeschEdvCodes = {}, const QString &aFarbEdv = {});
+                   const QStringList &aBeschEdvCodes = {}, const QString &aFarbEdv = {},
+                   const TKombiRegelIndex *aIndex = nullptr);
 
     // The options for the lens, as its option lists show them: candidates and rules.
     // With FarbeAusnehmen a rule naming a colour does not make that colour's tint deliverable.
     static TKombiErgebnis Lieferbar(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
-                                    const QString &aAdresse, bool FarbeAusnehmen, bool MitPrismaCylinder);
+                                    const QString &aAdresse, bool FarbeAusnehmen, bool MitPrismaCylinder,
+                                    const TKombiRegelIndex *aIndex = nullptr);
     // Every phase, on the options with surcharges; aMitPflicht: also the required items.
     static TKombiErgebnis Pruefe(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
                                  const QString &aAdresse, const QStringList &aBeschEdvCodes,
-                                 const QString &aFarbEdv, bool aMitPflicht);
+                                 const QString &aFarbEdv, bool aMitPflicht, const TKombiRegelIndex *aIndex = nullptr);
+    // The colour codes for a lens; with a colour group name only that tint's colours stay
+    // deliverable.
+    static TLieferbareFarben Farben(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                                    const QString &aAdresse, const QString &aFarbgruppenName,
+                                    const TKombiRegelIndex *aIndex = nullptr);
+    // As above with colour names.
+    static TLieferbareFarben FarbNamen(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
+                                       const QString &aAdresse, const QString &aFarbgruppenName,
+                                       const TKombiRegelIndex *aIndex = nullptr);
 
     // The options offered for the lens's material and free of property conflicts; the
     // others are incompatible, and those of other product groups are set apart.
@@ -70,8 +96,13 @@ public:
 
 private:
     void FehlerUebernehmen();
+    // The rules, in list order, valid for the address whose lens pattern matches the lens;
+    // read once per check.
+    const QList<Tgpl6DataKombination *> &GlasRegeln();
 
     const Tgpl6DataKombinationsListe &fRegeln;
+    const TKombiRegelIndex *fIndex;
+    std::optional<QList<Tgpl6DataKombination *>> fGlasRegeln;
     const Tgpl6Dataobject *fRoot;
     const Tgpl6DataGlas *fGlas = nullptr;
     QString fGlasEdv;

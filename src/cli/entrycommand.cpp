@@ -12,6 +12,7 @@
 #include "entry/auftrageingabe.h"
 #include "entry/auftrageingabeanzeige.h"
 #include "entry/inieingabeeinstellungen.h"
+#include "entry/eingabefelder.h"
 #include "orders/kundenauftrag.h"
 #include "workflow/auftragsablauf.h"
 
@@ -22,8 +23,8 @@
 
 namespace {
 
-const QString kOk = QStringLiteral("BtnOK");
-const QString kTracing = QStringLiteral("btnStartTracing");
+const QString kOk = Felder::BtnOK;
+const QString kTracing = Felder::btnStartTracing;
 
 struct TSchritt
 {

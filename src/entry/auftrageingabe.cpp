@@ -5,6 +5,7 @@
 #include "catalogue/gpl6dataobject.h"
 #include "entry/auftrageingabeanzeige.h"
 #include "entry/eingabeeinstellungen.h"
+#include "entry/eingabefelder.h"
 #include "orders/kundenauftrag.h"
 #include "tracer/activet3.h"
 #include "tracer/nxactivet3.h"
@@ -63,9 +64,9 @@ void TAuftragEingabe::FelderAnlegen()
     };
 
     // Page "Auftrag".
-    edit(QStringLiteral("EdKommission"));
-    Neu(QStringLiteral("ChkRGlasVorhanden"), TFeldArt::Haken).Checked = true;
-    Neu(QStringLiteral("ChkLGlasVorhanden"), TFeldArt::Haken).Checked = true;
+    edit(Felder::EdKommission);
+    Neu(Felder::ChkRGlasVorhanden, TFeldArt::Haken).Checked = true;
+    Neu(Felder::ChkLGlasVorhanden, TFeldArt::Haken).Checked = true;
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
         TEingabeFeld &sphaere = zahl(QStringLiteral("EdSph") + seite, -50, 50, 2, true, TFeldArt::Dioptrie);
         sphaere.PlusZeigen = true;
@@ -94,137 +95,137 @@ void TAuftragEingabe::FelderAnlegen()
         zahl(QStringLiteral("EdPd") + seite, 0, 99.75, 1, false);
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         zahl(QStringLiteral("EdHoehe") + seite, 0, 99.75, 1, false);
-    auswahl(QStringLiteral("CbTyp"));
-    auswahl(QStringLiteral("CbGlas"));
-    TEingabeFeld &glasEdv = edit(QStringLiteral("EdGlasEDV"), 6);
+    auswahl(Felder::CbTyp);
+    auswahl(Felder::CbGlas);
+    TEingabeFeld &glasEdv = edit(Felder::EdGlasEDV, 6);
     glasEdv.UpperCase = true;
-    auswahl(QStringLiteral("CbDMR"));
-    auswahl(QStringLiteral("CbDML"));
-    auswahl(QStringLiteral("CbFarbe")).Sorted = true;
-    edit(QStringLiteral("EdFarbeEDV"), 6);
-    auswahl(QStringLiteral("CbVerg")).Sorted = true;
-    edit(QStringLiteral("EdVergEDV"), 3);
+    auswahl(Felder::CbDMR);
+    auswahl(Felder::CbDML);
+    auswahl(Felder::CbFarbe).Sorted = true;
+    edit(Felder::EdFarbeEDV, 6);
+    auswahl(Felder::CbVerg).Sorted = true;
+    edit(Felder::EdVergEDV, 3);
     for (int nr = 1; nr <= 3; ++nr) {
-        auswahl(QStringLiteral("CbOption%1Name").arg(nr)).Sorted = true;
-        edit(QStringLiteral("EdOption%1Edv").arg(nr), 3);
-        zahl(QStringLiteral("EdOption%1Wert").arg(nr), -99.9, 99.9, 1, false);
+        auswahl(Felder::OptionName(nr)).Sorted = true;
+        edit(Felder::OptionEdv(nr), 3);
+        zahl(Felder::OptionWert(nr), -99.9, 99.9, 1, false);
     }
-    edit(QStringLiteral("EdKommentar"));
+    edit(Felder::EdKommentar);
     // Plausible frame measures; a value outside them shows the error colour.
-    zahl(QStringLiteral("EdFassungsscheibenwinkel"), 0, 40, 1, true);
-    zahl(QStringLiteral("EdFassungsvorneigung"), -10, 40, 1, true);
-    zahl(QStringLiteral("EdHSA"), 0, 40, 1, true);
-    zahl(QStringLiteral("edBoxBreite1"), 0, 99.9, 1, false);
-    zahl(QStringLiteral("edBoxhoehe1"), 0, 99.9, 1, false);
-    zahl(QStringLiteral("edAZG1"), 0, 99.9, 1, false);
-    TEingabeFeld &progression = auswahl(QStringLiteral("edCBProgr"), {"0", "12", "14", "16", "18"});
+    zahl(Felder::EdFassungsscheibenwinkel, 0, 40, 1, true);
+    zahl(Felder::EdFassungsvorneigung, -10, 40, 1, true);
+    zahl(Felder::EdHSA, 0, 40, 1, true);
+    zahl(Felder::edBoxBreite1, 0, 99.9, 1, false);
+    zahl(Felder::edBoxhoehe1, 0, 99.9, 1, false);
+    zahl(Felder::edAZG1, 0, 99.9, 1, false);
+    TEingabeFeld &progression = auswahl(Felder::edCBProgr, {"0", "12", "14", "16", "18"});
     progression.MaxLength = 2;
     progression.Visible = false;
-    auswahl(QStringLiteral("edCBDesigntyp"), {"", QStringLiteral("Universell"), "Ferne", QStringLiteral("Nähe")});
-    TEingabeFeld &gravur = edit(QStringLiteral("edGravur"), 3);
+    auswahl(Felder::edCBDesigntyp, {"", QStringLiteral("Universell"), "Ferne", QStringLiteral("Nähe")});
+    TEingabeFeld &gravur = edit(Felder::edGravur, 3);
     gravur.UpperCase = true;
-    zahl(QStringLiteral("edRD"), 0, 999.9, 1, false);
+    zahl(Felder::edRD, 0, 999.9, 1, false);
     SonderFelderAnzeigen(false);
-    Neu(QStringLiteral("PanelBitteWaehlenSie"), TFeldArt::Tafel).Visible = false;
-    Neu(QStringLiteral("PanelAusblenden"), TFeldArt::Tafel).Visible = false;
-    Neu(QStringLiteral("ChkLo2"), TFeldArt::Haken, QStringLiteral("PanelAusblenden"));
+    Neu(Felder::PanelBitteWaehlenSie, TFeldArt::Tafel).Visible = false;
+    Neu(Felder::PanelAusblenden, TFeldArt::Tafel).Visible = false;
+    Neu(Felder::ChkLo2, TFeldArt::Haken, Felder::PanelAusblenden);
 
     // Page "Bemerkung".
-    Neu(QStringLiteral("MemoEigeneBemerkungen"), TFeldArt::Memo);
+    Neu(Felder::MemoEigeneBemerkungen, TFeldArt::Memo);
 
     // Page "Fernranden".
-    Neu(QStringLiteral("ChkFertigrandung"), TFeldArt::Haken);
-    zahl(QStringLiteral("edPDR3"), 0, 99.75, 2, false);
-    zahl(QStringLiteral("edPDL3"), 0, 99.75, 2, false);
-    zahl(QStringLiteral("edHoeheR3"), 0, 99.75, 2, false);
-    zahl(QStringLiteral("edHoeheL3"), 0, 99.75, 2, false);
-    zahl(QStringLiteral("edBoxBreite"), 0, 99.9, 1, false);
-    zahl(QStringLiteral("edBoxHoehe"), 0, 99.9, 1, false);
-    zahl(QStringLiteral("EdAzg"), 0, 99.9, 1, false);
+    Neu(Felder::ChkFertigrandung, TFeldArt::Haken);
+    zahl(Felder::edPDR3, 0, 99.75, 2, false);
+    zahl(Felder::edPDL3, 0, 99.75, 2, false);
+    zahl(Felder::edHoeheR3, 0, 99.75, 2, false);
+    zahl(Felder::edHoeheL3, 0, 99.75, 2, false);
+    zahl(Felder::edBoxBreite, 0, 99.9, 1, false);
+    zahl(Felder::edBoxHoehe, 0, 99.9, 1, false);
+    zahl(Felder::EdAzg, 0, 99.9, 1, false);
     QStringList fassungstypen;
     FassungstypTexteToStrings(fassungstypen);
-    auswahl(QStringLiteral("CbFassungstyp"), fassungstypen);
-    Neu(QStringLiteral("ChkFacettePoliert"), TFeldArt::Haken);
-    zahl(QStringLiteral("EdMindestranddicke"), 0, 99.9, 1, false);
-    Neu(QStringLiteral("btnStartTracing"), TFeldArt::Knopf).Text = QStringLiteral("Tracevorgang starten...");
+    auswahl(Felder::CbFassungstyp, fassungstypen);
+    Neu(Felder::ChkFacettePoliert, TFeldArt::Haken);
+    zahl(Felder::EdMindestranddicke, 0, 99.9, 1, false);
+    Neu(Felder::btnStartTracing, TFeldArt::Knopf).Text = QStringLiteral("Tracevorgang starten...");
     // Shown while a trace runs.
-    TEingabeFeld &abbrechen = Neu(QStringLiteral("btnStopTracing"), TFeldArt::Knopf);
+    TEingabeFeld &abbrechen = Neu(Felder::btnStopTracing, TFeldArt::Knopf);
     abbrechen.Text = QStringLiteral("Tracevorgang abbrechen");
     abbrechen.Visible = false;
-    Neu(QStringLiteral("MemoTracerDialog"), TFeldArt::Memo).Visible = false;
+    Neu(Felder::MemoTracerDialog, TFeldArt::Memo).Visible = false;
     EnDisable(false);
 
     // The prices; until loading the sums show that they hold no number yet.
-    Neu(QStringLiteral("PreisR"), TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
-    Neu(QStringLiteral("PreisL"), TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
+    Neu(Felder::PreisR, TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
+    Neu(Felder::PreisL, TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
     for (const char *name : {"lBeschRL", "lfarbeRL", "lOpt1RL", "lOpt2RL", "lOpt3RL"})
         Neu(QLatin1String(name), TFeldArt::Beschriftung).Text = QStringLiteral("-");
-    Neu(QStringLiteral("labGesPreisRL"), TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
-    Neu(QStringLiteral("LabMinDmR"), TFeldArt::Beschriftung);
-    Neu(QStringLiteral("LabMinDmL"), TFeldArt::Beschriftung);
-    Neu(QStringLiteral("LabBitteWaehlenSie"), TFeldArt::Beschriftung, QStringLiteral("PanelBitteWaehlenSie")).Text =
+    Neu(Felder::labGesPreisRL, TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
+    Neu(Felder::LabMinDmR, TFeldArt::Beschriftung);
+    Neu(Felder::LabMinDmL, TFeldArt::Beschriftung);
+    Neu(Felder::LabBitteWaehlenSie, TFeldArt::Beschriftung, Felder::PanelBitteWaehlenSie).Text =
         QStringLiteral("Achtung...");
-    Neu(QStringLiteral("BtnOK"), TFeldArt::Knopf).Text = QStringLiteral("OK");
+    Neu(Felder::BtnOK, TFeldArt::Knopf).Text = QStringLiteral("OK");
 }
 
 void TAuftragEingabe::HandlerAnlegen()
 {
     const auto pruefung = [this](int aModus) { return [this, aModus] { EingabenPruefen(aModus); }; };
 
-    OnChange(QStringLiteral("CbTyp"), [this] { CbTypChange(); });
-    OnChange(QStringLiteral("CbGlas"), [this] { CbGlasChange(); });
-    OnChange(QStringLiteral("EdGlasEDV"), [this] { EdGlasEDVChange(true); });
-    OnChange(QStringLiteral("CbDMR"), [this] { CbDMRChange(true); });
-    OnChange(QStringLiteral("CbDML"), [this] { CbDMLChange(); });
-    OnChange(QStringLiteral("CbFarbe"), [this] { CbFarbeChange(); });
-    OnChange(QStringLiteral("EdFarbeEDV"), [this] { EdFarbeEDVChange(); });
-    OnChange(QStringLiteral("CbVerg"), [this] { CbVergChange(); });
-    OnChange(QStringLiteral("EdVergEDV"), [this] { EdVergEDVChange(); });
+    OnChange(Felder::CbTyp, [this] { CbTypChange(); });
+    OnChange(Felder::CbGlas, [this] { CbGlasChange(); });
+    OnChange(Felder::EdGlasEDV, [this] { EdGlasEDVChange(true); });
+    OnChange(Felder::CbDMR, [this] { CbDMRChange(true); });
+    OnChange(Felder::CbDML, [this] { CbDMLChange(); });
+    OnChange(Felder::CbFarbe, [this] { CbFarbeChange(); });
+    OnChange(Felder::EdFarbeEDV, [this] { EdFarbeEDVChange(); });
+    OnChange(Felder::CbVerg, [this] { CbVergChange(); });
+    OnChange(Felder::EdVergEDV, [this] { EdVergEDVChange(); });
     for (int nr = 1; nr <= 3; ++nr) {
-        OnChange(QStringLiteral("CbOption%1Name").arg(nr), [this, nr] { CbOptionNameChange(nr); });
-        OnChange(QStringLiteral("EdOption%1Edv").arg(nr), [this, nr] { EdOptionEdvChange(nr); });
+        OnChange(Felder::OptionName(nr), [this, nr] { CbOptionNameChange(nr); });
+        OnChange(Felder::OptionEdv(nr), [this, nr] { EdOptionEdvChange(nr); });
     }
     for (const char *name : {"EdSphR", "EdSphL", "EdCylR", "EdCylL", "EdPrismaR", "EdPrismaL"})
         OnChange(QLatin1String(name), [this] { RefraktionChange(); });
-    OnChange(QStringLiteral("EdAddR"), [this] { AdditionChange(true); });
-    OnChange(QStringLiteral("EdAddL"), [this] { AdditionChange(false); });
-    OnChange(QStringLiteral("EdKommission"), pruefung(PruefungVoll));
+    OnChange(Felder::EdAddR, [this] { AdditionChange(true); });
+    OnChange(Felder::EdAddL, [this] { AdditionChange(false); });
+    OnChange(Felder::EdKommission, pruefung(PruefungVoll));
     for (const char *name : {"EdKommentar", "edGravur"}) {
         OnChange(QLatin1String(name), [this] {
             PruefeHerstellertexte();
             OkAuswerten();
         });
     }
-    OnChange(QStringLiteral("edCBProgr"), pruefung(PruefungVoll));
+    OnChange(Felder::edCBProgr, pruefung(PruefungVoll));
     // Every edit that can show the error colour by itself re-evaluates the OK
     // button, so that a wrong axis, base or frame measure cannot be confirmed.
     for (const char *name : {"EdFassungsscheibenwinkel", "EdFassungsvorneigung", "EdHSA", "EdAchseR", "EdAchseL",
                              "EdBasisR", "EdBasisL"})
         OnChange(QLatin1String(name), pruefung(PruefungAuswertung));
-    OnChange(QStringLiteral("ChkRGlasVorhanden"), [this] { ChkGlasVorhandenClick(); });
-    OnChange(QStringLiteral("ChkLGlasVorhanden"), [this] { ChkGlasVorhandenClick(); });
-    const QList<std::pair<QString, QString>> pdHoehe{{QStringLiteral("EdPdR"), QStringLiteral("edPDR3")},
-                                                     {QStringLiteral("EdPdL"), QStringLiteral("edPDL3")},
-                                                     {QStringLiteral("EdHoeheR"), QStringLiteral("edHoeheR3")},
-                                                     {QStringLiteral("EdHoeheL"), QStringLiteral("edHoeheL3")}};
+    OnChange(Felder::ChkRGlasVorhanden, [this] { ChkGlasVorhandenClick(); });
+    OnChange(Felder::ChkLGlasVorhanden, [this] { ChkGlasVorhandenClick(); });
+    const QList<std::pair<QString, QString>> pdHoehe{{Felder::EdPdR, Felder::edPDR3},
+                                                     {Felder::EdPdL, Felder::edPDL3},
+                                                     {Felder::EdHoeheR, Felder::edHoeheR3},
+                                                     {Felder::EdHoeheL, Felder::edHoeheL3}};
     for (const auto &paar : pdHoehe) {
         const QString erste = paar.first, fern = paar.second;
         OnChange(erste, [this, erste, fern] { PdHoeheChange(erste, fern); });
         OnChange(fern, [this, fern, erste] { FernrandenPdHoeheChange(fern, erste); });
     }
-    const QList<std::pair<QString, QString>> box{{QStringLiteral("edBoxBreite1"), QStringLiteral("edBoxBreite")},
-                                                 {QStringLiteral("edBoxhoehe1"), QStringLiteral("edBoxHoehe")},
-                                                 {QStringLiteral("edAZG1"), QStringLiteral("EdAzg")}};
+    const QList<std::pair<QString, QString>> box{{Felder::edBoxBreite1, Felder::edBoxBreite},
+                                                 {Felder::edBoxhoehe1, Felder::edBoxHoehe},
+                                                 {Felder::edAZG1, Felder::EdAzg}};
     for (const auto &paar : box) {
         const QString erste = paar.first, fern = paar.second;
         OnChange(erste, [this, erste, fern] { ErsteSeiteBoxChange(erste, fern); });
         OnChange(fern, [this, fern, erste] { FernrandenBoxChange(fern, erste); });
     }
-    OnChange(QStringLiteral("edRD"), [this] { FormAktualisieren(); });
-    OnChange(QStringLiteral("CbFassungstyp"), [this] { CbFassungstypChange(); });
-    OnChange(QStringLiteral("ChkFertigrandung"), [this] { ChkFertigrandungClick(); });
-    OnChange(QStringLiteral("btnStartTracing"), [this] { btnStartTracingClick(); });
-    OnChange(QStringLiteral("btnStopTracing"), [this] { nxActiveT31->CancelTrace(); });
+    OnChange(Felder::edRD, [this] { FormAktualisieren(); });
+    OnChange(Felder::CbFassungstyp, [this] { CbFassungstypChange(); });
+    OnChange(Felder::ChkFertigrandung, [this] { ChkFertigrandungClick(); });
+    OnChange(Felder::btnStartTracing, [this] { btnStartTracingClick(); });
+    OnChange(Felder::btnStopTracing, [this] { nxActiveT31->CancelTrace(); });
     QObject::connect(nxActiveT31.get(), &TnxActiveT3::TraceEvent, nxActiveT31.get(),
                      [this](qint16 aEventNo, const QString &aEventText) {
                          nxActiveT31TraceEvent(aEventNo, aEventText);
@@ -249,7 +250,7 @@ bool TAuftragEingabe::AuftragBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TAuftr
     const std::unique_ptr<TLYROrderKundenAuftrag, void (*)(TLYROrderKundenAuftrag *)> sperre(
         &aAuftrag, [](TLYROrderKundenAuftrag *a) { a->LYRXmlUnlockfile(); });
     LoadData(aAuftrag);
-    const bool bestaetigt = aAnzeige.ModalZeigen(*this) && Enabled(QStringLiteral("BtnOK"));
+    const bool bestaetigt = aAnzeige.ModalZeigen(*this) && Enabled(Felder::BtnOK);
     if (bestaetigt) {
         aAuftrag.AddToProtokoll(aAuftrag.AuftragsNr() != 0 ? QStringLiteral("Auftrag bearbeitet")
                                                            : QStringLiteral("Auftrag neu angelegt"));
@@ -260,13 +261,24 @@ bool TAuftragEingabe::AuftragBearbeiten(TLYROrderKundenAuftrag &aAuftrag, TAuftr
 
 Tgpl6DataGlas *TAuftragEingabe::GewaehltesGlas() const
 {
-    // Only a lens the list offers is chosen, not any lens of that name in the catalogue.
-    return fKatalog.Glasliste().GlasObjectByName(Feld(QStringLiteral("CbGlas")).Eintrag().value_or(QString()), 1);
+    return GlasWahl().glas;
+}
+
+const TAuftragEingabe::TGlasWahl &TAuftragEingabe::GlasWahl() const
+{
+    const TEingabeFeld &box = Feld(Felder::CbGlas);
+    // The lists are shared copies: comparing an unchanged one costs nothing.
+    if (!fGlasWahl || fGlasWahl->text != box.Text || fGlasWahl->items != box.Items) {
+        const std::optional<QString> eintrag = box.Eintrag();
+        // Only a lens the list offers is chosen, not any lens of that name in the catalogue.
+        fGlasWahl = TGlasWahl{box.Items, box.Text, eintrag, fAbfragen.GlasNachName(eintrag.value_or(QString()))};
+    }
+    return *fGlasWahl;
 }
 
 Tgpl6DataGlas *TAuftragEingabe::GlasDesCodes() const
 {
-    return fKatalog.Glasliste().GlasObjectByEdvCode(Text(QStringLiteral("EdGlasEDV")), 1);
+    return fKatalog.Glasliste().GlasObjectByEdvCode(Text(Felder::EdGlasEDV), 1);
 }
 
 TDateTime TAuftragEingabe::Heute()
@@ -282,8 +294,8 @@ void TAuftragEingabe::SetIsEinstaerken(bool aValue)
         QStringList typen{QString()};
         for (const auto &[material, typ] : fIsEinstaerken ? kEinstaerkenTypen : kMehrstaerkenTypen)
             typen.append(GlastypName(typ, material, gtnrMaterialEinMehr, 1));
-        ClearBox(QStringLiteral("CbTyp"));
-        FeldRef(QStringLiteral("CbTyp")).Items = typen;
+        ClearBox(Felder::CbTyp);
+        FeldRef(Felder::CbTyp).Items = typen;
         CbTypChange();
     }
     EingabenPruefen(PruefungVoll);

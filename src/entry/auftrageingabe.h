@@ -94,6 +94,16 @@ private:
 
     // The lens chosen by name in CbGlas, and the lens of the code in EdGlasEDV.
     Tgpl6DataGlas *GewaehltesGlas() const;
+    // The item of CbGlas its text names (none when it names none), and the lens of that
+    // name; looked up again only once the list or the text changed.
+    struct TGlasWahl
+    {
+        QStringList items;
+        QString text;
+        std::optional<QString> eintrag;
+        Tgpl6DataGlas *glas = nullptr;
+    };
+    const TGlasWahl &GlasWahl() const;
     Tgpl6DataGlas *GlasDesCodes() const;
     // The date lenses must be deliverable on.
     static TDateTime Heute();
@@ -189,4 +199,5 @@ private:
     double fBildschirmResppcY = 0;
     std::unique_ptr<TnxActiveT3> nxActiveT31;
     QStringList fGemerkterStand;
+    mutable std::optional<TGlasWahl> fGlasWahl;
 };

@@ -9,6 +9,7 @@
 #include "catalogue/farbe.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
+#include "entry/eingabefelder.h"
 #include "orders/kundenauftrag.h"
 
 #include <array>
@@ -36,7 +37,7 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
 {
     SetIsEinstaerken(true);
 
-    SetText(QStringLiteral("EdKommission"), a.Kommission());
+    SetText(Felder::EdKommission, a.Kommission());
     for (const auto &[seite, auge] : Seiten(a)) {
         SetValue(Name("EdSph", seite), auge->Sph);
         SetValue(Name("EdCyl", seite), auge->Cyl);
@@ -55,66 +56,66 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     const bool ohneRefraktion = IsZeroValue(a.RSph()) && IsZeroValue(a.LSph()) && IsZeroValue(a.RCyl())
                                 && IsZeroValue(a.LCyl()) && IsZeroValue(a.RAdd()) && IsZeroValue(a.LAdd());
     const Tgpl6DataGlasliste &glaeser = fKatalog.Glasliste();
-    Select(QStringLiteral("CbTyp"),
+    Select(Felder::CbTyp,
            ohneRefraktion ? QString()
                           : GlastypName(glaeser.EinMehrstaerkenFromGlasEdv(a.GlasEDV()),
                                         glaeser.MaterialFromGlasEdv(a.GlasEDV()), gtnrMaterialEinMehr, 1),
            true);
     CbTypChange();
 
-    Select(QStringLiteral("CbGlas"), a.GetGlasName(), false);
-    SetText(QStringLiteral("EdGlasEDV"), a.GlasEDV());
+    Select(Felder::CbGlas, a.GetGlasName(), false);
+    SetText(Felder::EdGlasEDV, a.GlasEDV());
     EdGlasEDVChange(false);
     // A code whose lens the catalogue no longer offers stays in sight, so that the
     // check can say why.
     if (!GewaehltesGlas())
-        SetText(QStringLiteral("EdGlasEDV"), a.GlasEDV());
+        SetText(Felder::EdGlasEDV, a.GlasEDV());
 
     // The stored left diameter stays, also where it differs from the right one.
-    Select(QStringLiteral("CbDMR"), a.RDMSlash(), true);
-    Select(QStringLiteral("CbDML"), a.LDMSlash(), true);
+    Select(Felder::CbDMR, a.RDMSlash(), true);
+    Select(Felder::CbDML, a.LDMSlash(), true);
     CbDMRChange(false);
     CbDMLChange();
 
-    Select(QStringLiteral("CbFarbe"), a.FarbName(), true);
-    SetText(QStringLiteral("EdFarbeEDV"), a.FarbEDV());
-    Select(QStringLiteral("CbVerg"), a.VergName(), true);
-    SetText(QStringLiteral("EdVergEDV"), a.VergEDV());
-    SetChecked(QStringLiteral("ChkLo2"), a.Lo2());
+    Select(Felder::CbFarbe, a.FarbName(), true);
+    SetText(Felder::EdFarbeEDV, a.FarbEDV());
+    Select(Felder::CbVerg, a.VergName(), true);
+    SetText(Felder::EdVergEDV, a.VergEDV());
+    SetChecked(Felder::ChkLo2, a.Lo2());
     const std::array<std::tuple<QString, QString, double>, 3> optionen{{{a.Option1Name(), a.Option1Edv(), a.Option1Wert()},
                                                                         {a.Option2Name(), a.Option2Edv(), a.Option2Wert()},
                                                                         {a.Option3Name(), a.Option3Edv(), a.Option3Wert()}}};
     for (int nr = 1; nr <= 3; ++nr) {
         const auto &[name, edv, wert] = optionen[nr - 1];
-        Select(QStringLiteral("CbOption%1Name").arg(nr), name, true);
-        SetText(QStringLiteral("EdOption%1Edv").arg(nr), edv);
-        SetValue(QStringLiteral("EdOption%1Wert").arg(nr), wert);
+        Select(Felder::OptionName(nr), name, true);
+        SetText(Felder::OptionEdv(nr), edv);
+        SetValue(Felder::OptionWert(nr), wert);
     }
 
-    SetChecked(QStringLiteral("ChkRGlasVorhanden"), a.RVorhanden());
-    SetChecked(QStringLiteral("ChkLGlasVorhanden"), a.LVorhanden());
+    SetChecked(Felder::ChkRGlasVorhanden, a.RVorhanden());
+    SetChecked(Felder::ChkLGlasVorhanden, a.LVorhanden());
 
     PreiseLaden(a);
 
-    SetChecked(QStringLiteral("ChkFertigrandung"), a.Fertigrandung());
-    SetValue(QStringLiteral("edPDR3"), a.RPd());
-    SetValue(QStringLiteral("edPDL3"), a.LPd());
-    SetValue(QStringLiteral("edHoeheR3"), a.RHoehe());
-    SetValue(QStringLiteral("edHoeheL3"), a.LHoehe());
+    SetChecked(Felder::ChkFertigrandung, a.Fertigrandung());
+    SetValue(Felder::edPDR3, a.RPd());
+    SetValue(Felder::edPDL3, a.LPd());
+    SetValue(Felder::edHoeheR3, a.RHoehe());
+    SetValue(Felder::edHoeheL3, a.LHoehe());
     for (const auto &[seite, auge] : Seiten(a)) {
         SetValue(Name("EdPd", seite), auge->Pd);
         SetValue(Name("EdHoehe", seite), auge->Hoehe);
     }
-    SetValue(QStringLiteral("edBoxBreite"), a.ScheibenBreite());
-    SetValue(QStringLiteral("edBoxBreite1"), a.ScheibenBreite());
-    SetValue(QStringLiteral("edBoxHoehe"), a.ScheibenHoehe());
-    SetValue(QStringLiteral("edBoxhoehe1"), a.ScheibenHoehe());
-    SetValue(QStringLiteral("EdAzg"), a.AZG());
-    SetValue(QStringLiteral("edAZG1"), a.AZG());
-    Select(QStringLiteral("CbFassungstyp"), a.FassungstypStr(), false);
+    SetValue(Felder::edBoxBreite, a.ScheibenBreite());
+    SetValue(Felder::edBoxBreite1, a.ScheibenBreite());
+    SetValue(Felder::edBoxHoehe, a.ScheibenHoehe());
+    SetValue(Felder::edBoxhoehe1, a.ScheibenHoehe());
+    SetValue(Felder::EdAzg, a.AZG());
+    SetValue(Felder::edAZG1, a.AZG());
+    Select(Felder::CbFassungstyp, a.FassungstypStr(), false);
     CbFassungstypChange();
-    SetChecked(QStringLiteral("ChkFacettePoliert"), a.GlasPoliert());
-    SetValue(QStringLiteral("EdMindestranddicke"), a.Mindestranddicke());
+    SetChecked(Felder::ChkFacettePoliert, a.GlasPoliert());
+    SetValue(Felder::EdMindestranddicke, a.Mindestranddicke());
 
     fnxLensForm.SetTracerdataHexString(a.Tracerdata128());
     fnxLensForm.SetDataType(nxlfdtVardo128);
@@ -123,19 +124,19 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     // The minimum diameters belong to the shape just loaded.
     FormAktualisieren();
 
-    SetValue(QStringLiteral("EdFassungsscheibenwinkel"), a.Fassungsscheibenwinkel());
-    SetValue(QStringLiteral("EdFassungsvorneigung"), a.Fassungsvorneigung());
-    SetValue(QStringLiteral("EdHSA"), a.HSA());
-    Select(QStringLiteral("edCBDesigntyp"), a.Designtyp(), false);
-    SetText(QStringLiteral("edGravur"), a.Gravur());
-    SetValue(QStringLiteral("edRD"), a.ReadDistance());
+    SetValue(Felder::EdFassungsscheibenwinkel, a.Fassungsscheibenwinkel());
+    SetValue(Felder::EdFassungsvorneigung, a.Fassungsvorneigung());
+    SetValue(Felder::EdHSA, a.HSA());
+    Select(Felder::edCBDesigntyp, a.Designtyp(), false);
+    SetText(Felder::edGravur, a.Gravur());
+    SetValue(Felder::edRD, a.ReadDistance());
     // A stored length the lens does not offer stays, so that the check can mark it.
     if (a.Progression() != 0)
-        FeldRef(QStringLiteral("edCBProgr")).Text = QString::number(a.Progression());
+        FeldRef(Felder::edCBProgr).Text = QString::number(a.Progression());
     else
-        Select(QStringLiteral("edCBProgr"), QStringLiteral("0"), false);
-    SetText(QStringLiteral("EdKommentar"), a.Kommentar());
-    SetText(QStringLiteral("MemoEigeneBemerkungen"), a.Notiz());
+        Select(Felder::edCBProgr, QStringLiteral("0"), false);
+    SetText(Felder::EdKommentar, a.Kommentar());
+    SetText(Felder::MemoEigeneBemerkungen, a.Notiz());
 
     EingabenPruefen(PruefungVoll);
     StandMerken();
@@ -161,9 +162,9 @@ TLYROrderAuge TAuftragEingabe::AugeSpeichern(bool aBestellt, const char *aSeite)
 
 void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
 {
-    a.SetKommission(Text(QStringLiteral("EdKommission")));
-    const bool rechts = Checked(QStringLiteral("ChkRGlasVorhanden"));
-    const bool links = Checked(QStringLiteral("ChkLGlasVorhanden"));
+    a.SetKommission(Text(Felder::EdKommission));
+    const bool rechts = Checked(Felder::ChkRGlasVorhanden);
+    const bool links = Checked(Felder::ChkLGlasVorhanden);
     a.Rechts() = AugeSpeichern(rechts, "R");
     a.Links() = AugeSpeichern(links, "L");
 
@@ -176,44 +177,44 @@ void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
         return eintrag ? eintrag->GetEDVCode(1) : Text(aCodeFeld);
     };
     const Tgpl6DataGlas *glas = GlasDesCodes();
-    a.SetGlasName(name(QStringLiteral("CbGlas")));
-    a.SetGlasEDV(glas ? glas->GetEDVCode(1) : Text(QStringLiteral("EdGlasEDV")));
-    a.SetRDMSlash(rechts ? Text(QStringLiteral("CbDMR")) : QString());
-    a.SetLDMSlash(links ? Text(QStringLiteral("CbDML")) : QString());
+    a.SetGlasName(name(Felder::CbGlas));
+    a.SetGlasEDV(glas ? glas->GetEDVCode(1) : Text(Felder::EdGlasEDV));
+    a.SetRDMSlash(rechts ? Text(Felder::CbDMR) : QString());
+    a.SetLDMSlash(links ? Text(Felder::CbDML) : QString());
 
-    const Tgpl6DataFarbe *farbe = beschichtungen.FarbObjectFromFarbEdv(Text(QStringLiteral("EdFarbeEDV")));
-    a.SetFarbName(name(QStringLiteral("CbFarbe")));
-    a.SetFarbEDV(farbe ? farbe->GetEDVCode(1) : Text(QStringLiteral("EdFarbeEDV")));
-    a.SetVergName(name(QStringLiteral("CbVerg")));
-    a.SetVergEDV(beschichtung(QStringLiteral("EdVergEDV")));
-    a.SetLo2(Checked(QStringLiteral("ChkLo2")));
+    const Tgpl6DataFarbe *farbe = beschichtungen.FarbObjectFromFarbEdv(Text(Felder::EdFarbeEDV));
+    a.SetFarbName(name(Felder::CbFarbe));
+    a.SetFarbEDV(farbe ? farbe->GetEDVCode(1) : Text(Felder::EdFarbeEDV));
+    a.SetVergName(name(Felder::CbVerg));
+    a.SetVergEDV(beschichtung(Felder::EdVergEDV));
+    a.SetLo2(Checked(Felder::ChkLo2));
     const auto option = [&](int aNr, void (A::*aName)(const QString &), void (A::*aEdv)(const QString &),
                             void (A::*aWert)(const double &)) {
-        (a.*aName)(name(QStringLiteral("CbOption%1Name").arg(aNr)));
-        (a.*aEdv)(beschichtung(QStringLiteral("EdOption%1Edv").arg(aNr)));
-        const QString wertFeld = QStringLiteral("EdOption%1Wert").arg(aNr);
+        (a.*aName)(name(Felder::OptionName(aNr)));
+        (a.*aEdv)(beschichtung(Felder::OptionEdv(aNr)));
+        const QString wertFeld = Felder::OptionWert(aNr);
         (a.*aWert)(Feld(wertFeld).Visible ? Value(wertFeld) : 0.0);
     };
     option(1, &A::SetOption1Name, &A::SetOption1Edv, &A::SetOption1Wert);
     option(2, &A::SetOption2Name, &A::SetOption2Edv, &A::SetOption2Wert);
     option(3, &A::SetOption3Name, &A::SetOption3Edv, &A::SetOption3Wert);
 
-    a.SetFassungsscheibenwinkel(Value(QStringLiteral("EdFassungsscheibenwinkel")));
-    a.SetFassungsvorneigung(Value(QStringLiteral("EdFassungsvorneigung")));
-    a.SetHSA(Value(QStringLiteral("EdHSA")));
+    a.SetFassungsscheibenwinkel(Value(Felder::EdFassungsscheibenwinkel));
+    a.SetFassungsvorneigung(Value(Felder::EdFassungsvorneigung));
+    a.SetHSA(Value(Felder::EdHSA));
 
-    if (Checked(QStringLiteral("ChkFertigrandung"))) {
+    if (Checked(Felder::ChkFertigrandung)) {
         a.SetFertigrandung(true);
-        a.SetRPd(Value(QStringLiteral("edPDR3")));
-        a.SetLPd(Value(QStringLiteral("edPDL3")));
-        a.SetRHoehe(Value(QStringLiteral("edHoeheR3")));
-        a.SetLHoehe(Value(QStringLiteral("edHoeheL3")));
-        a.SetScheibenBreite(Value(QStringLiteral("edBoxBreite")));
-        a.SetScheibenHoehe(Value(QStringLiteral("edBoxHoehe")));
-        a.SetMindestranddicke(Value(QStringLiteral("EdMindestranddicke")));
-        a.SetAZG(Value(QStringLiteral("EdAzg")));
-        a.SetFassungstypStr(name(QStringLiteral("CbFassungstyp")));
-        a.SetGlasPoliert(Checked(QStringLiteral("ChkFacettePoliert")));
+        a.SetRPd(Value(Felder::edPDR3));
+        a.SetLPd(Value(Felder::edPDL3));
+        a.SetRHoehe(Value(Felder::edHoeheR3));
+        a.SetLHoehe(Value(Felder::edHoeheL3));
+        a.SetScheibenBreite(Value(Felder::edBoxBreite));
+        a.SetScheibenHoehe(Value(Felder::edBoxHoehe));
+        a.SetMindestranddicke(Value(Felder::EdMindestranddicke));
+        a.SetAZG(Value(Felder::EdAzg));
+        a.SetFassungstypStr(name(Felder::CbFassungstyp));
+        a.SetGlasPoliert(Checked(Felder::ChkFacettePoliert));
         a.SetTracerdata128(fnxLensForm.TracerdataHexString());
         a.SetTracerdataNidek(fnxLensForm.TracerdataDetailHexString());
     } else {
@@ -234,17 +235,17 @@ void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
         behalten("edAZG1", &A::SetAZG);
     }
 
-    a.SetKommentar(Text(QStringLiteral("EdKommentar")));
+    a.SetKommentar(Text(Felder::EdKommentar));
     PreiseSpeichern(a);
-    if (Enabled(QStringLiteral("edCBDesigntyp"))) {
-        a.SetDesigntyp(Text(QStringLiteral("edCBDesigntyp")));
-        a.SetReadDistance(Value(QStringLiteral("edRD")));
-        a.SetGravur(Text(QStringLiteral("edGravur")));
+    if (Enabled(Felder::edCBDesigntyp)) {
+        a.SetDesigntyp(Text(Felder::edCBDesigntyp));
+        a.SetReadDistance(Value(Felder::edRD));
+        a.SetGravur(Text(Felder::edGravur));
     }
     a.SetInset(0);
-    a.SetProgression(qint32(ParseInteger(Text(QStringLiteral("edCBProgr")))));
+    a.SetProgression(qint32(ParseInteger(Text(Felder::edCBProgr))));
     a.SetBestellStatus(LYROrderKaBsWirdBestellt);
-    a.SetNotiz(Text(QStringLiteral("MemoEigeneBemerkungen")));
+    a.SetNotiz(Text(Felder::MemoEigeneBemerkungen));
 
     if (a.CheckPlusMinusCylinder())
         fMeldungen.Inform(

@@ -85,6 +85,14 @@ qsizetype TEingabeFeld::AddItem(const QString &aText)
     return index;
 }
 
+void TEingabeFeld::AddItems(const QStringList &aTexte)
+{
+    // Each one after its equals, as adding them one by one would place them.
+    Items.append(aTexte);
+    if (Sorted)
+        SortTextsCollated(Items);
+}
+
 QString Grundzahl(double aValue, int aDecimals, bool aPlus)
 {
     QString text = FormatFixed(aValue, aDecimals, aPlus);

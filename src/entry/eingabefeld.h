@@ -73,6 +73,8 @@ struct TEingabeFeld
     std::optional<QString> Eintrag() const;
     // Adds aText in sorted place for a sorted box, else at the end; returns the position.
     qsizetype AddItem(const QString &aText);
+    // As AddItem for each text in turn, sorting once.
+    void AddItems(const QStringList &aTexte);
 };
 
 // A number as the reasons write it: aDecimals digits, "+" before a positive value with

@@ -13,6 +13,7 @@
 #include "catalogue/orderoptions.h"
 #include "catalogue/produktgruppe.h"
 #include "entry/eingabeeinstellungen.h"
+#include "entry/eingabefelder.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QString Seite(const char *aFeld, const QString &aSeite)
 
 void TAuftragEingabe::CbTypChange()
 {
-    const QString typ = Text(QStringLiteral("CbTyp"));
+    const QString typ = Text(Felder::CbTyp);
     Tgpl6MaterialSet material;
     Tgpl6EinmehrstaerkenSet einMehr;
     if (!typ.isEmpty()) {
@@ -43,17 +44,17 @@ void TAuftragEingabe::CbTypChange()
     // Lenses no longer or not yet delivered are not offered.
     fKatalog.Glasliste().AlleGlasnamenToStrings(namen, true, material, einMehr, true, fEinstellungen.GlasEdvSperreListe(),
                                                 Heute(), lgfAlleGlaeser, false, nullptr, QString());
-    ClearBox(QStringLiteral("CbGlas"));
-    FeldRef(QStringLiteral("CbGlas")).Items = namen;
+    ClearBox(Felder::CbGlas);
+    FeldRef(Felder::CbGlas).Items = namen;
     CbGlasChange();
     EingabenPruefen(PruefungVoll);
 }
 
 void TAuftragEingabe::CbGlasChange()
 {
-    const QString glasEdvFeld = QStringLiteral("EdGlasEDV");
+    const QString glasEdvFeld = Felder::EdGlasEDV;
     if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
-        Select(QStringLiteral("CbTyp"), GlastypName(glas->fEinMehrstaerken, glas->GetMaterial(), gtnrMaterialEinMehr, 1),
+        Select(Felder::CbTyp, GlastypName(glas->fEinMehrstaerken, glas->GetMaterial(), gtnrMaterialEinMehr, 1),
                true);
         if (!Focused(glasEdvFeld))
             SetText(glasEdvFeld, glas->GetEDVCode(1));
@@ -69,7 +70,7 @@ void TAuftragEingabe::CbGlasChange()
         for (const QString &besch : fEinstellungen.BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             fBeschNichtLieferbar.Add(besch);
         const bool progression = glas->OrderOptions().OptionsMuss().Contains(ooftProgressionslaenge);
-        SetVisible(QStringLiteral("edCBProgr"), progression);
+        SetVisible(Felder::edCBProgr, progression);
         if (progression)
             ProgressionListe(*glas);
     } else if (!Focused(glasEdvFeld)) {
@@ -84,23 +85,23 @@ void TAuftragEingabe::CbGlasChange()
 
 void TAuftragEingabe::EdGlasEDVChange(bool aMitSender)
 {
-    if (aMitSender && !Focused(QStringLiteral("EdGlasEDV")))
+    if (aMitSender && !Focused(Felder::EdGlasEDV))
         return;
-    const QString code = Text(QStringLiteral("EdGlasEDV"));
+    const QString code = Text(Felder::EdGlasEDV);
     // The catalogue ignores trailing blanks in codes, so the block list does too.
     QString gesperrt = code;
     while (gesperrt.endsWith(QLatin1Char(' ')))
         gesperrt.chop(1);
     const QString name =
         fEinstellungen.GlasEdvGesperrt(gesperrt) ? QString() : fKatalog.Glasliste().GlasnameByEdvCode(code);
-    Select(QStringLiteral("CbGlas"), name, true);
+    Select(Felder::CbGlas, name, true);
     CbGlasChange();
 }
 
 void TAuftragEingabe::CbDMRChange(bool aLinksUebernehmen)
 {
     if (aLinksUebernehmen)
-        FeldRef(QStringLiteral("CbDML")).Text = Text(QStringLiteral("CbDMR"));
+        FeldRef(Felder::CbDML).Text = Text(Felder::CbDMR);
     CbDMLChange();
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
@@ -116,42 +117,42 @@ void TAuftragEingabe::CbFarbeChange()
 {
     // A name the list does not offer gives no code; the check marks it.
     const Tgpl6DataFarbe *farbe = fKatalog.Beschichtungsliste().FarbObjectFromFarbNamen(
-        Feld(QStringLiteral("CbFarbe")).Eintrag().value_or(QString()));
-    SetText(QStringLiteral("EdFarbeEDV"), farbe ? farbe->GetEDVCode(1) : QString());
+        Feld(Felder::CbFarbe).Eintrag().value_or(QString()));
+    SetText(Felder::EdFarbeEDV, farbe ? farbe->GetEDVCode(1) : QString());
     EingabenPruefen(PruefungVoll);
     ShowGlassPriceEK();
 }
 
 void TAuftragEingabe::EdFarbeEDVChange()
 {
-    if (!Focused(QStringLiteral("EdFarbeEDV")))
+    if (!Focused(Felder::EdFarbeEDV))
         return;
-    Select(QStringLiteral("CbFarbe"),
-           fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(QStringLiteral("EdFarbeEDV"))), true);
+    Select(Felder::CbFarbe,
+           fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(Felder::EdFarbeEDV)), true);
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
 
 void TAuftragEingabe::CbVergChange()
 {
-    SetText(QStringLiteral("EdVergEDV"), CodeDesEintrags(QStringLiteral("CbVerg")));
+    SetText(Felder::EdVergEDV, CodeDesEintrags(Felder::CbVerg));
     EingabenPruefen(PruefungVoll);
     ShowGlassPriceEK();
 }
 
 void TAuftragEingabe::EdVergEDVChange()
 {
-    if (!Focused(QStringLiteral("EdVergEDV")))
+    if (!Focused(Felder::EdVergEDV))
         return;
-    FeldRef(QStringLiteral("CbVerg")).Text =
-        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(QStringLiteral("EdVergEDV")));
+    FeldRef(Felder::CbVerg).Text =
+        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(Felder::EdVergEDV));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
 
 void TAuftragEingabe::CbOptionNameChange(int aNr)
 {
-    SetText(QStringLiteral("EdOption%1Edv").arg(aNr), CodeDesEintrags(QStringLiteral("CbOption%1Name").arg(aNr)));
+    SetText(Felder::OptionEdv(aNr), CodeDesEintrags(Felder::OptionName(aNr)));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
@@ -164,10 +165,10 @@ QString TAuftragEingabe::CodeDesEintrags(const QString &aBox) const
 
 void TAuftragEingabe::EdOptionEdvChange(int aNr)
 {
-    const QString edv = QStringLiteral("EdOption%1Edv").arg(aNr);
+    const QString edv = Felder::OptionEdv(aNr);
     if (!Focused(edv))
         return;
-    FeldRef(QStringLiteral("CbOption%1Name").arg(aNr)).Text =
+    FeldRef(Felder::OptionName(aNr)).Text =
         fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(edv));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
@@ -175,25 +176,25 @@ void TAuftragEingabe::EdOptionEdvChange(int aNr)
 
 void TAuftragEingabe::RefraktionChange()
 {
-    if (!Text(QStringLiteral("EdGlasEDV")).isEmpty())
+    if (!Text(Felder::EdGlasEDV).isEmpty())
         DurchmesserListen();
     EingabenPruefen(PruefungAuswertung);
 }
 
 void TAuftragEingabe::AdditionChange(bool aRechts)
 {
-    if (!Text(QStringLiteral("EdGlasEDV")).isEmpty())
+    if (!Text(Felder::EdGlasEDV).isEmpty())
         DurchmesserListen();
     if (aRechts)
-        SetValue(QStringLiteral("EdAddL"), Value(QStringLiteral("EdAddR")));
-    SetIsEinstaerken(IsZeroValue(Value(QStringLiteral("EdAddR"))) && IsZeroValue(Value(QStringLiteral("EdAddL"))));
+        SetValue(Felder::EdAddL, Value(Felder::EdAddR));
+    SetIsEinstaerken(IsZeroValue(Value(Felder::EdAddR)) && IsZeroValue(Value(Felder::EdAddL)));
     EingabenPruefen(PruefungAuswertung);
 }
 
 void TAuftragEingabe::ChkGlasVorhandenClick()
 {
     EingabenPruefen(PruefungVoll);
-    if (Focused(QStringLiteral("ChkRGlasVorhanden")) || Focused(QStringLiteral("ChkLGlasVorhanden")))
+    if (Focused(Felder::ChkRGlasVorhanden) || Focused(Felder::ChkLGlasVorhanden))
         ShowGlassPriceEK();
 }
 
@@ -215,12 +216,12 @@ void TAuftragEingabe::DurchmesserListen()
 
 void TAuftragEingabe::FarbListe()
 {
-    const QString box = QStringLiteral("CbFarbe");
+    const QString box = Felder::CbFarbe;
     ClearBox(box);
+    QStringList namen;
     if (GewaehltesGlas())
-        for (const QString &name : fAbfragen.LieferbareFarben(Text(QStringLiteral("EdGlasEDV"))).lieferbar)
-            FeldRef(box).AddItem(name);
-    FeldRef(box).AddItem(QString());
+        namen = fAbfragen.LieferbareFarben(Text(Felder::EdGlasEDV)).lieferbar;
+    FeldRef(box).AddItems(namen << QString());
 }
 
 namespace {
@@ -243,28 +244,22 @@ QStringList BeschichtungsNamen(const Tgpl6Dataobject &aKatalog, const Tgpl6DataG
 
 void TAuftragEingabe::VergListe()
 {
-    const QString box = QStringLiteral("CbVerg");
+    const QString box = Felder::CbVerg;
     ClearBox(box);
-    if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
-        for (const QString &name : BeschichtungsNamen(fKatalog, *glas, btEt, fBeschNichtLieferbar))
-            FeldRef(box).AddItem(name);
-        FeldRef(box).AddItem(QString());
-    }
+    if (const Tgpl6DataGlas *glas = GewaehltesGlas())
+        FeldRef(box).AddItems(BeschichtungsNamen(fKatalog, *glas, btEt, fBeschNichtLieferbar) << QString());
     CbVergChange();
-    SetText(QStringLiteral("EdVergEDV"), QString());
+    SetText(Felder::EdVergEDV, QString());
 }
 
 void TAuftragEingabe::OptionListen()
 {
-    const QString box = QStringLiteral("CbOption1Name");
+    const QString box = Felder::CbOption1Name;
     ClearBox(box);
-    if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
-        for (const QString &name : BeschichtungsNamen(fKatalog, *glas, BtSonstiges, fBeschNichtLieferbar))
-            FeldRef(box).AddItem(name);
-        FeldRef(box).AddItem(QString());
-    }
-    FeldRef(QStringLiteral("CbOption2Name")).Items = Feld(box).Items;
-    FeldRef(QStringLiteral("CbOption3Name")).Items = Feld(box).Items;
+    if (const Tgpl6DataGlas *glas = GewaehltesGlas())
+        FeldRef(box).AddItems(BeschichtungsNamen(fKatalog, *glas, BtSonstiges, fBeschNichtLieferbar) << QString());
+    FeldRef(Felder::CbOption2Name).Items = Feld(box).Items;
+    FeldRef(Felder::CbOption3Name).Items = Feld(box).Items;
 }
 
 void TAuftragEingabe::ProgressionListe(const Tgpl6DataGlas &aGlas)
@@ -275,7 +270,7 @@ void TAuftragEingabe::ProgressionListe(const Tgpl6DataGlas &aGlas)
     const qint64 stufe = qint64(bereich.GetStufeValue(ooftProgressionslaenge));
     if (min == 0 || max == 0)
         return;
-    TEingabeFeld &box = FeldRef(QStringLiteral("edCBProgr"));
+    TEingabeFeld &box = FeldRef(Felder::edCBProgr);
     box.Items.clear();
     if (max >= min) {
         // Without a step forward, or with a range of one length, only the minimum is offered.

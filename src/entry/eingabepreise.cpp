@@ -6,6 +6,7 @@
 #include "base/valuetext.h"
 #include "catalogue/beschichtung.h"
 #include "catalogue/gpl6dataobject.h"
+#include "entry/eingabefelder.h"
 #include "orders/kundenauftrag.h"
 
 namespace {
@@ -66,21 +67,21 @@ void TAuftragEingabe::SetPreis(const QString &aName, std::optional<double> aValu
 
 void TAuftragEingabe::ShowGlassPriceEK()
 {
-    const QString glasEdv = Text(QStringLiteral("EdGlasEDV"));
+    const QString glasEdv = Text(Felder::EdGlasEDV);
     if (glasEdv.isEmpty())
         return;
-    const QString farbe = Text(QStringLiteral("EdFarbeEDV"));
+    const QString farbe = Text(Felder::EdFarbeEDV);
     // In the order of kPaarPreise; a colour is priced by its tint.
     const QString codes[] = {
-        Text(QStringLiteral("EdVergEDV")),
+        Text(Felder::EdVergEDV),
         fKatalog.Beschichtungsliste().BeschichtungsEdvFromFarbEdv_2(farbe),
-        Text(QStringLiteral("EdOption1Edv")),
-        Text(QStringLiteral("EdOption2Edv")),
-        Text(QStringLiteral("EdOption3Edv")),
+        Text(Felder::EdOption1Edv),
+        Text(Felder::EdOption2Edv),
+        Text(Felder::EdOption3Edv),
     };
     const bool gewaehlt[] = {!codes[0].isEmpty(), !farbe.isEmpty(), !codes[2].isEmpty(), !codes[3].isEmpty(),
                              !codes[4].isEmpty()};
-    const bool bestellt[] = {Checked(QStringLiteral("ChkRGlasVorhanden")), Checked(QStringLiteral("ChkLGlasVorhanden"))};
+    const bool bestellt[] = {Checked(Felder::ChkRGlasVorhanden), Checked(Felder::ChkLGlasVorhanden)};
 
     // Each lens is priced from its own side's values, as is the spherical or toric
     // price of what is ordered with it.
@@ -124,10 +125,10 @@ void TAuftragEingabe::ShowGlassPriceEK()
 void TAuftragEingabe::GesamtpreisZeigen()
 {
     // Each label with the control that refuses its item while marked.
-    const bool glasFalsch = Markiert(QStringLiteral("CbGlas")) || Markiert(QStringLiteral("EdGlasEDV"));
+    const bool glasFalsch = Markiert(Felder::CbGlas) || Markiert(Felder::EdGlasEDV);
     QList<std::pair<QString, bool>> posten{
-        {QStringLiteral("PreisR"), glasFalsch || Markiert(QStringLiteral("CbDMR"))},
-        {QStringLiteral("PreisL"), glasFalsch || Markiert(QStringLiteral("CbDML"))}};
+        {Felder::PreisR, glasFalsch || Markiert(Felder::CbDMR)},
+        {Felder::PreisL, glasFalsch || Markiert(Felder::CbDML)}};
     for (const TPaarPreis &p : kPaarPreise)
         posten.append({QLatin1String(p.label), Markiert(QLatin1String(p.codeFeld))});
     // What has no price or is refused adds nothing, and the total says it lacks something.
@@ -139,14 +140,14 @@ void TAuftragEingabe::GesamtpreisZeigen()
             summe += Beschriftungswert(label);
         unvollstaendig = unvollstaendig || fehlt;
     }
-    SetText(QStringLiteral("labGesPreisRL"), FormatFixed(summe, 2) + QStringLiteral(" €")
+    SetText(Felder::labGesPreisRL, FormatFixed(summe, 2) + QStringLiteral(" €")
                                                  + (unvollstaendig ? QStringLiteral(" – unvollständig") : QString()));
 }
 
 void TAuftragEingabe::PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag)
 {
-    SetPreis(QStringLiteral("PreisR"), aAuftrag.EKPreisGlasR());
-    SetPreis(QStringLiteral("PreisL"), aAuftrag.EKPreisGlasL());
+    SetPreis(Felder::PreisR, aAuftrag.EKPreisGlasR());
+    SetPreis(Felder::PreisL, aAuftrag.EKPreisGlasL());
     const bool rechts = aAuftrag.RVorhanden();
     const bool links = aAuftrag.LVorhanden();
     for (std::size_t i = 0; i < std::size(kPaarPreise); ++i) {
@@ -163,10 +164,10 @@ void TAuftragEingabe::PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag)
 
 void TAuftragEingabe::PreiseSpeichern(TLYROrderKundenAuftrag &aAuftrag) const
 {
-    if (!Text(QStringLiteral("PreisR")).isEmpty())
-        aAuftrag.SetEKPreisGlasR(Beschriftungswert(QStringLiteral("PreisR")));
-    if (!Text(QStringLiteral("PreisL")).isEmpty())
-        aAuftrag.SetEKPreisGlasL(Beschriftungswert(QStringLiteral("PreisL")));
+    if (!Text(Felder::PreisR).isEmpty())
+        aAuftrag.SetEKPreisGlasR(Beschriftungswert(Felder::PreisR));
+    if (!Text(Felder::PreisL).isEmpty())
+        aAuftrag.SetEKPreisGlasL(Beschriftungswert(Felder::PreisL));
     const bool rechts = aAuftrag.RVorhanden();
     const bool links = aAuftrag.LVorhanden();
     for (std::size_t i = 0; i < std::size(kPaarPreise); ++i) {

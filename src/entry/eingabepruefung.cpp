@@ -15,6 +15,7 @@
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/kombination.h"
 #include "entry/eingabeeinstellungen.h"
+#include "entry/eingabefelder.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ void TAuftragEingabe::PruefeHerstellertexte()
 
 QString TAuftragEingabe::GlasGrund(const Tgpl6DataGlas *aGewaehlt) const
 {
-    if (!Feld(QStringLiteral("CbGlas")).Eintrag())
+    if (!GlasWahl().eintrag)
         return QStringLiteral("Bitte wählen Sie ein Glas aus der Liste");
-    const QString code = Text(QStringLiteral("EdGlasEDV"));
+    const QString code = Text(Felder::EdGlasEDV);
     if (code.trimmed().isEmpty())
         return {};
     const Tgpl6DataGlas *glas = GlasDesCodes();
@@ -130,12 +131,12 @@ void TAuftragEingabe::PruefeKatalog()
         SetVisible(QStringLiteral("CbDM") + seite, bestellt && gewaehlt);
     }
     const QString glasGrund = GlasGrund(gewaehlt);
-    SetMarkiert(QStringLiteral("CbGlas"), !glasGrund.isEmpty(), glasGrund);
-    SetMarkiert(QStringLiteral("EdGlasEDV"), !glasGrund.isEmpty(), glasGrund);
+    SetMarkiert(Felder::CbGlas, !glasGrund.isEmpty(), glasGrund);
+    SetMarkiert(Felder::EdGlasEDV, !glasGrund.isEmpty(), glasGrund);
     // The option that takes a value shows its field, with a lens or without.
     for (int nr = 1; nr <= 3; ++nr)
-        SetVisible(QStringLiteral("EdOption%1Wert").arg(nr),
-                   Gleich(Text(QStringLiteral("EdOption%1Edv").arg(nr)), QStringLiteral("A03")));
+        SetVisible(Felder::OptionWert(nr),
+                   Gleich(Text(Felder::OptionEdv(nr)), QStringLiteral("A03")));
 
     const Tgpl6DataGlas *glas = GlasDesCodes();
     if (!glas)
@@ -154,18 +155,14 @@ void TAuftragEingabe::PruefeKatalog()
     }
 
     const QString glasEdv = gewaehlt ? gewaehlt->GetEDVCode(1) : QString();
-    const QString adresse = fAbfragen.Adresse();
-    SetEnabled(QStringLiteral("ChkLo2"),
-               fKatalog.KombinationsListe().TestKombi(glasEdv, QStringLiteral("B04"), QString(), QString(), QString(),
-                                                      QString(), QString(), adresse, QString())
-                   == 0);
+    SetEnabled(Felder::ChkLo2, fAbfragen.Kombinierbar(glasEdv, QStringLiteral("B04")));
 
     const Tgpl6DataBeschichtungsliste &beschichtungen = fKatalog.Beschichtungsliste();
-    const QString farbEdv = Text(QStringLiteral("EdFarbeEDV"));
+    const QString farbEdv = Text(Felder::EdFarbeEDV);
     const QString toenung = beschichtungen.BeschichtungsEdvFromFarbEdv_2(farbEdv);
-    const QString verg = Text(QStringLiteral("EdVergEDV"));
-    const QStringList optionen{Text(QStringLiteral("EdOption1Edv")), Text(QStringLiteral("EdOption2Edv")),
-                               Text(QStringLiteral("EdOption3Edv"))};
+    const QString verg = Text(Felder::EdVergEDV);
+    const QStringList optionen{Text(Felder::EdOption1Edv), Text(Felder::EdOption2Edv),
+                               Text(Felder::EdOption3Edv)};
     QStringList codes;
     for (const QString &code : QStringList{toenung, verg} + optionen)
         if (!code.isEmpty())
@@ -185,17 +182,17 @@ void TAuftragEingabe::PruefeKatalog()
         return grund.isEmpty() && fehler(code) ? nichtKombinierbar.arg(aWort) : grund;
     };
 
-    QString vergGrund = beschichtungsGrund(QStringLiteral("CbVerg"), QStringLiteral("EdVergEDV"),
+    QString vergGrund = beschichtungsGrund(Felder::CbVerg, Felder::EdVergEDV,
                                            QStringLiteral("Veredelung"));
-    QString farbGrund = AuswahlGrund(QStringLiteral("CbFarbe"), QStringLiteral("EdFarbeEDV"),
+    QString farbGrund = AuswahlGrund(Felder::CbFarbe, Felder::EdFarbeEDV,
                                      beschichtungen.FarbObjectFromFarbEdv(farbEdv) != nullptr,
                                      beschichtungen.FarbFarbnamenFromFarbEdvCode(farbEdv), QStringLiteral("Farbe"));
     if (farbGrund.isEmpty() && !farbEdv.isEmpty() && (fehler(toenung) || ergebnis.farbFehler))
         farbGrund = nichtKombinierbar.arg(QStringLiteral("Farbe"));
     QString optionGrund[3];
     for (int i = 0; i < 3; ++i) {
-        optionGrund[i] = beschichtungsGrund(QStringLiteral("CbOption%1Name").arg(i + 1),
-                                            QStringLiteral("EdOption%1Edv").arg(i + 1), QStringLiteral("Option"));
+        optionGrund[i] = beschichtungsGrund(Felder::OptionName(i + 1),
+                                            Felder::OptionEdv(i + 1), QStringLiteral("Option"));
     }
     const auto doppelt = [&](int a, int b) { return !optionen[a].isEmpty() && Gleich(optionen[a], optionen[b]); };
     if (doppelt(0, 1) || doppelt(1, 2) || doppelt(0, 2))
@@ -204,7 +201,7 @@ void TAuftragEingabe::PruefeKatalog()
                 grund = QStringLiteral("Jede Option darf nur einmal gewählt werden");
 
     const QStringList &pflicht = ergebnis.pflichtBeschichtungen;
-    SetVisible(QStringLiteral("PanelBitteWaehlenSie"), !pflicht.isEmpty());
+    SetVisible(Felder::PanelBitteWaehlenSie, !pflicht.isEmpty());
     if (!pflicht.isEmpty()) {
         QStringList namenListe;
         beschichtungen.BeschichtungsnamenFromEdvCodes(pflicht, namenListe, false);
@@ -214,7 +211,7 @@ void TAuftragEingabe::PruefeKatalog()
         QString text = QStringLiteral("Bitte wählen Sie:\r\n");
         for (const QString &name : namen.Strings())
             text += name + QStringLiteral("\r\n");
-        SetText(QStringLiteral("LabBitteWaehlenSie"), text);
+        SetText(Felder::LabBitteWaehlenSie, text);
         // Offered but not chosen: the box that should hold one of them is wrong.
         const auto fehltIn = [&](const QString &aBox) {
             if (namen.Contains(Text(aBox)))
@@ -225,10 +222,10 @@ void TAuftragEingabe::PruefeKatalog()
             return false;
         };
         const QString geforderte = QStringLiteral("Bitte wählen Sie eine der geforderten Veredelungen");
-        if (vergGrund.isEmpty() && fehltIn(QStringLiteral("CbVerg")))
+        if (vergGrund.isEmpty() && fehltIn(Felder::CbVerg))
             vergGrund = geforderte;
         for (int i = 0; i < 3; ++i)
-            if (optionGrund[i].isEmpty() && fehltIn(QStringLiteral("CbOption%1Name").arg(i + 1)))
+            if (optionGrund[i].isEmpty() && fehltIn(Felder::OptionName(i + 1)))
                 optionGrund[i] = geforderte;
         if (farbGrund.isEmpty() && !pflicht.contains(toenung, Qt::CaseInsensitive))
             for (const QString &code : pflicht)
@@ -240,13 +237,13 @@ void TAuftragEingabe::PruefeKatalog()
         SetMarkiert(aCodeFeld, !aGrund.isEmpty(), aGrund);
         SetMarkiert(aBox, !aGrund.isEmpty(), aGrund);
     };
-    markieren(QStringLiteral("CbVerg"), QStringLiteral("EdVergEDV"), vergGrund);
-    markieren(QStringLiteral("CbFarbe"), QStringLiteral("EdFarbeEDV"), farbGrund);
+    markieren(Felder::CbVerg, Felder::EdVergEDV, vergGrund);
+    markieren(Felder::CbFarbe, Felder::EdFarbeEDV, farbGrund);
     for (int i = 0; i < 3; ++i)
-        markieren(QStringLiteral("CbOption%1Name").arg(i + 1), QStringLiteral("EdOption%1Edv").arg(i + 1),
+        markieren(Felder::OptionName(i + 1), Felder::OptionEdv(i + 1),
                   optionGrund[i]);
 
-    const QString progression = QStringLiteral("edCBProgr");
+    const QString progression = Felder::edCBProgr;
     const QString laenge = Text(progression);
     const QString progressionGrund =
         ParseInteger(laenge) < 1                   ? QStringLiteral("Bitte wählen Sie eine Progressionslänge")
@@ -260,7 +257,7 @@ void TAuftragEingabe::PruefeKatalog()
 void TAuftragEingabe::OkAuswerten()
 {
     // The refraction of a side not ordered is hidden and not saved, so it does not count.
-    bool ok = Sichtbar(QStringLiteral("CbDMR")) || Sichtbar(QStringLiteral("CbDML"));
+    bool ok = Sichtbar(Felder::CbDMR) || Sichtbar(Felder::CbDML);
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         for (const QString &feld : kRefraktion)
             ok = ok && !(Sichtbar(feld + seite) && Markiert(feld + seite));
@@ -272,13 +269,13 @@ void TAuftragEingabe::OkAuswerten()
                              "btnStartTracing"})
         ok = ok && !Markiert(QLatin1String(feld));
     // A lens the catalogue does not deliver today is refused as well.
-    ok = ok && !Markiert(QStringLiteral("CbGlas")) && !Markiert(QStringLiteral("EdGlasEDV"));
-    ok = ok && !Feld(QStringLiteral("PanelBitteWaehlenSie")).Visible;
-    SetEnabled(QStringLiteral("BtnOK"), ok);
+    ok = ok && !Markiert(Felder::CbGlas) && !Markiert(Felder::EdGlasEDV);
+    ok = ok && !Feld(Felder::PanelBitteWaehlenSie).Visible;
+    SetEnabled(Felder::BtnOK, ok);
     // A mark set or cleared changes what the total may count.
     GesamtpreisZeigen();
     // A new order marks nothing yet, but the user is told what it still lacks.
-    const bool seite = Checked(QStringLiteral("ChkRGlasVorhanden")) || Checked(QStringLiteral("ChkLGlasVorhanden"));
+    const bool seite = Checked(Felder::ChkRGlasVorhanden) || Checked(Felder::ChkLGlasVorhanden);
     SetOffenerGrund(!seite             ? QStringLiteral("Bitte bestellen Sie mindestens ein Glas, rechts oder links")
                     : !GewaehltesGlas() ? QStringLiteral("Bitte wählen Sie ein Glas")
                                         : QString());

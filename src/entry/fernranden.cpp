@@ -7,6 +7,7 @@
 #include "base/rounding.h"
 #include "base/valuetext.h"
 #include "entry/eingabeeinstellungen.h"
+#include "entry/eingabefelder.h"
 #include "orders/orderenums.h"
 #include "tracer/nxactivet3.h"
 #include "tracer/tracertype.h"
@@ -46,35 +47,35 @@ void TAuftragEingabe::ErsteSeiteBoxChange(const QString &aFeld, const QString &a
 
 void TAuftragEingabe::CbFassungstypChange()
 {
-    const TEingabeFeld &fassungstyp = Feld(QStringLiteral("CbFassungstyp"));
+    const TEingabeFeld &fassungstyp = Feld(Felder::CbFassungstyp);
     const qsizetype index = fassungstyp.ItemIndex(fassungstyp.Text);
-    SetEnabled(QStringLiteral("ChkFacettePoliert"), index == LYRoFtNylor || index == LYRoFtRandlos);
+    SetEnabled(Felder::ChkFacettePoliert, index == LYRoFtNylor || index == LYRoFtRandlos);
     EingabenPruefen(PruefungFernranden);
 }
 
 void TAuftragEingabe::ChkFertigrandungClick()
 {
-    EnDisable(Checked(QStringLiteral("ChkFertigrandung")));
+    EnDisable(Checked(Felder::ChkFertigrandung));
     EingabenPruefen(PruefungFernranden);
 }
 
 void TAuftragEingabe::FormAktualisieren()
 {
-    fnxLensForm.SetPdRechts(Value(QStringLiteral("edPDR3")));
-    fnxLensForm.SetPdLinks(Value(QStringLiteral("edPDL3")));
-    fnxLensForm.SetHoeheRechts(Value(QStringLiteral("edHoeheR3")));
-    fnxLensForm.SetHoeheLinks(Value(QStringLiteral("edHoeheL3")));
-    fnxLensForm.SetBestelldurchmesserRechts(double(ParseInteger(Text(QStringLiteral("CbDMR")).left(2))));
-    fnxLensForm.SetBestelldurchmesserLinks(double(ParseInteger(Text(QStringLiteral("CbDML")).left(2))));
-    fnxLensForm.SetAltAzg(Value(QStringLiteral("EdAzg")));
+    fnxLensForm.SetPdRechts(Value(Felder::edPDR3));
+    fnxLensForm.SetPdLinks(Value(Felder::edPDL3));
+    fnxLensForm.SetHoeheRechts(Value(Felder::edHoeheR3));
+    fnxLensForm.SetHoeheLinks(Value(Felder::edHoeheL3));
+    fnxLensForm.SetBestelldurchmesserRechts(double(ParseInteger(Text(Felder::CbDMR).left(2))));
+    fnxLensForm.SetBestelldurchmesserLinks(double(ParseInteger(Text(Felder::CbDML).left(2))));
+    fnxLensForm.SetAltAzg(Value(Felder::EdAzg));
     // A minimum diameter is rounded up to the next whole millimetre; without a shape
     // there is none to show.
     const bool form = !fnxLensForm.Tracerdata().isEmpty();
     const auto minDm = [form](double aMinDm) {
         return form ? FormatFixed(RoundHalfEven(aMinDm + 0.5), 0) : QString();
     };
-    SetText(QStringLiteral("LabMinDmR"), minDm(fnxLensForm.MinDmRechts()));
-    SetText(QStringLiteral("LabMinDmL"), minDm(fnxLensForm.MinDmLinks()));
+    SetText(Felder::LabMinDmR, minDm(fnxLensForm.MinDmRechts()));
+    SetText(Felder::LabMinDmL, minDm(fnxLensForm.MinDmLinks()));
     if (OnFormNeuZeichnen)
         OnFormNeuZeichnen();
     EingabenPruefen(PruefungFernranden);
@@ -105,10 +106,10 @@ void TAuftragEingabe::btnStartTracingClick()
     bTracerdaten = false;
     const TTracerEinstellungen t = fEinstellungen.Tracer();
     if (TracerKonfiguriert(t)) {
-        SetChecked(QStringLiteral("ChkFertigrandung"), true);
-        SetEnabled(QStringLiteral("btnStartTracing"), false);
-        SetVisible(QStringLiteral("btnStopTracing"), true);
-        SetVisible(QStringLiteral("MemoTracerDialog"), true);
+        SetChecked(Felder::ChkFertigrandung, true);
+        SetEnabled(Felder::btnStartTracing, false);
+        SetVisible(Felder::btnStopTracing, true);
+        SetVisible(Felder::MemoTracerDialog, true);
         fTraceLaeuft = true;
         fTraceHinweise.clear();
         nxActiveT31->StartTrace({TracerTypeCode(TracerTypeFromCode(t.Typ)), qint16(t.ComPort), qint32(t.Rate),
@@ -117,34 +118,34 @@ void TAuftragEingabe::btnStartTracingClick()
         fMeldungen.Inform(QStringLiteral("Der Tracer wurde nicht oder falsch konfiguriert\r\n\r\n"
                                          "Bitte verwenden Sie den Menüpunkt \"Auftrag -> Einstellungen...\"\r\n\r\n"
                                          "um die Konfiguration anzupassen."));
-        SetChecked(QStringLiteral("ChkFertigrandung"), false);
+        SetChecked(Felder::ChkFertigrandung, false);
     }
     EingabenPruefen(PruefungFernranden);
 }
 
 void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEventText)
 {
-    const QString memo = QStringLiteral("MemoTracerDialog");
+    const QString memo = Felder::MemoTracerDialog;
     SetText(memo, Text(memo) + QString::number(aEventNo) + QStringLiteral("    ") + aEventText + QStringLiteral("\r\n"));
     if (aEventNo == kTraceEventHinweis)
         fTraceHinweise.append(aEventText);
     if (aEventNo == kTraceEventFertig) {
-        SetVisible(QStringLiteral("btnStartTracing"), true);
+        SetVisible(Felder::btnStartTracing, true);
         fnxLensForm.Tracerdata() = nxActiveT31->Tracerdata128();
         fnxLensForm.SetDataType(nxlfdtVardo128);
         fnxLensForm.TracerdataDetail() = nxActiveT31->TracerdataNidek();
         // Before the box is set, whose change runs the check that asks for the shape.
         bTracerdaten = true;
-        SetValue(QStringLiteral("edBoxBreite"), fnxLensForm.BoxbreiteMM());
-        SetValue(QStringLiteral("edBoxHoehe"), fnxLensForm.BoxHoeheMM());
+        SetValue(Felder::edBoxBreite, fnxLensForm.BoxbreiteMM());
+        SetValue(Felder::edBoxHoehe, fnxLensForm.BoxHoeheMM());
         if (!IsZeroValue(fnxLensForm.AltAzg()))
-            SetValue(QStringLiteral("EdAzg"), fnxLensForm.AltAzg());
+            SetValue(Felder::EdAzg, fnxLensForm.AltAzg());
         if (!IsZeroValue(fnxLensForm.AzgMM()))
-            SetValue(QStringLiteral("EdAzg"), fnxLensForm.AzgMM());
+            SetValue(Felder::EdAzg, fnxLensForm.AzgMM());
         FormAktualisieren();
         SetVisible(memo, false);
-        SetEnabled(QStringLiteral("btnStartTracing"), true);
-        SetVisible(QStringLiteral("btnStopTracing"), false);
+        SetEnabled(Felder::btnStartTracing, true);
+        SetVisible(Felder::btnStopTracing, false);
         fTraceLaeuft = false;
         // The log closes now, so what the user must read is said once more.
         if (!fTraceHinweise.isEmpty())
@@ -155,8 +156,8 @@ void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEve
             fMeldungen.Inform(QStringLiteral("Fehler beim Tracevorgang: ") + QString::number(aEventNo)
                               + QStringLiteral("   ") + aEventText);
         SetVisible(memo, false);
-        SetEnabled(QStringLiteral("btnStartTracing"), true);
-        SetVisible(QStringLiteral("btnStopTracing"), false);
+        SetEnabled(Felder::btnStartTracing, true);
+        SetVisible(Felder::btnStopTracing, false);
         bTracerdaten = false;
         fTraceLaeuft = false;
     }

@@ -4,6 +4,7 @@
 #include "entry/auftrageingabe.h"
 
 #include "base/valuetext.h"
+#include "entry/eingabefelder.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const TMassgrenzen kHoehe{"Höhe", 0, 45, 5, 35};
 
 void TAuftragEingabe::PruefeFernranden()
 {
-    const bool an = Checked(QStringLiteral("ChkFertigrandung"));
+    const bool an = Checked(Felder::ChkFertigrandung);
     const auto mass = [&](const QString &aFeld, const TMassgrenzen &aGrenzen, bool aZaehlt) {
         const double wert = Value(aFeld);
         const double min = an ? aGrenzen.fernrandenMin : aGrenzen.min;
@@ -45,16 +46,16 @@ void TAuftragEingabe::PruefeFernranden()
     }
 
     // The maker edges to the box and the shape; without them the order names no frame.
-    SetMarkiert(QStringLiteral("edBoxBreite"), an && Value(QStringLiteral("edBoxBreite")) <= 0,
+    SetMarkiert(Felder::edBoxBreite, an && Value(Felder::edBoxBreite) <= 0,
                 QStringLiteral("Die Boxbreite muss für das Fernranden größer als 0 mm sein"));
-    SetMarkiert(QStringLiteral("edBoxHoehe"), an && Value(QStringLiteral("edBoxHoehe")) <= 0,
+    SetMarkiert(Felder::edBoxHoehe, an && Value(Felder::edBoxHoehe) <= 0,
                 QStringLiteral("Die Boxhöhe muss für das Fernranden größer als 0 mm sein"));
     // The button is where the user gets the shape from.
-    SetMarkiert(QStringLiteral("btnStartTracing"), an && !bTracerdaten,
+    SetMarkiert(Felder::btnStartTracing, an && !bTracerdaten,
                 QStringLiteral("Für das Fernranden fehlt die Form der Fassung: bitte mit \u201ETracevorgang "
                                "starten...\u201C die Fassung abtasten"));
 
-    const TEingabeFeld &typ = Feld(QStringLiteral("CbFassungstyp"));
+    const TEingabeFeld &typ = Feld(Felder::CbFassungstyp);
     QStringList typen;
     for (const QString &item : typ.Items)
         if (!item.isEmpty())

@@ -8,11 +8,45 @@
 #include "catalogue/kombination.h"
 #include "catalogue/preisbezeichnung.h"
 
-TKatalogAbfragen::TKatalogAbfragen(const Tgpl6Dataobject &aKatalog) : fKatalog(aKatalog) {}
+#include <algorithm>
+
+namespace {
+
+QString Gefaltet(QString aText)
+{
+    for (QChar &zeichen : aText)
+        zeichen = zeichen.toCaseFolded();
+    return aText;
+}
+
+// Characters beyond the basic plane fold as pairs, which Gefaltet does not see.
+bool HatZeichenpaare(const QString &aText)
+{
+    return std::any_of(aText.cbegin(), aText.cend(), [](QChar zeichen) { return zeichen.isSurrogate(); });
+}
+
+} // namespace
+
+TKatalogAbfragen::TKatalogAbfragen(const Tgpl6Dataobject &aKatalog)
+    : fKatalog(aKatalog), fRegelIndex(aKatalog.KombinationsListe())
+{
+    for (Tgpl6DataGlas *glas : aKatalog.Glasliste()) {
+        const QString name = Gefaltet(glas->GetBezeichnung(1));
+        if (!name.isEmpty() && !fGlaeserNachName.contains(name))
+            fGlaeserNachName.insert(name, glas);
+    }
+}
 
 QString TKatalogAbfragen::Adresse() const
 {
     return fKatalog.Adressliste().FirstAdresseCodeSubcodeLand();
+}
+
+Tgpl6DataGlas *TKatalogAbfragen::GlasNachName(const QString &aName) const
+{
+    if (HatZeichenpaare(aName))
+        return fKatalog.Glasliste().GlasObjectByName(aName, 1);
+    return aName.isEmpty() ? nullptr : fGlaeserNachName.value(Gefaltet(aName));
 }
 
 qint32 TKatalogAbfragen::EkSpalte() const
@@ -22,22 +56,43 @@ qint32 TKatalogAbfragen::EkSpalte() const
 
 TKombiErgebnis TKatalogAbfragen::LieferbareBeschichtungen(const QString &aGlasEdv) const
 {
-    return TKombiPruefung::Lieferbar(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), false, false);
+    return TKombiPruefung::Lieferbar(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), false, false, &fRegelIndex);
 }
 
 TLieferbareFarben TKatalogAbfragen::LieferbareFarben(const QString &aGlasEdv, const QString &aFarbgruppe) const
 {
-    TLieferbareFarben farben;
-    fKatalog.KombinationsListe().LieferbareFarbNamen(aGlasEdv, Adresse(), aFarbgruppe, &farben.inkompatibel,
-                                                     &farben.nichtInProduktgruppe, &farben.durchRegelnAusgeschlossen,
-                                                     &farben.lieferbar);
-    return farben;
+    return TKombiPruefung::FarbNamen(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), aFarbgruppe, &fRegelIndex);
 }
 
 TKombiErgebnis TKatalogAbfragen::Pruefe(const QString &aGlasEdv, const QStringList &aBeschEdvCodes,
                                         const QString &aFarbEdv) const
 {
-    return TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), aBeschEdvCodes, aFarbEdv, true);
+    return Gepruefte(aGlasEdv, aBeschEdvCodes, aFarbEdv, true);
+}
+
+bool TKatalogAbfragen::Kombinierbar(const QString &aGlasEdv, const QString &aBeschEdvCode) const
+{
+    const TKombiErgebnis ergebnis = Gepruefte(aGlasEdv, {aBeschEdvCode}, QString(), false);
+    return ergebnis.fehlerCodes.isEmpty() && ergebnis.pflichtBeschichtungen.isEmpty();
+}
+
+TKombiErgebnis TKatalogAbfragen::Gepruefte(const QString &aGlasEdv, const QStringList &aBeschEdvCodes,
+                                           const QString &aFarbEdv, bool aMitPflicht) const
+{
+    // Options stop being deliverable at a day's start.
+    const QDate heute = QDate::currentDate();
+    for (const TPruefung &p : std::as_const(fLetztePruefungen))
+        if (p.tag == heute && p.mitPflicht == aMitPflicht && p.glasEdv == aGlasEdv && p.codes == aBeschEdvCodes
+            && p.farbEdv == aFarbEdv)
+            return p.ergebnis;
+    // Enough for the form's two checks and the previous choice of each.
+    constexpr qsizetype kBehalten = 4;
+    if (fLetztePruefungen.size() == kBehalten)
+        fLetztePruefungen.removeLast();
+    fLetztePruefungen.prepend({heute, aGlasEdv, aBeschEdvCodes, aFarbEdv, aMitPflicht,
+                               TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(),
+                                                      aBeschEdvCodes, aFarbEdv, aMitPflicht, &fRegelIndex)});
+    return fLetztePruefungen.first().ergebnis;
 }
 
 double TKatalogAbfragen::Glaspreis(const QString &aGlasEdv, const Tgpl6Durchmesser &aDurchmesser, double aSph,

@@ -8,6 +8,7 @@
 #include "controls/sphcyledit.h"
 #include "entry/auftrageingabe.h"
 #include "entry/inieingabeeinstellungen.h"
+#include "entry/eingabefelder.h"
 #include "entry/ui/formlyrordereingabe1.h"
 #include "gallery/gallerydemo.h"
 #include "gallery/gallerypictures.h"
@@ -66,7 +67,7 @@ QWidget *Dialog(qint32 aNummer, const TSchritte &aSchritte = {}, int aSeite = 0)
 QWidget *DialogMitPopup()
 {
     QWidget *dialog = Dialog(1001);
-    auto *sphaere = dialog->findChild<TSphCylEdit *>(QStringLiteral("EdSphR"));
+    auto *sphaere = dialog->findChild<TSphCylEdit *>(Felder::EdSphR);
     auto *bild = new QLabel;
     QObject::connect(bild, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     if (!sphaere)
@@ -101,30 +102,30 @@ void AddEntryPictures(QList<TGalleryPicture> &aPictures)
     aPictures.append({QStringLiteral("entry-order-1001.png"), [] { return Dialog(1001); }});
     aPictures.append({QStringLiteral("entry-coating-required.png"), [] {
                           return Dialog(0, [](TAuftragEingabe &e) {
-                              e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Muster"));
-                              e.Tippen(QStringLiteral("EdSphR"), QStringLiteral("-1"));
-                              e.Tippen(QStringLiteral("EdSphL"), QStringLiteral("-1.5"));
-                              e.Tippen(QStringLiteral("EdAddR"), QStringLiteral("2"));
+                              e.Tippen(Felder::EdKommission, QStringLiteral("Muster"));
+                              e.Tippen(Felder::EdSphR, QStringLiteral("-1"));
+                              e.Tippen(Felder::EdSphL, QStringLiteral("-1.5"));
+                              e.Tippen(Felder::EdAddR, QStringLiteral("2"));
                               e.Verlassen();
-                              e.Auswaehlen(QStringLiteral("CbGlas"), QStringLiteral("Gleitsicht Individual 1.5"));
-                              e.Auswaehlen(QStringLiteral("CbDMR"), QStringLiteral("70"));
+                              e.Auswaehlen(Felder::CbGlas, QStringLiteral("Gleitsicht Individual 1.5"));
+                              e.Auswaehlen(Felder::CbDMR, QStringLiteral("70"));
                           });
                       }});
     aPictures.append({QStringLiteral("entry-marked.png"), [] {
                           return Dialog(0, [](TAuftragEingabe &e) {
-                              e.Tippen(QStringLiteral("EdSphR"), QStringLiteral("-2"));
-                              e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("400"));
-                              e.Tippen(QStringLiteral("EdAddR"), QStringLiteral("2.1"));
-                              e.Tippen(QStringLiteral("EdPdR"), QStringLiteral("9.9"));
-                              e.Tippen(QStringLiteral("EdGlasEDV"), QStringLiteral("XYZ"));
-                              e.Tippen(QStringLiteral("EdFassungsvorneigung"), QStringLiteral("45"));
+                              e.Tippen(Felder::EdSphR, QStringLiteral("-2"));
+                              e.Tippen(Felder::EdAchseR, QStringLiteral("400"));
+                              e.Tippen(Felder::EdAddR, QStringLiteral("2.1"));
+                              e.Tippen(Felder::EdPdR, QStringLiteral("9.9"));
+                              e.Tippen(Felder::EdGlasEDV, QStringLiteral("XYZ"));
+                              e.Tippen(Felder::EdFassungsvorneigung, QStringLiteral("45"));
                           });
                       }});
     aPictures.append({QStringLiteral("entry-reason.png"), [] {
                           return Dialog(0, [](TAuftragEingabe &e) {
-                              e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Muster"));
-                              e.Tippen(QStringLiteral("EdSphR"), QStringLiteral("-2"));
-                              e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("400"));
+                              e.Tippen(Felder::EdKommission, QStringLiteral("Muster"));
+                              e.Tippen(Felder::EdSphR, QStringLiteral("-2"));
+                              e.Tippen(Felder::EdAchseR, QStringLiteral("400"));
                           });
                       }});
     aPictures.append({QStringLiteral("entry-sphere-popup.png"), [] { return DialogMitPopup(); }});

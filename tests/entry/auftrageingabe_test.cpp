@@ -4,6 +4,7 @@
 #include "support/eingabefixture.h"
 
 #include "app/processobjects.h"
+#include "entry/eingabefelder.h"
 #include "orders/orderfilelock.h"
 #include "support/cataloguefixtures.h"
 #include "support/qtprinters.h"
@@ -14,7 +15,7 @@ namespace {
 
 using TAuftrag = std::unique_ptr<TLYROrderKundenAuftrag>;
 
-const QString kOk = QStringLiteral("BtnOK");
+const QString kOk = Felder::BtnOK;
 
 } // namespace
 
@@ -23,15 +24,15 @@ TEST_F(EingabeTest, AValidOrderLoadsUnmarked)
     TAuftrag a = Einstaerkenauftrag();
     TAuftragEingabe &e = Geladen(*a);
     EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
-    EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QStringLiteral("Einstärken 1.5"));
-    EXPECT_EQ(e.Text(QStringLiteral("EdSphR")), QStringLiteral("-2.00"));
-    EXPECT_EQ(e.Feld(QStringLiteral("CbDMR")).Items, QStringList({"60", "65", "65/70", "70"}));
-    EXPECT_EQ(e.Feld(QStringLiteral("CbFarbe")).Items, QStringList({"", "Braun", "Grau"}));
-    EXPECT_EQ(e.Feld(QStringLiteral("CbVerg")).Items,
+    EXPECT_EQ(e.Text(Felder::CbGlas), QStringLiteral("Einstärken 1.5"));
+    EXPECT_EQ(e.Text(Felder::EdSphR), QStringLiteral("-2.00"));
+    EXPECT_EQ(e.Feld(Felder::CbDMR).Items, QStringList({"60", "65", "65/70", "70"}));
+    EXPECT_EQ(e.Feld(Felder::CbFarbe).Items, QStringList({"", "Braun", "Grau"}));
+    EXPECT_EQ(e.Feld(Felder::CbVerg).Items,
               QStringList({"", "Einfachentspiegelung", "Superentspiegelung Aqua", "Superentspiegelung Zirkon"}));
-    EXPECT_EQ(e.Feld(QStringLiteral("CbOption3Name")).Items,
+    EXPECT_EQ(e.Feld(Felder::CbOption3Name).Items,
               QStringList({"", "Abweichende Durchbiegung", "Abweichender Durchmesser", "Express"}));
-    EXPECT_FALSE(e.Sichtbar(QStringLiteral("edCBProgr")));
+    EXPECT_FALSE(e.Sichtbar(Felder::edCBProgr));
 }
 
 TEST_F(EingabeTest, TheRefractionDecidesTheLensList)
@@ -51,8 +52,8 @@ TEST_F(EingabeTest, TheRefractionDecidesTheLensList)
         a->SetRSph(f.sph);
         a->SetLSph(f.sph);
         TAuftragEingabe &e = Geladen(*a);
-        EXPECT_EQ(e.Feld(QStringLiteral("CbGlas")).Items, f.glaeser) << f.fall;
-        EXPECT_EQ(e.Text(QStringLiteral("CbTyp")), QStringLiteral("Kunststoff Einstärken")) << f.fall;
+        EXPECT_EQ(e.Feld(Felder::CbGlas).Items, f.glaeser) << f.fall;
+        EXPECT_EQ(e.Text(Felder::CbTyp), QStringLiteral("Kunststoff Einstärken")) << f.fall;
     }
 }
 
@@ -60,22 +61,22 @@ TEST_F(EingabeTest, AnAdditionOnTheRightSwitchesToMultifocalTypesAndBack)
 {
     TAuftrag a = Einstaerkenauftrag();
     TAuftragEingabe &e = Geladen(*a);
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdAddR"), QStringLiteral("2")));
-    EXPECT_EQ(e.Text(QStringLiteral("EdAddL")), QStringLiteral("2.00"));
+    ASSERT_TRUE(e.Tippen(Felder::EdAddR, QStringLiteral("2")));
+    EXPECT_EQ(e.Text(Felder::EdAddL), QStringLiteral("2.00"));
     EXPECT_FALSE(e.IsEinstaerken());
-    EXPECT_TRUE(e.Feld(QStringLiteral("CbTyp")).Items.contains(QStringLiteral("Kunststoff Gleitsicht")));
-    EXPECT_FALSE(e.Feld(QStringLiteral("CbTyp")).Items.contains(QStringLiteral("Kunststoff Einstärken")));
-    EXPECT_EQ(e.Feld(QStringLiteral("CbGlas")).Items, QStringList({"", "Gleitsicht 1.6"}));
+    EXPECT_TRUE(e.Feld(Felder::CbTyp).Items.contains(QStringLiteral("Kunststoff Gleitsicht")));
+    EXPECT_FALSE(e.Feld(Felder::CbTyp).Items.contains(QStringLiteral("Kunststoff Einstärken")));
+    EXPECT_EQ(e.Feld(Felder::CbGlas).Items, QStringList({"", "Gleitsicht 1.6"}));
     // The single-vision lens no longer fits.
-    EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QString());
-    EXPECT_EQ(e.Text(QStringLiteral("EdGlasEDV")), QString());
+    EXPECT_EQ(e.Text(Felder::CbGlas), QString());
+    EXPECT_EQ(e.Text(Felder::EdGlasEDV), QString());
 
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdAddR"), QStringLiteral("0")));
-    EXPECT_EQ(e.Text(QStringLiteral("EdAddL")), QStringLiteral("0.00"));
+    ASSERT_TRUE(e.Tippen(Felder::EdAddR, QStringLiteral("0")));
+    EXPECT_EQ(e.Text(Felder::EdAddL), QStringLiteral("0.00"));
     EXPECT_TRUE(e.IsEinstaerken());
-    EXPECT_TRUE(e.Feld(QStringLiteral("CbTyp")).Items.contains(QStringLiteral("Kunststoff Einstärken")));
-    EXPECT_EQ(e.Text(QStringLiteral("CbTyp")), QString());
-    EXPECT_EQ(e.Feld(QStringLiteral("CbGlas")).Items, QStringList({"", "Einstärken 1.5", "Einstärken Glas"}));
+    EXPECT_TRUE(e.Feld(Felder::CbTyp).Items.contains(QStringLiteral("Kunststoff Einstärken")));
+    EXPECT_EQ(e.Text(Felder::CbTyp), QString());
+    EXPECT_EQ(e.Feld(Felder::CbGlas).Items, QStringList({"", "Einstärken 1.5", "Einstärken Glas"}));
 }
 
 TEST_F(EingabeTest, ALensCodeDecidesTheLens)
@@ -97,10 +98,10 @@ TEST_F(EingabeTest, ALensCodeDecidesTheLens)
         TAuftrag a = Einstaerkenauftrag();
         a->SetGlasEDV(QStringLiteral("EG15"));
         TAuftragEingabe &e = Geladen(*a);
-        ASSERT_TRUE(e.Tippen(QStringLiteral("EdGlasEDV"), QLatin1String(f.getippt)));
-        EXPECT_EQ(e.Text(QStringLiteral("EdGlasEDV")), QLatin1String(f.code)) << f.getippt;
-        EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QString::fromUtf8(f.name)) << f.getippt;
-        EXPECT_EQ(e.Sichtbar(QStringLiteral("CbDMR")), *f.name != 0) << f.getippt;
+        ASSERT_TRUE(e.Tippen(Felder::EdGlasEDV, QLatin1String(f.getippt)));
+        EXPECT_EQ(e.Text(Felder::EdGlasEDV), QLatin1String(f.code)) << f.getippt;
+        EXPECT_EQ(e.Text(Felder::CbGlas), QString::fromUtf8(f.name)) << f.getippt;
+        EXPECT_EQ(e.Sichtbar(Felder::CbDMR), *f.name != 0) << f.getippt;
         EXPECT_FALSE(e.Enabled(kOk) && *f.name == 0) << f.getippt;
     }
 }
@@ -137,18 +138,18 @@ TEST_F(EingabeTest, NylorAndRimlessEnablePolishedFacets)
 {
     TAuftrag a = Einstaerkenauftrag();
     TAuftragEingabe &e = Geladen(*a);
-    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
-    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFacettePoliert")));
+    ASSERT_TRUE(e.Klicken(Felder::ChkFertigrandung));
+    ASSERT_TRUE(e.Klicken(Felder::ChkFacettePoliert));
     const struct
     {
         const char *typ;
         bool poliert;
     } faelle[] = {{"Nylor", true}, {"Metall", false}, {"Randlos", true}, {"Kunststoff", false}, {"", false}};
     for (const auto &f : faelle) {
-        ASSERT_TRUE(e.Auswaehlen(QStringLiteral("CbFassungstyp"), QLatin1String(f.typ)));
-        EXPECT_EQ(e.Enabled(QStringLiteral("ChkFacettePoliert")), f.poliert) << f.typ;
-        EXPECT_TRUE(e.Checked(QStringLiteral("ChkFacettePoliert"))) << f.typ;
-        EXPECT_EQ(e.Markiert(QStringLiteral("CbFassungstyp")), *f.typ == 0) << f.typ;
+        ASSERT_TRUE(e.Auswaehlen(Felder::CbFassungstyp, QLatin1String(f.typ)));
+        EXPECT_EQ(e.Enabled(Felder::ChkFacettePoliert), f.poliert) << f.typ;
+        EXPECT_TRUE(e.Checked(Felder::ChkFacettePoliert)) << f.typ;
+        EXPECT_EQ(e.Markiert(Felder::CbFassungstyp), *f.typ == 0) << f.typ;
     }
 }
 
@@ -159,9 +160,9 @@ TEST_F(EingabeTest, ASideNotOrderedIsHiddenNotCheckedAndSavedEmpty)
     a->SetRVorhanden(false);
     a->SetRPd(31);
     ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
-        EXPECT_FALSE(e.Sichtbar(QStringLiteral("EdSphR")));
-        EXPECT_FALSE(e.Sichtbar(QStringLiteral("CbDMR")));
-        EXPECT_TRUE(e.Markiert(QStringLiteral("EdSphR")));
+        EXPECT_FALSE(e.Sichtbar(Felder::EdSphR));
+        EXPECT_FALSE(e.Sichtbar(Felder::CbDMR));
+        EXPECT_TRUE(e.Markiert(Felder::EdSphR));
         EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
         return true;
     }));
@@ -186,9 +187,9 @@ TEST_F(EingabeTest, NeitherSideOrderedCannotBeConfirmed)
 {
     TAuftrag a = Einstaerkenauftrag();
     TAuftragEingabe &e = Geladen(*a);
-    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkRGlasVorhanden")));
+    ASSERT_TRUE(e.Klicken(Felder::ChkRGlasVorhanden));
     EXPECT_TRUE(e.Enabled(kOk));
-    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkLGlasVorhanden")));
+    ASSERT_TRUE(e.Klicken(Felder::ChkLGlasVorhanden));
     EXPECT_FALSE(e.Enabled(kOk));
 }
 
@@ -204,9 +205,9 @@ TEST_F(EingabeTest, WithoutRemoteEdgingABoxMeasureOfZeroKeepsTheStoredOne)
         a->SetScheibenBreite(48);
         a->SetAZG(18);
         ASSERT_TRUE(Bearbeiten(*a, [&](TAuftragEingabe &e) {
-            EXPECT_EQ(e.Text(QStringLiteral("edBoxBreite1")), QStringLiteral("48.0"));
-            e.Tippen(QStringLiteral("edBoxBreite1"), QLatin1String(f.breite));
-            e.Tippen(QStringLiteral("edAZG1"), QStringLiteral("0"));
+            EXPECT_EQ(e.Text(Felder::edBoxBreite1), QStringLiteral("48.0"));
+            e.Tippen(Felder::edBoxBreite1, QLatin1String(f.breite));
+            e.Tippen(Felder::edAZG1, QStringLiteral("0"));
             return true;
         }));
         EXPECT_EQ(a->ScheibenBreite(), f.gespeichert) << f.breite;
@@ -220,8 +221,8 @@ TEST_F(EingabeTest, AMinusCylinderIsSavedInPlusFormWithAMessage)
 {
     TAuftrag a = Einstaerkenauftrag();
     ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
-        e.Tippen(QStringLiteral("EdCylR"), QStringLiteral("-1"));
-        e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("20"));
+        e.Tippen(Felder::EdCylR, QStringLiteral("-1"));
+        e.Tippen(Felder::EdAchseR, QStringLiteral("20"));
         e.Verlassen();
         EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
         return true;
@@ -249,7 +250,7 @@ TEST_F(EingabeTest, AnEmptyCommissionIsMarkedUnlessNumbersAreAutomatic)
         TAuftrag a = Einstaerkenauftrag();
         a->SetKommission(QString::fromUtf8(f.kommission));
         TAuftragEingabe &e = Geladen(*a);
-        EXPECT_EQ(e.Markiert(QStringLiteral("EdKommission")), f.markiert) << f.automatisch << f.kommission;
+        EXPECT_EQ(e.Markiert(Felder::EdKommission), f.markiert) << f.automatisch << f.kommission;
         EXPECT_EQ(e.Enabled(kOk), !f.markiert) << f.automatisch << f.kommission;
     }
 }
@@ -308,7 +309,7 @@ TEST_F(EingabeTest, TextsForTheMakerRefuseCharactersTheInterchangeCannotCarry)
     }
     TAuftrag a = Einstaerkenauftrag();
     ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
-        EXPECT_TRUE(e.Tippen(QStringLiteral("MemoEigeneBemerkungen"), QStringLiteral("Rückruf von Łukasz")));
+        EXPECT_TRUE(e.Tippen(Felder::MemoEigeneBemerkungen, QStringLiteral("Rückruf von Łukasz")));
         return true;
     }));
     EXPECT_EQ(a->Notiz(), QStringLiteral("Rückruf von Łukasz"));
@@ -329,11 +330,11 @@ TEST_F(EingabeTest, OptionCodesAreCheckedTogether)
     for (const auto &f : faelle) {
         TAuftrag a = Einstaerkenauftrag();
         TAuftragEingabe &e = Geladen(*a);
-        e.Tippen(QStringLiteral("EdOption1Edv"), QLatin1String(f.option1));
-        e.Tippen(QStringLiteral("EdOption3Edv"), QLatin1String(f.option3));
-        EXPECT_EQ(e.Markiert(QStringLiteral("EdOption1Edv")), f.markiert) << f.option1 << f.option3;
-        EXPECT_EQ(e.Markiert(QStringLiteral("CbOption1Name")), f.markiert) << f.option1 << f.option3;
-        EXPECT_EQ(e.Markiert(QStringLiteral("EdOption2Edv")), f.markiert && *f.option3) << f.option1 << f.option3;
+        e.Tippen(Felder::EdOption1Edv, QLatin1String(f.option1));
+        e.Tippen(Felder::EdOption3Edv, QLatin1String(f.option3));
+        EXPECT_EQ(e.Markiert(Felder::EdOption1Edv), f.markiert) << f.option1 << f.option3;
+        EXPECT_EQ(e.Markiert(Felder::CbOption1Name), f.markiert) << f.option1 << f.option3;
+        EXPECT_EQ(e.Markiert(Felder::EdOption2Edv), f.markiert && *f.option3) << f.option1 << f.option3;
         EXPECT_EQ(e.Enabled(kOk), !f.markiert) << f.option1 << f.option3;
     }
 }
@@ -350,11 +351,11 @@ TEST_F(EingabeTest, OptionA03InAnyCaseShowsItsValueField)
         a->SetOption2Edv(QLatin1String(f.code));
         a->SetOption2Wert(1.5);
         ASSERT_TRUE(Bearbeiten(*a, [&](TAuftragEingabe &e) {
-            EXPECT_EQ(e.Sichtbar(QStringLiteral("EdOption2Wert")), f.gespeichert != 0) << f.code;
-            EXPECT_FALSE(e.Sichtbar(QStringLiteral("EdOption1Wert"))) << f.code;
-            EXPECT_EQ(e.Text(QStringLiteral("CbOption2Name")), QString()) << f.code;
+            EXPECT_EQ(e.Sichtbar(Felder::EdOption2Wert), f.gespeichert != 0) << f.code;
+            EXPECT_FALSE(e.Sichtbar(Felder::EdOption1Wert)) << f.code;
+            EXPECT_EQ(e.Text(Felder::CbOption2Name), QString()) << f.code;
             // The box shows the name of the code once it is typed.
-            e.Tippen(QStringLiteral("EdOption2Edv"), QLatin1String(f.code));
+            e.Tippen(Felder::EdOption2Edv, QLatin1String(f.code));
             return true;
         }));
         EXPECT_EQ(a->Option2Wert(), f.gespeichert) << f.code;
@@ -369,24 +370,24 @@ TEST_F(EingabeTest, RequiredCoatingsAreListedUntilOneIsChosen)
     a->SetRAdd(2);
     a->SetLAdd(2);
     TAuftragEingabe &e = Geladen(*a);
-    EXPECT_TRUE(e.Sichtbar(QStringLiteral("LabBitteWaehlenSie")));
-    EXPECT_EQ(e.Text(QStringLiteral("LabBitteWaehlenSie")),
+    EXPECT_TRUE(e.Sichtbar(Felder::LabBitteWaehlenSie));
+    EXPECT_EQ(e.Text(Felder::LabBitteWaehlenSie),
               QStringLiteral("Bitte wählen Sie:\r\nSuperentspiegelung Aqua\r\nSuperentspiegelung Zirkon\r\n"));
-    EXPECT_TRUE(e.Markiert(QStringLiteral("EdVergEDV")));
-    EXPECT_TRUE(e.Markiert(QStringLiteral("CbVerg")));
-    EXPECT_FALSE(e.Markiert(QStringLiteral("EdOption1Edv")));
+    EXPECT_TRUE(e.Markiert(Felder::EdVergEDV));
+    EXPECT_TRUE(e.Markiert(Felder::CbVerg));
+    EXPECT_FALSE(e.Markiert(Felder::EdOption1Edv));
     // The lens needs a progression length too; the order has none yet.
-    EXPECT_TRUE(e.Sichtbar(QStringLiteral("edCBProgr")));
-    EXPECT_EQ(e.Feld(QStringLiteral("edCBProgr")).Items, QStringList({"14", "16", "18"}));
-    EXPECT_TRUE(e.Markiert(QStringLiteral("edCBProgr")));
-    ASSERT_TRUE(e.Auswaehlen(QStringLiteral("edCBProgr"), QStringLiteral("16")));
-    EXPECT_FALSE(e.Markiert(QStringLiteral("edCBProgr")));
+    EXPECT_TRUE(e.Sichtbar(Felder::edCBProgr));
+    EXPECT_EQ(e.Feld(Felder::edCBProgr).Items, QStringList({"14", "16", "18"}));
+    EXPECT_TRUE(e.Markiert(Felder::edCBProgr));
+    ASSERT_TRUE(e.Auswaehlen(Felder::edCBProgr, QStringLiteral("16")));
+    EXPECT_FALSE(e.Markiert(Felder::edCBProgr));
     EXPECT_FALSE(e.Enabled(kOk));
 
-    ASSERT_TRUE(e.Auswaehlen(QStringLiteral("CbVerg"), QStringLiteral("Superentspiegelung Aqua")));
-    EXPECT_EQ(e.Text(QStringLiteral("EdVergEDV")), QStringLiteral("SETB"));
-    EXPECT_FALSE(e.Sichtbar(QStringLiteral("LabBitteWaehlenSie")));
-    EXPECT_FALSE(e.Markiert(QStringLiteral("EdVergEDV")));
+    ASSERT_TRUE(e.Auswaehlen(Felder::CbVerg, QStringLiteral("Superentspiegelung Aqua")));
+    EXPECT_EQ(e.Text(Felder::EdVergEDV), QStringLiteral("SETB"));
+    EXPECT_FALSE(e.Sichtbar(Felder::LabBitteWaehlenSie));
+    EXPECT_FALSE(e.Markiert(Felder::EdVergEDV));
     EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
 }
 
@@ -397,7 +398,7 @@ TEST_F(EingabeTest, TheRequiredCoatingsPanelAloneKeepsOkDisabled)
     Paket().Add(QStringLiteral("Combination.Dat"), CombinationLine("EK15", koNurLieferbar, "SETX"));
     TAuftrag a = Einstaerkenauftrag();
     TAuftragEingabe &e = Geladen(*a);
-    EXPECT_TRUE(e.Sichtbar(QStringLiteral("PanelBitteWaehlenSie")));
+    EXPECT_TRUE(e.Sichtbar(Felder::PanelBitteWaehlenSie));
     EXPECT_FALSE(e.Enabled(kOk)) << Zustand(e);
 }
 
@@ -432,11 +433,11 @@ TEST_F(EingabeTest, TheProgressionLengthsFollowTheLensRange)
     TAuftragEingabe &e = Geladen(*a);
     for (const auto &f : faelle) {
         // The lens is not of the order's type, so the list does not offer it; its code chooses it.
-        ASSERT_TRUE(e.Tippen(QStringLiteral("EdGlasEDV"), QLatin1String(f.code)));
-        EXPECT_TRUE(e.Sichtbar(QStringLiteral("edCBProgr"))) << f.code;
-        EXPECT_EQ(e.Feld(QStringLiteral("edCBProgr")).Items, f.laengen) << f.code;
-        EXPECT_EQ(e.Text(QStringLiteral("edCBProgr")), QLatin1String(f.gewaehlt)) << f.code;
-        EXPECT_EQ(e.Markiert(QStringLiteral("edCBProgr")), f.markiert) << f.code;
+        ASSERT_TRUE(e.Tippen(Felder::EdGlasEDV, QLatin1String(f.code)));
+        EXPECT_TRUE(e.Sichtbar(Felder::edCBProgr)) << f.code;
+        EXPECT_EQ(e.Feld(Felder::edCBProgr).Items, f.laengen) << f.code;
+        EXPECT_EQ(e.Text(Felder::edCBProgr), QLatin1String(f.gewaehlt)) << f.code;
+        EXPECT_EQ(e.Markiert(Felder::edCBProgr), f.markiert) << f.code;
     }
 }
 
@@ -460,14 +461,14 @@ TEST_F(EingabeTest, RemoteEdgingLimitsPupilDistancesAndHeights)
         TAuftrag a = Einstaerkenauftrag();
         FassungAngeben(*a);
         TAuftragEingabe &e = Geladen(*a);
-        ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+        ASSERT_TRUE(e.Klicken(Felder::ChkFertigrandung));
         EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
         ASSERT_TRUE(e.Tippen(QLatin1String(f.feld), QLatin1String(f.wert)));
         EXPECT_EQ(e.Value(QLatin1String(f.ersteSeite)), e.Value(QLatin1String(f.feld))) << f.feld << f.wert;
         EXPECT_EQ(e.Markiert(QLatin1String(f.feld)), f.markiert) << f.feld << f.wert;
         EXPECT_EQ(e.Markiert(QLatin1String(f.ersteSeite)), f.markiert) << f.feld << f.wert;
         EXPECT_EQ(e.Enabled(kOk), !f.markiert) << f.feld << f.wert;
-        ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+        ASSERT_TRUE(e.Klicken(Felder::ChkFertigrandung));
         EXPECT_EQ(e.Markiert(QLatin1String(f.ersteSeite)), f.ohneFernranden) << f.feld << f.wert;
     }
 }
@@ -476,16 +477,16 @@ TEST_F(EingabeTest, PricesOfAPairAndTheirSavedShares)
 {
     TAuftrag a = Einstaerkenauftrag();
     ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
-        e.Auswaehlen(QStringLiteral("CbVerg"), QStringLiteral("Einfachentspiegelung"));
-        EXPECT_EQ(e.Text(QStringLiteral("PreisR")), QStringLiteral("50.00"));
-        EXPECT_EQ(e.Text(QStringLiteral("PreisL")), QStringLiteral("50.00"));
-        EXPECT_EQ(e.Text(QStringLiteral("lBeschRL")), QStringLiteral("25.00"));
-        EXPECT_EQ(e.Text(QStringLiteral("lOpt1RL")), QStringLiteral("0.00"));
-        EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("125.00 €"));
-        e.Tippen(QStringLiteral("EdFarbeEDV"), QStringLiteral("GR"));
-        EXPECT_EQ(e.Text(QStringLiteral("CbFarbe")), QStringLiteral("Grau"));
-        EXPECT_EQ(e.Text(QStringLiteral("lfarbeRL")), QStringLiteral("10.00"));
-        EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("135.00 €"));
+        e.Auswaehlen(Felder::CbVerg, QStringLiteral("Einfachentspiegelung"));
+        EXPECT_EQ(e.Text(Felder::PreisR), QStringLiteral("50.00"));
+        EXPECT_EQ(e.Text(Felder::PreisL), QStringLiteral("50.00"));
+        EXPECT_EQ(e.Text(Felder::lBeschRL), QStringLiteral("25.00"));
+        EXPECT_EQ(e.Text(Felder::lOpt1RL), QStringLiteral("0.00"));
+        EXPECT_EQ(e.Text(Felder::labGesPreisRL), QStringLiteral("125.00 €"));
+        e.Tippen(Felder::EdFarbeEDV, QStringLiteral("GR"));
+        EXPECT_EQ(e.Text(Felder::CbFarbe), QStringLiteral("Grau"));
+        EXPECT_EQ(e.Text(Felder::lfarbeRL), QStringLiteral("10.00"));
+        EXPECT_EQ(e.Text(Felder::labGesPreisRL), QStringLiteral("135.00 €"));
         return true;
     }));
     EXPECT_EQ(a->EKPreisGlasR(), 50);
@@ -507,10 +508,10 @@ TEST_F(EingabeTest, OnlyTheLeftSideOrderedPricesTheLeftLens)
     // Stored prices are shown first and then computed anew.
     a->SetEKPreisVergL(99);
     ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
-        EXPECT_EQ(e.Text(QStringLiteral("PreisR")), QStringLiteral("0.00"));
-        EXPECT_EQ(e.Text(QStringLiteral("PreisL")), QStringLiteral("55.00"));
-        EXPECT_EQ(e.Text(QStringLiteral("lBeschRL")), QStringLiteral("12.50"));
-        EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("67.50 €"));
+        EXPECT_EQ(e.Text(Felder::PreisR), QStringLiteral("0.00"));
+        EXPECT_EQ(e.Text(Felder::PreisL), QStringLiteral("55.00"));
+        EXPECT_EQ(e.Text(Felder::lBeschRL), QStringLiteral("12.50"));
+        EXPECT_EQ(e.Text(Felder::labGesPreisRL), QStringLiteral("67.50 €"));
         return true;
     }));
     EXPECT_EQ(a->EKPreisGlasL(), 55);
@@ -554,11 +555,11 @@ TEST_F(EingabeTest, EachLensIsPricedFromItsOwnSide)
         a->SetLCyl(1);
         a->SetLAchse(90);
         ASSERT_TRUE(Bearbeiten(*a, [&](TAuftragEingabe &e) {
-            EXPECT_TRUE(e.Tippen(QStringLiteral("EdOption1Edv"), QStringLiteral("EXP")));
-            EXPECT_EQ(e.Text(QStringLiteral("PreisR")), QLatin1String(f.preisR)) << f.fall;
-            EXPECT_EQ(e.Text(QStringLiteral("PreisL")), QLatin1String(f.preisL)) << f.fall;
-            EXPECT_EQ(e.Text(QStringLiteral("lOpt1RL")), QLatin1String(f.option)) << f.fall;
-            EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QString::fromUtf8(f.summe)) << f.fall;
+            EXPECT_TRUE(e.Tippen(Felder::EdOption1Edv, QStringLiteral("EXP")));
+            EXPECT_EQ(e.Text(Felder::PreisR), QLatin1String(f.preisR)) << f.fall;
+            EXPECT_EQ(e.Text(Felder::PreisL), QLatin1String(f.preisL)) << f.fall;
+            EXPECT_EQ(e.Text(Felder::lOpt1RL), QLatin1String(f.option)) << f.fall;
+            EXPECT_EQ(e.Text(Felder::labGesPreisRL), QString::fromUtf8(f.summe)) << f.fall;
             EXPECT_TRUE(e.Enabled(kOk)) << f.fall << Zustand(e);
             return true;
         })) << f.fall;
@@ -578,8 +579,8 @@ TEST_F(EingabeTest, EachLensKeepsItsOwnStoredPrices)
     a->SetEKPreisVergL(7);
     a->SetEKPreisOpt2R(0.5);
     TAuftragEingabe &e = Geladen(*a);
-    EXPECT_EQ(e.Text(QStringLiteral("lBeschRL")), QStringLiteral("10.00"));
-    EXPECT_EQ(e.Text(QStringLiteral("lOpt2RL")), QStringLiteral("0.50"));
+    EXPECT_EQ(e.Text(Felder::lBeschRL), QStringLiteral("10.00"));
+    EXPECT_EQ(e.Text(Felder::lOpt2RL), QStringLiteral("0.50"));
     e.SaveData(*a);
     EXPECT_EQ(a->EKPreisVergR(), 3);
     EXPECT_EQ(a->EKPreisVergL(), 7);
@@ -622,7 +623,7 @@ TEST_F(EingabeTest, WhatTheCatalogueHoldsNoPriceForIsShownAsSuch)
         ASSERT_TRUE(e.Tippen(QLatin1String(f.feld), QLatin1String(f.code))) << f.fall;
         e.Verlassen();
         EXPECT_EQ(e.Text(QLatin1String(f.label)), QLatin1String(f.text)) << f.fall;
-        EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QString::fromUtf8(f.summe)) << f.fall;
+        EXPECT_EQ(e.Text(Felder::labGesPreisRL), QString::fromUtf8(f.summe)) << f.fall;
         e.SaveData(*a);
         EXPECT_EQ((a.get()->*f.gespeichert)(), 0) << f.fall;
     }
@@ -634,8 +635,8 @@ TEST_F(EingabeTest, EachSideSavesItsOwnDiameter)
     TAuftrag a = Einstaerkenauftrag();
     a->SetLDMSlash(QStringLiteral("65"));
     ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
-        EXPECT_EQ(e.Text(QStringLiteral("CbDMR")), QStringLiteral("70"));
-        EXPECT_EQ(e.Text(QStringLiteral("CbDML")), QStringLiteral("65"));
+        EXPECT_EQ(e.Text(Felder::CbDMR), QStringLiteral("70"));
+        EXPECT_EQ(e.Text(Felder::CbDML), QStringLiteral("65"));
         return true;
     }));
     EXPECT_EQ(a->RDMSlash(), QStringLiteral("70"));
@@ -647,11 +648,11 @@ TEST_F(EingabeTest, LoadingKeepsTheStoredLeftDiameter)
     TAuftrag a = Einstaerkenauftrag();
     a->SetLDMSlash(QStringLiteral("65/70"));
     TAuftragEingabe &e = Geladen(*a);
-    EXPECT_EQ(e.Text(QStringLiteral("CbDMR")), QStringLiteral("70"));
-    EXPECT_EQ(e.Text(QStringLiteral("CbDML")), QStringLiteral("65/70"));
+    EXPECT_EQ(e.Text(Felder::CbDMR), QStringLiteral("70"));
+    EXPECT_EQ(e.Text(Felder::CbDML), QStringLiteral("65/70"));
     // A diameter chosen on the right is taken over on the left.
-    ASSERT_TRUE(e.Auswaehlen(QStringLiteral("CbDMR"), QStringLiteral("65")));
-    EXPECT_EQ(e.Text(QStringLiteral("CbDML")), QStringLiteral("65"));
+    ASSERT_TRUE(e.Auswaehlen(Felder::CbDMR, QStringLiteral("65")));
+    EXPECT_EQ(e.Text(Felder::CbDML), QStringLiteral("65"));
 }
 
 TEST_F(EingabeTest, ALockedOrderIsNotOpened)
@@ -697,8 +698,8 @@ TEST_F(EingabeTest, AnOrderWhoseCodesTheCatalogueNoLongerKnowsIsNeverSaved)
     a->SetVergEDV(QStringLiteral("ALT"));
     a->SetFarbEDV(QStringLiteral("XX"));
     EXPECT_FALSE(Bearbeiten(*a, [](TAuftragEingabe &e) {
-        EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QString());
-        EXPECT_FALSE(e.Sichtbar(QStringLiteral("CbDMR")));
+        EXPECT_EQ(e.Text(Felder::CbGlas), QString());
+        EXPECT_FALSE(e.Sichtbar(Felder::CbDMR));
         EXPECT_FALSE(e.Enabled(kOk));
         return true;
     }));
@@ -715,21 +716,21 @@ TEST_F(EingabeTest, TheFormSaysWhyItCannotBeConfirmed)
     TAuftragEingabe &e = Geladen(*a);
     EXPECT_EQ(e.Begruendung(), QString());
 
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("200")));
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdPdR"), QStringLiteral("320")));
-    EXPECT_EQ(e.Begruendung(), e.Feld(QStringLiteral("EdPdR")).Grund);
-    ASSERT_TRUE(e.Fokussieren(QStringLiteral("EdKommission")));
+    ASSERT_TRUE(e.Tippen(Felder::EdAchseR, QStringLiteral("200")));
+    ASSERT_TRUE(e.Tippen(Felder::EdPdR, QStringLiteral("320")));
+    EXPECT_EQ(e.Begruendung(), e.Feld(Felder::EdPdR).Grund);
+    ASSERT_TRUE(e.Fokussieren(Felder::EdKommission));
     EXPECT_EQ(e.Begruendung(), QStringLiteral("Die Achse muss eine ganze Zahl von 0 bis 180 sein"));
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdAchseR"), QStringLiteral("90")));
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdPdR"), QStringLiteral("32")));
+    ASSERT_TRUE(e.Tippen(Felder::EdAchseR, QStringLiteral("90")));
+    ASSERT_TRUE(e.Tippen(Felder::EdPdR, QStringLiteral("32")));
     EXPECT_EQ(e.Begruendung(), QString());
     EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
 
-    ASSERT_TRUE(e.Eingeben(QStringLiteral("CbGlas"), QString()));
+    ASSERT_TRUE(e.Eingeben(Felder::CbGlas, QString()));
     EXPECT_FALSE(e.Enabled(kOk));
     EXPECT_FALSE(e.Begruendung().isEmpty()) << Zustand(e);
-    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkRGlasVorhanden")));
-    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkLGlasVorhanden")));
+    ASSERT_TRUE(e.Klicken(Felder::ChkRGlasVorhanden));
+    ASSERT_TRUE(e.Klicken(Felder::ChkLGlasVorhanden));
     EXPECT_EQ(e.Begruendung(), QStringLiteral("Bitte bestellen Sie mindestens ein Glas, rechts oder links"));
 }
 
@@ -739,15 +740,15 @@ TEST_F(EingabeTest, ARefusedItemAddsNothingToTheTotal)
     Paket().Add(QStringLiteral("OptionsPrice.Dat"), OptionPriceLine("EXP", "", bstEgal, bemEgal, "1111", {300}));
     TAuftrag a = Einstaerkenauftrag();
     TAuftragEingabe &e = Geladen(*a);
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdOption1Edv"), QStringLiteral("EXP")));
-    EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("106.00 €"));
+    ASSERT_TRUE(e.Tippen(Felder::EdOption1Edv, QStringLiteral("EXP")));
+    EXPECT_EQ(e.Text(Felder::labGesPreisRL), QStringLiteral("106.00 €"));
     // The same option twice: both are refused.
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdOption2Edv"), QStringLiteral("EXP")));
-    ASSERT_TRUE(e.Markiert(QStringLiteral("EdOption2Edv")));
-    EXPECT_EQ(e.Text(QStringLiteral("lOpt2RL")), QStringLiteral("6.00"));
-    EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("100.00 € – unvollständig"));
-    ASSERT_TRUE(e.Tippen(QStringLiteral("EdOption2Edv"), QString()));
-    EXPECT_EQ(e.Text(QStringLiteral("labGesPreisRL")), QStringLiteral("106.00 €"));
+    ASSERT_TRUE(e.Tippen(Felder::EdOption2Edv, QStringLiteral("EXP")));
+    ASSERT_TRUE(e.Markiert(Felder::EdOption2Edv));
+    EXPECT_EQ(e.Text(Felder::lOpt2RL), QStringLiteral("6.00"));
+    EXPECT_EQ(e.Text(Felder::labGesPreisRL), QStringLiteral("100.00 € – unvollständig"));
+    ASSERT_TRUE(e.Tippen(Felder::EdOption2Edv, QString()));
+    EXPECT_EQ(e.Text(Felder::labGesPreisRL), QStringLiteral("106.00 €"));
 }
 
 TEST_F(EingabeTest, OnlyWhatDiffersFromTheLoadedOrderCountsAsAChange)
@@ -761,33 +762,33 @@ TEST_F(EingabeTest, OnlyWhatDiffersFromTheLoadedOrderCountsAsAChange)
     } faelle[] = {
         {"focus only",
          [](TAuftragEingabe &e) {
-             e.Fokussieren(QStringLiteral("EdSphR"));
-             e.Fokussieren(QStringLiteral("CbGlas"));
+             e.Fokussieren(Felder::EdSphR);
+             e.Fokussieren(Felder::CbGlas);
              e.Verlassen();
          },
          false},
         {"same value retyped",
          [](TAuftragEingabe &e) {
-             e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Schneider"));
-             e.Tippen(QStringLiteral("EdSphR"), QStringLiteral("-2"));
+             e.Tippen(Felder::EdKommission, QStringLiteral("Schneider"));
+             e.Tippen(Felder::EdSphR, QStringLiteral("-2"));
              e.Verlassen();
          },
          false},
         {"typed and typed back",
          [](TAuftragEingabe &e) {
-             e.Tippen(QStringLiteral("EdCylR"), QStringLiteral("-1"));
-             e.Tippen(QStringLiteral("EdCylR"), QStringLiteral("0"));
+             e.Tippen(Felder::EdCylR, QStringLiteral("-1"));
+             e.Tippen(Felder::EdCylR, QStringLiteral("0"));
              e.Verlassen();
          },
          false},
-        {"commission", [](TAuftragEingabe &e) { e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Müller")); },
+        {"commission", [](TAuftragEingabe &e) { e.Tippen(Felder::EdKommission, QStringLiteral("Müller")); },
          true},
-        {"side not ordered", [](TAuftragEingabe &e) { e.Klicken(QStringLiteral("ChkLGlasVorhanden")); }, true},
+        {"side not ordered", [](TAuftragEingabe &e) { e.Klicken(Felder::ChkLGlasVorhanden); }, true},
         {"coating chosen",
-         [](TAuftragEingabe &e) { e.Auswaehlen(QStringLiteral("CbVerg"), QStringLiteral("Einfachentspiegelung")); },
+         [](TAuftragEingabe &e) { e.Auswaehlen(Felder::CbVerg, QStringLiteral("Einfachentspiegelung")); },
          true},
         {"own note",
-         [](TAuftragEingabe &e) { e.Tippen(QStringLiteral("MemoEigeneBemerkungen"), QStringLiteral("Rückruf")); },
+         [](TAuftragEingabe &e) { e.Tippen(Felder::MemoEigeneBemerkungen, QStringLiteral("Rückruf")); },
          true},
     };
     for (const auto &f : faelle) {
@@ -808,12 +809,12 @@ TEST_F(EingabeTest, DiscardingChangesIsAskedOnlyWhenThereAreSome)
     EXPECT_TRUE(e.VerwerfenBestaetigt());
     EXPECT_TRUE(fMeldungen.Asked().isEmpty());
 
-    e.Tippen(QStringLiteral("EdKommission"), QStringLiteral("Müller"));
+    e.Tippen(Felder::EdKommission, QStringLiteral("Müller"));
     fMeldungen.Answer(false);
     EXPECT_FALSE(e.VerwerfenBestaetigt());
     fMeldungen.Answer(true);
     EXPECT_TRUE(e.VerwerfenBestaetigt());
     EXPECT_EQ(fMeldungen.Asked(), QList<TFrage>({frage, frage}));
     // The question leaves the entry as it was.
-    EXPECT_EQ(e.Text(QStringLiteral("EdKommission")), QStringLiteral("Müller"));
+    EXPECT_EQ(e.Text(Felder::EdKommission), QStringLiteral("Müller"));
 }

@@ -1,6 +1,7 @@
 // lyrorder-cli entry on a copy of the demo base directory, as a separate process.
 
 #include "base/nxzipwriter.h"
+#include "entry/eingabefelder.h"
 #include "orders/orderfilelock.h"
 #include "support/clirunner.h"
 #include "support/demobasedir.h"
@@ -62,12 +63,12 @@ TEST_F(EntryCommandTest, PrintsADemoOrderWithoutChangingIt)
         schluss << zeile.section(u'\t', 0, 0);
     EXPECT_EQ(schluss, QStringList({"PreisR", "PreisL", "lBeschRL", "lfarbeRL", "lOpt1RL", "lOpt2RL", "lOpt3RL",
                                     "labGesPreisRL", "LabMinDmR", "LabMinDmL", "LabBitteWaehlenSie", "BtnOK"}));
-    EXPECT_EQ(Zeile(r, QStringLiteral("CbGlas")), QStringLiteral("CbGlas\tGleitsicht Komfort 1.6\t"));
+    EXPECT_EQ(Zeile(r, Felder::CbGlas), QStringLiteral("CbGlas\tGleitsicht Komfort 1.6\t"));
     EXPECT_EQ(Zeile(r, QStringLiteral("CbFassungstyp.items")),
               QStringLiteral("CbFassungstyp.items\t|Metall|Kunststoff|Nylor|Randlos"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("edPDR3")), QStringLiteral("edPDR3\t32.00\tdisabled"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("LabBitteWaehlenSie")), QStringLiteral("LabBitteWaehlenSie\tAchtung...\thidden"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("BtnOK")), QStringLiteral("BtnOK\t\t"));
+    EXPECT_EQ(Zeile(r, Felder::edPDR3), QStringLiteral("edPDR3\t32.00\tdisabled"));
+    EXPECT_EQ(Zeile(r, Felder::LabBitteWaehlenSie), QStringLiteral("LabBitteWaehlenSie\tAchtung...\thidden"));
+    EXPECT_EQ(Zeile(r, Felder::BtnOK), QStringLiteral("BtnOK\t\t"));
     EXPECT_EQ(ReadFileBytes(Auftrag(1001)), vorher);
 }
 
@@ -78,20 +79,20 @@ TEST_F(EntryCommandTest, StepsAsAPersonTakesThem)
                                QStringLiteral("--set"), QStringLiteral("EdAddR=2"),
                                QStringLiteral("--set"), QStringLiteral("CbGlas=Gleitsicht Individual 1.5"),
                                QStringLiteral("--set"), QStringLiteral("MemoEigeneBemerkungen=Zeile 1\nZeile 2"),
-                               QStringLiteral("--click"), QStringLiteral("ChkLGlasVorhanden")});
+                               QStringLiteral("--click"), Felder::ChkLGlasVorhanden});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(Zeile(r, QStringLiteral("EdSphR")), QStringLiteral("EdSphR\t-1.50\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("EdSphL")), QStringLiteral("EdSphL\t0.00\thidden"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("ChkLGlasVorhanden")), QStringLiteral("ChkLGlasVorhanden\t\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("EdGlasEDV")), QStringLiteral("EdGlasEDV\tG15I\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("MemoEigeneBemerkungen")),
+    EXPECT_EQ(Zeile(r, Felder::EdSphR), QStringLiteral("EdSphR\t-1.50\t"));
+    EXPECT_EQ(Zeile(r, Felder::EdSphL), QStringLiteral("EdSphL\t0.00\thidden"));
+    EXPECT_EQ(Zeile(r, Felder::ChkLGlasVorhanden), QStringLiteral("ChkLGlasVorhanden\t\t"));
+    EXPECT_EQ(Zeile(r, Felder::EdGlasEDV), QStringLiteral("EdGlasEDV\tG15I\t"));
+    EXPECT_EQ(Zeile(r, Felder::MemoEigeneBemerkungen),
               QStringLiteral("MemoEigeneBemerkungen\tZeile 1|Zeile 2\t"));
     // The lens needs one of three coatings.
-    EXPECT_EQ(Zeile(r, QStringLiteral("LabBitteWaehlenSie")),
+    EXPECT_EQ(Zeile(r, Felder::LabBitteWaehlenSie),
               QStringLiteral("LabBitteWaehlenSie\tBitte wählen Sie:|Premium-Entspiegelung|Superentspiegelung|"
                              "Superentspiegelung Blaulichtfilter|\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("EdVergEDV")), QStringLiteral("EdVergEDV\t\tmarked\tBitte wählen Sie eine der geforderten Veredelungen"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("BtnOK")), QStringLiteral("BtnOK\t\tdisabled"));
+    EXPECT_EQ(Zeile(r, Felder::EdVergEDV), QStringLiteral("EdVergEDV\t\tmarked\tBitte wählen Sie eine der geforderten Veredelungen"));
+    EXPECT_EQ(Zeile(r, Felder::BtnOK), QStringLiteral("BtnOK\t\tdisabled"));
 }
 
 TEST_F(EntryCommandTest, SavesOnlyWhatCanBeConfirmed)
@@ -164,11 +165,11 @@ TEST_F(EntryCommandTest, BadStepsPrintTheUsage)
 {
     const QList<QStringList> faelle{
         {QStringLiteral("1001"), QStringLiteral("--set"), QStringLiteral("EdUnbekannt=1")},
-        {QStringLiteral("1001"), QStringLiteral("--set"), QStringLiteral("EdSphR")},
+        {QStringLiteral("1001"), QStringLiteral("--set"), Felder::EdSphR},
         {QStringLiteral("1001"), QStringLiteral("--set")},
-        {QStringLiteral("1001"), QStringLiteral("--click"), QStringLiteral("EdSphR")},
+        {QStringLiteral("1001"), QStringLiteral("--click"), Felder::EdSphR},
         {QStringLiteral("1001"), QStringLiteral("--set"), QStringLiteral("ChkLo2=1")},
-        {QStringLiteral("1001"), QStringLiteral("--click"), QStringLiteral("BtnOK")},
+        {QStringLiteral("1001"), QStringLiteral("--click"), Felder::BtnOK},
         {QStringLiteral("1001"), QStringLiteral("--speichern")},
         {QStringLiteral("x1001")},
     };
@@ -186,18 +187,18 @@ TEST_F(EntryCommandTest, BadStepsPrintTheUsage)
 
 TEST_F(EntryCommandTest, TracesTheDemoFrame)
 {
-    const CliResult r = Entry({QStringLiteral("1001"), QStringLiteral("--click"), QStringLiteral("ChkFertigrandung"),
+    const CliResult r = Entry({QStringLiteral("1001"), QStringLiteral("--click"), Felder::ChkFertigrandung,
                                QStringLiteral("--set"), QStringLiteral("CbFassungstyp=Metall"),
-                               QStringLiteral("--click"), QStringLiteral("btnStartTracing")});
+                               QStringLiteral("--click"), Felder::btnStartTracing});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.err, QString());
-    EXPECT_EQ(Zeile(r, QStringLiteral("edBoxBreite")), QStringLiteral("edBoxBreite\t52.0\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("edBoxHoehe")), QStringLiteral("edBoxHoehe\t38.0\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("EdAzg")), QStringLiteral("EdAzg\t18.0\t"));
-    EXPECT_EQ(Zeile(r, QStringLiteral("btnStartTracing")), QStringLiteral("btnStartTracing\t\t"));
-    EXPECT_TRUE(Zeile(r, QStringLiteral("MemoTracerDialog")).endsWith(QStringLiteral("\thidden"))) << r.out.toStdString();
-    EXPECT_TRUE(Zeile(r, QStringLiteral("MemoTracerDialog")).contains(QStringLiteral("|9    "))) << r.out.toStdString();
-    EXPECT_EQ(Zeile(r, QStringLiteral("BtnOK")), QStringLiteral("BtnOK\t\t"));
+    EXPECT_EQ(Zeile(r, Felder::edBoxBreite), QStringLiteral("edBoxBreite\t52.0\t"));
+    EXPECT_EQ(Zeile(r, Felder::edBoxHoehe), QStringLiteral("edBoxHoehe\t38.0\t"));
+    EXPECT_EQ(Zeile(r, Felder::EdAzg), QStringLiteral("EdAzg\t18.0\t"));
+    EXPECT_EQ(Zeile(r, Felder::btnStartTracing), QStringLiteral("btnStartTracing\t\t"));
+    EXPECT_TRUE(Zeile(r, Felder::MemoTracerDialog).endsWith(QStringLiteral("\thidden"))) << r.out.toStdString();
+    EXPECT_TRUE(Zeile(r, Felder::MemoTracerDialog).contains(QStringLiteral("|9    "))) << r.out.toStdString();
+    EXPECT_EQ(Zeile(r, Felder::BtnOK), QStringLiteral("BtnOK\t\t"));
 }
 
 // Without a tracer the trace ends at once with the reason, and the steps go on, on a
@@ -221,12 +222,12 @@ TEST_F(EntryCommandTest, WithoutATracerTheTraceEndsWithItsError)
         ASSERT_TRUE(demo.contains(f.von)) << f.fall;
         WriteFileBytes(fDir.filePath(QStringLiteral("LYROrderL.ini")), QByteArray(demo).replace(f.von, f.nach));
         for (const char *auftrag : {"1001", "new"}) {
-            const CliResult r = Entry({QLatin1String(auftrag), QStringLiteral("--click"), QStringLiteral("ChkFertigrandung"),
-                                       QStringLiteral("--click"), QStringLiteral("btnStartTracing"),
+            const CliResult r = Entry({QLatin1String(auftrag), QStringLiteral("--click"), Felder::ChkFertigrandung,
+                                       QStringLiteral("--click"), Felder::btnStartTracing,
                                        QStringLiteral("--set"), QStringLiteral("EdKommentar=danach")});
             EXPECT_EQ(r.exitCode, 0) << f.fall << " " << auftrag << ": " << r.err.toStdString();
             EXPECT_TRUE(r.err.startsWith(f.meldung)) << f.fall << " " << auftrag << ": " << r.err.toStdString();
-            EXPECT_EQ(Zeile(r, QStringLiteral("EdKommentar")), QStringLiteral("EdKommentar\tdanach\t"))
+            EXPECT_EQ(Zeile(r, Felder::EdKommentar), QStringLiteral("EdKommentar\tdanach\t"))
                 << f.fall << " " << auftrag;
         }
     }

@@ -6,6 +6,7 @@
 #include "app/processobjects.h"
 #include "base/rounding.h"
 #include "base/valuetext.h"
+#include "entry/eingabefelder.h"
 #include "shape/shaperecords.h"
 #include "support/ptytracer.h"
 #include "support/qtprinters.h"
@@ -26,15 +27,15 @@ using TAsked = TScriptedNoticesAndQuestions::TAsked;
 // Starts a trace on the remote-edging page and lets the event loop run until it ends.
 void Tracen(TAuftragEingabe &aEingabe)
 {
-    ASSERT_TRUE(aEingabe.Klicken(QStringLiteral("ChkFertigrandung")));
-    ASSERT_TRUE(aEingabe.Klicken(QStringLiteral("btnStartTracing")));
+    ASSERT_TRUE(aEingabe.Klicken(Felder::ChkFertigrandung));
+    ASSERT_TRUE(aEingabe.Klicken(Felder::btnStartTracing));
     // A trace that started shows the tracer's messages until it ends.
-    if (!aEingabe.Sichtbar(QStringLiteral("MemoTracerDialog")))
+    if (!aEingabe.Sichtbar(Felder::MemoTracerDialog))
         return;
-    EXPECT_FALSE(aEingabe.Enabled(QStringLiteral("btnStartTracing")));
+    EXPECT_FALSE(aEingabe.Enabled(Felder::btnStartTracing));
     QEventLoop warten;
     aEingabe.OnTracerEreignis = [&] {
-        if (aEingabe.Enabled(QStringLiteral("btnStartTracing")))
+        if (aEingabe.Enabled(Felder::btnStartTracing))
             warten.quit();
     };
     // Only a guard against a trace that never ends.
@@ -87,8 +88,8 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
         Fernrandauftrag(a);
         TAuftragEingabe &e = Geladen(a);
         Tracen(e);
-        EXPECT_FALSE(e.Checked(QStringLiteral("ChkFertigrandung"))) << f.typ << f.port;
-        EXPECT_FALSE(e.Enabled(QStringLiteral("btnStartTracing"))) << f.typ << f.port;
+        EXPECT_FALSE(e.Checked(Felder::ChkFertigrandung)) << f.typ << f.port;
+        EXPECT_FALSE(e.Enabled(Felder::btnStartTracing)) << f.typ << f.port;
         EXPECT_EQ(fMeldungen.Asked().value(0),
                   (TAsked{TScriptedNoticesAndQuestions::Info,
                           QStringLiteral("Der Tracer wurde nicht oder falsch konfiguriert\r\n\r\n"
@@ -105,10 +106,10 @@ TEST_F(EingabeTest, WithoutAShapeNoMinimumDiameterIsShown)
     TLYROrderKundenAuftrag a;
     Fernrandauftrag(a);
     TAuftragEingabe &e = Geladen(a);
-    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
-    ASSERT_TRUE(e.Tippen(QStringLiteral("edPDR3"), QStringLiteral("30")));
-    EXPECT_EQ(e.Text(QStringLiteral("LabMinDmR")), QString());
-    EXPECT_EQ(e.Text(QStringLiteral("LabMinDmL")), QString());
+    ASSERT_TRUE(e.Klicken(Felder::ChkFertigrandung));
+    ASSERT_TRUE(e.Tippen(Felder::edPDR3, QStringLiteral("30")));
+    EXPECT_EQ(e.Text(Felder::LabMinDmR), QString());
+    EXPECT_EQ(e.Text(Felder::LabMinDmL), QString());
 }
 
 // The settings choose the link: a job folder below the base directory, or a serial
@@ -148,8 +149,8 @@ TEST_F(EingabeTest, TheSettingsChooseTheTracerLink)
         Tracen(e);
         EXPECT_TRUE(fMeldungen.Asked().isEmpty()) << f.fall;
         EXPECT_TRUE(e.Tracerdaten()) << f.fall;
-        EXPECT_EQ(e.Text(QStringLiteral("edBoxBreite")), QStringLiteral("50.0")) << f.fall;
-        EXPECT_EQ(e.Text(QStringLiteral("EdAzg")), QStringLiteral("18.0")) << f.fall;
+        EXPECT_EQ(e.Text(Felder::edBoxBreite), QStringLiteral("50.0")) << f.fall;
+        EXPECT_EQ(e.Text(Felder::EdAzg), QStringLiteral("18.0")) << f.fall;
     }
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Jobs/done/auftrag.vca"))));
 }
@@ -196,22 +197,22 @@ TEST_F(EingabeTest, ATraceCanBeCancelled)
     TLYROrderKundenAuftrag a;
     Fernrandauftrag(a);
     TAuftragEingabe &e = Geladen(a);
-    EXPECT_FALSE(e.Sichtbar(QStringLiteral("btnStopTracing")));
-    ASSERT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
-    ASSERT_TRUE(e.Klicken(QStringLiteral("btnStartTracing")));
-    EXPECT_TRUE(e.Sichtbar(QStringLiteral("btnStopTracing")));
-    ASSERT_TRUE(e.Klicken(QStringLiteral("btnStopTracing")));
+    EXPECT_FALSE(e.Sichtbar(Felder::btnStopTracing));
+    ASSERT_TRUE(e.Klicken(Felder::ChkFertigrandung));
+    ASSERT_TRUE(e.Klicken(Felder::btnStartTracing));
+    EXPECT_TRUE(e.Sichtbar(Felder::btnStopTracing));
+    ASSERT_TRUE(e.Klicken(Felder::btnStopTracing));
     QEventLoop warten;
     e.OnTracerEreignis = [&] {
-        if (e.Enabled(QStringLiteral("btnStartTracing")))
+        if (e.Enabled(Felder::btnStartTracing))
             warten.quit();
     };
     warten.exec();
     e.OnTracerEreignis = nullptr;
     EXPECT_TRUE(fMeldungen.Asked().isEmpty());
-    EXPECT_TRUE(e.Text(QStringLiteral("MemoTracerDialog"))
+    EXPECT_TRUE(e.Text(Felder::MemoTracerDialog)
                     .endsWith(QStringLiteral("-1000    Der Tracevorgang wurde abgebrochen.\r\n")));
-    EXPECT_FALSE(e.Sichtbar(QStringLiteral("btnStopTracing")));
+    EXPECT_FALSE(e.Sichtbar(Felder::btnStopTracing));
     EXPECT_FALSE(e.Tracerdaten());
 }
 
@@ -226,10 +227,10 @@ TEST_F(EingabeTest, WithoutADeviceTheTraceEndsWithAnError)
     EXPECT_EQ(fMeldungen.Asked(), QList<TAsked>({{TScriptedNoticesAndQuestions::Info,
                                                   QStringLiteral("Fehler beim Tracevorgang: -999   "
                                                                  "Es ist kein Tracer verfügbar.")}}));
-    EXPECT_EQ(e.Text(QStringLiteral("MemoTracerDialog")), QStringLiteral("-999    Es ist kein Tracer verfügbar.\r\n"));
-    EXPECT_FALSE(e.Sichtbar(QStringLiteral("MemoTracerDialog")));
-    EXPECT_TRUE(e.Enabled(QStringLiteral("btnStartTracing")));
-    EXPECT_TRUE(e.Checked(QStringLiteral("ChkFertigrandung")));
+    EXPECT_EQ(e.Text(Felder::MemoTracerDialog), QStringLiteral("-999    Es ist kein Tracer verfügbar.\r\n"));
+    EXPECT_FALSE(e.Sichtbar(Felder::MemoTracerDialog));
+    EXPECT_TRUE(e.Enabled(Felder::btnStartTracing));
+    EXPECT_TRUE(e.Checked(Felder::ChkFertigrandung));
     EXPECT_FALSE(e.Tracerdaten());
 }
 
@@ -253,12 +254,12 @@ TEST_F(EingabeTest, ATracedShapeSetsTheBoxAndStaysWithTheOrder)
     EXPECT_TRUE(fMeldungen.Asked().isEmpty());
     EXPECT_TRUE(e.Tracerdaten());
     EXPECT_GT(neuZuZeichnen, 0);
-    EXPECT_EQ(e.Text(QStringLiteral("edBoxBreite")), QStringLiteral("50.0"));
-    EXPECT_EQ(e.Text(QStringLiteral("edBoxHoehe")), QStringLiteral("38.0"));
-    EXPECT_EQ(e.Text(QStringLiteral("EdAzg")), QStringLiteral("18.0"));
-    const QString minDmR = e.Text(QStringLiteral("LabMinDmR"));
+    EXPECT_EQ(e.Text(Felder::edBoxBreite), QStringLiteral("50.0"));
+    EXPECT_EQ(e.Text(Felder::edBoxHoehe), QStringLiteral("38.0"));
+    EXPECT_EQ(e.Text(Felder::EdAzg), QStringLiteral("18.0"));
+    const QString minDmR = e.Text(Felder::LabMinDmR);
     EXPECT_EQ(minDmR, FormatFixed(RoundHalfEven(e.LensForm().MinDmRechts() + 0.5), 0));
-    EXPECT_TRUE(e.Enabled(QStringLiteral("BtnOK"))) << Zustand(e);
+    EXPECT_TRUE(e.Enabled(Felder::BtnOK)) << Zustand(e);
 
     e.SaveData(a);
     EXPECT_TRUE(a.Fertigrandung());
@@ -270,6 +271,6 @@ TEST_F(EingabeTest, ATracedShapeSetsTheBoxAndStaysWithTheOrder)
     // Opened again, the shape and its minimum diameters are back.
     TAuftragEingabe &wieder = Geladen(a);
     EXPECT_TRUE(wieder.Tracerdaten());
-    EXPECT_EQ(wieder.Text(QStringLiteral("LabMinDmR")), minDmR);
-    EXPECT_TRUE(wieder.Enabled(QStringLiteral("edBoxBreite")));
+    EXPECT_EQ(wieder.Text(Felder::LabMinDmR), minDmR);
+    EXPECT_TRUE(wieder.Enabled(Felder::edBoxBreite));
 }

@@ -30,6 +30,21 @@ Tgpl6DataGlas *GlasMitGruppen(TKleinerKatalog &k, const Tgpl6Durchmesser &aDm, s
     return glas;
 }
 
+TEST(KatalogAbfragen, LensByNameAsTheCatalogueFindsIt)
+{
+    TKleinerKatalog k;
+    // Letter cases, umlauts, a sharp s, a name twice, a character beyond the basic plane.
+    const QStringList namen{"Gleitsicht Ärmel", "gleitsicht ärmel", "Straße 1.6", "EINSTÄRKEN", "Ω-Glas", "Glas 𐐀",
+                            "", "Öko"};
+    for (int i = 0; i < namen.size(); ++i)
+        k.Glas(QStringLiteral("G%1").arg(i))->SetBezeichnung(1, namen[i]);
+    const TKatalogAbfragen abfragen(k.root);
+    for (const QString &name : namen + QStringList{"GLEITSICHT ÄRMEL", "strasse 1.6", "STRASSE 1.6", "straße 1.6",
+                                                   "einstärken", "ω-glas", "glas 𐐨", "GLAS 𐐀", "Oeko", "unbekannt", " "})
+        EXPECT_EQ(abfragen.GlasNachName(name), k.root.Glasliste().GlasObjectByName(name, 1)) << qPrintable(name);
+    EXPECT_EQ(abfragen.GlasNachName("GLEITSICHT ÄRMEL"), k.root.Glasliste().Item(0));
+}
+
 TEST(KatalogAbfragen, RulesOfTheFirstMakerAddress)
 {
     TKleinerKatalog k;

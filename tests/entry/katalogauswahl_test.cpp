@@ -4,6 +4,7 @@
 #include "support/eingabefixture.h"
 
 #include "app/processobjects.h"
+#include "entry/eingabefelder.h"
 #include "support/cataloguefixtures.h"
 #include "support/qtprinters.h"
 
@@ -14,7 +15,7 @@ namespace {
 using TAuftrag = std::unique_ptr<TLYROrderKundenAuftrag>;
 using A = TLYROrderKundenAuftrag;
 
-const QString kOk = QStringLiteral("BtnOK");
+const QString kOk = Felder::BtnOK;
 
 // Name and code of a choice as the order holds them.
 QString Verg(A &a)
@@ -44,37 +45,37 @@ TEST_F(EingabeTest, ANameTheListDoesNotOfferIsNotTakenAsOrdered)
         .Add(QStringLiteral("OptionsColor.Dat"), ColourLine("BL8", "TF", "Blau 85%"));
     const struct
     {
-        const char *box;
+        QString box;
         const char *eingabe;
-        const char *codeFeld;
+        QString codeFeld;
         // The code the name gives, the name and code saved; none when it is refused.
         const char *code;
         const char *name;
         // The name and the code as the order holds them.
         QString (*gespeichert)(A &);
     } faelle[] = {
-        {"CbVerg", "Super", "EdVergEDV", nullptr, nullptr, Verg},
-        {"CbVerg", "einfachentspiegelung", "EdVergEDV", "ET1", "Einfachentspiegelung", Verg},
+        {Felder::CbVerg, "Super", Felder::EdVergEDV, nullptr, nullptr, Verg},
+        {Felder::CbVerg, "einfachentspiegelung", Felder::EdVergEDV, "ET1", "Einfachentspiegelung", Verg},
         // Pasted with a line break at its end, and one within.
-        {"CbVerg", "Einfachentspiegelung\r\n", "EdVergEDV", "ET1", "Einfachentspiegelung", Verg},
-        {"CbVerg", "Einfach\nentspiegelung", "EdVergEDV", nullptr, nullptr, Verg},
+        {Felder::CbVerg, "Einfachentspiegelung\r\n", Felder::EdVergEDV, "ET1", "Einfachentspiegelung", Verg},
+        {Felder::CbVerg, "Einfach\nentspiegelung", Felder::EdVergEDV, nullptr, nullptr, Verg},
         // Blanks only choose nothing.
-        {"CbVerg", "   ", "EdVergEDV", "", "", Verg},
-        {"CbFarbe", "Braun", "EdFarbeEDV", "BR", "Braun", Farbe},
+        {Felder::CbVerg, "   ", Felder::EdVergEDV, "", "", Verg},
+        {Felder::CbFarbe, "Braun", Felder::EdFarbeEDV, "BR", "Braun", Farbe},
         // The beginning of two names is neither of them.
-        {"CbFarbe", "Blau", "EdFarbeEDV", nullptr, nullptr, Farbe},
-        {"CbFarbe", "blau 85%", "EdFarbeEDV", "BL8", "Blau 85%", Farbe},
-        {"CbOption2Name", "Expresss", "EdOption2Edv", nullptr, nullptr, Option2},
-        {"CbOption2Name", " express", "EdOption2Edv", "EXP", "Express", Option2},
+        {Felder::CbFarbe, "Blau", Felder::EdFarbeEDV, nullptr, nullptr, Farbe},
+        {Felder::CbFarbe, "blau 85%", Felder::EdFarbeEDV, "BL8", "Blau 85%", Farbe},
+        {Felder::CbOption2Name, "Expresss", Felder::EdOption2Edv, nullptr, nullptr, Option2},
+        {Felder::CbOption2Name, " express", Felder::EdOption2Edv, "EXP", "Express", Option2},
         // A lens of the catalogue that the list does not offer: another type, blocked.
-        {"CbGlas", "Einstärken Glas", "EdGlasEDV", nullptr, nullptr, Glas},
-        {"CbGlas", "Einstärken gesperrt", "EdGlasEDV", nullptr, nullptr, Glas},
-        {"CbGlas", "EINSTÄRKEN 1.5", "EdGlasEDV", "EK15", "Einstärken 1.5", Glas},
+        {Felder::CbGlas, "Einstärken Glas", Felder::EdGlasEDV, nullptr, nullptr, Glas},
+        {Felder::CbGlas, "Einstärken gesperrt", Felder::EdGlasEDV, nullptr, nullptr, Glas},
+        {Felder::CbGlas, "EINSTÄRKEN 1.5", Felder::EdGlasEDV, "EK15", "Einstärken 1.5", Glas},
     };
     for (const auto &f : faelle) {
-        const QString box = QLatin1String(f.box);
-        const QString codeFeld = QLatin1String(f.codeFeld);
-        const std::string fall = f.box + std::string(" ") + f.eingabe;
+        const QString &box = f.box;
+        const QString &codeFeld = f.codeFeld;
+        const std::string fall = box.toStdString() + " " + f.eingabe;
         TAuftrag a = Einstaerkenauftrag();
         const bool gespeichert = Bearbeiten(*a, [&](TAuftragEingabe &e) {
             EXPECT_TRUE(e.Eingeben(box, QString::fromUtf8(f.eingabe))) << fall;
@@ -106,15 +107,15 @@ TEST_F(EingabeTest, AFrameTypeMustBeOneOfTheList)
         a->SetFertigrandung(true);
         a->SetFassungstyp(LYRoFtMetall);
         TAuftragEingabe &e = Geladen(*a);
-        ASSERT_TRUE(e.Eingeben(QStringLiteral("CbFassungstyp"), QLatin1String(f.eingabe))) << f.eingabe;
-        const bool markiert = e.Markiert(QStringLiteral("CbFassungstyp"));
+        ASSERT_TRUE(e.Eingeben(Felder::CbFassungstyp, QLatin1String(f.eingabe))) << f.eingabe;
+        const bool markiert = e.Markiert(Felder::CbFassungstyp);
         EXPECT_EQ(markiert
-                      && e.Feld(QStringLiteral("CbFassungstyp"))
+                      && e.Feld(Felder::CbFassungstyp)
                              .Grund.startsWith(QStringLiteral("Die Fassung \u201E%1\u201C ist nicht in der Liste")
                                                    .arg(QLatin1String(f.eingabe))),
                   f.markiert)
             << f.eingabe;
-        EXPECT_EQ(e.Enabled(QStringLiteral("ChkFacettePoliert")), f.facette) << f.eingabe;
+        EXPECT_EQ(e.Enabled(Felder::ChkFacettePoliert), f.facette) << f.eingabe;
         if (f.markiert) {
             EXPECT_FALSE(e.Enabled(kOk)) << f.eingabe;
         }
@@ -189,14 +190,14 @@ TEST_F(EingabeTest, AColourIsCheckedWithTheLensAndTheOptions)
     for (const auto &f : faelle) {
         TAuftrag a = Einstaerkenauftrag();
         TAuftragEingabe &e = Geladen(*a);
-        ASSERT_TRUE(e.Tippen(QStringLiteral("EdVergEDV"), QLatin1String(f.verg)));
-        ASSERT_TRUE(e.Tippen(QStringLiteral("EdFarbeEDV"), QLatin1String(f.farbe)));
+        ASSERT_TRUE(e.Tippen(Felder::EdVergEDV, QLatin1String(f.verg)));
+        ASSERT_TRUE(e.Tippen(Felder::EdFarbeEDV, QLatin1String(f.farbe)));
         const std::string fall = std::string(f.farbe) + "+" + f.verg;
-        EXPECT_EQ(e.Markiert(QStringLiteral("EdFarbeEDV")), f.markiert) << fall << "\n" << Zustand(e);
-        EXPECT_EQ(e.Markiert(QStringLiteral("CbFarbe")), f.markiert) << fall;
+        EXPECT_EQ(e.Markiert(Felder::EdFarbeEDV), f.markiert) << fall << "\n" << Zustand(e);
+        EXPECT_EQ(e.Markiert(Felder::CbFarbe), f.markiert) << fall;
         EXPECT_EQ(e.Enabled(kOk), !f.markiert) << fall;
         if (f.markiert) {
-            EXPECT_FALSE(e.Feld(QStringLiteral("EdFarbeEDV")).Grund.isEmpty()) << fall;
+            EXPECT_FALSE(e.Feld(Felder::EdFarbeEDV).Grund.isEmpty()) << fall;
         }
     }
 }
@@ -226,17 +227,17 @@ TEST_F(EingabeTest, ALensNotDeliverableTodayIsNotOfferedAndMarkedWhenOrdered)
         TAuftrag a = Einstaerkenauftrag();
         a->SetGlasEDV(QLatin1String(f.code));
         EXPECT_FALSE(Bearbeiten(*a, [&](TAuftragEingabe &e) {
-            EXPECT_EQ(e.Text(QStringLiteral("CbGlas")), QString::fromUtf8(f.name)) << f.code;
-            EXPECT_EQ(e.Text(QStringLiteral("EdGlasEDV")), QLatin1String(f.code)) << f.code;
-            for (const char *feld : {"CbGlas", "EdGlasEDV"})
-                EXPECT_EQ(e.Feld(QLatin1String(feld)).Grund, QString::fromUtf8(f.grund)) << f.code << feld;
+            EXPECT_EQ(e.Text(Felder::CbGlas), QString::fromUtf8(f.name)) << f.code;
+            EXPECT_EQ(e.Text(Felder::EdGlasEDV), QLatin1String(f.code)) << f.code;
+            for (const QString &feld : {Felder::CbGlas, Felder::EdGlasEDV})
+                EXPECT_EQ(e.Feld(feld).Grund, QString::fromUtf8(f.grund)) << f.code << qPrintable(feld);
             EXPECT_FALSE(e.Enabled(kOk)) << f.code;
             return true;
         })) << f.code;
     }
     // Neither is offered in the list of its type.
     TAuftrag a = Einstaerkenauftrag();
-    EXPECT_EQ(Geladen(*a).Feld(QStringLiteral("CbGlas")).Items, QStringList({"", "Einstärken 1.5"}));
+    EXPECT_EQ(Geladen(*a).Feld(Felder::CbGlas).Items, QStringList({"", "Einstärken 1.5"}));
 }
 
 TEST_F(EingabeTest, AStoredProgressionTheLensDoesNotOfferStaysMarked)
@@ -260,8 +261,8 @@ TEST_F(EingabeTest, AStoredProgressionTheLensDoesNotOfferStaysMarked)
         a->SetVergName(QStringLiteral("Superentspiegelung Zirkon"));
         a->SetProgression(f.progression);
         const bool gespeichert = Bearbeiten(*a, [&](TAuftragEingabe &e) {
-            EXPECT_EQ(e.Text(QStringLiteral("edCBProgr")), QLatin1String(f.text)) << f.progression;
-            EXPECT_EQ(e.Feld(QStringLiteral("edCBProgr")).Grund, QString::fromUtf8(f.grund)) << f.progression;
+            EXPECT_EQ(e.Text(Felder::edCBProgr), QLatin1String(f.text)) << f.progression;
+            EXPECT_EQ(e.Feld(Felder::edCBProgr).Grund, QString::fromUtf8(f.grund)) << f.progression;
             return true;
         });
         EXPECT_EQ(gespeichert, *f.grund == 0) << f.progression;
@@ -278,7 +279,7 @@ TEST_F(EingabeTest, CodesAreSavedInTheCataloguesSpelling)
     a->SetFarbName(QStringLiteral("grau"));
     a->SetFarbEDV(QStringLiteral("gr"));
     ASSERT_TRUE(Bearbeiten(*a, [](TAuftragEingabe &e) {
-        EXPECT_TRUE(e.Tippen(QStringLiteral("EdOption1Edv"), QStringLiteral("exp")));
+        EXPECT_TRUE(e.Tippen(Felder::EdOption1Edv, QStringLiteral("exp")));
         EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
         return true;
     }));

@@ -4,6 +4,7 @@
 #include "support/eingabefixture.h"
 
 #include "app/processobjects.h"
+#include "entry/eingabefelder.h"
 #include "orders/orderenums.h"
 #include "support/cataloguefixtures.h"
 #include "support/qtprinters.h"
@@ -14,7 +15,7 @@ namespace {
 
 using TAuftrag = std::unique_ptr<TLYROrderKundenAuftrag>;
 
-const QString kOk = QStringLiteral("BtnOK");
+const QString kOk = Felder::BtnOK;
 
 // The order's lens by code (none when empty), with the right cylinder and both additions;
 // a progressive lens gets the coating and the progression length it needs.
@@ -136,7 +137,7 @@ TEST_F(EingabeTest, RemoteEdgingNeedsAShapeABoxAndAFrameTypeOfTheList)
         const bool bestaetigt = Bearbeiten(*a, [&](TAuftragEingabe &e) {
             // Off, remote edging asks for nothing.
             EXPECT_TRUE(e.Enabled(kOk)) << Zustand(e);
-            EXPECT_TRUE(e.Klicken(QStringLiteral("ChkFertigrandung")));
+            EXPECT_TRUE(e.Klicken(Felder::ChkFertigrandung));
             if (f.getippt) {
                 EXPECT_TRUE(e.Tippen(feld, QString::fromUtf8(f.getippt)));
             }

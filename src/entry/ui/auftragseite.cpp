@@ -2,6 +2,8 @@
 
 #include "controls/numedit.h"
 #include "controls/sphcyledit.h"
+#include "entry/eingabefelder.h"
+#include "entry/ui/hinweistafel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +40,7 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
     seite->setSpacing(4);
 
     auto *kopf = new QHBoxLayout;
-    QLineEdit *kommission = Edit(QStringLiteral("EdKommission"));
+    QLineEdit *kommission = Edit(Felder::EdKommission);
     kopf->addWidget(Beschriftung(QStringLiteral("&Kommission"), kommission));
     kopf->addWidget(kommission, 1);
     seite->addLayout(kopf);
@@ -54,7 +56,7 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
     seite->addLayout(mitte);
 
     auto *bemerkung = new QHBoxLayout;
-    QLineEdit *kommentar = Edit(QStringLiteral("EdKommentar"));
+    QLineEdit *kommentar = Edit(Felder::EdKommentar);
     bemerkung->addWidget(Beschriftung(QStringLiteral("Bestell-Bemerkung"), kommentar));
     bemerkung->addWidget(kommentar, 1);
     seite->addLayout(bemerkung);
@@ -65,34 +67,32 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
 
     // Keeps a value of the order that has no place on the page.
     auto *ausblenden = new QWidget(this);
-    ausblenden->setObjectName(QStringLiteral("PanelAusblenden"));
+    ausblenden->setObjectName(Felder::PanelAusblenden);
     auto *ausblendenLayout = new QVBoxLayout(ausblenden);
-    QCheckBox *lo2 = Haken(QStringLiteral("ChkLo2"), QStringLiteral("LO2 rausgenommen, als Anhaker! Aber in Vergütung !"));
+    QCheckBox *lo2 = Haken(Felder::ChkLo2, QStringLiteral("LO2 rausgenommen, als Anhaker! Aber in Vergütung !"));
     lo2->setParent(ausblenden);
     ausblendenLayout->addWidget(lo2);
     ausblenden->hide();
 
     // What the form shows and hides keeps its room, so that nothing around it moves.
-    QStringList wechselnd{QStringLiteral("CbDMR"), QStringLiteral("CbDML"), QStringLiteral("edCBProgr")};
+    QStringList wechselnd{Felder::CbDMR, Felder::CbDML, Felder::edCBProgr};
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         for (const char *feld : {"EdSph", "EdCyl", "EdAchse", "EdAdd", "EdPrisma", "EdBasis"})
             wechselnd.append(QLatin1String(feld) + seite);
     for (int nr = 1; nr <= 3; ++nr)
-        wechselnd.append(QStringLiteral("EdOption%1Wert").arg(nr));
+        wechselnd.append(Felder::OptionWert(nr));
     PlatzHalten(wechselnd);
 }
 
 QWidget *TAuftragSeite::BitteWaehlenSie()
 {
-    auto *bitte = new QFrame(this);
-    bitte->setObjectName(QStringLiteral("PanelBitteWaehlenSie"));
+    QLabel *text = Anzeige(Felder::LabBitteWaehlenSie);
+    auto *bitte = new THinweisTafel(text, this);
+    bitte->setObjectName(Felder::PanelBitteWaehlenSie);
     bitte->setFrameStyle(QFrame::Box | QFrame::Plain);
     bitte->setAutoFillBackground(true);
     // Takes the room it covers, whatever its text.
     bitte->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    auto *layout = new QVBoxLayout(bitte);
-    layout->setContentsMargins(4, 4, 4, 4);
-    QLabel *text = Anzeige(QStringLiteral("LabBitteWaehlenSie"));
     text->setMinimumWidth(0);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -102,7 +102,6 @@ QWidget *TAuftragSeite::BitteWaehlenSie()
     QPalette rot = text->palette();
     rot.setColor(QPalette::WindowText, Qt::red);
     text->setPalette(rot);
-    layout->addWidget(text, 1);
     bitte->hide();
     return bitte;
 }
@@ -145,23 +144,23 @@ QWidget *TAuftragSeite::Glas()
     QGridLayout *raster = Raster(gruppe);
     raster->setContentsMargins(0, 0, 0, 0);
     int zeile = 0;
-    QComboBox *typ = Auswahl(QStringLiteral("CbTyp"));
+    QComboBox *typ = Auswahl(Felder::CbTyp);
     typ->setMaxVisibleItems(20);
     raster->addWidget(Beschriftung(QStringLiteral("T&yp"), typ), zeile, 0);
     raster->addWidget(typ, zeile, 1);
     raster->addWidget(Beschriftung(QStringLiteral("EDV-Code:")), zeile++, 2);
 
-    QComboBox *glas = Auswahl(QStringLiteral("CbGlas"));
+    QComboBox *glas = Auswahl(Felder::CbGlas);
     glas->setMaxVisibleItems(20);
-    QLineEdit *glasEdv = Edit(QStringLiteral("EdGlasEDV"));
+    QLineEdit *glasEdv = Edit(Felder::EdGlasEDV);
     CodeBreite(glasEdv, 6);
     raster->addWidget(Beschriftung(QStringLiteral("&Glas"), glas), zeile, 0);
     raster->addWidget(glas, zeile, 1);
     raster->addWidget(glasEdv, zeile++, 2);
 
     auto *durchmesser = new QHBoxLayout;
-    QComboBox *dmR = Auswahl(QStringLiteral("CbDMR"));
-    QComboBox *dmL = Auswahl(QStringLiteral("CbDML"));
+    QComboBox *dmR = Auswahl(Felder::CbDMR);
+    QComboBox *dmL = Auswahl(Felder::CbDML);
     durchmesser->addWidget(Beschriftung(QStringLiteral("R"), dmR));
     durchmesser->addWidget(dmR, 1);
     durchmesser->addSpacing(8);
@@ -181,12 +180,12 @@ QWidget *TAuftragSeite::Glas()
         raster->addWidget(code, zeile, 2);
         return zeile++;
     };
-    codeZeile(QStringLiteral("&Farbe"), QStringLiteral("CbFarbe"), QStringLiteral("EdFarbeEDV"));
-    codeZeile(QStringLiteral("&Verg"), QStringLiteral("CbVerg"), QStringLiteral("EdVergEDV"));
+    codeZeile(QStringLiteral("&Farbe"), Felder::CbFarbe, Felder::EdFarbeEDV);
+    codeZeile(QStringLiteral("&Verg"), Felder::CbVerg, Felder::EdVergEDV);
     for (int nr = 1; nr <= 3; ++nr) {
-        const int z = codeZeile(QStringLiteral("Option%1").arg(nr), QStringLiteral("CbOption%1Name").arg(nr),
-                                QStringLiteral("EdOption%1Edv").arg(nr));
-        TNumEdit *wert = Zahl(QStringLiteral("EdOption%1Wert").arg(nr));
+        const int z = codeZeile(QStringLiteral("Option%1").arg(nr), Felder::OptionName(nr),
+                                Felder::OptionEdv(nr));
+        TNumEdit *wert = Zahl(Felder::OptionWert(nr));
         // A value of a few digits; the names need the room.
         wert->setFixedWidth(wert->minimumWidth());
         raster->addWidget(wert, z, 3);
@@ -206,8 +205,9 @@ int TAuftragSeite::PreisBreite(const QFontMetrics &aMetrik, const QStringList &a
 QLabel *TAuftragSeite::PreisAnzeige(const QString &aName)
 {
     QLabel *label = Anzeige(aName);
-    // Every text a price can take fits, so the column never changes its width.
-    label->setFixedWidth(PreisBreite(label->fontMetrics()));
+    // Every text a price can take fits, so the column never changes its size, and a new
+    // price is only painted, never laid out anew through the whole window.
+    label->setFixedSize(PreisBreite(label->fontMetrics()), label->fontMetrics().height());
     return label;
 }
 
@@ -216,10 +216,10 @@ QWidget *TAuftragSeite::Preise()
     auto *gruppe = new QGroupBox(QStringLiteral("EK-Preise"), this);
     QGridLayout *raster = Raster(gruppe);
     const QList<std::pair<QString, QString>> preise{
-        {QStringLiteral("Glas R"), QStringLiteral("PreisR")},      {QStringLiteral("Glas L"), QStringLiteral("PreisL")},
-        {QStringLiteral("Farbe"), QStringLiteral("lfarbeRL")},     {QStringLiteral("Vergütung"), QStringLiteral("lBeschRL")},
-        {QStringLiteral("Option1"), QStringLiteral("lOpt1RL")},    {QStringLiteral("Option2"), QStringLiteral("lOpt2RL")},
-        {QStringLiteral("Option3"), QStringLiteral("lOpt3RL")}};
+        {QStringLiteral("Glas R"), Felder::PreisR},      {QStringLiteral("Glas L"), Felder::PreisL},
+        {QStringLiteral("Farbe"), Felder::lfarbeRL},     {QStringLiteral("Vergütung"), Felder::lBeschRL},
+        {QStringLiteral("Option1"), Felder::lOpt1RL},    {QStringLiteral("Option2"), Felder::lOpt2RL},
+        {QStringLiteral("Option3"), Felder::lOpt3RL}};
     int zeile = 0;
     for (const auto &[text, name] : preise) {
         raster->addWidget(Beschriftung(text), zeile, 0);
@@ -229,7 +229,7 @@ QWidget *TAuftragSeite::Preise()
     linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     raster->addWidget(linie, zeile++, 0, 1, 2);
     QLabel *gesamt = Beschriftung(QStringLiteral("Gesamt"));
-    QLabel *summe = Anzeige(QStringLiteral("labGesPreisRL"));
+    QLabel *summe = Anzeige(Felder::labGesPreisRL);
     for (QLabel *label : {gesamt, summe}) {
         QFont fett = label->font();
         fett.setBold(true);
@@ -237,8 +237,8 @@ QWidget *TAuftragSeite::Preise()
     }
     // An incomplete total takes a second line rather than more width.
     summe->setWordWrap(true);
-    summe->setFixedWidth(PreisBreite(summe->fontMetrics(), {QStringLiteral("unvollständig")}));
-    summe->setMinimumHeight(2 * summe->fontMetrics().lineSpacing());
+    summe->setFixedSize(PreisBreite(summe->fontMetrics(), {QStringLiteral("unvollständig")}),
+                        2 * summe->fontMetrics().lineSpacing());
 
     raster->addWidget(gesamt, zeile, 0);
     raster->addWidget(summe, zeile++, 1);
@@ -251,12 +251,12 @@ QWidget *TAuftragSeite::Fassung()
     auto *gruppe = new QGroupBox(QStringLiteral("Fassung"), this);
     QGridLayout *raster = Raster(gruppe);
     const QList<std::pair<QString, QString>> felder{
-        {QStringLiteral("Fassungsscheibenwinkel"), QStringLiteral("EdFassungsscheibenwinkel")},
-        {QStringLiteral("Fassungsvorneigung"), QStringLiteral("EdFassungsvorneigung")},
-        {QStringLiteral("HSA"), QStringLiteral("EdHSA")},
-        {QStringLiteral("Boxbreite"), QStringLiteral("edBoxBreite1")},
-        {QStringLiteral("Boxhöhe"), QStringLiteral("edBoxhoehe1")},
-        {QStringLiteral("Stegweite"), QStringLiteral("edAZG1")}};
+        {QStringLiteral("Fassungsscheibenwinkel"), Felder::EdFassungsscheibenwinkel},
+        {QStringLiteral("Fassungsvorneigung"), Felder::EdFassungsvorneigung},
+        {QStringLiteral("HSA"), Felder::EdHSA},
+        {QStringLiteral("Boxbreite"), Felder::edBoxBreite1},
+        {QStringLiteral("Boxhöhe"), Felder::edBoxhoehe1},
+        {QStringLiteral("Stegweite"), Felder::edAZG1}};
     // Three measures a row, read row by row.
     for (int i = 0; i < felder.size(); ++i) {
         TNumEdit *zahl = Zahl(felder[i].second);
@@ -273,13 +273,13 @@ QWidget *TAuftragSeite::Individuell()
     auto *zeile = new QWidget(this);
     auto *layout = new QHBoxLayout(zeile);
     layout->setContentsMargins(6, 0, 6, 0);
-    QComboBox *progression = Auswahl(QStringLiteral("edCBProgr"));
+    QComboBox *progression = Auswahl(Felder::edCBProgr);
     progression->setMaxVisibleItems(5);
     progression->setMinimumContentsLength(2);
-    QComboBox *designtyp = Auswahl(QStringLiteral("edCBDesigntyp"));
-    QLineEdit *gravur = Edit(QStringLiteral("edGravur"));
+    QComboBox *designtyp = Auswahl(Felder::edCBDesigntyp);
+    QLineEdit *gravur = Edit(Felder::edGravur);
     CodeBreite(gravur, 3);
-    TNumEdit *leseabstand = Zahl(QStringLiteral("edRD"));
+    TNumEdit *leseabstand = Zahl(Felder::edRD);
     const QList<std::pair<QString, QWidget *>> felder{{QStringLiteral("Progression:"), progression},
                                                      {QStringLiteral("Designtyp:"), designtyp},
                                                      {QStringLiteral("Gravur:"), gravur},

@@ -1,5 +1,7 @@
 #include "entry/ui/bemerkungseite.h"
 
+#include "entry/eingabefelder.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -15,7 +17,7 @@ TBemerkungSeite::TBemerkungSeite(QWidget *aParent) : TEingabeSeite(aParent)
     hinweis->setMinimumWidth(hinweis->fontMetrics().averageCharWidth() * 20);
     seite->addWidget(hinweis);
     auto *memo = new QPlainTextEdit(this);
-    memo->setObjectName(QStringLiteral("MemoEigeneBemerkungen"));
+    memo->setObjectName(Felder::MemoEigeneBemerkungen);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The tab key moves on, as in every other field.
     memo->setTabChangesFocus(true);

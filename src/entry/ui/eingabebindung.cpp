@@ -204,16 +204,20 @@ void TEingabeBindung::Zeigen(const TEingabeFeld &aFeld, QWidget *aWidget)
         break;
     case TFeldArt::Auswahl: {
         auto *box = static_cast<QComboBox *>(aWidget);
-        QStringList items;
-        for (int i = 0; i < box->count(); ++i)
-            items.append(box->itemText(i));
-        if (items != aFeld.Items) {
+        TAuswahlStand &stand = fAuswahlStand[box];
+        // The box holds what it was last given: the user adds no items.
+        if (stand.items != aFeld.Items) {
             box->clear();
             box->addItems(aFeld.Items);
+            stand = {aFeld.Items, QString(), int(aFeld.ItemIndex(QString()))};
+        }
+        if (stand.text != aFeld.Text) {
+            stand.text = aFeld.Text;
+            stand.index = int(aFeld.ItemIndex(aFeld.Text));
         }
         // The current item follows the text; otherwise leaving the box would choose
         // the item of its text anew, as if the user had.
-        const int index = box->findText(aFeld.Text, Qt::MatchFixedString);
+        const int index = stand.index;
         if (index >= 0 && box->currentIndex() != index) {
             const int position = box->lineEdit()->cursorPosition();
             box->setCurrentIndex(index);

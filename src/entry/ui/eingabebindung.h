@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -35,8 +36,19 @@ private:
     void Handeln(const std::function<void()> &aAktion);
     void FokusGeaendert(QWidget *aNeu);
 
+    // What a drop-down shows, so that its items are compared and searched only after
+    // they or its text changed: a lens list holds a thousand names and more.
+    struct TAuswahlStand
+    {
+        QStringList items;
+        QString text;
+        // The first item of the text in any letter case, as the box would find it; -1 for none.
+        int index = -1;
+    };
+
     TAuftragEingabe &fEingabe;
     QWidget &fFenster;
+    QHash<const QWidget *, TAuswahlStand> fAuswahlStand;
     // In the form's order, so that a panel is laid out after its label.
     QList<std::pair<QString, QWidget *>> fWidgets;
     QHash<const QWidget *, QString> fNamen;

@@ -1,6 +1,7 @@
 #include "entry/ui/fernrandenseite.h"
 
 #include "controls/numedit.h"
+#include "entry/eingabefelder.h"
 #include "shape/ui/lensformbox.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     auto *seite = new QVBoxLayout(this);
     seite->setContentsMargins(6, 4, 6, 4);
     seite->setSpacing(4);
-    QCheckBox *fertigrandung = Haken(QStringLiteral("ChkFertigrandung"), QStringLiteral("Fernranden"));
+    QCheckBox *fertigrandung = Haken(Felder::ChkFertigrandung, QStringLiteral("Fernranden"));
     Hervorheben(fertigrandung);
     seite->addWidget(fertigrandung);
 
@@ -58,20 +59,20 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
         fassung->addWidget(Beschriftung(QString::fromUtf8(text), zahl), zeile, 0);
         fassung->addWidget(zahl, zeile++, 1);
     }
-    QComboBox *fassungstyp = Auswahl(QStringLiteral("CbFassungstyp"));
+    QComboBox *fassungstyp = Auswahl(Felder::CbFassungstyp);
     fassung->addWidget(Beschriftung(QStringLiteral("Fassung"), fassungstyp), zeile, 0);
     fassung->addWidget(fassungstyp, zeile++, 1);
-    fassung->addWidget(Haken(QStringLiteral("ChkFacettePoliert"), QStringLiteral("Facette poliert")), zeile++, 1);
-    TNumEdit *randdicke = Zahl(QStringLiteral("EdMindestranddicke"));
+    fassung->addWidget(Haken(Felder::ChkFacettePoliert, QStringLiteral("Facette poliert")), zeile++, 1);
+    TNumEdit *randdicke = Zahl(Felder::EdMindestranddicke);
     fassung->addWidget(Beschriftung(QStringLiteral("Mindestranddicke"), randdicke), zeile, 0);
     fassung->addWidget(randdicke, zeile++, 1);
     eingaben->addLayout(fassung, 3);
     seite->addLayout(eingaben);
 
     auto *tracen = new QPushButton(QStringLiteral("Tracevorgang starten..."), this);
-    tracen->setObjectName(QStringLiteral("btnStartTracing"));
+    tracen->setObjectName(Felder::btnStartTracing);
     auto *abbrechen = new QPushButton(QStringLiteral("Tracevorgang abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("btnStopTracing"));
+    abbrechen->setObjectName(Felder::btnStopTracing);
     auto *knopfZeile = new QHBoxLayout;
     knopfZeile->addWidget(tracen);
     knopfZeile->addWidget(abbrechen);
@@ -95,7 +96,7 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     seite->addWidget(flaeche, 1);
 
     auto *meldungen = new QPlainTextEdit(this);
-    meldungen->setObjectName(QStringLiteral("MemoTracerDialog"));
+    meldungen->setObjectName(Felder::MemoTracerDialog);
     meldungen->setReadOnly(true);
     meldungen->setMaximumHeight(meldungen->fontMetrics().lineSpacing() * 4 + 10);
     seite->addWidget(meldungen);

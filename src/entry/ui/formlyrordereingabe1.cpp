@@ -1,6 +1,7 @@
 #include "entry/ui/formlyrordereingabe1.h"
 
 #include "entry/auftrageingabe.h"
+#include "entry/eingabefelder.h"
 #include "entry/ui/auftragseite.h"
 #include "entry/ui/begruendungszeile.h"
 #include "entry/ui/bemerkungseite.h"
@@ -43,7 +44,7 @@ TFormLYROrderEingabe1::TFormLYROrderEingabe1(TAuftragEingabe &aEingabe, QWidget 
     nochNicht->setObjectName(QStringLiteral("ChkNochNichtBestellen"));
     nochNicht->hide();
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BtnOK"));
+    ok->setObjectName(Felder::BtnOK);
     ok->setDefault(true);
     auto *abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     abbrechen->setObjectName(QStringLiteral("BtnCancel"));
@@ -84,7 +85,7 @@ TFormLYROrderEingabe1::~TFormLYROrderEingabe1()
 
 void TFormLYROrderEingabe1::accept()
 {
-    if (fEingabe.Enabled(QStringLiteral("BtnOK")))
+    if (fEingabe.Enabled(Felder::BtnOK))
         QDialog::accept();
 }
 
@@ -99,6 +100,6 @@ void TFormLYROrderEingabe1::showEvent(QShowEvent *aEvent)
     QDialog::showEvent(aEvent);
 
     fPageControl->setCurrentIndex(0);
-    if (QWidget *kommission = findChild<QWidget *>(QStringLiteral("EdKommission")))
+    if (QWidget *kommission = findChild<QWidget *>(Felder::EdKommission))
         kommission->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,7 @@
 #include "app/processobjects.h"
 #include "controls/formsphcylpopup.h"
 #include "controls/sphcyledit.h"
+#include "entry/eingabefelder.h"
 #include "entry/ui/formlyrordereingabe1.h"
 #include "support/eingabefixture.h"
 #include "support/modaldialog.h"
@@ -49,11 +50,16 @@ protected:
     }
 
     template <typename T = QWidget>
+    T *W(const QString &aName) const
+    {
+        T *widget = fDialog->findChild<T *>(aName);
+        EXPECT_NE(widget, nullptr) << qPrintable(aName);
+        return widget;
+    }
+    template <typename T = QWidget>
     T *W(const char *aName) const
     {
-        T *widget = fDialog->findChild<T *>(QLatin1String(aName));
-        EXPECT_NE(widget, nullptr) << aName;
-        return widget;
+        return W<T>(QLatin1String(aName));
     }
 
     // The edit a person types into: a dioptre control's number edit, a drop-down's edit.
@@ -116,7 +122,7 @@ TEST_F(EntryDialogTest, TypingASphereChangesThePriceAndTheMarks)
     for (const auto &f : faelle) {
         Tippen("EdSphR", QString::fromUtf8(f.getippt));
         EXPECT_EQ(Edit("EdSphR")->text(), QString::fromUtf8(f.gezeigt)) << f.getippt;
-        EXPECT_EQ(fEingabe->Text(QStringLiteral("EdSphR")), QString::fromUtf8(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(fEingabe->Text(Felder::EdSphR), QString::fromUtf8(f.gezeigt)) << f.getippt;
         EXPECT_EQ(Beschriftung("PreisR"), QString::fromUtf8(f.preis)) << f.getippt;
         EXPECT_EQ(Rot("EdSphR"), f.sphaereRot) << f.getippt << Zustand(*fEingabe);
         EXPECT_EQ(Rot("CbDMR"), f.durchmesserRot) << f.getippt;
@@ -146,15 +152,15 @@ TEST_F(EntryDialogTest, F4OpensThePopupWhoseValueReachesTheForm)
     QTest::keyClick(sphaere, Qt::Key_F4);
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(sphaere->text(), QStringLiteral("-4.00"));
-    EXPECT_EQ(fEingabe->Text(QStringLiteral("EdSphR")), QStringLiteral("-4.00"));
-    EXPECT_EQ(fEingabe->Fokus(), QStringLiteral("EdSphR"));
+    EXPECT_EQ(fEingabe->Text(Felder::EdSphR), QStringLiteral("-4.00"));
+    EXPECT_EQ(fEingabe->Fokus(), Felder::EdSphR);
 }
 
 TEST_F(EntryDialogTest, ChoosingALensFillsTheLists)
 {
     auto a = NeuerAuftrag();
     Oeffnen(*a);
-    auto *glas = W<QComboBox>("CbGlas");
+    auto *glas = W<QComboBox>(Felder::CbGlas);
     ASSERT_EQ(glas->itemText(1), QStringLiteral("Einstärken 1.5"));
     glas->setFocus(Qt::TabFocusReason);
     QTest::keyClick(glas, Qt::Key_Down);
@@ -201,11 +207,13 @@ TEST_F(EntryDialogTest, TheTabKeyFollowsTheReadingOrder)
 {
     auto a = Einstaerkenauftrag();
     Oeffnen(*a);
-    const QStringList lesefolge{"EdKommission", "ChkRGlasVorhanden", "EdSphR", "EdCylR", "EdAchseR", "EdAddR",
-                                "EdPrismaR", "EdBasisR", "EdPdR", "EdHoeheR", "ChkLGlasVorhanden", "EdSphL",
-                                "EdCylL", "EdAchseL", "EdAddL", "EdPrismaL", "EdBasisL", "EdPdL", "EdHoeheL",
-                                "CbTyp", "CbGlas", "EdGlasEDV", "CbDMR", "CbDML", "CbFarbe", "EdFarbeEDV",
-                                "CbVerg", "EdVergEDV", "CbOption1Name", "EdOption1Edv"};
+    const QStringList lesefolge{Felder::EdKommission, Felder::ChkRGlasVorhanden, Felder::EdSphR, Felder::EdCylR,
+                                Felder::EdAchseR, Felder::EdAddR, Felder::EdPrismaR, Felder::EdBasisR, Felder::EdPdR,
+                                Felder::EdHoeheR, Felder::ChkLGlasVorhanden, Felder::EdSphL, Felder::EdCylL,
+                                Felder::EdAchseL, Felder::EdAddL, Felder::EdPrismaL, Felder::EdBasisL, Felder::EdPdL,
+                                Felder::EdHoeheL, Felder::CbTyp, Felder::CbGlas, Felder::EdGlasEDV, Felder::CbDMR,
+                                Felder::CbDML, Felder::CbFarbe, Felder::EdFarbeEDV, Felder::CbVerg, Felder::EdVergEDV,
+                                Felder::CbOption1Name, Felder::EdOption1Edv};
     Edit("EdKommission")->setFocus(Qt::TabFocusReason);
     QStringList besucht{fEingabe->Fokus()};
     while (besucht.size() < lesefolge.size()) {
@@ -214,7 +222,7 @@ TEST_F(EntryDialogTest, TheTabKeyFollowsTheReadingOrder)
     }
     EXPECT_EQ(besucht, lesefolge);
     // Passing through the boxes chose nothing anew.
-    EXPECT_EQ(fEingabe->Text(QStringLiteral("EdGlasEDV")), QStringLiteral("EK15"));
+    EXPECT_EQ(fEingabe->Text(Felder::EdGlasEDV), QStringLiteral("EK15"));
 }
 
 namespace {
@@ -247,10 +255,10 @@ TEST_F(EntryDialogTest, FieldsStayWhereTheyAreWhenOthersShowOrHide)
             }
     };
 
-    auto *glas = W<QComboBox>("CbGlas");
+    auto *glas = W<QComboBox>(Felder::CbGlas);
     glas->setFocus(Qt::TabFocusReason);
     QTest::keyClick(glas, Qt::Key_Down);
-    ASSERT_EQ(fEingabe->Text(QStringLiteral("EdGlasEDV")), QStringLiteral("EK15"));
+    ASSERT_EQ(fEingabe->Text(Felder::EdGlasEDV), QStringLiteral("EK15"));
     EXPECT_FALSE(W("EdOption1Wert")->isVisible());
     vergleichen("lens chosen", "CbDMR");
 
@@ -292,7 +300,7 @@ TEST_F(EntryDialogTest, TheReasonLineFollowsTheFocusedOrFirstMarkedField)
 
     const QString achse = QStringLiteral("Die Achse muss eine ganze Zahl von 0 bis 180 sein");
     Tippen("EdAchseR", QStringLiteral("400"));
-    EXPECT_EQ(fEingabe->Fokus(), QStringLiteral("EdAddR"));
+    EXPECT_EQ(fEingabe->Fokus(), Felder::EdAddR);
     EXPECT_EQ(zeile->text(), achse);
     EXPECT_TRUE(zeile->isVisible());
     // Its room was kept: nothing else moved.
@@ -302,7 +310,7 @@ TEST_F(EntryDialogTest, TheReasonLineFollowsTheFocusedOrFirstMarkedField)
 
     // The first marked field in reading order, unless the focused one is marked.
     Tippen("EdSphR", QStringLiteral("-60"));
-    const QString sphaere = fEingabe->Feld(QStringLiteral("EdSphR")).Grund;
+    const QString sphaere = fEingabe->Feld(Felder::EdSphR).Grund;
     ASSERT_TRUE(sphaere.startsWith(QStringLiteral("Sphäre"))) << sphaere.toStdString();
     EXPECT_EQ(zeile->text(), sphaere);
     Edit("EdAchseR")->setFocus(Qt::TabFocusReason);
@@ -345,4 +353,28 @@ TEST_F(EntryDialogTest, EscapeAsksBeforeChangesAreDiscarded)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(fMeldungen.Asked(), QList<TFrage>({frage, frage, frage}));
+}
+
+TEST_F(EntryDialogTest, EveryFieldOfTheFormHasItsWidgetAndEveryWidgetItsField)
+{
+    auto a = NeuerAuftrag();
+    TFormLYROrderEingabe1 &dialog = Oeffnen(*a);
+    const QStringList felder = fEingabe->FeldNamen();
+    for (const QString &name : felder)
+        EXPECT_EQ(dialog.findChildren<QWidget *>(name).size(), 1) << qPrintable(name);
+    // The dialog's own widgets besides the fields: its pages, the reason line, the shape's
+    // view and the buttons that act on the dialog rather than the order.
+    const QStringList eigene{"PageControl1", "TsAuftrag",      "TsBemerkung",       "tsTracerInput", "LabBegruendung",
+                             "BtnCancel",    "PanelFormdaten", "PaintBoxFormdaten", "ChkNochNichtBestellen"};
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || eigene.contains(name))
+            continue;
+        // A control's own parts carry names of their own, and so do the toolkit's.
+        bool teil = false;
+        for (QWidget *oben = widget->parentWidget(); oben && oben != &dialog; oben = oben->parentWidget())
+            teil = teil || oben->objectName().startsWith(QLatin1String("qt_"))
+                   || (felder.contains(oben->objectName()) && fEingabe->Feld(oben->objectName()).Art != TFeldArt::Tafel);
+        EXPECT_TRUE(teil || felder.contains(name)) << qPrintable(name) << " (" << widget->metaObject()->className() << ")";
+    }
 }
