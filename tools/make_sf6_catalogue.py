@@ -6,6 +6,8 @@
               product groups, order options, information texts, code substitutions.
 --size large  the benchmark package: 1,000 lenses, 30,000 power ranges,
               300,000 lens prices, 600 coatings with prices, 5,000 combination rules.
+--scale N     with --size large: N times as many lenses, coatings and rules (the
+              memory benchmark's growth check); 1 gives the benchmark package itself.
 
 The output is the same for the same size: fixed random seed, fixed member times.
 Standard library only.
@@ -506,7 +508,7 @@ def demo_package():
 
 # The benchmark package.
 
-def large_package():
+def large_package(scale=1):
     rng = random.Random(20240102)
     p = Package()
     head(p, "Benchmark-Katalog")
@@ -515,8 +517,8 @@ def large_package():
     cyl_groups = [1, 2, 3, 4, 6]
     kinds = [EINSTAERKEN, BIFO, TRIFO, GLEITSICHT, OFFICE]
     mats = [SILIKAT, KUNSTSTOFF, POLYCARBONAT, TRIVEX]
-    lenses = ["L%04d" % i for i in range(1, 1001)]
-    coatings = ["C%04d" % i for i in range(1, 601)]
+    lenses = ["L%04d" % i for i in range(1, 1000 * scale + 1)]
+    coatings = ["C%04d" % i for i in range(1, 600 * scale + 1)]
     for n, code in enumerate(lenses):
         kind = kinds[n % 5]
         material = mats[(n // 5) % 4]
@@ -544,7 +546,7 @@ def large_package():
         p.add("Productgroup.Dat", Line().num(1, 0, 1).put(2, code).put(8, ("Basis", "Komfort", "Premium")[n % 3]))
     for n, code in enumerate(coatings):
         flags = {"et": (0, 2, 5, 8)[n % 4], "farbe": 2 if n % 20 == 0 else 0}
-        p.add("Options.Dat", option(code, "Beschichtung %d" % (n + 1), n + 1, group="Gruppe %d" % (n % 12), **flags))
+        p.add("Options.Dat", option(code, "Beschichtung %d" % (n + 1), n % 999 + 1, group="Gruppe %d" % (n % 12), **flags))
         p.add("OptionsPrice.Dat", option_price(code, five_prices(rng.randrange(5, 80))))
         p.add("OptionsPrice.Dat", option_price(code, five_prices(rng.randrange(5, 80)), sph_tor=2, ein_mehr=2,
                                                mats=materials(KUNSTSTOFF, TRIVEX)))
@@ -556,7 +558,7 @@ def large_package():
     for code in ("Z1", "Z2", "Z3", "P1", "P2", "P3", "P4", "P5", "P6"):
         p.add("Options.Dat", option(code, "Aufpreis " + code, 0))
         p.add("OptionsPrice.Dat", option_price(code, five_prices(10)))
-    for n in range(5000):
+    for n in range(5000 * scale):
         lens = lenses[rng.randrange(len(lenses))] if n % 10 else lenses[rng.randrange(len(lenses))][:3] + "***"
         kind = (NICHT_LIEFERBAR, LIEFERBAR, NUR_LIEFERBAR)[n % 3]
         slots = [coatings[rng.randrange(len(coatings))], "******", "******"]
@@ -569,9 +571,12 @@ def large_package():
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--size", choices=("demo", "large"), required=True)
+    parser.add_argument("--scale", type=int, default=1, help="with --size large: times the benchmark package")
     parser.add_argument("--output", required=True, help="the package file to write")
     args = parser.parse_args(argv)
-    package = demo_package() if args.size == "demo" else large_package()
+    if args.scale < 1 or args.scale > 9 or (args.scale != 1 and args.size != "large"):
+        parser.error("--scale takes 1 to 9 and only with --size large")
+    package = demo_package() if args.size == "demo" else large_package(args.scale)
     package.write(args.output)
     return 0
 

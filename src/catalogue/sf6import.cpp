@@ -277,10 +277,12 @@ void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QLi
 {
     aGlas.Preisgruppen().SetSph(r.SphGruppe, true);
     aGlas.Preisgruppen().SetCyl(r.CylGruppe, true);
+    std::array<std::pair<qint32, double>, 5> preise;
+    std::size_t anzahl = 0;
     for (qint32 id : aPreisIds)
-        if (Tgpl6DataGlasPreis *preis = aGlas.GlasPreisListe().GetGlaspreis(r.SphGruppe, r.CylGruppe, true,
-                                                                            r.LieferbereichIndex, id, r.dm, &aPruefung))
-            preis->SetPreis(r.Preis[id]);
+        preise[anzahl++] = {id, r.Preis[id]};
+    aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm,
+                                         std::span(preise.data(), anzahl), aPruefung);
 }
 
 void ImportBeschichtung(Tgpl6DataBeschichtungsliste &aListe, const TSf6DataOptions &r)
@@ -513,7 +515,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
             ++ende;
         TSf6DataLensPrice r = TSf6DataLensPrice::FromLine(preisZeilen[i], versionNumber, priceDivisor);
         if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode)) {
-            glas->GlasPreisListe().Reserve(glas->GlasPreisListe().Count() + (ende - i) * preisIds.size());
+            glas->GlasPreisListe().ReserveZeilen(ende - i);
             for (qsizetype k = i; k < ende; ++k) {
                 if (k > i)
                     r.ReadAllButCode(preisZeilen[k], versionNumber, priceDivisor);
