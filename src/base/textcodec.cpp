@@ -53,7 +53,7 @@ QByteArray EncodeAnsi(const QString &text)
     return out;
 }
 
-QString DecodeAnsi(const QByteArray &bytes)
+QString DecodeAnsi(QByteArrayView bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar *d = out.data();
