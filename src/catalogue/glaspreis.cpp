@@ -22,10 +22,12 @@ namespace {
 // hundredths do; none for anything else, which is kept beside the table.
 std::optional<qint32> Cents(double aPreis)
 {
-    const double cents = std::round(aPreis * 100.0);
-    if (!(std::abs(cents) < 2.0e9))
+    const double hundertfach = aPreis * 100.0;
+    if (!(std::abs(hundertfach) < 2.0e9))
         return std::nullopt;
-    const auto wert = qint32(cents);
+    // Rounded half away from zero; which way a half goes does not matter, as only a
+    // value that gives the price back exactly is taken.
+    const auto wert = qint32(hundertfach + (hundertfach < 0 ? -0.5 : 0.5));
     const double zurueck = double(wert) / 100.0;
     if (zurueck != aPreis || std::signbit(zurueck) != std::signbit(aPreis))
         return std::nullopt;
@@ -151,6 +153,12 @@ void Tgpl6DataGlasPreisListe::ReserveZeilen(qsizetype aWeitere)
     const std::size_t zeilen = std::max(noetig, 2 * fSchluessel.capacity());
     fSchluessel.reserve(zeilen);
     fWerte.reserve(zeilen * std::max<std::size_t>(fSpalten.size(), 1));
+}
+
+void Tgpl6DataGlasPreisListe::ShrinkToFit()
+{
+    fSchluessel.shrink_to_fit();
+    fWerte.shrink_to_fit();
 }
 
 std::size_t Tgpl6DataGlasPreisListe::Speicherbedarf() const
@@ -334,10 +342,14 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
                                             std::span<const std::pair<qint32, double>> aPreise,
                                             const TGlaspreisAnlagepruefung &aPruefung)
 {
+    // The conditions of Erlaubt, the groups tested once for the line.
+    if (!fPreisgruppen || !Rootgpl6Dataobject() || !fPreisgruppen->GetSph(aSphGruppe)
+        || !fPreisgruppen->GetCyl(aCylGruppe))
+        return;
     std::optional<quint64> schluessel;
     std::optional<std::size_t> zeile;
     for (const auto &[id, preis] : aPreise) {
-        if (!Erlaubt(aSphGruppe, aCylGruppe, aLieferbereich, id, &aPruefung))
+        if (!aPruefung.Erlaubt(aLieferbereich, id))
             continue;
         if (!schluessel && !(schluessel = ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser, true)))
             return;
@@ -352,7 +364,15 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
                 zeile = ZeileAnlegen(*schluessel);
             }
         }
-        SetInhalt(TOrt{*zeile, spalte}, {preis, pqtLokalerPreis});
+        qint32 &wert = Wert(*zeile, spalte);
+        const std::optional<qint32> cents = Cents(preis);
+        if (cents && wert != kSonderwert) {
+            // The common case, without the bookkeeping of SetInhalt.
+            fAnzahl += wert == kLeer ? 1 : 0;
+            wert = *cents;
+        } else {
+            SetInhalt(TOrt{*zeile, spalte}, {preis, pqtLokalerPreis});
+        }
     }
 }
 

@@ -117,6 +117,8 @@ public:
     bool Remove(Tgpl6DataGlasPreis *aObject);
     // Room for that many more rows (price lines), for a caller that is about to add them.
     void ReserveZeilen(qsizetype aWeitere);
+    // Gives back the room no row uses, once a caller has added its rows.
+    void ShrinkToFit();
 
     // The last cell with these keys. With aCreate a missing cell is created when the lens
     // has both groups, the delivery range name and the price column exist (the last two

@@ -530,6 +530,8 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     }
     // By far the largest member; its text is no longer needed.
     m.LensPrice.Clear();
+    for (Tgpl6DataGlas *glas : glasliste)
+        glas->GlasPreisListe().ShrinkToFit();
 
     Tgpl6DataBeschichtungsliste &beschichtungen = aRoot.Beschichtungsliste();
     for (const TSf6Line line : m.Options) {
