@@ -34,7 +34,7 @@ struct TLauf
 
 double Mega(double aBytes)
 {
-    return aBytes / (1024.0 * 1024.0);
+    return aBytes / 1.0e6;
 }
 
 std::size_t HeapInUse()
@@ -113,7 +113,7 @@ TLauf Starte(const char *aWas, const char *aPackage)
     TLauf lauf;
     lauf.cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
                  + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-    lauf.peakMB = double(usage.ru_maxrss) / 1024.0;
+    lauf.peakMB = double(usage.ru_maxrss) * 1024.0 / 1.0e6;
     lauf.wertMB = std::atof(ausgabe.c_str());
     return lauf;
 }

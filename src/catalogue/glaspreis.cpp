@@ -204,8 +204,11 @@ std::optional<std::size_t> Tgpl6DataGlasPreisListe::Spalte(qint32 aId) const
     return std::size_t(it - fSpalten.cbegin());
 }
 
-std::size_t Tgpl6DataGlasPreisListe::SpalteAnlegen(qint32 aId)
+std::size_t Tgpl6DataGlasPreisListe::SpalteAnlegen(qint32 aId, std::size_t aVermutet)
 {
+    // The import names the columns in the same order on every line.
+    if (aVermutet < fSpalten.size() && fSpalten[aVermutet] == aId)
+        return aVermutet;
     if (const std::optional<std::size_t> spalte = Spalte(aId))
         return *spalte;
     // A new column widens every row; a package's columns all come with its first line.
@@ -348,12 +351,13 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
         return;
     std::optional<quint64> schluessel;
     std::optional<std::size_t> zeile;
+    std::size_t spalte = 0;
     for (const auto &[id, preis] : aPreise) {
         if (!aPruefung.Erlaubt(aLieferbereich, id))
             continue;
         if (!schluessel && !(schluessel = ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser, true)))
             return;
-        const std::size_t spalte = SpalteAnlegen(id);
+        spalte = SpalteAnlegen(id, spalte);
         if (!zeile) {
             // Lines in key order append; others are put in their place.
             if (fSchluessel.empty() || fSchluessel.back() < *schluessel) {
@@ -373,6 +377,7 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
         } else {
             SetInhalt(TOrt{*zeile, spalte}, {preis, pqtLokalerPreis});
         }
+        ++spalte;
     }
 }
 

@@ -194,7 +194,8 @@ private:
     std::optional<quint64> ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
                                             const Tgpl6Durchmesser &aDurchmesser) const;
     std::optional<std::size_t> Spalte(qint32 aId) const;
-    std::size_t SpalteAnlegen(qint32 aId);
+    // The column of that id, made when missing; aVermutet is tried first.
+    std::size_t SpalteAnlegen(qint32 aId, std::size_t aVermutet = 0);
     std::optional<std::size_t> Zeile(quint64 aSchluessel) const;
     std::size_t ZeileAnlegen(quint64 aSchluessel);
     qint32 &Wert(std::size_t aZeile, std::size_t aSpalte) { return fWerte[aZeile * fSpalten.size() + aSpalte]; }
