@@ -342,7 +342,7 @@ Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreis(qint32 aSphGruppe, qin
 
 void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
                                             const Tgpl6Durchmesser &aDurchmesser,
-                                            std::span<const std::pair<qint32, double>> aPreise,
+                                            std::span<const TGlaspreisangabe> aPreise,
                                             const TGlaspreisAnlagepruefung &aPruefung)
 {
     // The conditions of Erlaubt, the groups tested once for the line.
@@ -352,7 +352,7 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
     std::optional<quint64> schluessel;
     std::optional<std::size_t> zeile;
     std::size_t spalte = 0;
-    for (const auto &[id, preis] : aPreise) {
+    for (const auto &[id, preis, angegebeneCents] : aPreise) {
         if (!aPruefung.Erlaubt(aLieferbereich, id))
             continue;
         if (!schluessel && !(schluessel = ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser, true)))
@@ -369,7 +369,7 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
             }
         }
         qint32 &wert = Wert(*zeile, spalte);
-        const std::optional<qint32> cents = Cents(preis);
+        const std::optional<qint32> cents = angegebeneCents ? angegebeneCents : Cents(preis);
         if (cents && wert != kSonderwert) {
             // The common case, without the bookkeeping of SetInhalt.
             fAnzahl += wert == kLeer ? 1 : 0;

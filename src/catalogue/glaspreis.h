@@ -91,6 +91,15 @@ private:
     std::vector<qint32> fPreisIds;
 };
 
+// One price of a price line for SetPreiszeile: its column, the price, and the price
+// in cents when the caller read it as such.
+struct TGlaspreisangabe
+{
+    qint32 id = 0;
+    double preis = 0;
+    std::optional<qint32> cents;
+};
+
 // The prices of one lens: one row per price line (its groups, diameter and delivery
 // range packed into one sorted 64-bit key) and one 32-bit value per price column, in
 // cents, since a package holds a million and more cells. Cells whose value cents cannot
@@ -127,9 +136,9 @@ public:
                                      qint32 aId, const Tgpl6Durchmesser &aDurchmesser,
                                      const TGlaspreisAnlagepruefung *aPruefung = nullptr);
     // The prices of one price line as GetGlaspreis with aCreate and SetPreis would store
-    // them, without a cell object: for the import. aPreise pairs a price column with its price.
+    // them, without a cell object: for the import.
     void SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, const Tgpl6Durchmesser &aDurchmesser,
-                       std::span<const std::pair<qint32, double>> aPreise, const TGlaspreisAnlagepruefung &aPruefung);
+                       std::span<const TGlaspreisangabe> aPreise, const TGlaspreisAnlagepruefung &aPruefung);
     // The value of the cell; a smaller diameter of the lens is priced as its main diameter.
     double GetGlaspreisValue(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich, qint32 aId,
                              const Tgpl6Durchmesser &aDurchmesser);

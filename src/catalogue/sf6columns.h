@@ -42,6 +42,9 @@ public:
         qint64 value = 0;
         return DigitsOnly(s, value) ? value : IntegerOf(s);
     }
+    // True with the number when the column holds digits and nothing else (as almost
+    // every numeric column of a package does).
+    bool Digits(int aFrom, int aTo, qint64 &aValue) const { return DigitsOnly(Slice(aFrom, aTo), aValue); }
     // Set when the integer reading is above 0.
     bool Flag(int aFrom, int aTo) const { return Integer(aFrom, aTo) > 0; }
     // The number in units of 1/aDivisor; a text that carries its own decimal point

@@ -277,10 +277,10 @@ void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QLi
 {
     aGlas.Preisgruppen().SetSph(r.SphGruppe, true);
     aGlas.Preisgruppen().SetCyl(r.CylGruppe, true);
-    std::array<std::pair<qint32, double>, 5> preise;
+    std::array<TGlaspreisangabe, 5> preise;
     std::size_t anzahl = 0;
     for (qint32 id : aPreisIds)
-        preise[anzahl++] = {id, r.Preis[id]};
+        preise[anzahl++] = {id, r.Preis[id], r.Cent[id]};
     aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm,
                                          std::span(preise.data(), anzahl), aPruefung);
 }

@@ -294,7 +294,15 @@ static void ReadLensPrice(TSf6DataLensPrice &r, const Columns &c, qint64 aVersio
     r.LieferbereichIndex = int(c.Integer(16 + shift, 18 + shift));
     for (int i = 1; i <= 5; ++i) {
         const int from = 19 + shift + (i - 1) * 7;
-        r.Preis[i] = c.Decimal(from, from + 6, aPriceDivisor);
+        qint64 digits = 0;
+        if (c.Digits(from, from + 6, digits)) {
+            // As Decimal reads digits.
+            r.Preis[i] = double(digits) / aPriceDivisor;
+            r.Cent[i] = aPriceDivisor == 100.0 ? std::optional(qint32(digits)) : std::nullopt;
+        } else {
+            r.Preis[i] = c.Decimal(from, from + 6, aPriceDivisor);
+            r.Cent[i] = std::nullopt;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class TSf6Line;
 
@@ -249,6 +250,9 @@ struct TSf6DataLensPrice
     int CylGruppe = 0;
     int LieferbereichIndex = 0;
     TSf6Fields5<double> Preis; // Preis[i] belongs to the head's price field i
+    // Preis[i] in cents where its column holds plain digits at two decimals, as a
+    // package writes them: stored without a conversion of the double.
+    TSf6Fields5<std::optional<qint32>> Cent;
 
     // Versions above this number write the five-column diameter.
     static constexpr qint64 kLastFourColumnDiameterVersion = 6008999;
