@@ -122,6 +122,8 @@ public:
     void ClearData(bool InitData);
     // The number of cells.
     qsizetype Count() const { return fAnzahl; }
+    // The number of rows (price lines).
+    qsizetype Zeilen() const { return qsizetype(fSchluessel.size()); }
     // Removes and frees a cell of this list; false when it is not one.
     bool Remove(Tgpl6DataGlasPreis *aObject);
     // Room for that many more rows (price lines), for a caller that is about to add them.

@@ -515,13 +515,20 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     QByteArrayView code;
     bool ersteZeile = true;
     Tgpl6DataGlas *preisGlas = nullptr;
+    qsizetype vorigeZeilen = 0;
     for (const TSf6Line line : m.LensPrice) {
         const QByteArrayView praefix = line.Prefix(6);
         if (ersteZeile || praefix != code) {
             ersteZeile = false;
             code = praefix;
             preiszeile = TSf6DataLensPrice::FromLine(line, versionNumber, priceDivisor);
+            if (preisGlas)
+                vorigeZeilen = preisGlas->GlasPreisListe().Zeilen();
             preisGlas = glasByEdv(preiszeile.EDVCode);
+            // Lenses of a package have tables of much the same size: room as for the
+            // previous one saves regrowing, and the slack goes after the import.
+            if (preisGlas && preisGlas->GlasPreisListe().Zeilen() == 0)
+                preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen);
         } else if (preisGlas) {
             preiszeile.ReadAllButCode(line, versionNumber, priceDivisor);
         }
