@@ -161,12 +161,6 @@ void Tgpl6DataGlasPreisListe::ShrinkToFit()
     fWerte.shrink_to_fit();
 }
 
-std::size_t Tgpl6DataGlasPreisListe::Speicherbedarf() const
-{
-    return fDurchmesser.capacity() * sizeof(Tgpl6Durchmesser) + fSpalten.capacity() * sizeof(qint32)
-           + fSchluessel.capacity() * sizeof(quint64) + fWerte.capacity() * sizeof(qint32);
-}
-
 std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe,
                                                                  qint32 aLieferbereich,
                                                                  const Tgpl6Durchmesser &aDurchmesser) const

@@ -159,8 +159,6 @@ public:
     void ClearFixPreise(qint32 aId);
     // Deletes the cells of that column.
     void DeletePreisBezeichnung(qint32 aId);
-    // Bytes held beyond the object itself, for the memory figures.
-    std::size_t Speicherbedarf() const;
 
     // Range-for over the cells, row by row; each cell's object is made as it is reached.
     class const_iterator
