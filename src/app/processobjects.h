@@ -6,6 +6,7 @@
 #include "app/lyrorderinig.h"
 #include "app/lyrorderinil.h"
 #include "app/lyrorderinipreset.h"
+#include "base/processhook.h"
 
 #include <functional>
 #include <memory>
@@ -15,11 +16,7 @@ class TProcessObjects
 public:
     // Higher layers (the catalogue) hook their own process-wide object in
     // before the settings objects; it is released first, as at shutdown.
-    struct Hook
-    {
-        std::function<void()> create;
-        std::function<void()> release;
-    };
+    using Hook = TProcessHook;
 
     explicit TProcessObjects(Hook catalogue = {});
     ~TProcessObjects();

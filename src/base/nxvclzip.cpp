@@ -13,18 +13,24 @@ void TNXVCLZip::SetZipName(const QString &aZipName)
 
 void TNXVCLZip::ExtractTextfileToStrings(const QString &Filename, QStringList &aStrings)
 {
-    const QString mask = NormalizedZipName(Filename);
+    const QList<QByteArray> members = ExtractFiles(Filename, QStringLiteral("TNXVCLZip.ExtractTextfileToStrings"));
+    if (members.isEmpty())
+        return;
     QStringList lines;
-    bool found = false;
-    for (int i = 0; i < fEngine.Count(); ++i) {
-        if (fEngine.IsDirectory(i) || !MatchesWildcard(mask, NormalizedZipName(fEngine.Name(i))))
-            continue;
-        // Each member is decoded on its own, so each may carry its own byte-order mark.
-        lines += DecodeLines(fEngine.ReadAll(i, QStringLiteral("TNXVCLZip.ExtractTextfileToStrings")));
-        found = true;
-    }
-    if (found)
-        aStrings = lines;
+    // Each member is decoded on its own, so each may carry its own byte-order mark.
+    for (const QByteArray &member : members)
+        lines += DecodeLines(member);
+    aStrings = lines;
+}
+
+QList<QByteArray> TNXVCLZip::ExtractFiles(const QString &Filename, const QString &aContext)
+{
+    const QString mask = NormalizedZipName(Filename);
+    QList<QByteArray> members;
+    for (int i = 0; i < fEngine.Count(); ++i)
+        if (!fEngine.IsDirectory(i) && MatchesWildcard(mask, NormalizedZipName(fEngine.Name(i))))
+            members.append(fEngine.ReadAll(i, aContext));
+    return members;
 }
 
 bool TNXVCLZip::FileExists(const QString &aFilename) const

@@ -3,6 +3,8 @@
 
 #include "base/nxzipengine.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,8 @@ public:
     // Replaces aStrings by the lines of the members whose full stored name matches
     // Filename ("*", "?", any letter case); leaves aStrings alone when none matches.
     void ExtractTextfileToStrings(const QString &Filename, QStringList &aStrings);
+    // The inflated bytes of those members, in archive order; errors raise under aContext.
+    QList<QByteArray> ExtractFiles(const QString &Filename, const QString &aContext);
     // True when a member's bare file name equals aFilename in any letter case.
     bool FileExists(const QString &aFilename) const;
 

@@ -150,6 +150,13 @@ void TnxZipEngine::ReadMember(int index, const QString &context, Sink sink) cons
 QByteArray TnxZipEngine::ReadAll(int index, const QString &context) const
 {
     QByteArray data;
+    // The declared size saves regrowing a large member; the limit still holds, as the
+    // reading checks what really comes.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(fZip, zip_uint64_t(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
+        && st.size <= zip_uint64_t(fMaxMemberMB) * 1024 * 1024)
+        data.reserve(qsizetype(st.size));
     ReadMember(index, context, [&](const char *p, qint64 n) { data.append(p, n); });
     return data;
 }

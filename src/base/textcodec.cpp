@@ -34,7 +34,7 @@ int ansiByte(char16_t u)
 }
 
 // Whether a byte of 0x80..0x9F is in the text; eight bytes at a time, as most texts have none.
-bool HasWindowsOnlyByte(const QByteArray &bytes)
+bool HasWindowsOnlyByte(QByteArrayView bytes)
 {
     constexpr quint64 kHighBits = 0xE0E0E0E0E0E0E0E0ull, kHighPattern = 0x8080808080808080ull;
     constexpr quint64 kOnes = 0x0101010101010101ull, kTops = 0x8080808080808080ull;
@@ -76,7 +76,7 @@ QByteArray EncodeAnsi(const QString &text)
     return out;
 }
 
-QString DecodeAnsi(const QByteArray &bytes)
+QString DecodeAnsi(QByteArrayView bytes)
 {
     // Windows-1252 is Latin-1 but for 0x80..0x9F: the bulk goes through Qt's vectorised
     // Latin-1 conversion, and only a text with such bytes is gone through once more.

@@ -10,7 +10,7 @@
 QByteArray EncodeAnsi(const QString &text);
 // Windows-1252 bytes to text; the five unassigned bytes map to the C1 controls
 // of the same value, so every byte survives a round trip.
-QString DecodeAnsi(const QByteArray &bytes);
+QString DecodeAnsi(QByteArrayView bytes);
 // True when every character of text has a Windows-1252 byte.
 bool IsAnsiRepresentable(QChar c);
 

@@ -81,15 +81,6 @@ void Tgpl6DataBeschichtungspreisListe::Delete(qsizetype aIndex)
     RebuildIndex();
 }
 
-bool Tgpl6DataBeschichtungspreisListe::Remove(Tgpl6DataBeschichtungspreis *aObject)
-{
-    const qsizetype pos = FastIndexOf(aObject);
-    if (pos < 0)
-        return false;
-    Delete(pos);
-    return true;
-}
-
 QString Tgpl6DataBeschichtungspreisListe::SonderKey(const QString &aGlasEdv, qint32 aId)
 {
     return EdvUpper(aGlasEdv) + QLatin1Char('\t') + QString::number(aId);

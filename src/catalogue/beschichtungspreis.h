@@ -68,8 +68,7 @@ public:
 
     void ClearData(bool InitData) override;
     // Frees the cell at a position and keeps the indexes right.
-    void Delete(qsizetype aIndex);
-    bool Remove(Tgpl6DataBeschichtungspreis *aObject);
+    void Delete(qsizetype aIndex) override;
 
     // The last cell with these keys; with aCreate a missing cell is created when the
     // coating and the price column exist. A column of 0, or no material and no special

@@ -73,8 +73,9 @@ public:
     void Append(TCustomgpl6Object *aObject) { fItems.push_back(aObject); }
     // Room for that many items, for a caller about to append many.
     void Reserve(qsizetype aCount) { fItems.reserve(std::size_t(aCount)); }
-    // Frees the item at a position.
-    void Delete(qsizetype aIndex);
+    // Frees the item at a position; lists that keep more about their items (indexes,
+    // prices of a column) extend it, and Remove goes through it.
+    virtual void Delete(qsizetype aIndex);
     // Removes and frees an entity held by the list; false when it is not there.
     bool Remove(TCustomgpl6Object *aObject);
     // Reorders the items (the list keeps owning them).

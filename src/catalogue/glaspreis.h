@@ -1,13 +1,16 @@
 #pragma once
-// A lens price cell and a lens's price list.
+// A lens's price table, kept as compact arrays, and the cell objects its callers work with.
 
 #include "catalogue/customgpl6object.h"
 #include "catalogue/durchmesser.h"
 #include "catalogue/gpl6enums.h"
-#include "catalogue/packedindex.h"
 
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 class Tgpl6DataFormelLokalGlas;
@@ -15,17 +18,13 @@ class Tgpl6DataGlas;
 class Tgpl6DataGlasPreisListe;
 class Tgpl6DataPreisgruppen;
 
-// Keyed by sphere group, cylinder group, diameter, delivery range and price column;
-// the keys are fixed when the list creates the cell.
+// One cell of a price table, keyed by sphere group, cylinder group, diameter, delivery
+// range and price column. The table holds the price; this object is made when a caller
+// asks for the cell and lives as long as the cell, so one cell is always one object.
 class Tgpl6DataGlasPreis final : public TCustomgpl6Object
 {
 public:
-    Tgpl6DataGlasPreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
     ~Tgpl6DataGlasPreis() override;
-    // From a pool: a package creates a million and more of them.
-    static void *operator new(std::size_t aSize);
-    static void operator delete(void *aPointer, std::size_t aSize);
-    void ClearData(bool InitData) override;
 
     qint32 CylGruppe() const { return fCylGruppe; }
     qint32 SphGruppe() const { return fSphGruppe; }
@@ -33,9 +32,9 @@ public:
     qint32 Lieferbereichsindex() const { return FLieferbereichsindex; }
     const Tgpl6Durchmesser &Durchmesser() const { return FDurchmesser; }
 
-    TGpl6PreisquelleTyp Preisquelle() const { return FPreisquelle; }
-    void SetPreisquelle(TGpl6PreisquelleTyp aValue) { FPreisquelle = aValue; }
-    double Preis() const { return fPreis; }
+    TGpl6PreisquelleTyp Preisquelle() const;
+    void SetPreisquelle(TGpl6PreisquelleTyp aValue);
+    double Preis() const;
     // Stores the price and makes it the price source.
     void SetPreis(double aValue);
     // Status 0 = ok, 1 = no formula, 2 = a formula refers back to itself.
@@ -45,7 +44,7 @@ public:
     // The price, none when the cell holds none (a cell made on demand).
     std::optional<double> PreisWennVorhanden() const;
 
-    // Created on first use: a package holds millions of cells and fills no formula.
+    // Created on first use: no package fills a formula.
     Tgpl6DataFormelLokalGlas &LokaleFormel() const;
     // The lens owning the list that holds this cell, or null.
     Tgpl6DataGlas *ParentGlas() const;
@@ -53,15 +52,17 @@ public:
 
 private:
     friend class Tgpl6DataGlasPreisListe;
+    Tgpl6DataGlasPreis(Tgpl6DataGlasPreisListe &aListe, quint64 aZeile, qint32 aSphGruppe, qint32 aCylGruppe,
+                       qint32 aLieferbereich, qint32 aId, const Tgpl6Durchmesser &aDurchmesser);
+    Tgpl6DataGlasPreisListe &Liste() const;
 
-    double fPreis = 0;
-    qint32 fCylGruppe = 0;
-    qint32 fSphGruppe = 0;
-    qint32 fPreisBezeichnungsID = 0;
-    mutable std::unique_ptr<Tgpl6DataFormelLokalGlas> fLokaleFormel;
-    qint32 FLieferbereichsindex = 0;
+    quint64 fZeile;
+    qint32 fCylGruppe;
+    qint32 fSphGruppe;
+    qint32 fPreisBezeichnungsID;
+    qint32 FLieferbereichsindex;
     Tgpl6Durchmesser FDurchmesser;
-    TGpl6PreisquelleTyp FPreisquelle = pqtGlobaleFormel;
+    mutable std::unique_ptr<Tgpl6DataFormelLokalGlas> fLokaleFormel;
 };
 
 // GetGlaspreis's test that the delivery range name and the price column of a new cell
@@ -90,27 +91,45 @@ private:
     std::vector<qint32> fPreisIds;
 };
 
-// Finds cells through a hash index of their keys, since the import asks for one per
-// price line (hundreds of thousands per package).
-class Tgpl6DataGlasPreisListe : public Tgpl6ObjectList<Tgpl6DataGlasPreis>
+// One price of a price line for SetPreiszeile: its column, the price, and the price
+// in cents when the caller read it as such.
+struct TGlaspreisangabe
+{
+    qint32 id = 0;
+    double preis = 0;
+    std::optional<qint32> cents;
+};
+
+// The prices of one lens: one row per price line (its groups, diameter and delivery
+// range packed into one sorted 64-bit key) and one 32-bit value per price column, in
+// cents, since a package holds a million and more cells. Cells whose value cents cannot
+// hold exactly (a formula source, a cell made on demand) keep it beside the table.
+class Tgpl6DataGlasPreisListe : public TCustomgpl6Node
 {
 public:
-    using Tgpl6ObjectList<Tgpl6DataGlasPreis>::Tgpl6ObjectList;
+    Tgpl6DataGlasPreisListe(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
+    ~Tgpl6DataGlasPreisListe() override;
+    Tgpl6DataGlasPreisListe(const Tgpl6DataGlasPreisListe &) = delete;
+    Tgpl6DataGlasPreisListe &operator=(const Tgpl6DataGlasPreisListe &) = delete;
 
+    TCustomgpl6Node *Parent() const { return fParent; }
+    Tgpl6Dataobject *Rootgpl6Dataobject() const { return fRootgpl6Dataobject; }
     // The owning lens hands over its price groups; without them no cell is created.
     void SetPreisgruppen(const Tgpl6DataPreisgruppen *aPreisgruppen) { fPreisgruppen = aPreisgruppen; }
     const Tgpl6DataPreisgruppen *Preisgruppen() const { return fPreisgruppen; }
 
-    void ClearData(bool InitData) override;
-    // Frees the cell at a position and keeps the index right.
-    void Delete(qsizetype aIndex);
+    // Frees every cell.
+    void ClearData(bool InitData);
+    // The number of cells.
+    qsizetype Count() const { return fAnzahl; }
+    // The number of rows (price lines).
+    qsizetype Zeilen() const { return qsizetype(fSchluessel.size()); }
+    // Removes and frees a cell of this list; false when it is not one.
     bool Remove(Tgpl6DataGlasPreis *aObject);
-    // Room for that many cells, for a caller that is about to create them.
-    void Reserve(qsizetype aAnzahl)
-    {
-        TCustomgpl6ObjectList::Reserve(aAnzahl);
-        fIndex.Reserve(std::size_t(aAnzahl));
-    }
+    // Room for that many more rows (price lines), for a caller that is about to add them.
+    void ReserveZeilen(qsizetype aWeitere);
+    // Gives back the room no row uses, once a caller has added its rows.
+    void ShrinkToFit();
 
     // The last cell with these keys. With aCreate a missing cell is created when the lens
     // has both groups, the delivery range name and the price column exist (the last two
@@ -118,6 +137,10 @@ public:
     Tgpl6DataGlasPreis *GetGlaspreis(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich,
                                      qint32 aId, const Tgpl6Durchmesser &aDurchmesser,
                                      const TGlaspreisAnlagepruefung *aPruefung = nullptr);
+    // The prices of one price line as GetGlaspreis with aCreate and SetPreis would store
+    // them, without a cell object: for the import.
+    void SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, const Tgpl6Durchmesser &aDurchmesser,
+                       std::span<const TGlaspreisangabe> aPreise, const TGlaspreisAnlagepruefung &aPruefung);
     // The value of the cell; a smaller diameter of the lens is priced as its main diameter.
     double GetGlaspreisValue(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich, qint32 aId,
                              const Tgpl6Durchmesser &aDurchmesser);
@@ -137,27 +160,79 @@ public:
     // Deletes the cells of that column.
     void DeletePreisBezeichnung(qint32 aId);
 
-private:
-    // The keys packed into one number, or none when a key is outside what the packing
-    // holds (no package yields such a cell; those are found by walking the list).
-    static std::optional<quint64> PackedKey(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
-                                            const Tgpl6Durchmesser &aDurchmesser)
+    // Range-for over the cells, row by row; each cell's object is made as it is reached.
+    class const_iterator
     {
-        // Each key within its bits; a negative one is not (it is large as unsigned).
-        const quint32 achtBit = quint32(aSphGruppe) | quint32(aCylGruppe) | quint32(aId)
-                                | quint32(aDurchmesser.dm1) | quint32(aDurchmesser.dm2);
-        if (achtBit > 0xFF || quint32(aLieferbereich) > 0xFFFF)
-            return std::nullopt;
-        return quint64(aSphGruppe) | quint64(aCylGruppe) << 8 | quint64(aLieferbereich) << 16 | quint64(aId) << 32
-               | quint64(aDurchmesser.dm1) << 40 | quint64(aDurchmesser.dm2) << 48
-               | quint64(aDurchmesser.elliptisch ? 1 : 0) << 56;
-    }
-    static std::optional<quint64> KeyOf(const Tgpl6DataGlasPreis *aPreis);
-    // A new cell with these keys when the lens and the catalogue allow one, else null.
-    Tgpl6DataGlasPreis *NeueZelle(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
-                                  const Tgpl6Durchmesser &aDurchmesser, const TGlaspreisAnlagepruefung *aPruefung);
-    void RebuildIndex();
+    public:
+        const_iterator(const Tgpl6DataGlasPreisListe *aListe, std::size_t aPosition);
+        Tgpl6DataGlasPreis *operator*() const;
+        const_iterator &operator++();
+        bool operator!=(const const_iterator &o) const { return fPosition != o.fPosition; }
 
+    private:
+        void UeberspringeLeere();
+        const Tgpl6DataGlasPreisListe *fListe;
+        std::size_t fPosition; // row * columns + column
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, fWerte.size()); }
+
+private:
+    friend class Tgpl6DataGlasPreis;
+
+    // A cell's value beside the table.
+    struct TSonderwert
+    {
+        double preis = 0;
+        TGpl6PreisquelleTyp quelle = pqtGlobaleFormel;
+    };
+    // Where a cell stands in the table: its row key and column position.
+    struct TOrt
+    {
+        std::size_t zeile;
+        std::size_t spalte;
+    };
+    using TZellenSchluessel = std::pair<quint64, qint32>; // row key, price column id
+
+    static constexpr qint32 kLeer = std::numeric_limits<qint32>::min();
+    static constexpr qint32 kSonderwert = kLeer + 1;
+
+    // The row key, or none for keys no cell can have.
+    std::optional<quint64> ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
+                                            const Tgpl6Durchmesser &aDurchmesser, bool aNeu);
+    std::optional<quint64> ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
+                                            const Tgpl6Durchmesser &aDurchmesser) const;
+    std::optional<std::size_t> Spalte(qint32 aId) const;
+    // The column of that id, made when missing; aVermutet is tried first.
+    std::size_t SpalteAnlegen(qint32 aId, std::size_t aVermutet = 0);
+    std::optional<std::size_t> Zeile(quint64 aSchluessel) const;
+    std::size_t ZeileAnlegen(quint64 aSchluessel);
+    qint32 &Wert(std::size_t aZeile, std::size_t aSpalte) { return fWerte[aZeile * fSpalten.size() + aSpalte]; }
+    qint32 Wert(std::size_t aZeile, std::size_t aSpalte) const { return fWerte[aZeile * fSpalten.size() + aSpalte]; }
+    // The cell where it exists; with aCreate made under GetGlaspreis's conditions.
+    std::optional<TOrt> Zelle(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich, qint32 aId,
+                              const Tgpl6Durchmesser &aDurchmesser, const TGlaspreisAnlagepruefung *aPruefung);
+    std::optional<TOrt> ZelleByRefra(const Tgpl6Durchmesser &aDurchmesser, qint32 aId, qint32 aLieferbereich,
+                                     double aSph, double aCyl, double aAdd);
+    bool Erlaubt(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
+                 const TGlaspreisAnlagepruefung *aPruefung) const;
+    // The cell's object, made on first use.
+    Tgpl6DataGlasPreis *Objekt(TOrt aOrt) const;
+    // A cell's price and source by the cell's key.
+    TSonderwert Inhalt(quint64 aZeile, qint32 aId) const;
+    void SetInhalt(quint64 aZeile, qint32 aId, TSonderwert aInhalt);
+    void SetInhalt(TOrt aOrt, TSonderwert aInhalt);
+    std::optional<double> PreisWennVorhanden(TOrt aOrt) const;
+
+    Tgpl6Dataobject *fRootgpl6Dataobject;
+    TCustomgpl6Node *fParent;
     const Tgpl6DataPreisgruppen *fPreisgruppen = nullptr;
-    TPackedIndex<Tgpl6DataGlasPreis> fIndex;
+    // A lens uses a few diameters: a row key holds the position in this list.
+    std::vector<Tgpl6Durchmesser> fDurchmesser;
+    std::vector<qint32> fSpalten;     // price column ids in order of first use
+    std::vector<quint64> fSchluessel; // sorted row keys
+    std::vector<qint32> fWerte;       // cents, row by row; kLeer: no cell
+    std::map<TZellenSchluessel, TSonderwert> fSonderwerte;
+    mutable std::map<TZellenSchluessel, std::unique_ptr<Tgpl6DataGlasPreis>> fObjekte;
+    qsizetype fAnzahl = 0;
 };

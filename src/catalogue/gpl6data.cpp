@@ -16,7 +16,7 @@ Tgpl6Dataobject &Gpl6Data()
     return *gGpl6Data;
 }
 
-TProcessObjects::Hook Gpl6DataHook()
+TProcessHook Gpl6DataHook()
 {
     return {[] { gGpl6Data = std::make_unique<Tgpl6Dataobject>(); }, [] { gGpl6Data.reset(); }};
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The process-wide catalogue root.
 
-#include "app/processobjects.h"
+#include "base/processhook.h"
 
 class Tgpl6Dataobject;
 
 // The root; raises EnxException when the process objects do not exist.
 Tgpl6Dataobject &Gpl6Data();
 // Creates the empty root with the process objects and releases it first at shutdown.
-TProcessObjects::Hook Gpl6DataHook();
+TProcessHook Gpl6DataHook();

@@ -9,9 +9,7 @@ Tgpl6DataInfo::Tgpl6DataInfo(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6No
 void Tgpl6DataInfo::ClearData(bool InitData)
 {
     TCustomgpl6Object::ClearData(InitData);
-    for (auto &texte : fInfotext)
-        for (QString &text : texte)
-            text.clear();
+    fInfotext.clear();
     fImageListe.clear();
 }
 
@@ -19,12 +17,16 @@ QString Tgpl6DataInfo::GetInfotext(int aNr, Tgpl6InformationFieldType aTyp) cons
 {
     if (aNr < 1 || aNr > 10 || int(aTyp) >= FieldTypeCount)
         return {};
-    return fInfotext[aNr - 1][aTyp];
+    const auto it = fInfotext.find({aNr, aTyp});
+    return it == fInfotext.end() ? QString() : it->second;
 }
 
 void Tgpl6DataInfo::SetInfotext(int aNr, Tgpl6InformationFieldType aTyp, const QString &aText)
 {
     if (aNr < 1 || aNr > 10 || int(aTyp) >= FieldTypeCount)
         return;
-    fInfotext[aNr - 1][aTyp] = aText;
+    if (aText.isEmpty())
+        fInfotext.erase({aNr, aTyp});
+    else
+        fInfotext[{aNr, aTyp}] = aText;
 }

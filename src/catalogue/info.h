@@ -6,6 +6,8 @@
 
 #include <QStringList>
 #include <array>
+#include <map>
+#include <utility>
 
 class Tgpl6DataInfo : public TCustomgpl6Object
 {
@@ -23,5 +25,7 @@ public:
     QStringList fImageListe;
 
 private:
-    std::array<std::array<QString, FieldTypeCount>, 10> fInfotext;
+    // By number and type; only the few texts a product has, since every lens and
+    // coating of a package has this object.
+    std::map<std::pair<int, Tgpl6InformationFieldType>, QString> fInfotext;
 };

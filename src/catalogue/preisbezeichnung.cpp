@@ -90,18 +90,16 @@ void Tgpl6DataPreisbezeichnungsliste::DeleteNichtVerwendetePreisbezeichnungen()
             Delete(i);
 }
 
-bool Tgpl6DataPreisbezeichnungsliste::Remove(Tgpl6DataPreisbezeichnung *aPreisbezeichnung)
+void Tgpl6DataPreisbezeichnungsliste::Delete(qsizetype aIndex)
 {
-    if (!FastContainsObject(aPreisbezeichnung))
-        return false;
+    const qint32 id = Item(aIndex)->fId;
     if (const Tgpl6Dataobject *root = Rootgpl6Dataobject()) {
-        const qint32 id = aPreisbezeichnung->fId;
         for (const Tgpl6DataGlas *glas : root->Glasliste())
             glas->GlasPreisListe().DeletePreisBezeichnung(id);
         for (const Tgpl6DataBeschichtung *beschichtung : root->Beschichtungsliste())
             beschichtung->BeschichtungsPreisListe().DeletePreisBezeichnung(id);
     }
-    return Tgpl6ObjectList::Remove(aPreisbezeichnung);
+    Tgpl6ObjectList::Delete(aIndex);
 }
 
 QString PreisFeldTypText(Tgpl6PreisFeldTyp aTyp)

@@ -34,8 +34,8 @@ public:
     qint32 PreisbezeichnungIdByPreisFeldtyp(Tgpl6PreisFeldTyp aTyp) const;
     void DeleteNichtVerwendetePreisbezeichnungen();
     // Deletes every lens and coating price of the designation's column in the whole
-    // catalogue, then the designation; false when the list does not hold it.
-    bool Remove(Tgpl6DataPreisbezeichnung *aPreisbezeichnung);
+    // catalogue, then the designation.
+    void Delete(qsizetype aIndex) override;
 };
 
 // The standard name of a price field type ("Listen EK", "empf. VK" ...).

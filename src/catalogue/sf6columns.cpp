@@ -1,6 +1,7 @@
 #include "catalogue/sf6columns.h"
 
 #include "base/rounding.h"
+#include "base/textcodec.h"
 #include "base/valuetext.h"
 
 #include <QDate>
@@ -10,37 +11,54 @@
 
 namespace {
 
-bool IsAsciiDigit(QChar c)
+char16_t Unit(QChar c)
 {
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
+    return c.unicode();
+}
+
+char16_t Unit(char c)
+{
+    return char16_t(uchar(c));
+}
+
+// The characters of a column as text; bytes are Windows-1252.
+QString Text(QStringView aText)
+{
+    return aText.toString();
+}
+
+QString Text(QByteArrayView aText)
+{
+    return DecodeAnsi(aText);
 }
 
 // Fields with blanks or a sign but otherwise plain digits, read without the two
 // allocations of the general readers. Returns false for anything else.
-bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
+template<class View>
+bool ReadPlainDigits(View aText, bool aSkipInnerBlanks, qint64 &aValue)
 {
     qsizetype i = 0;
     const qsizetype n = aText.size();
-    while (i < n && aText[i] == u' ')
+    while (i < n && Unit(aText[i]) == u' ')
         ++i;
     bool negative = false;
-    if (i < n && (aText[i] == u'-' || aText[i] == u'+')) {
-        negative = aText[i] == u'-';
+    if (i < n && (Unit(aText[i]) == u'-' || Unit(aText[i]) == u'+')) {
+        negative = Unit(aText[i]) == u'-';
         ++i;
     }
     qint64 value = 0;
     int digits = 0;
     bool trailing = false;
     for (; i < n; ++i) {
-        const QChar c = aText[i];
+        const char16_t c = Unit(aText[i]);
         if (c == u' ') {
             if (!aSkipInnerBlanks)
                 trailing = true;
             continue;
         }
-        if (trailing || !IsAsciiDigit(c) || ++digits > 15)
+        if (trailing || c < u'0' || c > u'9' || ++digits > 15)
             return false;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (c - u'0');
     }
     if (digits == 0)
         return false;
@@ -52,8 +70,8 @@ bool ReadPlainDigits(QStringView aText, bool aSkipInnerBlanks, qint64 &aValue)
 // lines; remembering the last few column texts with their value spares converting
 // them again. Per thread, since the readers may run on any; plain arrays, so that
 // the thread's copy needs no set-up on each use.
-template<class T, T (*Convert)(QStringView)>
-T ConvertRemembered(QStringView aColumn)
+template<class T, T (*Convert)(QStringView), class View>
+T ConvertRemembered(View aColumn)
 {
     struct TSeen
     {
@@ -65,14 +83,13 @@ T ConvertRemembered(QStringView aColumn)
     thread_local std::size_t next = 0;
     const qsizetype size = aColumn.size();
     if (size > qsizetype(std::tuple_size_v<decltype(TSeen::text)>))
-        return Convert(aColumn);
-    const char16_t *const text = aColumn.utf16();
+        return Convert(Text(aColumn));
     // A handful of characters: compared in place rather than through a library call.
-    const auto same = [size, text](const TSeen &aSeen) {
+    const auto same = [size, aColumn](const TSeen &aSeen) {
         if (aSeen.size != size)
             return false;
         for (qsizetype i = 0; i < size; ++i)
-            if (aSeen.text[std::size_t(i)] != text[i])
+            if (aSeen.text[std::size_t(i)] != Unit(aColumn[i]))
                 return false;
         return true;
     };
@@ -82,8 +99,9 @@ T ConvertRemembered(QStringView aColumn)
     TSeen &slot = seen[next];
     next = (next + 1) % seen.size();
     slot.size = size;
-    std::copy(text, text + size, slot.text.begin());
-    slot.value = Convert(aColumn);
+    for (qsizetype i = 0; i < size; ++i)
+        slot.text[std::size_t(i)] = Unit(aColumn[i]);
+    slot.value = Convert(Text(aColumn));
     return slot.value;
 }
 
@@ -93,9 +111,10 @@ Tgpl6Durchmesser DiameterOf(QStringView aColumn)
 }
 
 // Every character below code 33 counts as a blank.
-QStringView WithoutTrailingBlanks(QStringView aText)
+template<class View>
+View WithoutTrailingBlanks(View aText)
 {
-    while (!aText.isEmpty() && aText.back().unicode() <= u' ')
+    while (!aText.isEmpty() && Unit(aText.back()) <= u' ')
         aText.chop(1);
     return aText;
 }
@@ -107,43 +126,50 @@ bool IsValidTime(qint64 h, qint64 n, qint64 s)
 
 } // namespace
 
-QString TSf6Columns::Code(int aFrom, int aTo) const
+template<class View>
+QString TSf6ColumnsOf<View>::Code(int aFrom, int aTo) const
 {
-    return WithoutTrailingBlanks(Slice(aFrom, aTo)).toString();
+    return Text(WithoutTrailingBlanks(Slice(aFrom, aTo)));
 }
 
-QString TSf6Columns::Trimmed(int aFrom, int aTo) const
+template<class View>
+QString TSf6ColumnsOf<View>::Trimmed(int aFrom, int aTo) const
 {
-    QStringView s = WithoutTrailingBlanks(Slice(aFrom, aTo));
-    while (!s.isEmpty() && s.front().unicode() <= u' ')
-        s = s.mid(1);
-    return s.toString();
+    View s = WithoutTrailingBlanks(Slice(aFrom, aTo));
+    while (!s.isEmpty() && Unit(s.front()) <= u' ')
+        s = s.sliced(1);
+    return Text(s);
 }
 
-QString TSf6Columns::Raw(int aFrom, int aTo) const
+template<class View>
+QString TSf6ColumnsOf<View>::Raw(int aFrom, int aTo) const
 {
-    return Slice(aFrom, aTo).toString();
+    return Text(Slice(aFrom, aTo));
 }
 
-qint64 TSf6Columns::IntegerOf(QStringView aText)
+template<class View>
+qint64 TSf6ColumnsOf<View>::IntegerOf(View aText)
 {
     qint64 value = 0;
     if (ReadPlainDigits(aText, false, value))
         return value;
-    return ParseInteger(aText.toString());
+    return ParseInteger(Text(aText));
 }
 
-double TSf6Columns::DecimalOf(QStringView aText, double aDivisor)
+template<class View>
+double TSf6ColumnsOf<View>::DecimalOf(View aText, double aDivisor)
 {
     qint64 digits = 0;
     if (ReadPlainDigits(aText, true, digits))
         return double(digits) / aDivisor;
-    const double value = ParseDecimal(aText.toString());
-    const bool ownPoint = aText.contains(u',') || aText.contains(u'.');
+    const QString text = Text(aText);
+    const double value = ParseDecimal(text);
+    const bool ownPoint = text.contains(u',') || text.contains(u'.');
     return ownPoint ? value : value / aDivisor;
 }
 
-TDateTime TSf6Columns::Date(int aFrom, int aTo) const
+template<class View>
+TDateTime TSf6ColumnsOf<View>::Date(int aFrom, int aTo) const
 {
     return ConvertRemembered<TDateTime, Sf6Date>(Slice(aFrom, aTo));
 }
@@ -167,25 +193,31 @@ TDateTime Sf6Date(QStringView aText)
            + double(hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
-Tgpl6Durchmesser TSf6Columns::Diameter(int aFrom, int aTo) const
+template<class View>
+Tgpl6Durchmesser TSf6ColumnsOf<View>::Diameter(int aFrom, int aTo) const
 {
     return ConvertRemembered<Tgpl6Durchmesser, DiameterOf>(Slice(aFrom, aTo));
 }
 
-Tgpl6MaterialSet TSf6Columns::Materials(int aFrom) const
+template<class View>
+Tgpl6MaterialSet TSf6ColumnsOf<View>::Materials(int aFrom) const
 {
     static constexpr Tgpl6Material kOrder[] = {emSilikat, emKunststoff, emPolycarbonat, emTrivex};
     Tgpl6MaterialSet set;
     for (int i = 0; i < 4; ++i)
-        if (StrToBooleanExt(Slice(aFrom + i, aFrom + i).toString()))
+        if (StrToBooleanExt(Text(Slice(aFrom + i, aFrom + i))))
             set.Include(kOrder[i]);
     if (set.IsEmpty())
         set.Include(emegal);
     return set;
 }
 
-qint32 TSf6Columns::Colour(int aFrom) const
+template<class View>
+qint32 TSf6ColumnsOf<View>::Colour(int aFrom) const
 {
     const auto component = [this](int from) { return qint32(Integer(from, from + 2) & 0xFF); };
     return component(aFrom) + 256 * component(aFrom + 3) + 65536 * component(aFrom + 6);
 }
+
+template class TSf6ColumnsOf<QStringView>;
+template class TSf6ColumnsOf<QByteArrayView>;

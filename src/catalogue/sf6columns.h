@@ -5,20 +5,23 @@
 #include "catalogue/durchmesser.h"
 #include "catalogue/gpl6enums.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
 // Columns are 1-based and inclusive. A field that lies (partly) beyond the end of the
 // line gets the characters that exist, so a short line reads as blanks and zeros.
-// The line is only viewed: it must outlive the reader.
-class TSf6Columns
+// The line is only viewed: it must outlive the reader. View is QStringView, or
+// QByteArrayView for a line of Windows-1252 bytes (ASCII is both), read in place.
+template<class View>
+class TSf6ColumnsOf
 {
 public:
-    explicit TSf6Columns(QStringView aLine) : fLine(aLine) {}
+    explicit TSf6ColumnsOf(View aLine) : fLine(aLine) {}
 
     int Length() const { return int(fLine.size()); }
     // The characters of columns aFrom ... aTo that exist.
-    QStringView Slice(int aFrom, int aTo) const
+    View Slice(int aFrom, int aTo) const
     {
         const qsizetype from = qMax(aFrom, 1) - 1;
         if (from >= fLine.size() || aTo < aFrom)
@@ -35,17 +38,20 @@ public:
     // Signed decimal integer; empty or unreadable gives 0.
     qint64 Integer(int aFrom, int aTo) const
     {
-        const QStringView s = Slice(aFrom, aTo);
+        const View s = Slice(aFrom, aTo);
         qint64 value = 0;
         return DigitsOnly(s, value) ? value : IntegerOf(s);
     }
+    // True with the number when the column holds digits and nothing else (as almost
+    // every numeric column of a package does).
+    bool Digits(int aFrom, int aTo, qint64 &aValue) const { return DigitsOnly(Slice(aFrom, aTo), aValue); }
     // Set when the integer reading is above 0.
     bool Flag(int aFrom, int aTo) const { return Integer(aFrom, aTo) > 0; }
     // The number in units of 1/aDivisor; a text that carries its own decimal point
     // ("-4,00", "12.50") already is in whole units and is not divided.
     double Decimal(int aFrom, int aTo, double aDivisor) const
     {
-        const QStringView s = Slice(aFrom, aTo);
+        const View s = Slice(aFrom, aTo);
         qint64 value = 0;
         return DigitsOnly(s, value) ? double(value) / aDivisor : DecimalOf(s, aDivisor);
     }
@@ -68,14 +74,13 @@ public:
 private:
     // Most fields of a package (hundreds of thousands) are digits only: read here,
     // inline; false for anything else, which the general readers below take.
-    static bool DigitsOnly(QStringView aText, qint64 &aValue)
+    static bool DigitsOnly(View aText, qint64 &aValue)
     {
         if (aText.isEmpty() || aText.size() > 15)
             return false;
         qint64 value = 0;
-        const char16_t *c = aText.utf16();
-        for (const char16_t *const end = c + aText.size(); c != end; ++c) {
-            const unsigned digit = unsigned(*c) - u'0';
+        for (const auto ch : aText) {
+            const unsigned digit = unsigned(Unit(ch)) - u'0';
             if (digit > 9)
                 return false;
             value = value * 10 + digit;
@@ -83,11 +88,16 @@ private:
         aValue = value;
         return true;
     }
-    static qint64 IntegerOf(QStringView aText);
-    static double DecimalOf(QStringView aText, double aDivisor);
+    static qint64 IntegerOf(View aText);
+    static double DecimalOf(View aText, double aDivisor);
+    static char16_t Unit(QChar aChar) { return aChar.unicode(); }
+    static char16_t Unit(char aChar) { return char16_t(uchar(aChar)); }
 
-    QStringView fLine;
+    View fLine;
 };
+
+using TSf6Columns = TSf6ColumnsOf<QStringView>;
+using TSf6ByteColumns = TSf6ColumnsOf<QByteArrayView>;
 
 // The day count of a yyyymmdd[hhnnss] text (see TSf6Columns::Date).
 TDateTime Sf6Date(QStringView aText);

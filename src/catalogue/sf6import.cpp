@@ -144,7 +144,7 @@ QList<qint32> ImportPreisbezeichnungen(Tgpl6Dataobject &aRoot, const TSf6DataHea
     return preisIds;
 }
 
-void ImportGlas(Tgpl6DataGlasliste &aListe, const QString &aLine)
+void ImportGlas(Tgpl6DataGlasliste &aListe, const TSf6Line &aLine)
 {
     const TSf6DataLensType r = TSf6DataLensType::FromLine(aLine);
     Tgpl6DataGlas *glas = aListe.AddGlas();
@@ -277,10 +277,12 @@ void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QLi
 {
     aGlas.Preisgruppen().SetSph(r.SphGruppe, true);
     aGlas.Preisgruppen().SetCyl(r.CylGruppe, true);
+    std::array<TGlaspreisangabe, 5> preise;
+    std::size_t anzahl = 0;
     for (qint32 id : aPreisIds)
-        if (Tgpl6DataGlasPreis *preis = aGlas.GlasPreisListe().GetGlaspreis(r.SphGruppe, r.CylGruppe, true,
-                                                                            r.LieferbereichIndex, id, r.dm, &aPruefung))
-            preis->SetPreis(r.Preis[id]);
+        preise[anzahl++] = {id, r.Preis[id], r.Cent[id]};
+    aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm,
+                                         std::span(preise.data(), anzahl), aPruefung);
 }
 
 void ImportBeschichtung(Tgpl6DataBeschichtungsliste &aListe, const TSf6DataOptions &r)
@@ -394,7 +396,7 @@ void ImportOrderOption(Tgpl6DataOrderOptions &aOptions, const TSf6DataOrderOptio
     }
 }
 
-void ImportProduktgruppen(Tgpl6Dataobject &aRoot, const QStringList &aLines)
+void ImportProduktgruppen(Tgpl6Dataobject &aRoot, const TSf6Text &aLines)
 {
     QStringList alleGlaeser;
     aRoot.Glasliste().AlleGlasEdvCodesToStrings(alleGlaeser);
@@ -411,7 +413,7 @@ void ImportProduktgruppen(Tgpl6Dataobject &aRoot, const QStringList &aLines)
     QStringList ueberallBeschichtungen;
 
     Tgpl6DataProduktgruppenliste &gruppen = aRoot.ProduktgruppenListe();
-    for (const QString &line : aLines) {
+    for (const TSf6Line line : aLines) {
         const TSf6DataProductgroup r = TSf6DataProductgroup::FromLine(line);
         if (r.ProduktgruppenName.isEmpty()) {
             if (r.ProduktTypGlasBesch == kGlas)
@@ -461,26 +463,27 @@ void ImportCodeSubst(Tgpl6Dataobject &aRoot, const TSf6DataCodeSubst &r)
     }
 }
 
-void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
+void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
 {
     SetzeResortierung(aRoot, false);
     aRoot.ClearData(true);
 
-    const TSf6DataHead head = TSf6DataHead::FromLines(m.Head);
+    const TSf6DataHead head = TSf6DataHead::FromLines(m.Head.Lines());
     const qint64 versionNumber = head.VersionNumber();
     const double priceDivisor = head.PriceDivisor();
     Tgpl6DataAdresse *adresse = ImportHead(aRoot, head);
     const QList<qint32> preisIds = ImportPreisbezeichnungen(aRoot, head, *adresse);
 
     Tgpl6DataGlasliste &glasliste = aRoot.Glasliste();
-    for (const QString &line : m.LensType)
+    for (const TSf6Line line : m.LensType)
         ImportGlas(glasliste, line);
+    m.LensType.Clear();
     TLetzterTreffer<Tgpl6DataGlas> glasByEdv(
         [&glasliste](const QString &aEdv) { return glasliste.GlasObjectByEdvCode(aEdv, 1); });
 
     Tgpl6DataLieferbereichsbezeichnungsliste &lieferbereiche = aRoot.LieferbereichsListe();
     qint32 naechsteLieferbereichsId = lieferbereiche.NextFreeId();
-    for (const QString &line : m.LensRange) {
+    for (const TSf6Line line : m.LensRange) {
         const TSf6DataLensRange r = TSf6DataLensRange::FromLine(line);
         // Every index up to the largest one seen gets a name.
         while (naechsteLieferbereichsId <= r.LieferbereichIndex) {
@@ -491,65 +494,81 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
         if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
             ImportWirkung(*glas, r);
     }
-    for (const QString &line : m.BaseCurve) {
+    m.LensRange.Clear();
+    for (const TSf6Line line : m.BaseCurve) {
         const TSf6DataBaseCurve r = TSf6DataBaseCurve::FromLine(line);
         if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
             ImportBasiskurve(*glas, r);
     }
-    for (const QString &line : m.LensGeo) {
+    m.BaseCurve.Clear();
+    for (const TSf6Line line : m.LensGeo) {
         const TSf6DataLensGeo r = TSf6DataLensGeo::FromLine(line);
         if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
             ImportGeometrie(*glas, r);
     }
+    m.LensGeo.Clear();
     // The lines of one lens follow each other: the lens is looked up once per run of
-    // lines with the same code columns, and its cells are made room for in one go.
-    // Delivery range names and price designations stay as they are from here on.
+    // lines with the same code columns. Delivery range names and price designations
+    // stay as they are from here on.
     const TGlaspreisAnlagepruefung anlagepruefung(aRoot);
-    const QStringList &preisZeilen = m.LensPrice;
-    for (qsizetype i = 0; i < preisZeilen.size();) {
-        const QStringView code = QStringView(preisZeilen[i]).left(6);
-        qsizetype ende = i + 1;
-        while (ende < preisZeilen.size() && QStringView(preisZeilen[ende]).left(6) == code)
-            ++ende;
-        TSf6DataLensPrice r = TSf6DataLensPrice::FromLine(preisZeilen[i], versionNumber, priceDivisor);
-        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode)) {
-            glas->GlasPreisListe().Reserve(glas->GlasPreisListe().Count() + (ende - i) * preisIds.size());
-            for (qsizetype k = i; k < ende; ++k) {
-                if (k > i)
-                    r.ReadAllButCode(preisZeilen[k], versionNumber, priceDivisor);
-                ImportGlaspreis(*glas, r, preisIds, anlagepruefung);
-            }
+    TSf6DataLensPrice preiszeile;
+    QByteArrayView code;
+    bool ersteZeile = true;
+    Tgpl6DataGlas *preisGlas = nullptr;
+    qsizetype vorigeZeilen = 0;
+    for (const TSf6Line line : m.LensPrice) {
+        const QByteArrayView praefix = line.Prefix(6);
+        if (ersteZeile || praefix != code) {
+            ersteZeile = false;
+            code = praefix;
+            preiszeile = TSf6DataLensPrice::FromLine(line, versionNumber, priceDivisor);
+            if (preisGlas)
+                vorigeZeilen = preisGlas->GlasPreisListe().Zeilen();
+            preisGlas = glasByEdv(preiszeile.EDVCode);
+            // Lenses of a package have tables of much the same size: room as for the
+            // previous one saves regrowing, and the slack goes after the import.
+            if (preisGlas && preisGlas->GlasPreisListe().Zeilen() == 0)
+                preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen);
+        } else if (preisGlas) {
+            preiszeile.ReadAllButCode(line, versionNumber, priceDivisor);
         }
-        i = ende;
+        if (preisGlas)
+            ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
     }
-    // By far the largest member; its lines are no longer needed.
-    m.LensPrice = QStringList();
+    // By far the largest member; its text is no longer needed.
+    m.LensPrice.Clear();
+    for (Tgpl6DataGlas *glas : glasliste)
+        glas->GlasPreisListe().ShrinkToFit();
 
     Tgpl6DataBeschichtungsliste &beschichtungen = aRoot.Beschichtungsliste();
-    for (const QString &line : m.Options) {
+    for (const TSf6Line line : m.Options) {
         const TSf6DataOptions r = TSf6DataOptions::FromLine(line);
         // The surcharge entries exist already and only get their prices.
         if (!TSf6DataOptions::IsPriceCarrierCode(r.EDVCode))
             ImportBeschichtung(beschichtungen, r);
     }
+    m.Options.Clear();
     TLetzterTreffer<Tgpl6DataBeschichtung> beschByEdv(
         [&beschichtungen](const QString &aEdv) { return beschichtungen.BeschichtungsObjectByEdvCode(aEdv, 1); });
-    for (const QString &line : m.OptionsPrice) {
+    for (const TSf6Line line : m.OptionsPrice) {
         const TSf6DataoptionsPrice r = TSf6DataoptionsPrice::FromLine(line, priceDivisor);
         if (Tgpl6DataBeschichtung *besch = beschByEdv(r.EDVCodeSchicht))
             ImportBeschichtungspreis(*besch, r, preisIds);
     }
+    m.OptionsPrice.Clear();
     Tgpl6DataKombinationsListe &kombinationen = aRoot.KombinationsListe();
-    for (const QString &line : m.Combination) {
+    for (const TSf6Line line : m.Combination) {
         const TSf6DataCombination r = TSf6DataCombination::FromLine(line);
         kombinationen.SetKombi(r.EDVCode, r.EdvCodeSchicht1, r.Lieferbarkeit, r.EdvCodeFarbe, r.EdvCodeSchicht3,
                                r.EdvCodeSchicht2);
     }
-    for (const QString &line : m.OptionsColor) {
+    m.Combination.Clear();
+    for (const TSf6Line line : m.OptionsColor) {
         const TSf6DataoptionsColor r = TSf6DataoptionsColor::FromLine(line);
         if (Tgpl6DataBeschichtung *besch = beschByEdv(r.EDVCodeSchicht))
             ImportFarbe(*besch, r);
     }
+    m.OptionsColor.Clear();
 
     // Information, order options and ranges name a lens (type 0) or an option (type 1).
     const auto produkt = [&](int aTyp, const QString &aEdv, auto aTeil) -> decltype(aTeil(std::declval<Tgpl6DataGlas &>())) {
@@ -565,7 +584,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
     const auto infoVon = [](auto &aProdukt) { return &aProdukt.Info(); };
     const auto orderOptionsVon = [](auto &aProdukt) { return &aProdukt.OrderOptions(); };
 
-    for (const QString &line : m.Information) {
+    for (const TSf6Line line : m.Information) {
         const TSf6DataInformation r = TSf6DataInformation::FromLine(line);
         if (Tgpl6DataInfo *info = produkt(r.ProduktTypGlasBesch, r.EDVCode, infoVon)) {
             QString text = info->GetInfotext(1, r.InfotypNr);
@@ -574,23 +593,28 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
             info->SetInfotext(1, r.InfotypNr, text + r.InfoZeile);
         }
     }
-    for (const QString &line : m.OrderOptions) {
+    m.Information.Clear();
+    for (const TSf6Line line : m.OrderOptions) {
         const TSf6DataOrderOptions r = TSf6DataOrderOptions::FromLine(line);
         if (Tgpl6DataOrderOptions *options = produkt(r.ProduktTypGlasBesch, r.EDVCode, orderOptionsVon))
             ImportOrderOption(*options, r);
     }
+    m.OrderOptions.Clear();
 
     ImportProduktgruppen(aRoot, m.Productgroup);
+    m.Productgroup.Clear();
 
-    for (const QString &line : m.CodeSubstitution)
+    for (const TSf6Line line : m.CodeSubstitution)
         ImportCodeSubst(aRoot, TSf6DataCodeSubst::FromLine(line));
+    m.CodeSubstitution.Clear();
     Tgpl6DataOrderOptionsNames &namen = aRoot.OrderOptionsNames();
-    for (const QString &line : m.OrderOptionsNames) {
+    for (const TSf6Line line : m.OrderOptionsNames) {
         const TSf6DataOrderOptionsNames r = TSf6DataOrderOptionsNames::FromLine(line);
         namen.SetfHerstellerbezeichnungKurz(r.FeldTyp, 1, r.HerstellerBezeichnungKurz);
         namen.SetfHerstellerbezeichnungLang(r.FeldTyp, 1, r.HerstellerBezeichnungLang);
     }
-    for (const QString &line : m.OrderOptionsRange) {
+    m.OrderOptionsNames.Clear();
+    for (const TSf6Line line : m.OrderOptionsRange) {
         const TSf6DataOrderOptionsRange r = TSf6DataOrderOptionsRange::FromLine(line);
         if (Tgpl6DataOrderOptions *options = produkt(r.ProduktTypGlasBesch, r.EDVCode, orderOptionsVon)) {
             Tgpl6DataOrderOptionsRange &range = options->OrderOptionsRange();
@@ -600,8 +624,9 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageMembers &m)
             range.SetStufeValue(r.FeldTyp, r.Stufe);
         }
     }
+    m.OrderOptionsRange.Clear();
 
-    aRoot.PricelistChanges() = m.Pricelistchanges;
+    aRoot.PricelistChanges() = m.Pricelistchanges.Lines();
     glasliste.SetCustomSortOrderIdCanResort(true);
     glasliste.DoSortCustomSortOrderIdOptimized(nullptr);
     aRoot.Preisbezeichnungsliste().DeleteNichtVerwendetePreisbezeichnungen();
@@ -623,13 +648,18 @@ bool LoadSf6Package(Tgpl6Dataobject &aRoot, const QString &aFileName)
 
 void ReadSf6Package(Tgpl6Dataobject &aRoot, TSf6Package &aPackage)
 {
-    ImportSf6(aRoot, aPackage.ReadMembers());
+    ImportSf6(aRoot, aPackage.ReadTexts());
 }
 
-void ImportSf6(Tgpl6Dataobject &aRoot, TSf6PackageMembers aMembers)
+void ImportSf6(Tgpl6Dataobject &aRoot, const TSf6PackageMembers &aMembers)
+{
+    ImportSf6(aRoot, Sf6Texts(aMembers));
+}
+
+void ImportSf6(Tgpl6Dataobject &aRoot, TSf6PackageTexts aTexts)
 {
     try {
-        Importieren(aRoot, aMembers);
+        Importieren(aRoot, aTexts);
     } catch (...) {
         // Content never fails the import, so this is a fault of ours; an empty
         // catalogue is better than a half-filled one.

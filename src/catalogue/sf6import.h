@@ -14,6 +14,8 @@ bool LoadSf6Package(Tgpl6Dataobject &aRoot, const QString &aFileName);
 // (EnxException) leaves the catalogue as it was.
 void ReadSf6Package(Tgpl6Dataobject &aRoot, TSf6Package &aPackage);
 // Clears the catalogue and maps the members record by record; malformed lines and
-// records of unknown lenses or options are skipped without a message. Moved-in members
-// are released as soon as they are mapped, which lowers the peak memory of a large import.
-void ImportSf6(Tgpl6Dataobject &aRoot, TSf6PackageMembers aMembers);
+// records of unknown lenses or options are skipped without a message. Each member's
+// text is released as soon as it is mapped, which lowers the peak memory of a large import.
+void ImportSf6(Tgpl6Dataobject &aRoot, TSf6PackageTexts aTexts);
+// The same from members given as lines.
+void ImportSf6(Tgpl6Dataobject &aRoot, const TSf6PackageMembers &aMembers);

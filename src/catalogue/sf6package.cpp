@@ -1,6 +1,7 @@
 #include "catalogue/sf6package.h"
 
 #include "base/exceptions.h"
+#include "base/textcodec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,6 +52,19 @@ QStringList TSf6Package::MemberLines(const QString &aMemberName)
     return lines;
 }
 
+TSf6Text TSf6Package::MemberText(const QString &aMemberName)
+{
+    QList<QByteArray> members =
+        fZip.ExtractFiles(aMemberName, QStringLiteral("TNXVCLZip.ExtractTextfileToStrings"));
+    if (members.size() == 1)
+        return TSf6Text::FromBytes(std::move(members.front()));
+    // Several members of one name (in different letter cases) follow each other.
+    QStringList lines;
+    for (const QByteArray &member : std::as_const(members))
+        lines += DecodeLines(member);
+    return TSf6Text::FromLines(lines);
+}
+
 QString TSf6Package::BaseCurveMemberName() const
 {
     return HasMember(QStringLiteral("BaseCurve.Dat")) ? QStringLiteral("BaseCurve.Dat")
@@ -60,23 +74,91 @@ QString TSf6Package::BaseCurveMemberName() const
 TSf6PackageMembers TSf6Package::ReadMembers()
 {
     TSf6PackageMembers m;
-    m.Head = MemberLines(QStringLiteral("Head.dat"));
-    m.LensType = MemberLines(QStringLiteral("LensType.Dat"));
-    m.LensGeo = MemberLines(QStringLiteral("LensGeo.Dat"));
-    m.LensPrice = MemberLines(QStringLiteral("LensPrice.Dat"));
-    m.Options = MemberLines(QStringLiteral("Options.Dat"));
-    m.OptionsColor = MemberLines(QStringLiteral("OptionsColor.Dat"));
-    m.OptionsPrice = MemberLines(QStringLiteral("OptionsPrice.Dat"));
-    m.Combination = MemberLines(QStringLiteral("Combination.Dat"));
-    m.LensRange = MemberLines(QStringLiteral("LensRange.Dat"));
-    m.BaseCurve = MemberLines(BaseCurveMemberName());
-    m.Information = MemberLines(QStringLiteral("Information.Dat"));
-    m.OrderOptions = MemberLines(QStringLiteral("OrderOptions.Dat"));
-    m.Productgroup = MemberLines(QStringLiteral("Productgroup.Dat"));
-    m.CodeSubstitution = MemberLines(QStringLiteral("CodeSubstitution.Dat"));
-    m.OrderOptionsNames = MemberLines(QStringLiteral("OrderOptionsNames.Dat"));
-    m.OrderOptionsRange = MemberLines(QStringLiteral("OrderOptionsRange.Dat"));
-    m.OeCodes = MemberLines(QStringLiteral("OeCodes.Dat"));
-    m.Pricelistchanges = MemberLines(QStringLiteral("Pricelistchanges.Dat"));
+    ForEachSf6Member(
+        [this](const QString &aName, QStringList &aLines) {
+            aLines = MemberLines(aName == QLatin1String("BaseCurve.Dat") ? BaseCurveMemberName() : aName);
+        },
+        m);
     return m;
+}
+
+TSf6PackageTexts TSf6Package::ReadTexts()
+{
+    TSf6PackageTexts t;
+    ForEachSf6Member(
+        [this](const QString &aName, TSf6Text &aText) {
+            aText = MemberText(aName == QLatin1String("BaseCurve.Dat") ? BaseCurveMemberName() : aName);
+        },
+        t);
+    return t;
+}
+
+TSf6PackageTexts Sf6Texts(const TSf6PackageMembers &aMembers)
+{
+    TSf6PackageTexts t;
+    ForEachSf6Member([](const QString &, TSf6Text &aText, const QStringList &aLines) { aText = TSf6Text::FromLines(aLines); },
+                     t, aMembers);
+    return t;
+}
+
+TSf6Text TSf6Text::FromBytes(QByteArray aBytes)
+{
+    TSf6Text text;
+    if (aBytes.startsWith("\xEF\xBB\xBF")) {
+        text.fBytes = std::move(aBytes);
+        text.fBytes.remove(0, 3);
+        text.fUtf8 = true;
+    } else if (aBytes.startsWith("\xFF\xFE") || aBytes.startsWith("\xFE\xFF")) {
+        // Rare enough to go through the decoded lines.
+        return FromLines(DecodeLines(aBytes));
+    } else {
+        text.fBytes = std::move(aBytes);
+    }
+    return text;
+}
+
+TSf6Text TSf6Text::FromLines(const QStringList &aLines)
+{
+    TSf6Text text;
+    text.fUtf8 = true;
+    for (const QString &line : aLines) {
+        text.fBytes += line.toUtf8();
+        text.fBytes += '\n';
+    }
+    return text;
+}
+
+QStringList TSf6Text::Lines() const
+{
+    QStringList lines;
+    for (const TSf6Line line : *this)
+        lines.append(line.Text());
+    return lines;
+}
+
+bool TSf6Line::OneBytePerCharacter() const
+{
+    if (!fUtf8)
+        return true;
+    for (const char c : fBytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QByteArrayView TSf6Line::Prefix(int aCharacters) const
+{
+    if (!fUtf8)
+        return fBytes.first(qMin<qsizetype>(aCharacters, fBytes.size()));
+    // A character starts at every byte that is not a continuation byte.
+    qsizetype i = 0;
+    for (int zeichen = 0; i < fBytes.size(); ++i)
+        if ((uchar(fBytes[i]) & 0xC0) != 0x80 && zeichen++ == aCharacters)
+            break;
+    return fBytes.first(i);
+}
+
+QString TSf6Line::Text() const
+{
+    return fUtf8 ? QString::fromUtf8(fBytes) : DecodeAnsi(fBytes);
 }

@@ -10,6 +10,9 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
+
+class TSf6Line;
 
 // Five values numbered 1 ... 5 as the package numbers its price fields; any other
 // number raises EnxArgumentOutOfRangeException, so an off-by-one cannot go unnoticed.
@@ -141,6 +144,7 @@ struct TSf6DataLensType
     bool BlaulichtfilterInkl = false;
 
     static TSf6DataLensType FromLine(const QString &aLine);
+    static TSf6DataLensType FromLine(const TSf6Line &aLine);
 };
 
 // "LensRange.Dat": one power range of a lens.
@@ -179,6 +183,7 @@ struct TSf6DataLensRange
     int KleinsteDezentration = 0;
 
     static TSf6DataLensRange FromLine(const QString &aLine);
+    static TSf6DataLensRange FromLine(const TSf6Line &aLine);
 };
 
 // "BaseCurve.Dat" / "LensBaseCurves.Dat": one base-curve range of a lens.
@@ -197,6 +202,7 @@ struct TSf6DataBaseCurve
     int AbstufungZumKleinstenDM = 0;
 
     static TSf6DataBaseCurve FromLine(const QString &aLine);
+    static TSf6DataBaseCurve FromLine(const TSf6Line &aLine);
 };
 
 // "LensGeo.Dat": one geometry entry of a lens.
@@ -232,6 +238,7 @@ struct TSf6DataLensGeo
     double MinVertAbstZentrierKreuzFerne = 0;
 
     static TSf6DataLensGeo FromLine(const QString &aLine);
+    static TSf6DataLensGeo FromLine(const TSf6Line &aLine);
 };
 
 // "LensPrice.Dat": the five prices of one lens price cell.
@@ -243,6 +250,9 @@ struct TSf6DataLensPrice
     int CylGruppe = 0;
     int LieferbereichIndex = 0;
     TSf6Fields5<double> Preis; // Preis[i] belongs to the head's price field i
+    // Preis[i] in cents where its column holds plain digits at two decimals, as a
+    // package writes them: stored without a conversion of the double.
+    TSf6Fields5<std::optional<qint32>> Cent;
 
     // Versions above this number write the five-column diameter.
     static constexpr qint64 kLastFourColumnDiameterVersion = 6008999;
@@ -250,9 +260,11 @@ struct TSf6DataLensPrice
     // The layout follows aVersionNumber (TSf6DataHead::VersionNumber); the prices
     // are divided by aPriceDivisor (TSf6DataHead::PriceDivisor).
     static TSf6DataLensPrice FromLine(const QString &aLine, qint64 aVersionNumber, double aPriceDivisor);
+    static TSf6DataLensPrice FromLine(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor);
     // As FromLine into this record, but the code is kept: for the following lines of
     // one lens, which the import reads by the hundred thousand, it spares a string each.
     void ReadAllButCode(QStringView aLine, qint64 aVersionNumber, double aPriceDivisor);
+    void ReadAllButCode(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor);
 };
 
 // "Options.Dat": one coating or option.
@@ -308,6 +320,7 @@ struct TSf6DataOptions
     bool Blaulichtfilter = false;
 
     static TSf6DataOptions FromLine(const QString &aLine);
+    static TSf6DataOptions FromLine(const TSf6Line &aLine);
     // "Z1" ... "Z3" and "P1" ... "P6" carry cylinder and prism surcharges; they are
     // no coatings. Any letter case.
     static bool IsPriceCarrierCode(const QString &aEdvCode);
@@ -331,6 +344,7 @@ struct TSf6DataoptionsColor
     double UVB = 0;
 
     static TSf6DataoptionsColor FromLine(const QString &aLine);
+    static TSf6DataoptionsColor FromLine(const TSf6Line &aLine);
 };
 
 // "OptionsPrice.Dat": the five prices of one option price cell.
@@ -344,6 +358,7 @@ struct TSf6DataoptionsPrice
     TSf6Fields5<double> Preis;
 
     static TSf6DataoptionsPrice FromLine(const QString &aLine, double aPriceDivisor);
+    static TSf6DataoptionsPrice FromLine(const TSf6Line &aLine, double aPriceDivisor);
 };
 
 // "Combination.Dat": one lens/coating/colour combination.
@@ -357,6 +372,7 @@ struct TSf6DataCombination
     QString EdvCodeFarbe; // "***" (all colours) when the line ends before the colour
 
     static TSf6DataCombination FromLine(const QString &aLine);
+    static TSf6DataCombination FromLine(const TSf6Line &aLine);
 };
 
 // "Information.Dat": one line of an information text.
@@ -369,6 +385,7 @@ struct TSf6DataInformation
     QString InfoZeile;
 
     static TSf6DataInformation FromLine(const QString &aLine);
+    static TSf6DataInformation FromLine(const TSf6Line &aLine);
 };
 
 // "OrderOptions.Dat": one order field requirement of a lens or option.
@@ -380,6 +397,7 @@ struct TSf6DataOrderOptions
     int Prioritaet = 0;
 
     static TSf6DataOrderOptions FromLine(const QString &aLine);
+    static TSf6DataOrderOptions FromLine(const TSf6Line &aLine);
 };
 
 // "OrderOptionsNames.Dat": the maker's names of one order field.
@@ -390,6 +408,7 @@ struct TSf6DataOrderOptionsNames
     QString HerstellerBezeichnungLang;
 
     static TSf6DataOrderOptionsNames FromLine(const QString &aLine);
+    static TSf6DataOrderOptionsNames FromLine(const TSf6Line &aLine);
 };
 
 // "OrderOptionsRange.Dat": the value range of one order field.
@@ -403,6 +422,7 @@ struct TSf6DataOrderOptionsRange
     double Stufe = 0;
 
     static TSf6DataOrderOptionsRange FromLine(const QString &aLine);
+    static TSf6DataOrderOptionsRange FromLine(const TSf6Line &aLine);
 };
 
 // "Productgroup.Dat": one product group membership.
@@ -413,6 +433,7 @@ struct TSf6DataProductgroup
     QString ProduktgruppenName; // empty: in every product group
 
     static TSf6DataProductgroup FromLine(const QString &aLine);
+    static TSf6DataProductgroup FromLine(const TSf6Line &aLine);
 };
 
 // "CodeSubstitution.Dat": one code substitution.
@@ -426,4 +447,5 @@ struct TSf6DataCodeSubst
     QString EdvNeu3;
 
     static TSf6DataCodeSubst FromLine(const QString &aLine);
+    static TSf6DataCodeSubst FromLine(const TSf6Line &aLine);
 };

@@ -227,9 +227,9 @@ int RunCatalogue(const QStringList &args, QTextStream &out)
     try {
         TSf6Package package;
         package.Open(args[0]);
-        TSf6PackageMembers members = package.ReadMembers();
-        katalog.head = TSf6DataHead::FromLines(members.Head);
-        ImportSf6(katalog.root, std::move(members));
+        TSf6PackageTexts texts = package.ReadTexts();
+        katalog.head = TSf6DataHead::FromLines(texts.Head.Lines());
+        ImportSf6(katalog.root, std::move(texts));
     } catch (const std::exception &e) {
         out.flush();
         QTextStream err(stderr);

@@ -2,6 +2,7 @@
 
 #include "catalogue/gpl6data.h"
 
+#include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"

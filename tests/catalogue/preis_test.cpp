@@ -9,6 +9,7 @@
 #include "catalogue/preisgruppen.h"
 #include "catalogue/prismencylinder.h"
 
+#include <bit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +166,25 @@ TEST_F(GlasPreisTest, ACellUnderEvaluationReportsTheCycle)
     EXPECT_EQ(preis, 0);
     EXPECT_EQ(p->GetPreis(preis, true), 0);
     EXPECT_TRUE(root.RekursionsListe().isEmpty());
+}
+
+TEST_F(GlasPreisTest, EveryPriceComesBackAsStored)
+{
+    // Cents, whole units, more decimals than cents, the limits of the compact cells.
+    const double preise[] = {0, 12.5, 0.29, 1234.56, -0.01, 99999.99, 0.125, 1.0 / 3.0, -0.0, 21474836.47, 1e12, 1e-9};
+    qint32 id = 1;
+    for (const double preis : preise) {
+        Tgpl6DataGlasPreis *p = liste.GetGlaspreis(4, 2, true, 0, id, dm65);
+        ASSERT_NE(p, nullptr);
+        p->SetPreis(preis);
+        EXPECT_EQ(p->Preisquelle(), pqtLokalerPreis);
+        EXPECT_EQ(std::bit_cast<quint64>(liste.GetGlaspreis(4, 2, false, 0, id, dm65)->Preis()), std::bit_cast<quint64>(preis))
+            << preis;
+        EXPECT_EQ(liste.GetGlaspreisValue(4, 2, false, 0, id, dm65), preis) << preis;
+        // The next price goes into the same cell, so a value beside the table is replaced too.
+        id = id == 1 ? 2 : 1;
+    }
+    EXPECT_EQ(liste.Count(), 2);
 }
 
 TEST_F(GlasPreisTest, DeletingAColumnLeavesNoStaleCell)

@@ -15,8 +15,10 @@ struct TKonfiguration
     QString ausgabe;
 };
 
-// Configures a project of lyr_base, lyr_orders and the links given, then checks both.
-TKonfiguration Konfiguriere(const QString &aLinks)
+// Configures a project of lyr_base, lyr_orders and the links given, then runs aPruefung
+// (by default the widget check of both).
+TKonfiguration Konfiguriere(const QString &aLinks,
+                            const QString &aPruefung = QStringLiteral("lyr_check_no_widgets(lyr_base lyr_orders lyr_tracer)"))
 {
     QTemporaryDir dir;
     QFile liste(dir.filePath(QStringLiteral("CMakeLists.txt")));
@@ -32,8 +34,8 @@ TKonfiguration Konfiguriere(const QString &aLinks)
                                "target_link_libraries(lyr_controls INTERFACE Qt6::Widgets)\n"
                                "add_library(lyr::controls ALIAS lyr_controls)\n"
                                "%2\n"
-                               "lyr_check_no_widgets(lyr_base lyr_orders lyr_tracer)\n")
-                    .arg(QStringLiteral(LYR_SOURCE_DIR), aLinks)
+                               "%3\n")
+                    .arg(QStringLiteral(LYR_SOURCE_DIR), aLinks, aPruefung)
                     .toUtf8());
     liste.close();
     QProcess cmake;
@@ -74,3 +76,34 @@ TEST(NoWidgetsCheck, FailsForACoreTargetThatLinksWidgetsInAnyWay)
 }
 
 } // namespace
+
+TEST(NotLinkedCheck, FailsForATargetThatLinksWhatItMustNotInAnyWay)
+{
+    const QString pruefung = QStringLiteral("lyr_check_not_linked(lyr_catalogue \"^(lyr_app|Qt6?::Network)$\" "
+                                            "\"the settings library or QtNetwork\")");
+    const QString bibliotheken = QStringLiteral("add_library(lyr_catalogue INTERFACE)\n"
+                                                "add_library(lyr_app INTERFACE)\n"
+                                                "add_library(Qt6::Network INTERFACE IMPORTED)\n");
+    const struct
+    {
+        const char *links;
+        const char *meldung; // empty: the configuration succeeds
+    } cases[] = {
+        {"target_link_libraries(lyr_catalogue INTERFACE lyr_base)\n"
+         "target_link_libraries(lyr_app INTERFACE lyr_base Qt6::Network)",
+         ""},
+        {"target_link_libraries(lyr_catalogue INTERFACE lyr_orders)\n"
+         "target_link_libraries(lyr_orders INTERFACE $<LINK_ONLY:lyr_app>)",
+         "lyr_catalogue must not link the settings library or QtNetwork (lyr_catalogue -> lyr_orders -> lyr_app)"},
+        {"target_link_libraries(lyr_catalogue INTERFACE lyr_base)\n"
+         "target_link_libraries(lyr_base INTERFACE Qt6::Network)",
+         "lyr_catalogue must not link the settings library or QtNetwork (lyr_catalogue -> lyr_base -> Qt6::Network)"},
+    };
+    for (const auto &c : cases) {
+        const TKonfiguration k = Konfiguriere(bibliotheken + QString::fromLatin1(c.links), pruefung);
+        const QString meldung = QString::fromLatin1(c.meldung);
+        EXPECT_EQ(k.exitCode == 0, meldung.isEmpty()) << c.links << "\n" << k.ausgabe.toStdString();
+        if (!meldung.isEmpty())
+            EXPECT_TRUE(k.ausgabe.simplified().contains(meldung)) << k.ausgabe.toStdString();
+    }
+}
