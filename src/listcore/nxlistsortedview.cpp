@@ -248,6 +248,27 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
         fPositions[size_t(fRows[size_t(i)])] = i;
 }
 
+bool TnxListSortedView::Filter(const TnxListSortedView &aWhole, const std::vector<int> &aWholeRows)
+{
+    Clear();
+    // One pass over the whole's positions costs less than sorting even a few thousand rows.
+    fFilterRows.assign(size_t(aWhole.Count()), -1);
+    for (size_t row = 0; row < aWholeRows.size(); ++row) {
+        const int position = aWhole.Position(aWholeRows[row]);
+        if (position < 0 || (row > 0 && aWholeRows[row] <= aWholeRows[row - 1]))
+            return false;
+        fFilterRows[size_t(position)] = int(row);
+    }
+    fRows.reserve(aWholeRows.size());
+    for (const int row : fFilterRows)
+        if (row >= 0)
+            fRows.push_back(row);
+    fPositions.resize(fRows.size());
+    for (size_t i = 0; i < fRows.size(); ++i)
+        fPositions[size_t(fRows[i])] = int(i);
+    return true;
+}
+
 int TnxListSortedView::DataRow(int aPosition) const
 {
     return aPosition >= 0 && aPosition < Count() ? fRows[size_t(aPosition)] : -1;

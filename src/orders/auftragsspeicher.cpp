@@ -76,6 +76,8 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
     }
 
     AuftragListeAlleAuftraege.Clear();
+    // The hits named orders of the old load by their place.
+    fTreffer.reset();
     fNachNummer.clear();
     fBeschaedigte.clear();
     fAuftraege = std::move(auftraege);
@@ -114,14 +116,30 @@ void TLYROrderAuftragsspeicher::Suchen(const QString &aText)
 void TLYROrderAuftragsspeicher::SucheAbleiten()
 {
     AuftragListeSuchen.Clear();
-    if (fSuchtext.isEmpty())
-        return;
-    const QString gesucht = SearchForm(fSuchtext);
-    // The store's own orders are in the order of all entries; going through them
-    // spares a look-up by number for each, which counts with every keystroke.
-    for (const auto &auftrag : fAuftraege)
-        if (auftrag->SuchText().contains(gesucht))
-            AuftragListeSuchen.Add(auftrag->AuftragsRef());
+    std::vector<int> treffer;
+    if (!fSuchtext.isEmpty()) {
+        const QString gesucht = SearchForm(fSuchtext);
+        // Typing on: a text that holds the last one is found only among its hits, as
+        // long as no order was read or saved since (their search texts are the same).
+        const bool eingegrenzt = fTreffer && fTreffer->Stand == TLYROrderKundenAuftrag::Aenderungsstand()
+                                 && gesucht.contains(fTreffer->Gesucht);
+        // The store's own orders are in the order of all entries; going through them
+        // spares a look-up by number for each, which counts with every keystroke.
+        const auto pruefen = [&](int aIndex) {
+            if (fAuftraege[size_t(aIndex)]->SuchText().contains(gesucht))
+                treffer.push_back(aIndex);
+        };
+        if (eingegrenzt)
+            std::for_each(fTreffer->Indizes.begin(), fTreffer->Indizes.end(), pruefen);
+        else
+            for (int i = 0; i < int(fAuftraege.size()); ++i)
+                pruefen(i);
+        for (const int index : treffer)
+            AuftragListeSuchen.Add(fAuftraege[size_t(index)]->AuftragsRef());
+        fTreffer = TTreffer{gesucht, TLYROrderKundenAuftrag::Aenderungsstand(), std::move(treffer)};
+    } else {
+        fTreffer.reset();
+    }
 }
 
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TLYROrderAuftragsspeicher
@@ -96,6 +97,15 @@ private:
     // Damaged files by name: several may share a number, none may hide an order.
     QHash<QString, TLYROrderKundenAuftrag *> fBeschaedigte;
     QString fSuchtext;
+    // The last search's hits as places in fAuftraege, with its text in search form and
+    // the orders' count of changes then; none after a reload.
+    struct TTreffer
+    {
+        QString Gesucht;
+        quint64 Stand = 0;
+        std::vector<int> Indizes;
+    };
+    std::optional<TTreffer> fTreffer;
     int fHolds = 0;
     bool fReloadPending = false;
     TNotifyHandler fOnBeforeReload;
