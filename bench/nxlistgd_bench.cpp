@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -74,31 +75,29 @@ TBenchList &List()
 // Per column: the smallest times of fetching and of re-sorting, in ms.
 std::map<int, std::pair<double, double>> gZeiten;
 
-void Messen(benchmark::State &state, double &aZeit, const std::function<void()> &aArbeit)
+double Messen(const std::function<void()> &aArbeit)
 {
-    aZeit = 1e9;
-    for (auto _ : state) {
-        const double start = CpuMs();
-        aArbeit();
-        aZeit = std::min(aZeit, CpuMs() - start);
-    }
+    const double start = CpuMs();
+    aArbeit();
+    return CpuMs() - start;
 }
 
-void BM_Fetch(benchmark::State &state)
-{
-    const int column = int(state.range(0));
-    Messen(state, gZeiten[column].first, [column] { List().AskAll(column); });
-}
-
-void BM_Resort(benchmark::State &state)
+// Fetching and re-sorting in turn, so that both meet the same load of a shared machine.
+void BM_FetchAndResort(benchmark::State &state)
 {
     const int column = int(state.range(0));
     List().list.SetSortIndex(column + 1);
-    Messen(state, gZeiten[column].second, [] { List().list.Resort(); });
+    auto &[fetch, resort] = gZeiten[column];
+    fetch = resort = 1e9;
+    for (auto _ : state) {
+        fetch = std::min(fetch, Messen([column] { List().AskAll(column); }));
+        resort = std::min(resort, Messen([] { List().list.Resort(); }));
+    }
 }
-
-BENCHMARK(BM_Fetch)->DenseRange(0, TAuftragsListenModell::SpaltenAnzahl - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Resort)->DenseRange(0, TAuftragsListenModell::SpaltenAnzahl - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FetchAndResort)
+    ->DenseRange(0, TAuftragsListenModell::SpaltenAnzahl - 1)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -115,8 +114,6 @@ int main(int argc, char **argv)
         int breite = 0;
         TAuftragsListenModell::Spalte(column + 1, titel, breite);
         const auto [fetch, resort] = zeiten;
-        if (fetch <= 0 || resort <= 0 || fetch > 1e8 || resort > 1e8)
-            continue;
         std::printf("Re-sort of %d rows by %-16s %7.2f ms CPU, fetching its cells %7.2f ms, ratio %5.2f, goal <= %.0f: %s\n",
                     kRows, qUtf8Printable(titel + QLatin1Char(':')), resort, fetch, resort / fetch, kZiel,
                     resort / fetch <= kZiel ? "ok" : "MISSED");

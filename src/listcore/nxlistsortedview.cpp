@@ -217,7 +217,9 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
         quint32 suffixColour = kWhite;
         QStringView suffix = NxListColourSuffix(suffixColour, suffixText);
         for (int row = 0; row < count; ++row) {
-            cell.resize(0);
+            // Emptied without reusing its memory: a cell most often is a text the owner
+            // shares, which emptying in place would copy first.
+            cell.clear();
             TnxListDataType type = cdtString;
             quint32 colour = kWhite;
             aCell(row, cell, type, colour);
