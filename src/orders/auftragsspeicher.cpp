@@ -76,8 +76,8 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
     }
 
     AuftragListeAlleAuftraege.Clear();
-    // The hits named orders of the old load by their place.
-    fTreffer.reset();
+    // Hits name orders of the old load by their place.
+    fFruehereTreffer.clear();
     fNachNummer.clear();
     fBeschaedigte.clear();
     fAuftraege = std::move(auftraege);
@@ -116,32 +116,42 @@ void TLYROrderAuftragsspeicher::Suchen(const QString &aText)
 void TLYROrderAuftragsspeicher::SucheAbleiten()
 {
     AuftragListeSuchen.Clear();
+    if (fSuchtext.isEmpty())
+        return;
+    const QString gesucht = SearchForm(fSuchtext);
+    // Searches since no order was read or saved keep their hits (the search texts are the
+    // same): a text searched before has them already, as after a backspace, and a text
+    // that holds an earlier one is found only among that one's hits, as when typing on.
+    const quint64 stand = TLYROrderKundenAuftrag::Aenderungsstand();
+    if (fTrefferStand != stand)
+        fFruehereTreffer.clear();
+    fTrefferStand = stand;
+    const TTreffer *enger = nullptr;
+    for (const TTreffer &frueher : fFruehereTreffer)
+        if (gesucht.contains(frueher.Gesucht) && (!enger || frueher.Gesucht.size() > enger->Gesucht.size()))
+            enger = &frueher;
     std::vector<int> treffer;
-    if (!fSuchtext.isEmpty()) {
-        const QString gesucht = SearchForm(fSuchtext);
-        // Typing on: a text that holds the last one is found only among its hits, as
-        // long as no order was read or saved since (their search texts are the same).
-        const bool eingegrenzt = fTreffer && fTreffer->Stand == TLYROrderKundenAuftrag::Aenderungsstand()
-                                 && gesucht.contains(fTreffer->Gesucht);
+    if (enger && enger->Gesucht == gesucht) {
+        treffer = enger->Indizes;
+    } else {
         // The store's own orders are in the order of all entries; going through them
         // spares a look-up by number for each, which counts with every keystroke.
         const auto pruefen = [&](int aIndex) {
             if (fAuftraege[size_t(aIndex)]->SuchText().contains(gesucht))
                 treffer.push_back(aIndex);
         };
-        if (eingegrenzt)
-            std::for_each(fTreffer->Indizes.begin(), fTreffer->Indizes.end(), pruefen);
+        if (enger)
+            std::for_each(enger->Indizes.begin(), enger->Indizes.end(), pruefen);
         else
             for (int i = 0; i < int(fAuftraege.size()); ++i)
                 pruefen(i);
-        for (const int index : treffer)
-            AuftragListeSuchen.Add(fAuftraege[size_t(index)]->AuftragsRef());
-        fTreffer = TTreffer{gesucht, TLYROrderKundenAuftrag::Aenderungsstand(), std::move(treffer)};
-    } else {
-        fTreffer.reset();
+        if (fFruehereTreffer.size() == kFruehereSuchen)
+            fFruehereTreffer.pop_front();
+        fFruehereTreffer.push_back({gesucht, treffer});
     }
+    for (const int index : treffer)
+        AuftragListeSuchen.Add(fAuftraege[size_t(index)]->AuftragsRef());
 }
-
 
 QString TLYROrderAuftragsspeicher::OffenCaption() const
 {

@@ -7,9 +7,9 @@
 #include "orders/kundenauftragliste.h"
 
 #include <QHash>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class TLYROrderAuftragsspeicher
@@ -97,15 +97,16 @@ private:
     // Damaged files by name: several may share a number, none may hide an order.
     QHash<QString, TLYROrderKundenAuftrag *> fBeschaedigte;
     QString fSuchtext;
-    // The last search's hits as places in fAuftraege, with its text in search form and
-    // the orders' count of changes then; none after a reload.
+    // The hits of the last searches as places in fAuftraege, with their texts in search
+    // form, while the orders' count of changes stays at fTrefferStand; none after a reload.
     struct TTreffer
     {
         QString Gesucht;
-        quint64 Stand = 0;
         std::vector<int> Indizes;
     };
-    std::optional<TTreffer> fTreffer;
+    static constexpr size_t kFruehereSuchen = 16;
+    std::deque<TTreffer> fFruehereTreffer;
+    quint64 fTrefferStand = 0;
     int fHolds = 0;
     bool fReloadPending = false;
     TNotifyHandler fOnBeforeReload;

@@ -142,6 +142,10 @@ TEST_F(AuftragsListenModellTest, HitsPickedFromAllOrdersInOrderAreTheSortedHits)
     speicher.Suchen(QStringLiteral("müller, anna"));
     ASSERT_EQ(treffer.Anzahl(), 7);
     vergleichen("search typed on");
+    // Taken back, it has the earlier hits again.
+    speicher.Suchen(QStringLiteral("müller"));
+    ASSERT_EQ(treffer.Anzahl(), 10);
+    vergleichen("search taken back");
     // Saved orders change their cells: a new commission and a new status.
     speicher.Auftrag(1001)->SetKommission(QStringLiteral("Müller, Zora"));
     speicher.Auftrag(1001)->LYRXmlSaveToFile(speicher.Auftrag(1001)->LYRXmlGetAuftragsFileName());
