@@ -16,18 +16,27 @@ void MakeRoom(QHash<TKey, TValue> &aHash)
 
 } // namespace
 
-TnxListCellTexts::TnxListCellTexts() : fMetrics(fNormal), fBoldMetrics(fBold) {}
+TnxListCellTexts::TnxListCellTexts() : fMetrics(fNormal), fBoldMetrics(fBold)
+{
+    Take(fNormal);
+}
 
 void TnxListCellTexts::SetFont(const QFont &aFont)
 {
-    if (aFont == fNormal)
-        return;
+    if (aFont != fNormal)
+        Take(aFont);
+}
+
+void TnxListCellTexts::Take(const QFont &aFont)
+{
     fNormal = aFont;
     fBold = aFont;
     fBold.setBold(true);
     fMetrics = QFontMetrics(fNormal);
     fBoldMetrics = QFontMetrics(fBold);
-    Forget();
+    fShortened.clear();
+    fWidths[0].clear();
+    fWidths[1].clear();
 }
 
 const TnxListCellTexts::TShown &TnxListCellTexts::Shortened(const QString &aText, int aWidth)
@@ -48,11 +57,4 @@ int TnxListCellTexts::Width(const QString &aText, bool aBold)
         return *found;
     MakeRoom(widths);
     return *widths.insert(aText, (aBold ? fBoldMetrics : fMetrics).horizontalAdvance(aText));
-}
-
-void TnxListCellTexts::Forget()
-{
-    fShortened.clear();
-    fWidths[0].clear();
-    fWidths[1].clear();
 }

@@ -30,7 +30,8 @@ public:
     int Width(const QString &aText, bool aBold);
 
 private:
-    void Forget();
+    // Takes the font and forgets what was kept for another.
+    void Take(const QFont &aFont);
 
     QFont fNormal;
     QFont fBold;

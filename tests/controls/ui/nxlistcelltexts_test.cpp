@@ -35,6 +35,12 @@ TEST(NxListCellTexts, ShortenedAsByHalvingWithTheShownWidth)
                                QStringLiteral("Müller, Anna"),
                                QString()};
     TnxListCellTexts cache;
+    // The font it starts with too has its bold one.
+    cache.SetFont(QApplication::font());
+    EXPECT_TRUE(cache.Font(true).bold());
+    QFont applicationBold = QApplication::font();
+    applicationBold.setBold(true);
+    EXPECT_EQ(cache.Width(texts[0], true), QFontMetrics(applicationBold).horizontalAdvance(texts[0]));
     for (const int pointSize : {8, 11}) {
         QFont font = QApplication::font();
         font.setPointSize(pointSize);
