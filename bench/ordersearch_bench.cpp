@@ -69,6 +69,14 @@ std::vector<TTaste> Tasten()
     return tasten;
 }
 
+void Ruhe()
+{
+    for (int runde = 0; runde < 3; ++runde) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
 // The key that turns the field's text into aNachher, and everything it sets off.
 double Tippen(QLineEdit &aFeld, const TTaste &aTaste)
 {
@@ -106,13 +114,15 @@ void BM_TippenImHauptfenster(benchmark::State &state)
     TStilleMeldungen meldungen;
     TFormHauptfenster fenster(meldungen);
     fenster.show();
-    QApplication::processEvents();
+    Ruhe();
     auto *feld = fenster.findChild<QLineEdit *>(QStringLiteral("EdSuche"));
     std::vector<TTaste> tasten = Tasten();
     for (auto _ : state) {
         state.PauseTiming();
         fenster.AuftraegeNeuLaden();
-        QApplication::processEvents();
+        // The window shows the reloaded lists before anyone types: its paint is the
+        // reload's, also what the first round of events posts anew.
+        Ruhe();
         state.ResumeTiming();
         for (TTaste &taste : tasten) {
             if (feld->text() != taste.Vorher) {
