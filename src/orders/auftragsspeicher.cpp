@@ -113,6 +113,12 @@ void TLYROrderAuftragsspeicher::Suchen(const QString &aText)
     SucheAbleiten();
 }
 
+void TLYROrderAuftragsspeicher::SuchtexteBilden()
+{
+    for (const auto &auftrag : fAuftraege)
+        auftrag->SuchText();
+}
+
 void TLYROrderAuftragsspeicher::SucheAbleiten()
 {
     AuftragListeSuchen.Clear();

@@ -67,6 +67,9 @@ public:
     // nothing and ends the search.
     void Suchen(const QString &aText);
     QString Suchtext() const { return fSuchtext; }
+    // Makes every order's search text now that is not made yet, so that the first search
+    // after a reload need not: for a moment when nobody waits.
+    void SuchtexteBilden();
     bool SucheAktiv() const { return !fSuchtext.isEmpty(); }
 
     QString OffenCaption() const;
