@@ -2,8 +2,8 @@
 // them, varied as in a shop): every key of typing a customer's name, a lens, a coating and an
 // order number into the empty search field and of taking each back until the field is empty,
 // each key with all it sets off (the search, the hit list and its tab, the details, the paint).
-// The figure is the key's CPU time, the smallest of several runs; each run starts from a reload,
-// so that its first letter is the first search after a reload, as for the user after F5.
+// The figure is the key's CPU time, the smallest of several runs; each run starts from a reload
+// (F5) that the window has shown, so that its first letter is the first search after a reload.
 // Baseline: the bare search, every order's search text scanned for the text typed so far.
 
 #include "base/stringhelpers.h"
