@@ -1,62 +1,48 @@
-// Re-sorting a list of 100,000 rows by a text and by a float column, next to merely
-// asking the owner for the same 100,000 cells. Target: at most 3 times the asking for a
-// text the owner composes (Glas) and a number it formats (Sph).
+// Re-sorting a list of 100,000 orders by each column of the main window's lists, next to
+// fetching the same 100,000 cells from the main window's model once: the list control
+// and the model wired as the main window wires them, over orders varied as in a shop.
+// Goal: a re-sort at most 3 times the fetching, for every column. The figures are CPU
+// times, the smallest of several runs.
 
+#include "benchorders.h"
 #include "controls/nxlistgd.h"
-#include "ratioreporter.h"
+#include "models/auftragslistenmodell.h"
+#include "orders/auftragsspeicher.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <vector>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 
 constexpr int kRows = 100000;
+constexpr double kZiel = 3;
 
-// Orders as the main window's lists answer for them.
-struct TBenchOrder
+double CpuMs()
 {
-    QString kommission;
-    QString glas;
-    QString beschichtung;
-    double sph;
-};
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
-// The owner: a store of orders, cells made as the main window makes them.
+// The list of all orders, as a tab of the main window shows its orders.
 struct TBenchList
 {
-    TBenchList()
+    TBenchList() : dir(kRows, WriteShopOrders), modell(speicher.AuftragListeAlleAuftraege, [] { return QString(); })
     {
-        const char *names[] = {"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner",
-                               "Becker", "Schulz", "Hoffmann", "Schäfer", "Koch", "Bauer", "Richter"};
-        const char *glaeser[] = {"Gleitsicht Komfort 1.6", "Einstärke 1.5", "Arbeitsplatz Nah 1.67",
-                                 "Sportglas Polycarbonat"};
-        for (int i = 0; i < kRows; ++i) {
-            const int k = int((i * 7919L) % kRows);
-            orders.push_back({QStringLiteral("%1, Auftrag %2").arg(QString::fromUtf8(names[k % 14])).arg(k),
-                              QString::fromUtf8(glaeser[k % 4]), QStringLiteral("Superentspiegelung"),
-                              (k % 97 - 48) * 0.25});
-        }
-        list.OnGetItemCount = [this](QObject *, int &aCount) { aCount = int(orders.size()); };
-        list.OnGetColNames = [](QObject *, int aIndex, QString &aText, int &, TAlignment &) {
-            const char *titles[] = {"Kommission", "Glas", "Sph"};
-            if (aIndex <= 3)
-                aText = QString::fromUtf8(titles[aIndex - 1]);
+        speicher.LoadAlleAuftraege();
+        list.SetMaxRows(TAuftragsListenModell::SpaltenAnzahl);
+        list.OnGetItemCount = [this](QObject *, int &aCount) { aCount = modell.Anzahl(); };
+        list.OnGetColNames = [](QObject *, int aIndex, QString &aText, int &aWidth, TAlignment &) {
+            TAuftragsListenModell::Spalte(aIndex, aText, aWidth);
         };
         list.OnGetItemData = [this](QObject *, QString &aText, TnxListDataType &aType, int aCol, int aRow) {
-            const TBenchOrder &o = orders[size_t(aRow)];
-            switch (aCol) {
-            case 0:
-                aText = o.kommission;
-                break;
-            case 1:
-                aText = o.glas + u' ' + o.beschichtung;
-                break;
-            default:
-                aText = QString::number(o.sph, 'f', 2).replace(u'.', u',');
-                aType = cdtFloat;
-            }
+            modell.Zelle(aCol, aRow, aText, aType);
         };
         list.ItemCount();
     }
@@ -74,7 +60,9 @@ struct TBenchList
         benchmark::DoNotOptimize(total);
     }
 
-    std::vector<TBenchOrder> orders;
+    TBenchOrdersDir dir;
+    TLYROrderAuftragsspeicher speicher;
+    TAuftragsListenModell modell;
     TnxListGd list;
 };
 
@@ -84,25 +72,32 @@ TBenchList &List()
     return list;
 }
 
-void Ask(benchmark::State &state)
+// Per column: the smallest times of fetching and of re-sorting, in ms.
+std::map<int, std::pair<double, double>> gZeiten;
+
+double Messen(const std::function<void()> &aArbeit)
 {
-    for (auto _ : state)
-        List().AskAll(int(state.range(0)));
+    const double start = CpuMs();
+    aArbeit();
+    return CpuMs() - start;
 }
 
-void Resort(benchmark::State &state)
+// Fetching and re-sorting in turn, so that both meet the same load of a shared machine.
+void BM_FetchAndResort(benchmark::State &state)
 {
-    List().list.SetSortIndex(int(state.range(0)) + 1);
-    for (auto _ : state)
-        List().list.Resort();
+    const int column = int(state.range(0));
+    List().list.SetSortIndex(column + 1);
+    auto &[fetch, resort] = gZeiten[column];
+    fetch = resort = 1e9;
+    for (auto _ : state) {
+        fetch = std::min(fetch, Messen([column] { List().AskAll(column); }));
+        resort = std::min(resort, Messen([] { List().list.Resort(); }));
+    }
 }
-
-BENCHMARK(Ask)->Name("BM_AskOwnerKommission")->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(Resort)->Name("BM_ResortKommission")->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(Ask)->Name("BM_AskOwnerGlas")->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Resort)->Name("BM_ResortGlas")->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Ask)->Name("BM_AskOwnerSph")->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(Resort)->Name("BM_ResortSph")->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FetchAndResort)
+    ->DenseRange(0, TAuftragsListenModell::SpaltenAnzahl - 1)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -112,18 +107,16 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (const char *column : {"Kommission", "Glas", "Sph"}) {
-        const std::string ask = std::string("BM_AskOwner") + column;
-        const std::string resort = std::string("BM_Resort") + column;
-        TRatioReporter reporter(ask, resort);
-        benchmark::RunSpecifiedBenchmarks(&reporter, ask + "|" + resort);
-        // The commission is a stored text the owner hands out as it is, a copy of a few
-        // nanoseconds: no sort of 100,000 texts costs 3 such copies, so it is shown as the floor.
-        const bool mitZiel = std::string(column) != "Kommission";
-        if (reporter.Complete())
-            std::printf("\n%d rows by %s: asking the owner %.1f ms, re-sort %.1f ms, ratio %.2f %s\n\n", kRows,
-                        column, reporter.Baseline, reporter.Measured, reporter.Ratio(),
-                        mitZiel ? "(target <= 3)" : "(stored text, no target)");
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\n");
+    for (const auto &[column, zeiten] : gZeiten) {
+        QString titel;
+        int breite = 0;
+        TAuftragsListenModell::Spalte(column + 1, titel, breite);
+        const auto [fetch, resort] = zeiten;
+        std::printf("Re-sort of %d rows by %-16s %7.2f ms CPU, fetching its cells %7.2f ms, ratio %5.2f, goal <= %.0f: %s\n",
+                    kRows, qUtf8Printable(titel + QLatin1Char(':')), resort, fetch, resort / fetch, kZiel,
+                    resort / fetch <= kZiel ? "ok" : "MISSED");
     }
     benchmark::Shutdown();
     return 0;

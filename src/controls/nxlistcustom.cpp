@@ -12,13 +12,13 @@
 
 namespace {
 
-// Where a marked text lies in a cell's text: normal and marked pieces in turn. The
-// text is found as a search finds it, in any letter case and umlaut spelling.
+// Where a marked text, given in its search form, lies in a cell's text: normal and marked
+// pieces in turn. It is found as a search finds it, in any letter case and umlaut spelling.
 QList<std::pair<QString, bool>> MarkedPieces(const QString &aText, const QString &aMark)
 {
     QList<std::pair<QString, bool>> pieces;
     qsizetype from = 0;
-    const QString mark = SearchForm(aMark);
+    const QString &mark = aMark;
     if (!mark.isEmpty()) {
         QList<qsizetype> origins;
         const QString text = SearchForm(aText, &origins);
@@ -96,8 +96,11 @@ void TnxListCustom::SetMultiselect(bool aOn)
 
 void TnxListCustom::SethighlightText(const QString &aText)
 {
+    if (aText == FhighlightText)
+        return;
     FhighlightText = aText;
-    update();
+    fHighlightForm = SearchForm(aText);
+    UpdateRows();
 }
 
 bool TnxListCustom::ColVisible(int aIndex) const
@@ -393,6 +396,7 @@ void TnxListCustom::paintEvent(QPaintEvent *aEvent)
 
 void TnxListCustom::Paint(QPainter &aPainter, const QRect &aDirty)
 {
+    fCellTexts.SetFont(font());
     aPainter.fillRect(aDirty, Qt::white);
     const int right = (fVScroll->isVisibleTo(this) ? fVScroll->x() : width() - 2) - 1;
     const int bottom = (fHScroll->isVisibleTo(this) ? fHScroll->y() : height() - 2) - 1;
@@ -455,25 +459,26 @@ void TnxListCustom::PaintRow(QPainter &aPainter, int aPosition, int aTop, const 
 void TnxListCustom::PaintCellText(QPainter &aPainter, const QString &aText, const QRect &aCell, TAlignment aAlign,
                                   const QColor &aColour)
 {
-    const QFont normal = font();
-    QFont bold = normal;
-    bold.setBold(true);
-    const QFontMetrics normalMetrics(normal);
-    const QFontMetrics boldMetrics(bold);
-    const QString shown = ShortenedListText(normalMetrics, aText, aCell.width() - 6);
-    const auto pieces = MarkedPieces(shown, FhighlightText);
+    const TnxListCellTexts::TShown shown = fCellTexts.Shortened(aText, aCell.width() - 6);
+    const auto pieces = MarkedPieces(shown.Text, fHighlightForm);
+    QList<int> widths;
     int total = 0;
-    for (const auto &[piece, marked] : pieces)
-        total += (marked ? boldMetrics : normalMetrics).horizontalAdvance(piece);
+    for (const auto &[piece, marked] : pieces) {
+        // A cell without a mark is one piece, as wide as its shown text.
+        widths.append(pieces.size() == 1 && !marked ? shown.Width : fCellTexts.Width(piece, marked));
+        total += widths.back();
+    }
     int x = aAlign == taRightJustify ? aCell.left() + aCell.width() - 8 - total : aCell.left() + 1;
-    const int baseline = aCell.top() + (aCell.height() - normalMetrics.height()) / 2 + normalMetrics.ascent();
+    const QFontMetrics &metrics = fCellTexts.Metrics();
+    const int baseline = aCell.top() + (aCell.height() - metrics.height()) / 2 + metrics.ascent();
     aPainter.save();
     aPainter.setClipRect(aCell, Qt::IntersectClip);
-    for (const auto &[piece, marked] : pieces) {
-        aPainter.setFont(marked ? bold : normal);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const auto &[piece, marked] = pieces[i];
+        aPainter.setFont(fCellTexts.Font(marked));
         aPainter.setPen(marked ? QColor(kListGreen) : aColour);
         aPainter.drawText(x, baseline, piece);
-        x += (marked ? boldMetrics : normalMetrics).horizontalAdvance(piece);
+        x += widths[i];
     }
     aPainter.restore();
 }

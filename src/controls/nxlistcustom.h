@@ -3,6 +3,7 @@
 // columns, every visible cell and the marks, and draws all of it itself below a header
 // whose columns the user arranges. TnxListGd adds the sorted view.
 
+#include "controls/nxlistcelltexts.h"
 #include "controls/nxlistheader.h"
 #include "listcore/nxlistselection.h"
 #include "listcore/nxlisttypes.h"
@@ -162,6 +163,8 @@ private:
     bool ColnamesCreated = false;
     int fMaxRows = 0;
     QString FhighlightText;
+    QString fHighlightForm;
+    TnxListCellTexts fCellTexts;
     std::array<bool, kMaxFlagIndex + 1> fColVisible;
     std::array<bool, kMaxFlagIndex + 1> fColShowData;
     int fBulkDepth = 0;

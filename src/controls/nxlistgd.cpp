@@ -21,16 +21,20 @@ void TnxListGd::Resort()
     fResortInProgress = true;
     const int column = SortIndex() - 1;
     try {
-        fSortListGd.Rebuild(ReportedItemCount(), SortIndex(),
-                            [this, column](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
-                                if (OnGetItemData)
-                                    OnGetItemData(this, aText, aType, column, aRow);
-                                if (OnGetItemBgColor) {
-                                    QColor colour = ColourFromNumber(aColour);
-                                    OnGetItemBgColor(this, colour, column, aRow);
-                                    aColour = ColourNumber(colour);
-                                }
-                            });
+        // Cells in colours sort by their colour too, which the owner's order knows nothing of.
+        const bool byOwner = OnSortRows && !OnGetItemBgColor && OnSortRows(this, SortIndex(), fSortListGd)
+                             && fSortListGd.Count() == ReportedItemCount();
+        if (!byOwner)
+            fSortListGd.Rebuild(ReportedItemCount(), SortIndex(),
+                                [this, column](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
+                                    if (OnGetItemData)
+                                        OnGetItemData(this, aText, aType, column, aRow);
+                                    if (OnGetItemBgColor) {
+                                        QColor colour = ColourFromNumber(aColour);
+                                        OnGetItemBgColor(this, colour, column, aRow);
+                                        aColour = ColourNumber(colour);
+                                    }
+                                });
     } catch (...) {
         // An owner failing half way leaves the natural order rather than a broken view.
         fSortListGd.Rebuild(ReportedItemCount(), 0, {});

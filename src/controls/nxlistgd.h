@@ -5,12 +5,19 @@
 #include "controls/nxlistcustom.h"
 #include "listcore/nxlistsortedview.h"
 
+// Puts the rows in the order Resort gives them by the sort index and returns true, for
+// an owner with a quicker way to it (the hits of a search picked from all orders in
+// order); false leaves the sort to the list.
+using TnxListSortRows = std::function<bool(QObject *Sender, int aSortIndex, TnxListSortedView &aView)>;
+
 class TnxListGd : public TnxListCustom
 {
     Q_OBJECT
 
 public:
     explicit TnxListGd(QWidget *aParent = nullptr);
+
+    TnxListSortRows OnSortRows;
 
     // The data row of the current row; -1 while a re-sort runs. Writing a data row makes
     // the position showing it current.

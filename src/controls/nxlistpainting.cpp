@@ -1,21 +1,41 @@
 #include "controls/nxlistpainting.h"
 
-QString ShortenedListText(const QFontMetrics &aMetrics, const QString &aText, int aWidth)
+#include <algorithm>
+
+QString ShortenedListText(const QFontMetrics &aMetrics, const QString &aText, int aWidth, int *aShownWidth)
 {
-    if (aMetrics.horizontalAdvance(aText) <= aWidth)
-        return aText;
-    static const QString dots = QStringLiteral("...");
-    // The longest prefix that fits; the width grows with the prefix, so halving finds it.
-    qsizetype low = 0;
-    qsizetype high = aText.size() - 1;
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (aMetrics.horizontalAdvance(aText.left(middle) + dots) <= aWidth)
-            low = middle;
-        else
-            high = middle - 1;
+    int shownWidth = aMetrics.horizontalAdvance(aText);
+    if (shownWidth > aWidth) {
+        static const QString dots = QStringLiteral("...");
+        // The longest prefix that fits; the width grows with the prefix, so halving finds
+        // it. Each try shapes text, so the first two go where the text's mean character
+        // width puts the end, which is mostly right.
+        qsizetype low = 0;
+        qsizetype high = aText.size() - 1;
+        qsizetype guess = qsizetype(qint64(aText.size()) * std::max(aWidth - aMetrics.horizontalAdvance(dots), 0)
+                                    / std::max(shownWidth, 1));
+        shownWidth = -1;
+        for (int tries = 0; low < high; ++tries) {
+            const qsizetype middle = tries < 2 && guess > low && guess <= high ? guess : (low + high + 1) / 2;
+            const int width = aMetrics.horizontalAdvance(aText.left(middle) + dots);
+            if (width <= aWidth) {
+                low = middle;
+                shownWidth = width;
+                guess = middle + 1;
+            } else {
+                high = middle - 1;
+                guess = middle - 1;
+            }
+        }
+        if (aShownWidth && shownWidth < 0)
+            shownWidth = aMetrics.horizontalAdvance(aText.left(low) + dots);
+        if (aShownWidth)
+            *aShownWidth = shownWidth;
+        return aText.left(low) + dots;
     }
-    return aText.left(low) + dots;
+    if (aShownWidth)
+        *aShownWidth = shownWidth;
+    return aText;
 }
 
 void DrawSunkenFrame(QPainter &aPainter, const QRect &aRect)

@@ -13,8 +13,9 @@ constexpr QRgb kListSilver = qRgb(192, 192, 192);
 constexpr QRgb kListGreen = qRgb(0, 128, 0);
 constexpr QRgb kListLightGrey = qRgb(221, 221, 221);
 
-// The text, or as many of its first characters as fit aWidth together with "...".
-QString ShortenedListText(const QFontMetrics &aMetrics, const QString &aText, int aWidth);
+// The text, or as many of its first characters as fit aWidth together with "..."; with
+// aShownWidth, how wide the result is.
+QString ShortenedListText(const QFontMetrics &aMetrics, const QString &aText, int aWidth, int *aShownWidth = nullptr);
 
 // Grey and white outer lines, black and light grey inner ones, around aRect.
 void DrawSunkenFrame(QPainter &aPainter, const QRect &aRect);

@@ -217,7 +217,9 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
         quint32 suffixColour = kWhite;
         QStringView suffix = NxListColourSuffix(suffixColour, suffixText);
         for (int row = 0; row < count; ++row) {
-            cell.resize(0);
+            // Emptied without reusing its memory: a cell most often is a text the owner
+            // shares, which emptying in place would copy first.
+            cell.clear();
             TnxListDataType type = cdtString;
             quint32 colour = kWhite;
             aCell(row, cell, type, colour);
@@ -246,6 +248,27 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
     fPositions.resize(size_t(count));
     for (int i = 0; i < count; ++i)
         fPositions[size_t(fRows[size_t(i)])] = i;
+}
+
+bool TnxListSortedView::Filter(const TnxListSortedView &aWhole, const std::vector<int> &aWholeRows)
+{
+    Clear();
+    // One pass over the whole's positions costs less than sorting even a few thousand rows.
+    fFilterRows.assign(size_t(aWhole.Count()), -1);
+    for (size_t row = 0; row < aWholeRows.size(); ++row) {
+        const int position = aWhole.Position(aWholeRows[row]);
+        if (position < 0 || (row > 0 && aWholeRows[row] <= aWholeRows[row - 1]))
+            return false;
+        fFilterRows[size_t(position)] = int(row);
+    }
+    fRows.reserve(aWholeRows.size());
+    for (const int row : fFilterRows)
+        if (row >= 0)
+            fRows.push_back(row);
+    fPositions.resize(fRows.size());
+    for (size_t i = 0; i < fRows.size(); ++i)
+        fPositions[size_t(fRows[i])] = int(i);
+    return true;
 }
 
 int TnxListSortedView::DataRow(int aPosition) const

@@ -26,6 +26,12 @@ public:
 
     // Builds the order of aItemCount rows; sort index 0 keeps the natural order.
     void Rebuild(int aItemCount, int aSortIndex, const TSortCell &aCell);
+    // Builds the order of rows that are some rows of a larger list already in order: row i
+    // is row aWholeRows[i] of aWhole, ascending, with its sort cell. The order is the one
+    // Rebuild gives for their cells (a later row goes first among equal ones there as
+    // here), made by picking the rows from the whole's order without sorting anew. False,
+    // leaving the view empty, when the rows are not rows of the whole in ascending order.
+    bool Filter(const TnxListSortedView &aWhole, const std::vector<int> &aWholeRows);
     void Clear();
     int Count() const { return int(fRows.size()); }
     // The data row shown at a position, -1 outside.
@@ -57,4 +63,6 @@ private:
     std::vector<quint32> fKeyLengths;
     std::vector<TEntry> fEntries;
     std::vector<TEntry> fSortBuffer;
+    // Per position of the whole, the row shown from it or -1, while filtering.
+    std::vector<int> fFilterRows;
 };

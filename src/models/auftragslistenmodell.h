@@ -7,17 +7,23 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class TLYROrderKundenauftragListe;
 class TLYROrderKundenAuftrag;
+class TnxListSortedView;
 
 class TAuftragsListenModell
 {
 public:
     static constexpr int SpaltenAnzahl = 6;
 
-    // aCaption gives the tab caption with the count, as the store words it.
-    TAuftragsListenModell(const TLYROrderKundenauftragListe &aListe, std::function<QString()> aCaption);
+    // aCaption gives the tab caption with the count, as the store words it. A list of
+    // some of the store's orders in the order of all of them (the hits of a search) is
+    // put in order by picking its rows from all orders in order (Ordnen) when aAusAllen.
+    TAuftragsListenModell(const TLYROrderKundenauftragListe &aListe, std::function<QString()> aCaption,
+                          bool aAusAllen = false);
+    ~TAuftragsListenModell();
 
     const TLYROrderKundenauftragListe &Liste() const { return fListe; }
     int Anzahl() const;
@@ -29,9 +35,19 @@ public:
     bool Markiert(int aZeile) const;
     void SetMarkiert(int aZeile, bool aMarkiert) const;
 
+    // Puts the rows in the order the list control gives them when it sorts their cells
+    // by the sort index (1-based column, 0 none), for a list made with aAusAllen: all
+    // orders are sorted once, and again only after an order was read or saved, so that a
+    // new set of hits costs no sort. False for other lists and when the list is not
+    // in the order of all orders: the control sorts them itself then.
+    bool Ordnen(int aSortIndex, TnxListSortedView &aView);
+
 private:
+    struct TAlleGeordnet;
+
     TLYROrderKundenAuftrag *Auftrag(int aZeile) const;
 
     const TLYROrderKundenauftragListe &fListe;
     std::function<QString()> fCaption;
+    std::unique_ptr<TAlleGeordnet> fAlleGeordnet;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the order store's reload notices into signals, so that lists and views drop
-// what they show of the old orders and ask again once the new ones are in place.
+// what they show of the old orders and ask again once the new ones are in place; then,
+// when the event loop is free, has the orders' search texts made for the next search.
 
 #include <QObject>
 

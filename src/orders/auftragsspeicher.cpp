@@ -79,6 +79,8 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
     }
 
     AuftragListeAlleAuftraege.Clear();
+    // Hits name orders of the old load by their place.
+    fFruehereTreffer.clear();
     fNachNummer.clear();
     fBeschaedigte.clear();
     fAuftraege = std::move(auftraege);
@@ -114,19 +116,51 @@ void TLYROrderAuftragsspeicher::Suchen(const QString &aText)
     SucheAbleiten();
 }
 
+void TLYROrderAuftragsspeicher::SuchtexteBilden()
+{
+    for (const auto &auftrag : fAuftraege)
+        auftrag->SuchText();
+}
+
 void TLYROrderAuftragsspeicher::SucheAbleiten()
 {
     AuftragListeSuchen.Clear();
     if (fSuchtext.isEmpty())
         return;
     const QString gesucht = SearchForm(fSuchtext);
-    // The store's own orders are in the order of all entries; going through them
-    // spares a look-up by number for each, which counts with every keystroke.
-    for (const auto &auftrag : fAuftraege)
-        if (auftrag->SuchText().contains(gesucht))
-            AuftragListeSuchen.Add(auftrag->AuftragsRef());
+    // Searches since no order was read or saved keep their hits (the search texts are the
+    // same): a text searched before has them already, as after a backspace, and a text
+    // that holds an earlier one is found only among that one's hits, as when typing on.
+    const quint64 stand = TLYROrderKundenAuftrag::Aenderungsstand();
+    if (fTrefferStand != stand)
+        fFruehereTreffer.clear();
+    fTrefferStand = stand;
+    const TTreffer *enger = nullptr;
+    for (const TTreffer &frueher : fFruehereTreffer)
+        if (gesucht.contains(frueher.Gesucht) && (!enger || frueher.Gesucht.size() > enger->Gesucht.size()))
+            enger = &frueher;
+    std::vector<int> treffer;
+    if (enger && enger->Gesucht == gesucht) {
+        treffer = enger->Indizes;
+    } else {
+        // The store's own orders are in the order of all entries; going through them
+        // spares a look-up by number for each, which counts with every keystroke.
+        const auto pruefen = [&](int aIndex) {
+            if (fAuftraege[size_t(aIndex)]->SuchText().contains(gesucht))
+                treffer.push_back(aIndex);
+        };
+        if (enger)
+            std::for_each(enger->Indizes.begin(), enger->Indizes.end(), pruefen);
+        else
+            for (int i = 0; i < int(fAuftraege.size()); ++i)
+                pruefen(i);
+        if (fFruehereTreffer.size() == kFruehereSuchen)
+            fFruehereTreffer.pop_front();
+        fFruehereTreffer.push_back({gesucht, treffer});
+    }
+    for (const int index : treffer)
+        AuftragListeSuchen.Add(fAuftraege[size_t(index)]->AuftragsRef());
 }
-
 
 QString TLYROrderAuftragsspeicher::OffenCaption() const
 {

@@ -7,6 +7,7 @@
 #include "orders/kundenauftragliste.h"
 
 #include <QHash>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     // nothing and ends the search.
     void Suchen(const QString &aText);
     QString Suchtext() const { return fSuchtext; }
+    // Makes every order's search text now that is not made yet, so that the first search
+    // after a reload need not: for a moment when nobody waits.
+    void SuchtexteBilden();
     bool SucheAktiv() const { return !fSuchtext.isEmpty(); }
 
     QString OffenCaption() const;
@@ -99,6 +103,16 @@ private:
     // Damaged files by name: several may share a number, none may hide an order.
     QHash<QString, TLYROrderKundenAuftrag *> fBeschaedigte;
     QString fSuchtext;
+    // The hits of the last searches as places in fAuftraege, with their texts in search
+    // form, while the orders' count of changes stays at fTrefferStand; none after a reload.
+    struct TTreffer
+    {
+        QString Gesucht;
+        std::vector<int> Indizes;
+    };
+    static constexpr size_t kFruehereSuchen = 16;
+    std::deque<TTreffer> fFruehereTreffer;
+    quint64 fTrefferStand = 0;
     int fHolds = 0;
     bool fReloadPending = false;
     TNotifyHandler fOnBeforeReload;

@@ -19,6 +19,8 @@ namespace {
 
 const QString kDateiBeschaedigt = QStringLiteral("Datei beschädigt");
 
+quint64 gAenderungsstand = 0;
+
 // The number an order file's name stands for: "1001.nio" is order 1001. Any other
 // name, also "01001.nio" or "1001.NIO", names no order: a save would write
 // another file than the one read.
@@ -87,6 +89,17 @@ void TLYROrderKundenAuftrag::AlsBeschaedigtMarkieren(qint32 aDateiNr)
     fBestellStatus = LYROrderKaBsNichtBestellen;
 }
 
+quint64 TLYROrderKundenAuftrag::Aenderungsstand()
+{
+    return gAenderungsstand;
+}
+
+void TLYROrderKundenAuftrag::WerteAendern()
+{
+    fSuchText.reset();
+    ++gAenderungsstand;
+}
+
 const QString &TLYROrderKundenAuftrag::SuchText()
 {
     if (fSuchText)
@@ -114,7 +127,7 @@ const QString &TLYROrderKundenAuftrag::SuchText()
 
 bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
 {
-    fSuchText.reset();
+    WerteAendern();
     QByteArray bytes;
     const TRegularFileRead read = ReadRegularFile(aFileName, bytes);
     if (read == rfMissing)
@@ -140,7 +153,7 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(qint32 aAuftragsNr)
 
 void TLYROrderKundenAuftrag::LYRXmlLoadFromBytes(const QByteArray &aBytes)
 {
-    fSuchText.reset();
+    WerteAendern();
     fBeschaedigt = false;
     if (!KundenauftragAusXml(aBytes, *this))
         AlsBeschaedigtMarkieren(0);
@@ -158,7 +171,7 @@ QString TLYROrderKundenAuftrag::GetXmlString()
 
 QByteArray TLYROrderKundenAuftrag::Dokument()
 {
-    fSuchText.reset();
+    WerteAendern();
     CheckSavable(*this);
     return EncodeAnsiLines({GetXmlString()});
 }

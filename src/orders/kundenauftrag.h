@@ -107,8 +107,14 @@ public:
     // little was read of it cannot be trusted. Built on first use, and again after the
     // order was read or saved, as every change of an order ends in one of these.
     const QString &SuchText();
+    // Counts the reads and saves of every order object of the process: what is derived
+    // from the orders and kept, such as a list in order or the hits of a search, holds
+    // while the count stands still, for the reason the search text does.
+    static quint64 Aenderungsstand();
 
 private:
+    // The values are about to change: the search text is made anew, the count goes up.
+    void WerteAendern();
     void AlsBeschaedigtMarkieren(qint32 aDateiNr);
     // The order file's bytes of this order; raises when it cannot be saved.
     QByteArray Dokument();

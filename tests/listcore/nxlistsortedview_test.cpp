@@ -219,3 +219,58 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
         EXPECT_EQ(order, expected) << column.name;
     }
 }
+
+// A list of some rows of a larger one (the hits of a search) is put in order by picking
+// them from the larger list's order; that must be the order sorting them gives, ties and
+// natural order included.
+TEST(NxListSortedView, FilteringTheWholeOrdersAsSortingTheRows)
+{
+    const char *texts[] = {"Müller", "MÜLLER", "Straße", "Strasse", "", "x", "10", "9", "Gleitsicht Komfort 1.6"};
+    std::vector<TCell> whole;
+    for (int i = 0; i < 300; ++i)
+        whole.push_back({QString::fromUtf8(texts[(i * 7) % std::size(texts)]), i % 5 ? cdtString : cdtInteger,
+                         i % 11 ? TnxListSortedView::kWhite : 255u});
+    const auto cellsOf = [](const std::vector<TCell> &aCells) {
+        return [&aCells](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
+            aText = aCells[size_t(aRow)].text;
+            aType = aCells[size_t(aRow)].type;
+            aColour = aCells[size_t(aRow)].colour;
+        };
+    };
+    const auto rows = [](const TnxListSortedView &aView) {
+        std::vector<int> order;
+        for (int i = 0; i < aView.Count(); ++i) {
+            order.push_back(aView.DataRow(i));
+            EXPECT_EQ(aView.Position(aView.DataRow(i)), i);
+        }
+        return order;
+    };
+    for (const int sortIndex : {0, 1}) {
+        TnxListSortedView sortedWhole;
+        sortedWhole.Rebuild(int(whole.size()), sortIndex, cellsOf(whole));
+        // Every row, none, one, and subsets of every density.
+        for (const int every : {1, 0, 299, 2, 3, 7, 50}) {
+            std::vector<int> wholeRows;
+            std::vector<TCell> cells;
+            for (int row = 0; row < int(whole.size()); ++row) {
+                if (every == 0 || (every == 299 ? row != 123 : row % every != 0))
+                    continue;
+                wholeRows.push_back(row);
+                cells.push_back(whole[size_t(row)]);
+            }
+            TnxListSortedView sorted;
+            sorted.Rebuild(int(cells.size()), sortIndex, cellsOf(cells));
+            TnxListSortedView filtered;
+            ASSERT_TRUE(filtered.Filter(sortedWhole, wholeRows));
+            EXPECT_EQ(rows(filtered), rows(sorted)) << "sort index " << sortIndex << ", every " << every;
+        }
+    }
+    // Rows that are not the whole's, in ascending order, are refused.
+    TnxListSortedView sortedWhole;
+    sortedWhole.Rebuild(int(whole.size()), 1, cellsOf(whole));
+    TnxListSortedView filtered;
+    for (const std::vector<int> &wrong : {std::vector<int>{3, 2}, {4, 4}, {1, 300}, {-1}}) {
+        EXPECT_FALSE(filtered.Filter(sortedWhole, wrong));
+        EXPECT_EQ(filtered.Count(), 0);
+    }
+}

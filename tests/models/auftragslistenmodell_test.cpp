@@ -6,6 +6,7 @@
 
 #include "app/processobjects.h"
 #include "base/datetime.h"
+#include "listcore/nxlistsortedview.h"
 #include "orders/auftragsspeicher.h"
 #include "orders/kundenauftrag.h"
 #include "support/tempbasedir.h"
@@ -99,6 +100,68 @@ TEST_F(AuftragsListenModellTest, MarksLiveInTheOrdersAndResetComesWithTheReload)
     EXPECT_EQ(beendet.count(), 2);
     EXPECT_EQ(offen.Anzahl(), 3);
     EXPECT_EQ(offen.Caption(), QStringLiteral("Offen (3)"));
+}
+
+// The hits of a search are picked from all orders in order rather than sorted: for every
+// column that must be the order sorting them gives, also after an order changed and after
+// a reload. Equal commissions and statuses test the order among equal cells.
+TEST_F(AuftragsListenModellTest, HitsPickedFromAllOrdersInOrderAreTheSortedHits)
+{
+    const char *kommissionen[] = {"Müller, Anna", "Mueller, Bernd", "Schmidt, Eva", "Müller, Anna", "MÜLLER, anna"};
+    const TLYROrderKundenAuftragBestellstatus status[] = {LYROrderKaBsWirdBestellt, LYROrderKaBsIstBestelltDFUE,
+                                                          LYROrderKaBsVorhanden, LYROrderKaBsIstBestelltTel};
+    for (int i = 0; i < 12; ++i)
+        SaveOrder(1001 + i, status[i % 4], [&](TLYROrderKundenAuftrag &a) {
+            a.SetKommission(QString::fromUtf8(kommissionen[i % 5]));
+            a.SetGlasEDV(i % 3 ? QStringLiteral("E15") : QStringLiteral("G16"));
+            a.SetRVorhanden(true);
+            a.SetRSph(-0.25 * (i % 4));
+            if (status[i % 4] != LYROrderKaBsWirdBestellt)
+                a.SetBestelltAm(DaysFromDate(QDate(2024, 3, 1 + i % 3)) + 0.5);
+        });
+    speicher.LoadAlleAuftraege();
+    TAuftragsListenModell treffer(speicher.AuftragListeSuchen, [this] { return speicher.SuchenCaption(); }, true);
+    const auto vergleichen = [&](const char *aWann) {
+        for (int sortIndex = 0; sortIndex <= TAuftragsListenModell::SpaltenAnzahl; ++sortIndex) {
+            TnxListSortedView sortiert;
+            sortiert.Rebuild(treffer.Anzahl(), sortIndex,
+                             [&](int aZeile, QString &aText, TnxListDataType &aTyp, quint32 &) {
+                                 treffer.Zelle(sortIndex - 1, aZeile, aText, aTyp);
+                             });
+            TnxListSortedView gepickt;
+            ASSERT_TRUE(treffer.Ordnen(sortIndex, gepickt)) << aWann;
+            ASSERT_EQ(gepickt.Count(), sortiert.Count()) << aWann;
+            for (int i = 0; i < sortiert.Count(); ++i)
+                EXPECT_EQ(gepickt.DataRow(i), sortiert.DataRow(i)) << aWann << ", sort index " << sortIndex << ", row " << i;
+        }
+    };
+    speicher.Suchen(QStringLiteral("müller"));
+    ASSERT_EQ(treffer.Anzahl(), 10);
+    vergleichen("search");
+    // Typed on, the search looks only among the last hits.
+    speicher.Suchen(QStringLiteral("müller, anna"));
+    ASSERT_EQ(treffer.Anzahl(), 7);
+    vergleichen("search typed on");
+    // Taken back, it has the earlier hits again.
+    speicher.Suchen(QStringLiteral("müller"));
+    ASSERT_EQ(treffer.Anzahl(), 10);
+    vergleichen("search taken back");
+    // Saved orders change their cells: a new commission and a new status.
+    speicher.Auftrag(1001)->SetKommission(QStringLiteral("Müller, Zora"));
+    speicher.Auftrag(1001)->LYRXmlSaveToFile(speicher.Auftrag(1001)->LYRXmlGetAuftragsFileName());
+    speicher.Auftrag(1004)->SetBestellStatus(LYROrderKaBsVorhanden);
+    speicher.Auftrag(1004)->LYRXmlSaveToFile(speicher.Auftrag(1004)->LYRXmlGetAuftragsFileName());
+    speicher.Suchen(QStringLiteral("müller"));
+    vergleichen("orders changed");
+    SaveOrder(1000 + 13, LYROrderKaBsWirdBestellt,
+              [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Aaa Müller")); });
+    speicher.LoadAlleAuftraege();
+    ASSERT_EQ(treffer.Anzahl(), 11);
+    vergleichen("reload");
+
+    // Other lists are left to the list control.
+    TnxListSortedView view;
+    EXPECT_FALSE(Offen().Ordnen(1, view));
 }
 
 } // namespace

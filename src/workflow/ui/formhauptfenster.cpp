@@ -293,9 +293,10 @@ TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
         &TLYROrderAuftragsspeicher::OffenCaption, &TLYROrderAuftragsspeicher::BestelltCaption,
         &TLYROrderAuftragsspeicher::VorhandenCaption, &TLYROrderAuftragsspeicher::SuchenCaption};
     TListe &eintrag = fListen[aTab];
+    // The hits of a search are picked from all orders in order: a keystroke sorts nothing.
     eintrag.Modell = std::make_unique<TAuftragsListenModell>(
-        fAblauf->Liste(aTab), [this, caption = captions[aTab]] { return (fSpeicher.*caption)(); });
-    const TAuftragsListenModell *modell = eintrag.Modell.get();
+        fAblauf->Liste(aTab), [this, caption = captions[aTab]] { return (fSpeicher.*caption)(); }, aTab == tabSuchen);
+    TAuftragsListenModell *modell = eintrag.Modell.get();
     auto *liste = new TnxListGd;
     eintrag.Liste = liste;
     liste->setObjectName(QString::fromLatin1(aName));
@@ -308,6 +309,9 @@ TnxListGd *TFormHauptfenster::ListeAnlegen(TAuftragsTab aTab, const char *aName)
     };
     liste->OnGetItemData = [modell](QObject *, QString &aText, TnxListDataType &aType, int aCol, int aRow) {
         modell->Zelle(aCol, aRow, aText, aType);
+    };
+    liste->OnSortRows = [modell](QObject *, int aSortIndex, TnxListSortedView &aView) {
+        return modell->Ordnen(aSortIndex, aView);
     };
     liste->OnSelected = [modell](QObject *, bool &aSelected, int aRow, bool aSet) {
         if (aSet)
