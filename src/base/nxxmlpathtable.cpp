@@ -2,11 +2,8 @@
 
 bool XmlNamesEqual(QStringView a, QStringView b)
 {
-    // Most names differ in length, and most that do not are written as the table has them.
     if (a.size() != b.size())
         return false;
-    if (a == b)
-        return true;
     // ASCII needs no case folding.
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a[i].unicode(), y = b[i].unicode();
