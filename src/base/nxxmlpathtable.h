@@ -21,8 +21,9 @@ public:
         // The element below this one with that name; null when no stored path goes through it.
         const TNode *Child(QStringView aName) const
         {
+            // Most names differ in length, which needs no call.
             for (const TNode &child : fChildren)
-                if (XmlNamesEqual(child.fName, aName))
+                if (child.fName.size() == aName.size() && XmlNamesEqual(child.fName, aName))
                     return &child;
             return nullptr;
         }
