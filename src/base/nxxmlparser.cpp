@@ -382,7 +382,8 @@ bool TPartScanner::ReadEndTag()
     pos += 2;
     const QStringView name = ReadQualifiedName();
     SkipSpace();
-    if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || fOpen.last() != name)
+    if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || fOpen.last().size() != name.size()
+        || fOpen.last() != name)
         return Fail();
     ++pos;
     Type = ptEndTag;

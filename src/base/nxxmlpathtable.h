@@ -1,42 +1,73 @@
 #pragma once
 // A table from element paths of the XML scanner to what a reader does with them,
-// looked up without regard to case and without a lower-case copy of every path.
+// looked up element by element without regard to case.
 
-#include <QHash>
-#include <QList>
 #include <QString>
 #include <QStringView>
-#include <utility>
+#include <optional>
+#include <vector>
 
-// An element path compared without regard to case. The key looks at text held
-// elsewhere: the table's own copy when stored, the scanner's path when looked up.
-struct TnxXMLPathKey
-{
-    QStringView path;
-    bool operator==(const TnxXMLPathKey &other) const;
-};
-
-size_t qHash(const TnxXMLPathKey &key, size_t seed = 0);
+// True when two element names are the same without regard to case.
+bool XmlNamesEqual(QStringView a, QStringView b);
 
 template<class T>
 class TnxXMLPathTable
 {
 public:
-    void Insert(const QString &aPath, T aValue)
+    // One element of the stored paths: what is stored for its path, and the elements below it.
+    class TNode
     {
-        fPaths.append(aPath);
-        fByPath.insert(TnxXMLPathKey{fPaths.constLast()}, std::move(aValue));
+    public:
+        // The element below this one with that name; null when no stored path goes through it.
+        const TNode *Child(QStringView aName) const
+        {
+            // Most names differ in length, which needs no call.
+            for (const TNode &child : fChildren)
+                if (child.fName.size() == aName.size() && XmlNamesEqual(child.fName, aName))
+                    return &child;
+            return nullptr;
+        }
+        // What is stored for this element's path; null when nothing is.
+        const T *Value() const { return fValue ? &*fValue : nullptr; }
+
+    private:
+        friend class TnxXMLPathTable;
+        QString fName;
+        std::optional<T> fValue;
+        std::vector<TNode> fChildren;
+    };
+
+    // aPath as the scanner reports it: "/" before every element's name.
+    void Insert(QStringView aPath, T aValue)
+    {
+        TNode *node = &fRoot;
+        for (const QStringView name : Names(aPath)) {
+            TNode *child = const_cast<TNode *>(node->Child(name));
+            if (!child) {
+                node->fChildren.push_back({});
+                child = &node->fChildren.back();
+                child->fName = name.toString();
+            }
+            node = child;
+        }
+        node->fValue = std::move(aValue);
     }
+
+    // Above the outermost element: its children are the root elements of the paths.
+    const TNode &Root() const { return fRoot; }
 
     // What is stored for the path; null when nothing is.
     const T *Find(QStringView aPath) const
     {
-        const auto it = fByPath.constFind(TnxXMLPathKey{aPath});
-        return it != fByPath.constEnd() ? &*it : nullptr;
+        const TNode *node = &fRoot;
+        for (const QStringView name : Names(aPath))
+            if (!(node = node->Child(name)))
+                return nullptr;
+        return node->Value();
     }
 
 private:
-    // The keys look into these strings' shared data, which a move of the list keeps in place.
-    QList<QString> fPaths;
-    QHash<TnxXMLPathKey, T> fByPath;
+    static auto Names(QStringView aPath) { return aPath.mid(1).tokenize(u'/'); }
+
+    TNode fRoot;
 };

@@ -2,9 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
+#ifndef Q_OS_UNIX
+#include <QDirIterator>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +53,31 @@ TRegularFileRead ReadToEnd(int aFd, off_t aSize, QByteArray &aBytes)
     aBytes = std::move(bytes);
     return rfRead;
 }
+
+// Opens aName (a path, or a name relative to aDirFd) without waiting and checks it on the
+// open handle: a pipe put in the file's place after a check by name still cannot block the
+// reader, nor can a link put there lead it elsewhere. Nothing when it could not be opened:
+// the caller asks why by its path, which only a failure needs.
+std::optional<TRegularFileRead> ReadRegularFileAt(int aDirFd, const char *aName, QByteArray &aBytes, TSymLinks aLinks)
+{
+    aBytes.clear();
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (aLinks == slRefuse ? O_NOFOLLOW : 0);
+    const int fd = ::openat(aDirFd, aName, flags);
+    if (fd < 0 && aLinks == slRefuse && errno == ELOOP)
+        return rfNotRegular;
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return rfUnreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return rfNotRegular;
+    }
+    return ReadToEnd(fd, st.st_size, aBytes);
+}
 #else
 TRegularFileRead ReadAll(QFile &aFile, QByteArray &aBytes)
 {
@@ -63,28 +93,11 @@ TRegularFileRead ReadAll(QFile &aFile, QByteArray &aBytes)
 
 TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes, TSymLinks aLinks)
 {
-    aBytes.clear();
 #ifdef Q_OS_UNIX
-    // Opened without waiting and checked on the open handle: a pipe put in the
-    // file's place after a check by name still cannot block the reader, nor can a
-    // link put there lead it elsewhere.
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (aLinks == slRefuse ? O_NOFOLLOW : 0);
-    const int fd = ::open(QFile::encodeName(aFileName).constData(), flags);
-    if (fd < 0 && aLinks == slRefuse && errno == ELOOP)
-        return rfNotRegular;
-    if (fd < 0)
-        return WhyNotOpened(aFileName);
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return rfUnreadable;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return rfNotRegular;
-    }
-    return ReadToEnd(fd, st.st_size, aBytes);
+    const auto read = ReadRegularFileAt(AT_FDCWD, QFile::encodeName(aFileName).constData(), aBytes, aLinks);
+    return read ? *read : WhyNotOpened(aFileName);
 #else
+    aBytes.clear();
     const QFileInfo info(aFileName);
     if (aLinks == slRefuse && info.isSymLink())
         return rfNotRegular;
@@ -96,3 +109,68 @@ TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes, T
     return ReadAll(file, aBytes);
 #endif
 }
+
+#ifdef Q_OS_UNIX
+TRegularFileFolder::TRegularFileFolder(const QString &aDir)
+    : fDir(aDir)
+    , fFd(::open(QFile::encodeName(aDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+TRegularFileFolder::~TRegularFileFolder()
+{
+    if (fFd >= 0)
+        ::close(fFd);
+}
+
+QStringList TRegularFileFolder::EntryNames() const
+{
+    QStringList names;
+    if (fFd < 0)
+        return names;
+    // The listing gets a handle of its own: reading a directory moves the handle's position.
+    const int listFd = ::openat(fFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!dir) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return names;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        names.append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+TRegularFileRead TRegularFileFolder::Read(const QString &aName, QByteArray &aBytes, TSymLinks aLinks) const
+{
+    if (fFd < 0)
+        return ReadRegularFile(fDir + u'/' + aName, aBytes, aLinks);
+    const auto read = ReadRegularFileAt(fFd, QFile::encodeName(aName).constData(), aBytes, aLinks);
+    return read ? *read : WhyNotOpened(fDir + u'/' + aName);
+}
+#else
+TRegularFileFolder::TRegularFileFolder(const QString &aDir) : fDir(aDir) {}
+
+TRegularFileFolder::~TRegularFileFolder() = default;
+
+QStringList TRegularFileFolder::EntryNames() const
+{
+    QStringList names;
+    QDirIterator it(fDir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+    return names;
+}
+
+TRegularFileRead TRegularFileFolder::Read(const QString &aName, QByteArray &aBytes, TSymLinks aLinks) const
+{
+    return ReadRegularFile(fDir + u'/' + aName, aBytes, aLinks);
+}
+#endif

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 enum TRegularFileRead {
     rfRead,        // a regular file, read completely
@@ -21,3 +22,26 @@ enum TSymLinks {
 
 // Reads aFileName into aBytes (cleared unless the result is rfRead).
 TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes, TSymLinks aLinks = slFollow);
+
+// A folder whose files are read by name relative to the open folder, so that reading
+// thousands of them does not walk the folder's whole path for each.
+class TRegularFileFolder
+{
+public:
+    explicit TRegularFileFolder(const QString &aDir);
+    ~TRegularFileFolder();
+    TRegularFileFolder(const TRegularFileFolder &) = delete;
+    TRegularFileFolder &operator=(const TRegularFileFolder &) = delete;
+
+    // The names of all entries but "." and "..", in the file system's order; none
+    // when the folder cannot be read.
+    QStringList EntryNames() const;
+    // As ReadRegularFile for the file of that name in the folder.
+    TRegularFileRead Read(const QString &aName, QByteArray &aBytes, TSymLinks aLinks = slFollow) const;
+
+private:
+    const QString fDir;
+#ifdef Q_OS_UNIX
+    int fFd = -1;
+#endif
+};

@@ -5,7 +5,6 @@
 #include "base/valuetext.h"
 #include "orders/autodeletevorgaben.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -58,14 +57,11 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
             QString name;
         };
         QList<TEntry> entries;
+        const TRegularFileFolder folder(dir);
         // Every kind of entry, without asking the file system about each.
-        QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            const QString name = it.fileName();
+        for (const QString &name : folder.EntryNames())
             if (name.endsWith(u".nio", Qt::CaseInsensitive))
                 entries.append({ParseInteger(QStringView(name).first(name.size() - 4)), name});
-        }
         std::sort(entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) {
             return a.number != b.number ? a.number < b.number : a.name < b.name;
         });
@@ -73,7 +69,7 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
         for (const TEntry &entry : entries) {
             auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
             // Another workstation may have deleted it since the listing.
-            if (auftrag->LYRXmlLoadFromFile(dir + u'/' + entry.name))
+            if (auftrag->LYRXmlLoadFromFolder(folder, entry.name))
                 auftraege.push_back(std::move(auftrag));
         }
     }

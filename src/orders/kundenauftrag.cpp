@@ -127,20 +127,33 @@ const QString &TLYROrderKundenAuftrag::SuchText()
 
 bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
 {
-    WerteAendern();
     QByteArray bytes;
     const TRegularFileRead read = ReadRegularFile(aFileName, bytes);
-    if (read == rfMissing)
+    return LYRXmlLoadGelesen(QFileInfo(aFileName).fileName(), read, bytes);
+}
+
+bool TLYROrderKundenAuftrag::LYRXmlLoadFromFolder(const TRegularFileFolder &aFolder, const QString &aName)
+{
+    QByteArray bytes;
+    const TRegularFileRead read = aFolder.Read(aName, bytes);
+    return LYRXmlLoadGelesen(aName, read, bytes);
+}
+
+bool TLYROrderKundenAuftrag::LYRXmlLoadGelesen(const QString &aDateiName, TRegularFileRead aRead,
+                                               const QByteArray &aBytes)
+{
+    WerteAendern();
+    if (aRead == rfMissing)
         return false;
-    fDateiName = QFileInfo(aFileName).fileName();
+    fDateiName = aDateiName;
     const qint32 dateiNr = NummerAusDateiname(fDateiName);
     fGelesenNr = dateiNr;
-    fGelesenPruefsumme = qHash(bytes);
-    if (read == rfRead)
-        LYRXmlLoadFromBytes(bytes);
+    fGelesenPruefsumme = qHash(aBytes);
+    if (aRead == rfRead)
+        LYRXmlLoadFromBytes(aBytes);
     // The file name decides which order this is: a copy of 1003 saved as 2001.nio
     // must never stand for 1003.
-    if (read != rfRead || fBeschaedigt || fAuftragsNr != dateiNr)
+    if (aRead != rfRead || fBeschaedigt || fAuftragsNr != dateiNr)
         AlsBeschaedigtMarkieren(dateiNr);
     return true;
 }

@@ -2,6 +2,7 @@
 // One customer order: its values together with the state of the file it was read
 // from, its XML order file, protocol, backups, deletion and lock.
 
+#include "base/regularfile.h"
 #include "orders/auftragsref.h"
 #include "orders/kundenauftragdatei.h"
 #include "orders/kundenauftragwerte.h"
@@ -29,6 +30,8 @@ public:
     // is not its order number followed by ".nio" (see Beschaedigt).
     bool LYRXmlLoadFromFile(const QString &aFileName);
     bool LYRXmlLoadFromFile(qint32 aAuftragsNr);
+    // The same for the file of that name in the folder (the store reads all of its folder).
+    bool LYRXmlLoadFromFolder(const TRegularFileFolder &aFolder, const QString &aName);
     // Reads the document from bytes as a file would be read; a document that is
     // not a complete order document with a number above 0 leaves the order damaged.
     void LYRXmlLoadFromBytes(const QByteArray &aBytes);
@@ -115,6 +118,8 @@ public:
 private:
     // The values are about to change: the search text is made anew, the count goes up.
     void WerteAendern();
+    // Takes in what reading the file of that bare name gave.
+    bool LYRXmlLoadGelesen(const QString &aDateiName, TRegularFileRead aRead, const QByteArray &aBytes);
     void AlsBeschaedigtMarkieren(qint32 aDateiNr);
     // The order file's bytes of this order; raises when it cannot be saved.
     QByteArray Dokument();

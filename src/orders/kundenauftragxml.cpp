@@ -7,6 +7,7 @@
 #include "base/xmlwrite.h"
 #include "orders/kundenauftragwerte.h"
 
+#include <QVarLengthArray>
 #include <limits>
 #include <optional>
 
@@ -254,6 +255,11 @@ public:
     {
         switch (aPart.Type) {
         case ptStartTag:
+            // Once per start tag: its attributes follow as parts of their own.
+            if (aPart.AttribName.isEmpty())
+                fOpen.append(fOpen.isEmpty() ? ContentReaders().Root().Child(aPart.Element)
+                                             : fOpen.last() ? fOpen.last()->Child(aPart.Element) : nullptr);
+            [[fallthrough]];
         case ptEmptyTag:
             // The path of an element below none is "/" and its name.
             if (aPart.Elementpath.size() == aPart.Element.size() + 1)
@@ -264,7 +270,7 @@ public:
             break;
         case ptContent:
         case ptCData: {
-            const TContentReader *reader = ContentReaders().Find(aPart.Elementpath);
+            const TContentReader *reader = !fOpen.isEmpty() && fOpen.last() ? fOpen.last()->Value() : nullptr;
             if (!reader)
                 break;
             (*reader)(fWerte, aPart.Value);
@@ -275,6 +281,7 @@ public:
             break;
         }
         case ptEndTag:
+            fOpen.removeLast();
             break;
         }
     }
@@ -297,6 +304,8 @@ private:
     }
 
     TWerte &fWerte;
+    // Where each open element stands in the table, null below an element it does not hold.
+    QVarLengthArray<const TnxXMLPathTable<TContentReader>::TNode *, 16> fOpen;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +78,31 @@ TEST_F(OrderStoreTest, MixedDirectoryGivesTheThreeTabs)
     EXPECT_EQ(fStore.AuftragListeAlleAuftraege.Auftrag(6), nullptr);
     // The damaged file is shown, never rewritten.
     EXPECT_EQ(ReadFile(QStringLiteral("order/kaputt.nio")), QByteArray("\x00\x01 kein XML", 12));
+}
+
+// What stands in the folder under an order file's name without being a regular file is
+// listed as damaged, and reading it never blocks: a pipe, a link to another order, a
+// link to nothing.
+TEST_F(OrderStoreTest, EntriesThatAreNoRegularFilesAreDamagedOrders)
+{
+    SaveOrder(1, LYROrderKaBsWirdBestellt);
+    const QString dir = Path(QStringLiteral("order"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir + QStringLiteral("/3.nio")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("1.nio"), dir + QStringLiteral("/4.nio")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("fehlt.nio"), dir + QStringLiteral("/5.nio")));
+
+    fStore.LoadAlleAuftraege();
+    ASSERT_EQ(fStore.AuftragListeAlleAuftraege.Count(), 4);
+    const struct
+    {
+        const char *text;
+        bool damaged;
+    } expected[] = {{"1", false}, {"3.nio", true}, {"4.nio", true}, {"5.nio", true}};
+    for (int i = 0; i < 4; ++i) {
+        const TLYROrderKundenAuftrag *a = fStore.AuftragListeAlleAuftraege.Auftrag(i);
+        EXPECT_EQ(a->AuftragsNrText(), QString::fromLatin1(expected[i].text)) << i;
+        EXPECT_EQ(a->Beschaedigt(), expected[i].damaged) << i;
+    }
 }
 
 // A file whose content names another number stands for neither: saving it must
