@@ -15,6 +15,7 @@ PACKAGES=(
   poppler-utils
   xvfb xauth xdotool x11-utils
   ccache
+  clang-format-14
 )
 CONFIGURE_OPTIONS=()
 # Several checkouts of the project (and the sanitizer build) share compiled objects.
