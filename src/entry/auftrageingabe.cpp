@@ -117,10 +117,13 @@ void TAuftragEingabe::FelderAnlegen()
     zahl(QStringLiteral("edBoxBreite1"), 0, 99.9, 1, false);
     zahl(QStringLiteral("edBoxhoehe1"), 0, 99.9, 1, false);
     zahl(QStringLiteral("edAZG1"), 0, 99.9, 1, false);
-    TEingabeFeld &progression = auswahl(QStringLiteral("edCBProgr"), {"0", "12", "14", "16", "18"});
+    TEingabeFeld &progression = auswahl(QStringLiteral("edCBProgr"),
+                                        {QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("14"),
+                                         QStringLiteral("16"), QStringLiteral("18")});
     progression.MaxLength = 2;
     progression.Visible = false;
-    auswahl(QStringLiteral("edCBDesigntyp"), {"", QStringLiteral("Universell"), "Ferne", QStringLiteral("Nähe")});
+    auswahl(QStringLiteral("edCBDesigntyp"),
+            {QString(), QStringLiteral("Universell"), QStringLiteral("Ferne"), QStringLiteral("Nähe")});
     TEingabeFeld &gravur = edit(QStringLiteral("edGravur"), 3);
     gravur.UpperCase = true;
     zahl(QStringLiteral("edRD"), 0, 999.9, 1, false);
