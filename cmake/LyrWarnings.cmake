@@ -5,6 +5,12 @@
 
 option(LYR_WERROR "Treat warnings in the project's own sources as errors" ON)
 
+# Designated initialisers leave the members they do not name at their defaults on
+# purpose; GCC before 14 warns about every such member.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
+  add_compile_options(-Wno-missing-field-initializers)
+endif()
+
 # lyr_werror_own_sources(): marks every hand-written C++ source of every target below
 # the project folder. Call it once all targets exist.
 function(lyr_werror_own_sources)
