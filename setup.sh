@@ -17,6 +17,8 @@ PACKAGES=(
   ccache
   # the Debian package and its checks (tools/check-package.sh)
   dpkg-dev file lintian desktop-file-utils appstream man-db
+  # the layout check of the sources (tools/format.sh)
+  clang-format-14
 )
 CONFIGURE_OPTIONS=()
 # Several checkouts of the project (and the sanitizer build) share compiled objects.

@@ -7,6 +7,8 @@ function(lyr_library name)
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  # Text from char arrays says its encoding (QStringLiteral, QLatin1String, fromUtf8).
+  target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 

@@ -16,6 +16,11 @@ Tgpl6Dataobject &Gpl6Data()
     return *gGpl6Data;
 }
 
+Tgpl6Dataobject *Gpl6DataVorhanden()
+{
+    return gGpl6Data.get();
+}
+
 TProcessHook Gpl6DataHook()
 {
     return {[] { gGpl6Data = std::make_unique<Tgpl6Dataobject>(); }, [] { gGpl6Data.reset(); }};

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <utility>
 
+// The enumerations and their code tables are laid out as tables, one line per type.
+// clang-format off
 enum Tgpl6Einmehrstaerken : std::uint8_t {
     emEinstaerken, emBifo, emTrifo, emGleitsicht, emOffice,
 };

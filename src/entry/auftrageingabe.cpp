@@ -118,10 +118,10 @@ void TAuftragEingabe::FelderAnlegen()
     zahl(Felder::edBoxBreite1, 0, 99.9, 1, false);
     zahl(Felder::edBoxhoehe1, 0, 99.9, 1, false);
     zahl(Felder::edAZG1, 0, 99.9, 1, false);
-    TEingabeFeld &progression = auswahl(Felder::edCBProgr, {"0", "12", "14", "16", "18"});
+    TEingabeFeld &progression = auswahl(Felder::edCBProgr, {QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18")});
     progression.MaxLength = 2;
     progression.Visible = false;
-    auswahl(Felder::edCBDesigntyp, {"", QStringLiteral("Universell"), "Ferne", QStringLiteral("Nähe")});
+    auswahl(Felder::edCBDesigntyp, {QString(), QStringLiteral("Universell"), QStringLiteral("Ferne"), QStringLiteral("Nähe")});
     TEingabeFeld &gravur = edit(Felder::edGravur, 3);
     gravur.UpperCase = true;
     zahl(Felder::edRD, 0, 999.9, 1, false);

@@ -1,6 +1,5 @@
 #include "orders/kundenauftragwerte.h"
 
-#include "base/exceptions.h"
 #include "base/stringhelpers.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
@@ -17,14 +16,11 @@ QString NameWithCode(const QString &name, const QString &code)
 }
 
 // The lens list of the process's catalogue; null where no catalogue exists (tools
-// and tests without one), so that the lookups stay free of exceptions.
+// and tests without one): the order then knows its lens by the code alone.
 const Tgpl6DataGlasliste *Glasliste()
 {
-    try {
-        return &Gpl6Data().Glasliste();
-    } catch (const EnxException &) {
-        return nullptr;
-    }
+    const Tgpl6Dataobject *katalog = Gpl6DataVorhanden();
+    return katalog ? &katalog->Glasliste() : nullptr;
 }
 
 } // namespace

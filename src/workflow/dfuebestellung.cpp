@@ -7,6 +7,7 @@
 #include "orders/dfuebatch.h"
 #include "workflow/bestellstatussetzen.h"
 #include "workflow/dfueeinstellungen.h"
+#include "workflow/konfiguration.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -18,15 +19,12 @@ bool gLaeuft = false;
 
 bool KundennummerPruefen(const TOptikerZugang &aOptiker)
 {
-    const QString kdNr = aOptiker.KdNr();
-    return kdNr.size() == 6 && (kdNr[0] == u'D' || kdNr[0] == u'd');
+    return TKonfiguration::KundennummerKorrekt(aOptiker.KdNr());
 }
 
 QString KundennummerWarnung()
 {
-    return QStringLiteral("Die Kundennummer ist nicht oder nicht korrekt eingegeben worden!\r\n\r\n"
-                          "Bitte ändern Sie diese unter \"Einstellungen -> Auftrag\", \r\n\r\n"
-                          "da ansonsten keine Bestellungen übertragen werden! Format: D*****");
+    return TKonfiguration::KundennummerWarnung();
 }
 
 bool DfueMitTls(const TDfueEinstellungen &aEinstellungen)

@@ -15,9 +15,9 @@
 class TDfueEinstellungen;
 class TOptikerZugang;
 
-// True when the customer number has exactly 6 characters starting with "D" or "d".
+// The customer number checked by the configuration's rule (TKonfiguration::KundennummerKorrekt).
 bool KundennummerPruefen(const TOptikerZugang &aOptiker);
-// The warning shown when the check fails.
+// The configuration's warning, shown when the check fails.
 QString KundennummerWarnung();
 
 // Implicit TLS when the maker's preset or the local settings ask for it.

@@ -29,6 +29,7 @@ public:
     static const QStringList &CharLengthItems();
     static const QStringList &ParityItems();
 
+    // The one rule for the customer number, which the transmission checks too, and its warning.
     static const QString &KundennummerWarnung();
     // Six characters beginning with "D" or "d".
     static bool KundennummerKorrekt(const QString &aKdNr);

@@ -53,10 +53,12 @@ TEST_F(SidecarLockTest, ALockOfAnotherWorkstationIsStaleOnlyByTheServersClock)
         SetModified(LockFile(), ServerNow().addMSecs(-c.refreshedMsBeforeServerNow));
         TSidecarFileLock lock(Locked());
         EXPECT_EQ(lock.TryLock(), !c.holds);
-        if (c.holds)
+        // Braced: the assertion is an if of its own.
+        if (c.holds) {
             EXPECT_EQ(lock.FailureText(), QStringLiteral("Die Datei \"%1\" ist von einem anderen Programm oder "
                                                          "Arbeitsplatz gesperrt.")
                                               .arg(QDir::toNativeSeparators(Locked())));
+        }
         lock.Unlock();
         QFile::remove(LockFile());
     }

@@ -103,7 +103,8 @@ TEST(NotLinkedCheck, FailsForATargetThatLinksWhatItMustNotInAnyWay)
         const TKonfiguration k = Konfiguriere(bibliotheken + QString::fromLatin1(c.links), pruefung);
         const QString meldung = QString::fromLatin1(c.meldung);
         EXPECT_EQ(k.exitCode == 0, meldung.isEmpty()) << c.links << "\n" << k.ausgabe.toStdString();
-        if (!meldung.isEmpty())
+        if (!meldung.isEmpty()) {
             EXPECT_TRUE(k.ausgabe.simplified().contains(meldung)) << k.ausgabe.toStdString();
+        }
     }
 }

@@ -209,7 +209,7 @@ TEST_F(OrderLockTest, ASaveNeverUndoesWhatAnotherWorkstationDidSinceTheOrderWasR
         const char *Grund;
     } faelle[] = {
         {"changed",
-         [this] {
+         [] {
              TLYROrderKundenAuftrag b;
              b.LYRXmlLoadFromFile(1001);
              b.SetKommission(QStringLiteral("Anderswo"));
