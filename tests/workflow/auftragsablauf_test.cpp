@@ -858,7 +858,7 @@ TEST_F(AnsichtTest, ReloadKeepsTheChoiceOrClearsAnOrderGoneFromTheTab)
 {
     const std::function<void()> anderswo[] = {
         [this] { SaveOrder(1001, LYROrderKaBsIstBestelltDFUE); },
-        [this] { ASSERT_TRUE(QFile::remove(OrderFileName(1001))); },
+        [] { ASSERT_TRUE(QFile::remove(OrderFileName(1001))); },
     };
     for (const auto &aendern : anderswo) {
         Ablauf().TabWaehlen(tabZuBestellen);
