@@ -17,8 +17,11 @@ class TFolge
 public:
     int Bis(int aAnzahl) { return int(Weiter() % quint64(aAnzahl)); }
     bool Prozent(int aProzent) { return Bis(100) < aProzent; }
-    template <typename T, size_t N>
-    const T &Eines(const T (&aListe)[N]) { return aListe[Bis(int(N))]; }
+    template<typename T, size_t N>
+    const T &Eines(const T (&aListe)[N])
+    {
+        return aListe[Bis(int(N))];
+    }
 
 private:
     quint64 Weiter()
@@ -45,18 +48,19 @@ struct TCode
 };
 
 const char *const kNachnamen[] = {
-    "Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz", "Hoffmann",
-    "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Schröder", "Neumann", "Schwarz", "Zimmermann",
-    "Braun", "Krüger", "Hofmann", "Hartmann", "Lange", "Schmitt", "Werner", "Schmitz", "Krause", "Meier",
-    "Lehmann", "Schmid", "Schulze", "Maier", "Köhler", "Herrmann", "König", "Walter", "Mayer", "Huber",
-    "Kaiser", "Fuchs", "Peters", "Lang", "Scholz", "Möller", "Weiß", "Jung", "Hahn", "Schubert",
-    "Vogel", "Friedrich", "Keller", "Günther", "Frank", "Berger", "Winkler", "Roth", "Beck", "Lorenz",
-    "Baumann", "Franke", "Albrecht", "Schuster", "Simon", "Ludwig", "Böhm", "Winter", "Kraus", "Martin",
-    "Schumacher", "Krämer", "Vogt", "Stein", "Jäger", "Otto", "Sommer", "Groß", "Seidel", "Heinrich"};
-const char *const kVornamen[] = {"Anna",  "Paul",  "Lena",    "Jonas",  "Marie", "Tom",    "Sophie", "Lukas",
-                                 "Emma",  "Felix", "Hannah",  "Max",    "Laura", "Jürgen", "Ursula", "Günter",
+    "Müller",   "Schmidt",    "Schneider", "Fischer", "Weber",    "Meyer",    "Wagner",    "Becker",     "Schulz",
+    "Hoffmann", "Schäfer",    "Koch",      "Bauer",   "Richter",  "Klein",    "Wolf",      "Schröder",   "Neumann",
+    "Schwarz",  "Zimmermann", "Braun",     "Krüger",  "Hofmann",  "Hartmann", "Lange",     "Schmitt",    "Werner",
+    "Schmitz",  "Krause",     "Meier",     "Lehmann", "Schmid",   "Schulze",  "Maier",     "Köhler",     "Herrmann",
+    "König",    "Walter",     "Mayer",     "Huber",   "Kaiser",   "Fuchs",    "Peters",    "Lang",       "Scholz",
+    "Möller",   "Weiß",       "Jung",      "Hahn",    "Schubert", "Vogel",    "Friedrich", "Keller",     "Günther",
+    "Frank",    "Berger",     "Winkler",   "Roth",    "Beck",     "Lorenz",   "Baumann",   "Franke",     "Albrecht",
+    "Schuster", "Simon",      "Ludwig",    "Böhm",    "Winter",   "Kraus",    "Martin",    "Schumacher", "Krämer",
+    "Vogt",     "Stein",      "Jäger",     "Otto",    "Sommer",   "Groß",     "Seidel",    "Heinrich"};
+const char *const kVornamen[] = {"Anna",   "Paul",  "Lena",   "Jonas",  "Marie", "Tom",    "Sophie", "Lukas",
+                                 "Emma",   "Felix", "Hannah", "Max",    "Laura", "Jürgen", "Ursula", "Günter",
                                  "Renate", "Klaus", "Monika", "Helmut", "Petra", "Stefan", "Sabine", "Andreas",
-                                 "Karin", "Uwe",   "Birgit",  "Frank",  "Heike", "Jörg"};
+                                 "Karin",  "Uwe",   "Birgit", "Frank",  "Heike", "Jörg"};
 // Single vision lenses first: a shop sells more of them.
 const TGlas kGlaeser[] = {{"E15", "Einstärken 1.5 Kunststoff", false},
                           {"E15", "Einstärken 1.5 Kunststoff", false},
@@ -71,13 +75,18 @@ const TGlas kGlaeser[] = {{"E15", "Einstärken 1.5 Kunststoff", false},
                           {"O16", "Raumkomfort 1.6", true},
                           {"N15", "Nahkomfort 1.5", true},
                           {"B15", "Bifokal 1.5 Kunststoff", true}};
-const TCode kBeschichtungen[] = {{"Hartschicht", "HC"},           {"Superhartschicht", "HCS"},
-                                 {"Mehrfachentspiegelung", "ET2"}, {"Superentspiegelung", "SET"},
-                                 {"Superentspiegelung", "SET"},    {"Superentspiegelung Clean", "SETC"},
-                                 {"Blaulichtfilter", "BLF"},       {"", ""}};
+const TCode kBeschichtungen[] = {{"Hartschicht", "HC"},
+                                 {"Superhartschicht", "HCS"},
+                                 {"Mehrfachentspiegelung", "ET2"},
+                                 {"Superentspiegelung", "SET"},
+                                 {"Superentspiegelung", "SET"},
+                                 {"Superentspiegelung Clean", "SETC"},
+                                 {"Blaulichtfilter", "BLF"},
+                                 {"", ""}};
 const TCode kFarben[] = {{"Braun 85%", "BR"}, {"Grau 85%", "GR"}, {"Grün 75%", "GN"}, {"Braun Verlauf", "BRV"}};
-const char *const kKommentare[] = {"Bitte bis Freitag liefern.", "Kunde holt selbst ab.", "Eilt!",
-                                   "Fassung liegt bei.", "Wie letzte Brille.", "Bitte Rückruf bei Lieferung."};
+const char *const kKommentare[] = {
+    "Bitte bis Freitag liefern.", "Kunde holt selbst ab.", "Eilt!",
+    "Fassung liegt bei.",         "Wie letzte Brille.",    "Bitte Rückruf bei Lieferung."};
 const char *const kDurchmesser[] = {"60", "65", "70", "75", "60/65", "65/70"};
 
 // Values in steps of a quarter.
@@ -117,9 +126,9 @@ void Seite(TFolge &aFolge, TLYROrderKundenAuftrag &a, bool aRechts, bool aMehrst
 
 void WriteBenchOrders(int aCount)
 {
-    const TLYROrderKundenAuftragBestellstatus statuses[] = {
-        LYROrderKaBsWirdBestellt, LYROrderKaBsNichtBestellen, LYROrderKaBsIstBestelltDFUE,
-        LYROrderKaBsIstBestelltFax, LYROrderKaBsIstBestelltTel, LYROrderKaBsVorhanden};
+    const TLYROrderKundenAuftragBestellstatus statuses[] = {LYROrderKaBsWirdBestellt,    LYROrderKaBsNichtBestellen,
+                                                            LYROrderKaBsIstBestelltDFUE, LYROrderKaBsIstBestelltFax,
+                                                            LYROrderKaBsIstBestelltTel,  LYROrderKaBsVorhanden};
     for (int i = 0; i < aCount; ++i) {
         TLYROrderKundenAuftrag a;
         a.SetAuftragsNr(1001 + i);
@@ -162,8 +171,9 @@ void WriteShopOrders(int aCount)
         if (alter < 40 || wurf < 2)
             status = folge.Prozent(85) ? LYROrderKaBsWirdBestellt : LYROrderKaBsNichtBestellen;
         else if (alter < 400 || wurf < 55)
-            status = wurf < 90 ? LYROrderKaBsIstBestelltDFUE : wurf < 95 ? LYROrderKaBsIstBestelltTel
-                                                                          : LYROrderKaBsIstBestelltFax;
+            status = wurf < 90   ? LYROrderKaBsIstBestelltDFUE
+                     : wurf < 95 ? LYROrderKaBsIstBestelltTel
+                                 : LYROrderKaBsIstBestelltFax;
         a.SetBestellStatus(status);
         a.SetKommission(QString::fromUtf8(folge.Eines(kNachnamen)) + QStringLiteral(", ")
                         + QString::fromUtf8(folge.Eines(kVornamen)));

@@ -44,7 +44,7 @@ struct TFixture
         regelAnzahl = meiste;
         QStringList lieferbar, farben;
         root.KombinationsListe().LieferbareBeschichtungsEDV(glasEdv, adresse, false, false, nullptr, nullptr, nullptr,
-                                                           &lieferbar);
+                                                            &lieferbar);
         root.KombinationsListe().LieferbareFarbEDV(glasEdv, adresse, QString(), nullptr, nullptr, nullptr, &farben);
         gewaehlt = lieferbar.mid(0, 3);
         farbe = farben.value(0);
@@ -84,8 +84,8 @@ void BM_OrderEntryEvaluation(benchmark::State &state)
         regeln.LieferbareFarbEDV(f.glasEdv, f.adresse, QString(), &fs, &fg, &fe, &ff);
         QStringList pflichtFarben, pflicht, fehler;
         bool farbFehler = false;
-        anzahl = regeln.TestKombi_2(f.glasEdv, f.adresse, &pflichtFarben, farbFehler, f.farbe, &pflicht,
-                                              fehler, f.gewaehlt);
+        anzahl = regeln.TestKombi_2(f.glasEdv, f.adresse, &pflichtFarben, farbFehler, f.farbe, &pflicht, fehler,
+                                    f.gewaehlt);
         preis = glas->GlasPreisListe().GetGlaspreisByRefra(dm, f.ek, 0, -3.25, -1.5, add, 2);
         for (const QString &code :
              {f.gewaehlt.value(0), f.gewaehlt.value(1), f.gewaehlt.value(2), QStringLiteral("P1")})

@@ -252,8 +252,8 @@ BENCHMARK(BM_LensChangeInDialog)
 // One measure in milliseconds against one full paint of the dialog.
 void Zeile(const char *aMass, double aMs, double aMalenMs)
 {
-    std::printf("%-44s %6.2f ms  baseline %6.2f ms (one full paint)  ratio %5.2f  goal <= %.0f ms  %s\n", aMass,
-                aMs, aMalenMs, aMs / aMalenMs, kZielMs, aMs <= kZielMs ? "ok" : "MISSED");
+    std::printf("%-44s %6.2f ms  baseline %6.2f ms (one full paint)  ratio %5.2f  goal <= %.0f ms  %s\n", aMass, aMs,
+                aMalenMs, aMs / aMalenMs, kZielMs, aMs <= kZielMs ? "ok" : "MISSED");
 }
 
 // How far the repetitions' medians lie above their minimum, relative to it.

@@ -94,7 +94,10 @@ int main(int argc, char **argv)
     results.reserve(std::size(counts));
     for (const int count : counts) {
         const std::string suffix = "/" + std::to_string(count);
-        benchmark::RegisterBenchmark("BM_ReadFiles", BM_ReadFiles)->Arg(count)->Unit(benchmark::kMillisecond)->Repetitions(5);
+        benchmark::RegisterBenchmark("BM_ReadFiles", BM_ReadFiles)
+            ->Arg(count)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
         benchmark::RegisterBenchmark("BM_LoadStoreAndLists", BM_LoadStoreAndLists)
             ->Arg(count)
             ->Unit(benchmark::kMillisecond)

@@ -39,7 +39,8 @@ int main(int argc, char **argv)
     try {
         if (!image.save(&png, "PNG"))
             throw EInOutError(QStringLiteral("Das Bild kann nicht als PNG gespeichert werden."));
-        WriteFileAtomically(args[2], png.data(), QStringLiteral("Das Bild %1 kann nicht geschrieben werden").arg(args[2]));
+        WriteFileAtomically(args[2], png.data(),
+                            QStringLiteral("Das Bild %1 kann nicht geschrieben werden").arg(args[2]));
     } catch (const EInOutError &e) {
         err << e.message() << '\n';
         return 1;

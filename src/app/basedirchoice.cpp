@@ -27,7 +27,8 @@ QString shown(const QString &aPath)
 // The preset's bytes; raises when the file is not INI text.
 QByteArray readPreset(const QString &aPresetFile)
 {
-    const QString refused = QStringLiteral("Die Datei \"%1\" ist keine Vorgabedatei des Herstellers.").arg(shown(aPresetFile));
+    const QString refused =
+        QStringLiteral("Die Datei \"%1\" ist keine Vorgabedatei des Herstellers.").arg(shown(aPresetFile));
     QFile file(aPresetFile);
     if (!QFileInfo(aPresetFile).isFile())
         throw EInOutError(QStringLiteral("Die Vorgabedatei \"%1\" wurde nicht gefunden.").arg(shown(aPresetFile)));
@@ -103,9 +104,11 @@ TBaseDirChoice::TFinding TBaseDirChoice::Examine(const QString &aFolder)
     if (!info.isDir())
         return {fkRefused, QStringLiteral("\"%1\" ist kein Verzeichnis.").arg(shown(aFolder))};
     if (!info.isReadable() || !info.isExecutable())
-        return {fkRefused, QStringLiteral("Auf das Verzeichnis \"%1\" kann nicht zugegriffen werden.").arg(shown(aFolder))};
+        return {fkRefused,
+                QStringLiteral("Auf das Verzeichnis \"%1\" kann nicht zugegriffen werden.").arg(shown(aFolder))};
     if (!info.isWritable())
-        return {fkRefused, QStringLiteral("In das Verzeichnis \"%1\" kann nicht geschrieben werden.").arg(shown(aFolder))};
+        return {fkRefused,
+                QStringLiteral("In das Verzeichnis \"%1\" kann nicht geschrieben werden.").arg(shown(aFolder))};
     if (HasProgramFiles(aFolder))
         return {fkBaseDir, QStringLiteral("Das Verzeichnis enthält die Auftragsdaten des Programms.")};
     return {fkNew, QStringLiteral("Das Verzeichnis enthält keine Dateien des Programms. Es wird erst verwendet, "
@@ -129,7 +132,8 @@ bool TBaseDirChoice::SetUp(const QString &aFolder, const QString &aPresetFile)
         throw EInOutError(lock.FailureText());
     if (HasProgramFiles(aFolder))
         return false;
-    const QString context = QStringLiteral("Das Basisverzeichnis \"%1\" kann nicht eingerichtet werden").arg(shown(aFolder));
+    const QString context =
+        QStringLiteral("Das Basisverzeichnis \"%1\" kann nicht eingerichtet werden").arg(shown(aFolder));
     TCreated created;
     try {
         for (const char *sub : {"Data", "order", "LOG"})
@@ -142,8 +146,8 @@ bool TBaseDirChoice::SetUp(const QString &aFolder, const QString &aPresetFile)
         local.WriteString(QStringLiteral("Verzeichnis"), QStringLiteral("order"), QStringLiteral("order"));
         local.WriteString(QStringLiteral("Verzeichnis"), QStringLiteral("LOG"), QStringLiteral("LOG"));
         created.File(dir.filePath(kShop));
-        TIniFile(dir.filePath(kShop)).WriteString(QStringLiteral("Vorgabe"), QStringLiteral("LetzteAuftragsNr"),
-                                                  QStringLiteral("1000"));
+        TIniFile(dir.filePath(kShop))
+            .WriteString(QStringLiteral("Vorgabe"), QStringLiteral("LetzteAuftragsNr"), QStringLiteral("1000"));
         created.File(dir.filePath(kPreset));
         WriteFileAtomically(dir.filePath(kPreset), preset, context);
     } catch (const EInOutError &e) {
@@ -166,9 +170,10 @@ QString TBaseDirChoice::UnavailableText(const QString &aDir)
         return {};
     // An empty folder in its place is typically the mount point of a network drive not
     // connected yet: nothing is written there.
-    const QString why = finding.kind == fkNew
-                            ? QStringLiteral("Im Verzeichnis \"%1\" liegen keine Dateien des Programms.").arg(shown(aDir))
-                            : finding.text;
+    const QString why =
+        finding.kind == fkNew
+            ? QStringLiteral("Im Verzeichnis \"%1\" liegen keine Dateien des Programms.").arg(shown(aDir))
+            : finding.text;
     return QStringLiteral("Das gemeinsame Verzeichnis der Auftragsdaten kann nicht verwendet werden.\n%1\n\n"
                           "Ist das Netzlaufwerk verbunden?")
         .arg(why);
@@ -193,9 +198,10 @@ QString TBaseDirChoice::Determine(const QString &aArgument)
                 return Choose({}, entry.dir);
             }
         }
-        const QString hint = entry.state == TUserBaseDirFile::usDamaged
-                                 ? QStringLiteral("Die gespeicherte Wahl in \"%1\" ist nicht lesbar.").arg(shown(fFile.FileName()))
-                                 : QString();
+        const QString hint =
+            entry.state == TUserBaseDirFile::usDamaged
+                ? QStringLiteral("Die gespeicherte Wahl in \"%1\" ist nicht lesbar.").arg(shown(fFile.FileName()))
+                : QString();
         // Started inside a base directory, as before the choice was stored: offered first.
         const QString current = QDir::currentPath();
         return Choose(hint, HasProgramFiles(current) ? current : QString());

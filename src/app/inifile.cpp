@@ -172,7 +172,8 @@ QString TIniFile::UpdateString(const QString &aSection, const QString &aKey, con
 
     IniText text;
     if (!readText(fFileName, text))
-        raiseNotStored(aSection, aKey, QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht gelesen werden.").arg(name));
+        raiseNotStored(aSection, aKey,
+                       QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht gelesen werden.").arg(name));
     qsizetype insertAt = -1;
     const qsizetype line = findKey(text.lines, aSection, aKey, &insertAt);
     QString current = aDefault;
@@ -204,7 +205,9 @@ QString TIniFile::UpdateString(const QString &aSection, const QString &aKey, con
     // what the next reader gets.
     QFile check(fFileName);
     if (!check.open(QIODevice::ReadOnly) || check.readAll() != bytes)
-        raiseNotStored(aSection, aKey, QStringLiteral("Die Einstellungsdatei \"%1\" enthält nach dem Schreiben "
-                                                      "nicht den neuen Inhalt.").arg(name));
+        raiseNotStored(aSection, aKey,
+                       QStringLiteral("Die Einstellungsdatei \"%1\" enthält nach dem Schreiben "
+                                      "nicht den neuen Inhalt.")
+                           .arg(name));
     return value;
 }

@@ -25,7 +25,8 @@ qint64 TLYROrderIniG::AdvanceVorgabe_LetzteAuftragsNr(const std::function<bool(q
             if (n >= kLargest)
                 throw EnxArgumentOutOfRangeException(
                     QStringLiteral("NextOrderNumber -> Es ist keine Auftragsnummer mehr frei "
-                                   "(letzte vergebene Nummer %1).").arg(n));
+                                   "(letzte vergebene Nummer %1).")
+                        .arg(n));
             ++n;
         } while (aTaken(n));
         return n;

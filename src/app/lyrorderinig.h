@@ -9,7 +9,10 @@ class TLYROrderIniG : public TLYROrderIni
 public:
     TLYROrderIniG();
 
-    qint64 Vorgabe_AutodeleteAbAlter() const { return ReadInteger("Vorgabe", "AutodeleteAbAlter", QStringLiteral("90")); }
+    qint64 Vorgabe_AutodeleteAbAlter() const
+    {
+        return ReadInteger("Vorgabe", "AutodeleteAbAlter", QStringLiteral("90"));
+    }
     void SetVorgabe_AutodeleteAbAlter(qint64 v) const { WriteInteger("Vorgabe", "AutodeleteAbAlter", v); }
     // 0 every day, 1 (Sunday) to 7 (Saturday); any other value reads as 0.
     qint64 Vorgabe_AutodeleteWochentag() const;

@@ -17,8 +17,7 @@ qint64 TLYROrderIniL::Splitter_1() const
 
 QString TLYROrderIniL::LastUpdate() const
 {
-    return ReadText("LastUpdate", "Download",
-                    QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return ReadText("LastUpdate", "Download", QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 QString TLYROrderIniL::DefaultOrderMailbox()

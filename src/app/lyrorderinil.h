@@ -63,7 +63,10 @@ public:
     bool Mail_STARTTLS() const { return ReadFlag("Mail", "STARTTLS", QStringLiteral("0")); }
     void SetMail_STARTTLS(bool v) const { WriteFlag("Mail", "STARTTLS", v); }
     // Send in plain text when a server that should upgrade does not offer STARTTLS.
-    bool Mail_UnverschluesseltErlaubt() const { return ReadFlag("Mail", "UnverschluesseltErlaubt", QStringLiteral("0")); }
+    bool Mail_UnverschluesseltErlaubt() const
+    {
+        return ReadFlag("Mail", "UnverschluesseltErlaubt", QStringLiteral("0"));
+    }
     void SetMail_UnverschluesseltErlaubt(bool v) const { WriteFlag("Mail", "UnverschluesseltErlaubt", v); }
 
     double BildschirmResppcX() const { return ReadDecimal("Bildschirm", "ResX", QStringLiteral("34.5")); }

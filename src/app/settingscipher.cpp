@@ -30,8 +30,8 @@ KeyAndIv deriveKey(const QString &passphrase)
     const unsigned char zero[16] = {};
     int len = 0;
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k.key, nullptr) != 1
-        || EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1
-        || EVP_EncryptUpdate(ctx.get(), k.iv, &len, zero, 16) != 1 || len != 16)
+        || EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 || EVP_EncryptUpdate(ctx.get(), k.iv, &len, zero, 16) != 1
+        || len != 16)
         RaiseError(QStringLiteral("TLYROrderIni.EncryptValue"), QStringLiteral("AES nicht verfügbar"));
     return k;
 }
@@ -46,7 +46,8 @@ QByteArray cfb8(const QByteArray &in, const QString &passphrase, bool encrypt)
     int len = 0;
     if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cfb8(), nullptr, k.key, k.iv, encrypt ? 1 : 0) != 1
         || EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &len,
-                            reinterpret_cast<const unsigned char *>(in.constData()), int(in.size())) != 1)
+                            reinterpret_cast<const unsigned char *>(in.constData()), int(in.size()))
+               != 1)
         RaiseError(QStringLiteral("TLYROrderIni.EncryptValue"), QStringLiteral("AES nicht verfügbar"));
     return out;
 }
@@ -54,11 +55,16 @@ QByteArray cfb8(const QByteArray &in, const QString &passphrase, bool encrypt)
 int base64Value(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= 'A' && u <= 'Z') return u - 'A';
-    if (u >= 'a' && u <= 'z') return u - 'a' + 26;
-    if (u >= '0' && u <= '9') return u - '0' + 52;
-    if (u == '+') return 62;
-    if (u == '/') return 63;
+    if (u >= 'A' && u <= 'Z')
+        return u - 'A';
+    if (u >= 'a' && u <= 'z')
+        return u - 'a' + 26;
+    if (u >= '0' && u <= '9')
+        return u - '0' + 52;
+    if (u == '+')
+        return 62;
+    if (u == '/')
+        return 63;
     return 0;
 }
 
@@ -75,8 +81,8 @@ QByteArray DecodeStoredBase64(const QString &text)
     QByteArray out;
     for (qsizetype i = 0; i + 4 <= text.size(); i += 4) {
         const QChar c[4] = {text[i], text[i + 1], text[i + 2], text[i + 3]};
-        const quint32 v = (base64Value(c[0]) << 18) | (base64Value(c[1]) << 12)
-                          | (base64Value(c[2]) << 6) | base64Value(c[3]);
+        const quint32 v = (base64Value(c[0]) << 18) | (base64Value(c[1]) << 12) | (base64Value(c[2]) << 6)
+                          | base64Value(c[3]);
         out.append(char(v >> 16));
         if (c[2] == u'=')
             break;

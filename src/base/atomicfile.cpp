@@ -23,10 +23,7 @@ public:
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *aData, qint64 aSize) override
-    {
-        return fFile.Write(aData, aSize) ? aSize : -1;
-    }
+    qint64 writeData(const char *aData, qint64 aSize) override { return fFile.Write(aData, aSize) ? aSize : -1; }
 
 private:
     TAtomicFile &fFile;

@@ -6,7 +6,7 @@ namespace {
 // 1899-12-30 as a constant, so other files' static initialisers may use the conversions.
 constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
 constexpr double kMsPerDay = 86400000.0;
-}
+} // namespace
 
 QDateTime DateTimeFromDays(TDateTime days)
 {

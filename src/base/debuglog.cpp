@@ -9,8 +9,7 @@ void TnxDebugLog::AddInfo(const QString &aInfo)
 {
     if (!fRecording)
         return;
-    fList.push_back(std::make_unique<TnxDebugItem>(
-        TnxDebugItem{aInfo, QDateTime::currentDateTime(), false, fHeader}));
+    fList.push_back(std::make_unique<TnxDebugItem>(TnxDebugItem{aInfo, QDateTime::currentDateTime(), false, fHeader}));
     AfterInsert();
     if (FShowMessageAferAddInfo && fShowMessageHandler)
         fShowMessageHandler(kCaption, aInfo);
@@ -20,8 +19,8 @@ void TnxDebugLog::AddSeparator()
 {
     if (!fRecording)
         return;
-    fList.push_back(std::make_unique<TnxDebugItem>(
-        TnxDebugItem{QString(), QDateTime::currentDateTime(), true, fHeader}));
+    fList.push_back(
+        std::make_unique<TnxDebugItem>(TnxDebugItem{QString(), QDateTime::currentDateTime(), true, fHeader}));
     AfterInsert();
 }
 

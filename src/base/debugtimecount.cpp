@@ -34,10 +34,7 @@ QString TnxDebugTimeCountItem::InfoStr() const
            + QStringLiteral("  time: ") + ElapsedMsStr() + QStringLiteral("\r\n");
 }
 
-TnxDebugTimeCount::TnxDebugTimeCount()
-    : fNameSpaceStack{QString()}, fActiveNameSpace(QStringLiteral("BasisNS"))
-{
-}
+TnxDebugTimeCount::TnxDebugTimeCount() : fNameSpaceStack{QString()}, fActiveNameSpace(QStringLiteral("BasisNS")) {}
 
 TnxDebugTimeCountItem &TnxDebugTimeCount::Item(const QString &aItemName)
 {

@@ -13,7 +13,9 @@ class TnxDebugTimeCountItem
 {
 public:
     TnxDebugTimeCountItem(const QString &aNameSpace, const QString &aItemName)
-        : fItemName(aItemName), fNameSpace(aNameSpace) {}
+        : fItemName(aItemName), fNameSpace(aNameSpace)
+    {
+    }
 
     // Elapsed milliseconds with "." as thousands separator and " ms".
     QString ElapsedMsStr() const;

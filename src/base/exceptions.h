@@ -66,8 +66,8 @@ bool IndexInRange(qint64 index, qint64 maxIndex);
 
 // True when obj is a T (or derived); otherwise raises or returns false as asked.
 template<class T, class O>
-bool CheckObjectClass(const O *obj, const QString &className, const QString &context,
-                      bool raiseIfNil, bool raiseIfWrongClass, const QString &objClassName = {})
+bool CheckObjectClass(const O *obj, const QString &className, const QString &context, bool raiseIfNil,
+                      bool raiseIfWrongClass, const QString &objClassName = {})
 {
     if (!obj) {
         if (raiseIfNil)
@@ -77,7 +77,6 @@ bool CheckObjectClass(const O *obj, const QString &className, const QString &con
     if (dynamic_cast<const T *>(obj))
         return true;
     if (raiseIfWrongClass)
-        RaiseError(context, QStringLiteral("Klasse ") + objClassName
-                                + QStringLiteral(" nicht vom Type ") + className);
+        RaiseError(context, QStringLiteral("Klasse ") + objClassName + QStringLiteral(" nicht vom Type ") + className);
     return false;
 }

@@ -43,8 +43,8 @@ void TnxLanguageBaseObject::InitLanguageData()
     }
 }
 
-QString TnxLanguageBaseObject::LanguageItemValueFromIndex(TnxLanguageType aLngType, int aIndex,
-                                                          bool aUseAlternativtext, bool aCrReplace,
+QString TnxLanguageBaseObject::LanguageItemValueFromIndex(TnxLanguageType aLngType, int aIndex, bool aUseAlternativtext,
+                                                          bool aCrReplace,
                                                           bool aUseAlternativLanguageIfResultEmpty) const
 {
     CheckItemIndexInRange(aIndex, QStringLiteral("TnxLanguageBaseObject.LanguageItemValueFromIndex"));
@@ -118,12 +118,10 @@ void TnxLanguageBaseObject::CheckItemIndexInRange(int aIndex, const QString &aEr
     const int count = LanguageItemCount();
     if (aIndex < 0 || aIndex >= count)
         throw EGeneralException(aErrorPrefix + QStringLiteral(" -> Index out of range -> Value:")
-                                + QString::number(aIndex) + QStringLiteral(" Max:")
-                                + QString::number(count - 1));
+                                + QString::number(aIndex) + QStringLiteral(" Max:") + QString::number(count - 1));
 }
 
-QString TnxLanguageBaseObject::GetLanguageItemAlternativValueFromIndex(TnxLanguageType aLngType,
-                                                                       int aIndex) const
+QString TnxLanguageBaseObject::GetLanguageItemAlternativValueFromIndex(TnxLanguageType aLngType, int aIndex) const
 {
     if (aLngType >= nxLanguageTypeCount)
         return {};
@@ -151,12 +149,10 @@ void TnxLanguageBaseObject::SetLanguageItemAlternativValueFromIndex(TnxLanguageT
 bool TnxLanguageBaseObject::LanguageItemAlternativValueAvailable(TnxLanguageType aLngType, int aIndex) const
 {
     const QString alternative = GetLanguageItemAlternativValueFromIndex(aLngType, aIndex);
-    return !alternative.isEmpty()
-           && alternative != GetLanguageItemOriginalValueFromIndex(aLngType, aIndex, false);
+    return !alternative.isEmpty() && alternative != GetLanguageItemOriginalValueFromIndex(aLngType, aIndex, false);
 }
 
-bool TnxLanguageBaseObject::CheckLanguageValues(TnxLanguageType aLngType,
-                                                QStringList *aMissingLanguageValues) const
+bool TnxLanguageBaseObject::CheckLanguageValues(TnxLanguageType aLngType, QStringList *aMissingLanguageValues) const
 {
     bool complete = true;
     const int count = LanguageItemCount();
@@ -206,14 +202,12 @@ void TnxLanguageBaseObject::SaveAlternativValuesToStrings(QStringList &aStrings)
     aStrings << lines;
 }
 
-bool TnxLanguageBaseObject::AdditionalLanguageSourceData(int aIndex, QString &aItemName,
-                                                         QString &aItemValue) const
+bool TnxLanguageBaseObject::AdditionalLanguageSourceData(int aIndex, QString &aItemName, QString &aItemValue) const
 {
     if (aIndex < 0 || aIndex >= fAdditionalLanguageSource.size())
         throw EGeneralException(
             QStringLiteral("TnxLanguageBaseObject.AdditionalLanguageSourceData -> Index Out of Range:")
-            + QString::number(aIndex) + QStringLiteral(" max:")
-            + QString::number(fAdditionalLanguageSource.size()));
+            + QString::number(aIndex) + QStringLiteral(" max:") + QString::number(fAdditionalLanguageSource.size()));
     const QString &line = fAdditionalLanguageSource.at(aIndex);
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     const QString name = line.left(eq);

@@ -22,23 +22,19 @@ public:
     virtual int LanguageItemCount() const;
     virtual QString LanguageItemNameFromIndex(int aIndex) const;
 
-    QString LanguageItemValueFromIndex(TnxLanguageType aLngType, int aIndex, bool aUseAlternativtext,
-                                       bool aCrReplace, bool aUseAlternativLanguageIfResultEmpty) const;
-    int LanguageItemIndexFromItemName(const QString &aName) const;
-    int LanguageItemIndexFromItemValue(TnxLanguageType aLngType, const QString &aValue,
-                                       bool aUseAlternativtext, bool aCrReplace,
+    QString LanguageItemValueFromIndex(TnxLanguageType aLngType, int aIndex, bool aUseAlternativtext, bool aCrReplace,
                                        bool aUseAlternativLanguageIfResultEmpty) const;
-    QString LanguageItemNameFromItemValue(TnxLanguageType aLngType, const QString &aValue,
-                                          bool aUseAlternativtext, bool aCrReplace,
-                                          bool aUseAlternativLanguageIfResultEmpty) const;
-    QString LanguageItemValueFromItemName(TnxLanguageType aLngType, const QString &aName,
-                                          bool aUseAlternativtext, bool aCrReplace,
-                                          bool aUseAlternativLanguageIfResultEmpty) const;
+    int LanguageItemIndexFromItemName(const QString &aName) const;
+    int LanguageItemIndexFromItemValue(TnxLanguageType aLngType, const QString &aValue, bool aUseAlternativtext,
+                                       bool aCrReplace, bool aUseAlternativLanguageIfResultEmpty) const;
+    QString LanguageItemNameFromItemValue(TnxLanguageType aLngType, const QString &aValue, bool aUseAlternativtext,
+                                          bool aCrReplace, bool aUseAlternativLanguageIfResultEmpty) const;
+    QString LanguageItemValueFromItemName(TnxLanguageType aLngType, const QString &aName, bool aUseAlternativtext,
+                                          bool aCrReplace, bool aUseAlternativLanguageIfResultEmpty) const;
     void CheckItemIndexInRange(int aIndex, const QString &aErrorPrefix) const;
 
     QString GetLanguageItemAlternativValueFromIndex(TnxLanguageType aLngType, int aIndex) const;
-    void SetLanguageItemAlternativValueFromIndex(TnxLanguageType aLngType, int aIndex,
-                                                 const QString &aValue);
+    void SetLanguageItemAlternativValueFromIndex(TnxLanguageType aLngType, int aIndex, const QString &aValue);
     bool LanguageItemAlternativValueAvailable(TnxLanguageType aLngType, int aIndex) const;
     // aMissingLanguageValues may be null; otherwise it receives the names of items without text.
     bool CheckLanguageValues(TnxLanguageType aLngType, QStringList *aMissingLanguageValues = nullptr) const;

@@ -32,12 +32,11 @@ const TnxLanguageText kTextsDe[] = {
 // The order of the available languages is the order in which alternative texts are written.
 const TnxLanguageType kAvailableLanguages[] = {nxLtXX, nxLtDe, nxLtEn, nxLtFr, nxLtHu, nxLtIt, nxLtGr};
 constexpr TnxLanguageTextTable kTextTables[] = {
-    {nxLtXX, {}}, {nxLtDe, kTextsDe}, {nxLtEn, {}}, {nxLtFr, {}},
-    {nxLtIt, {}}, {nxLtHu, {}},       {nxLtGr, {}},
+    {nxLtXX, {}}, {nxLtDe, kTextsDe}, {nxLtEn, {}}, {nxLtFr, {}}, {nxLtIt, {}}, {nxLtHu, {}}, {nxLtGr, {}},
 };
 
 constexpr TnxLanguageGroupData kGroup = {"TnxLanguageObjectDateTimeTools", "DateTimeTools", kItemNames,
-                                     kAvailableLanguages, kTextTables};
+                                         kAvailableLanguages, kTextTables};
 
 } // namespace
 

@@ -371,8 +371,8 @@ constexpr TnxLanguageTextTable kTextTables[] = {
     {nxLtHu, {}}, {nxLtEs, {}},       {nxLtNl, {}},       {nxLtCz, {}}, {nxLtGr, {}},
 };
 
-constexpr TnxLanguageGroupData kGroup = {"TnxLanguageObjectGpl6", "Gpl6Edit", kItemNames,
-                                     kAvailableLanguages, kTextTables};
+constexpr TnxLanguageGroupData kGroup = {"TnxLanguageObjectGpl6", "Gpl6Edit", kItemNames, kAvailableLanguages,
+                                         kTextTables};
 
 } // namespace
 

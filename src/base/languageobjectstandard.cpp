@@ -64,8 +64,8 @@ constexpr TnxLanguageTextTable kTextTables[] = {
     {nxLtHu, {}},       {nxLtEs, {}},       {nxLtNl, {}}, {nxLtCz, {}}, {nxLtGr, {}},
 };
 
-constexpr TnxLanguageGroupData kGroup = {"TnxLanguageObjectStandard", "Standard", kItemNames,
-                                     kAvailableLanguages, kTextTables};
+constexpr TnxLanguageGroupData kGroup = {"TnxLanguageObjectStandard", "Standard", kItemNames, kAvailableLanguages,
+                                         kTextTables};
 
 } // namespace
 

@@ -75,8 +75,7 @@ public:
     QString LanguageItemValueFromType(TnxLanguageType aLngType, TItem aItem,
                                       bool aUseAlternativLanguageIfResultEmpty) const
     {
-        return LanguageItemValueFromIndex(aLngType, int(aItem), true, true,
-                                          aUseAlternativLanguageIfResultEmpty);
+        return LanguageItemValueFromIndex(aLngType, int(aItem), true, true, aUseAlternativLanguageIfResultEmpty);
     }
 
     TItem LanguageItemFromItemName(const QString &aName, TItem aDefault = TItem(0)) const
@@ -84,13 +83,12 @@ public:
         const int index = LanguageItemIndexFromItemName(aName);
         return index < 0 ? aDefault : TItem(index);
     }
-    TItem LanguageItemFromItemValue(TnxLanguageType aLngType, const QString &aValue,
-                                    bool aUseAlternativtext, bool aCrReplace,
-                                    bool aUseAlternativLanguageIfResultEmpty,
+    TItem LanguageItemFromItemValue(TnxLanguageType aLngType, const QString &aValue, bool aUseAlternativtext,
+                                    bool aCrReplace, bool aUseAlternativLanguageIfResultEmpty,
                                     TItem aDefault = TItem(0)) const
     {
-        const int index = LanguageItemIndexFromItemValue(aLngType, aValue, aUseAlternativtext,
-                                                         aCrReplace, aUseAlternativLanguageIfResultEmpty);
+        const int index = LanguageItemIndexFromItemValue(aLngType, aValue, aUseAlternativtext, aCrReplace,
+                                                         aUseAlternativLanguageIfResultEmpty);
         return index < 0 ? aDefault : TItem(index);
     }
 

@@ -3,17 +3,10 @@
 #include "base/exceptions.h"
 
 const TnxLanguageTypeDataRec nxLanguageTypeData[nxLanguageTypeCount] = {
-    {nxLtUnknown, u"", u"", 0},
-    {nxLtXX, u"XX", u"XX", 100},
-    {nxLtDe, u"De", u"Deutsch", 1},
-    {nxLtEn, u"En", u"English", 2},
-    {nxLtFr, u"Fr", u"Français", 3},
-    {nxLtIt, u"It", u"Italiano", 4},
-    {nxLtHu, u"Hu", u"Magyar", 5},
-    {nxLtEs, u"Es", u"Español", 6},
-    {nxLtNl, u"Nl", u"Nederlands", 7},
-    {nxLtCz, u"Cz", u"Cesko", 8},
-    {nxLtGr, u"Gr", u"Greek", 9},
+    {nxLtUnknown, u"", u"", 0},     {nxLtXX, u"XX", u"XX", 100},     {nxLtDe, u"De", u"Deutsch", 1},
+    {nxLtEn, u"En", u"English", 2}, {nxLtFr, u"Fr", u"Français", 3}, {nxLtIt, u"It", u"Italiano", 4},
+    {nxLtHu, u"Hu", u"Magyar", 5},  {nxLtEs, u"Es", u"Español", 6},  {nxLtNl, u"Nl", u"Nederlands", 7},
+    {nxLtCz, u"Cz", u"Cesko", 8},   {nxLtGr, u"Gr", u"Greek", 9},
 };
 
 TnxLanguageType GlobalActiveLanguage = nxLtDe;
@@ -51,7 +44,8 @@ QString TnxLanguageBaseClassObject::GetLngCodeFromType(TnxLanguageType aLngType)
     const QString code = QString::fromUtf16(row.LngCode);
     if (code.length() != 2)
         throw EGeneralException(
-            QStringLiteral("TnxLanguageBaseClassObject.GetLngCodeFromType -> languageCode besteht nicht aus zwei Zeichen -> ")
+            QStringLiteral(
+                "TnxLanguageBaseClassObject.GetLngCodeFromType -> languageCode besteht nicht aus zwei Zeichen -> ")
             + code + QStringLiteral("  ") + QString::fromUtf16(row.LngName));
     return code;
 }
@@ -102,8 +96,7 @@ QString TnxLanguageBaseClassObject::GetLngTypeSetAsString(TnxLanguageTypeSet aSe
     return Joined(GetTypeArrayFromSet(aSet), aPrefix, aSeparator);
 }
 
-QString TnxLanguageBaseClassObject::GetLngTypeArrayAsString(const TnxLanguageTypeArray &aArray,
-                                                            const QString &aPrefix,
+QString TnxLanguageBaseClassObject::GetLngTypeArrayAsString(const TnxLanguageTypeArray &aArray, const QString &aPrefix,
                                                             const QString &aSeparator)
 {
     return Joined(aArray, aPrefix, aSeparator);

@@ -48,10 +48,7 @@ public:
     }
 
     constexpr quint16 mask() const { return fMask; }
-    constexpr bool contains(TnxLanguageType aLngType) const
-    {
-        return aLngType < 16 && (fMask & (1u << aLngType)) != 0;
-    }
+    constexpr bool contains(TnxLanguageType aLngType) const { return aLngType < 16 && (fMask & (1u << aLngType)) != 0; }
     void insert(TnxLanguageType aLngType)
     {
         if (aLngType < 16)
@@ -78,10 +75,9 @@ public:
     static TnxLanguageType GetTypeFromLngId(qint32 aLngId);
     static QString GetLngNameFromType(TnxLanguageType aLngType);
     static TnxLanguageType GetTypeFromLngName(const QString &aLngName);
-    static QString GetLngTypeSetAsString(TnxLanguageTypeSet aSet, const QString &aPrefix,
-                                         const QString &aSeparator);
-    static QString GetLngTypeArrayAsString(const TnxLanguageTypeArray &aArray,
-                                           const QString &aPrefix, const QString &aSeparator);
+    static QString GetLngTypeSetAsString(TnxLanguageTypeSet aSet, const QString &aPrefix, const QString &aSeparator);
+    static QString GetLngTypeArrayAsString(const TnxLanguageTypeArray &aArray, const QString &aPrefix,
+                                           const QString &aSeparator);
     // Without a set or array the real languages nxLtDe to nxLtGr are listed.
     static void LngNamesToStrings(QStringList &aStrings);
     static void LngNamesToStrings(QStringList &aStrings, TnxLanguageTypeSet aSet);

@@ -37,8 +37,7 @@ bool NumberCharAccepted(const TNumberInput &aInput, QChar aChar, int aDecimals)
     if (IsSeparator(aChar)) {
         if (aDecimals <= 0)
             return false;
-        const bool selectionHoldsSeparator =
-            sep >= aInput.SelStart && sep < aInput.SelStart + aInput.SelLength;
+        const bool selectionHoldsSeparator = sep >= aInput.SelStart && sep < aInput.SelStart + aInput.SelLength;
         if (sep >= 0 && !selectionHoldsSeparator)
             return false;
     }

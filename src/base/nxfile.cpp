@@ -45,8 +45,7 @@ bool IsDotOrDotDot(const QString &name)
 // Directory order as on NTFS: by name, any letter case.
 QFileInfoList Entries(const QString &dir)
 {
-    return QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System,
-                                   QDir::Name | QDir::IgnoreCase);
+    return QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
 }
 
 struct TListing
@@ -57,8 +56,7 @@ struct TListing
     bool recursive;
 };
 
-void ListInto(const QString &dir, const QString &mask, const QString &prefix, const TListing &how,
-              QStringList &names)
+void ListInto(const QString &dir, const QString &mask, const QString &prefix, const TListing &how, QStringList &names)
 {
     for (const QFileInfo &entry : Entries(dir)) {
         const QString name = entry.fileName();
@@ -142,8 +140,7 @@ bool TnxFile::MoveFileToDir(const QString &aFileName, const QString &aDestinatio
     return true;
 }
 
-void TnxFile::LoadFileNamesToStrings(const QString &aFileName, QStringList &aStrings, bool aWithDirs,
-                                     bool aRecursive)
+void TnxFile::LoadFileNamesToStrings(const QString &aFileName, QStringList &aStrings, bool aWithDirs, bool aRecursive)
 {
     aStrings.clear();
     const TPattern pattern = SplitPattern(aFileName);

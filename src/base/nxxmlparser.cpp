@@ -44,8 +44,8 @@ inline bool IsNameChar(char16_t c)
 // symbols that do not end a tag, control characters and anything beyond ASCII.
 bool IsLooseNameChar(char16_t c)
 {
-    return c >= 0x80 || (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == u'$' || c == u'@'
-           || c == u'\\' || c == u'`' || c == u'{' || c == u'}' || c == u'~' || c == 0x7F;
+    return c >= 0x80 || (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == u'$' || c == u'@' || c == u'\\'
+           || c == u'`' || c == u'{' || c == u'}' || c == u'~' || c == 0x7F;
 }
 
 bool IsAttributeNameStartChar(char16_t c)
@@ -88,12 +88,10 @@ QString ToAnsiText(QString text)
 
 QString DecodeXmlBytes(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")
-        || bytes.startsWith("\xFE\xFF"))
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return ToAnsiText(DecodeText(bytes));
     const QString encoding = DeclaredEncoding(bytes);
-    if (encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0
-        || encoding.compare(u"UTF8", Qt::CaseInsensitive) == 0)
+    if (encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0 || encoding.compare(u"UTF8", Qt::CaseInsensitive) == 0)
         return ToAnsiText(QString::fromUtf8(bytes));
     // The program's own files carry no encoding and are Windows-1252; other
     // 8-bit names (ISO-8859-1 above all) are read the same way. Such text is
@@ -125,12 +123,7 @@ struct TAttribute
 class TPartScanner
 {
 public:
-    explicit TPartScanner(const QString &document)
-        : fDoc(document)
-        , d(fDoc.constData())
-        , n(fDoc.size())
-    {
-    }
+    explicit TPartScanner(const QString &document) : fDoc(document), d(fDoc.constData()), n(fDoc.size()) {}
 
     // False at the end of the document or where it stops being well-formed.
     bool Next();
@@ -148,10 +141,7 @@ private:
         fFailed = true;
         return false;
     }
-    bool At(QLatin1StringView text) const
-    {
-        return QStringView(d + pos, n - pos).startsWith(text);
-    }
+    bool At(QLatin1StringView text) const { return QStringView(d + pos, n - pos).startsWith(text); }
     void SkipSpace()
     {
         while (pos < n && IsXmlSpace(d[pos].unicode()))
@@ -218,10 +208,10 @@ private:
     QVarLengthArray<QStringView, 32> fOpen; // names of the open elements
     bool fRootDone = false;
     bool fFailed = false;
-    bool fUndeclared = false;  // the last failed reference names an unknown entity
-    QStringView fLastTagName;  // the name the scanner reports with content
-    QString fText;             // content that differs from its text; reused
-    QList<QString> fAttributeTexts; // the same for the last tag's attribute values
+    bool fUndeclared = false;          // the last failed reference names an unknown entity
+    QStringView fLastTagName;          // the name the scanner reports with content
+    QString fText;                     // content that differs from its text; reused
+    QList<QString> fAttributeTexts;    // the same for the last tag's attribute values
     QHash<QString, QString> fEntities; // declared in the DTD, character references resolved
     qsizetype fExpanded = 0;
 };
@@ -722,8 +712,7 @@ bool TPartScanner::ReadEntityDeclaration()
 }
 
 // Resolves the reference at s[i] ("&") and moves i past its ";".
-bool TPartScanner::AppendReference(const QChar *s, qsizetype len, qsizetype &i, QString &out, bool attribute,
-                                   int depth)
+bool TPartScanner::AppendReference(const QChar *s, qsizetype len, qsizetype &i, QString &out, bool attribute, int depth)
 {
     qsizetype j = i + 1;
     if (j < len && s[j] == u'#') {

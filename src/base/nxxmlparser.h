@@ -20,9 +20,9 @@ class TnxXMLParser;
 
 // Start and empty tags are reported once without an attribute and then once per
 // attribute; aValue is only set for content and CDATA.
-using TnxXMLScanLineEvent = std::function<void(
-    TnxXMLParser &Sender, TPartType PartType, const QString &aElementpath, const QString &aElement,
-    const QString &aValue, const QString &AttribName, const QString &AttribValue)>;
+using TnxXMLScanLineEvent =
+    std::function<void(TnxXMLParser &Sender, TPartType PartType, const QString &aElementpath, const QString &aElement,
+                       const QString &aValue, const QString &AttribName, const QString &AttribValue)>;
 
 // One part as a scan reports it, in the order and with the texts of TnxXMLScanLineEvent.
 // The views look into the document and the scan's own buffers: valid during the report only.

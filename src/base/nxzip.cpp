@@ -53,8 +53,7 @@ static QString SafeTarget(const QString &memberName, TnxZipExtractPathMode pathM
         if (depth < 0)
             return {};
     }
-    const QString target =
-        pathMode == nzPmResorePath ? QDir::cleanPath(name) : SplitDirAndFile(name).second;
+    const QString target = pathMode == nzPmResorePath ? QDir::cleanPath(name) : SplitDirAndFile(name).second;
     if (target.isEmpty() || target == QLatin1String(".") || target == QLatin1String(".."))
         return {};
     return target;
@@ -98,8 +97,7 @@ void TnxZipAb::SetZipStream(QIODevice *aZipStream)
         fZipFileName.clear();
 }
 
-void TnxZipAb::SetExtractModes(TnxZipExtractOverwriteMode aExtractOverwriteMode,
-                               TnxZipExtractPathMode aExtractPathMode)
+void TnxZipAb::SetExtractModes(TnxZipExtractOverwriteMode aExtractOverwriteMode, TnxZipExtractPathMode aExtractPathMode)
 {
     fExtractOverwriteMode = aExtractOverwriteMode;
     fExtractPathMode = aExtractPathMode;
@@ -238,9 +236,9 @@ int TnxZipAb::ExtractFiles(const QStringList *aFilenamesToExtract, const QString
     return written;
 }
 
-int TnxZip::ExtractFiles(QIODevice *aZipStream, const QStringList &aFilenamesToExtract,
-                         TnxZipExtractPathMode aPathMode, TnxZipExtractOverwriteMode aOverwriteMode,
-                         const QString &aDestDir, const QStringList &aFilenamesToSkip)
+int TnxZip::ExtractFiles(QIODevice *aZipStream, const QStringList &aFilenamesToExtract, TnxZipExtractPathMode aPathMode,
+                         TnxZipExtractOverwriteMode aOverwriteMode, const QString &aDestDir,
+                         const QStringList &aFilenamesToSkip)
 {
     TnxZip zip;
     zip.SetZipStream(aZipStream);

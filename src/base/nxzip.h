@@ -35,8 +35,7 @@ public:
 
     TnxZipExtractOverwriteMode ExtractOverwriteMode() const { return fExtractOverwriteMode; }
     TnxZipExtractPathMode ExtractPathMode() const { return fExtractPathMode; }
-    void SetExtractModes(TnxZipExtractOverwriteMode aExtractOverwriteMode,
-                         TnxZipExtractPathMode aExtractPathMode);
+    void SetExtractModes(TnxZipExtractOverwriteMode aExtractOverwriteMode, TnxZipExtractPathMode aExtractPathMode);
 
     // Nested: only the outermost pair opens and closes the archive.
     void PushOpenArchive();
@@ -65,8 +64,7 @@ private:
     };
 
     void ClearBookkeeping();
-    QList<TPlannedMember> PlanExtraction(const QStringList &aFilenamesToExtract,
-                                         const QStringList *aFilenamesToSkip,
+    QList<TPlannedMember> PlanExtraction(const QStringList &aFilenamesToExtract, const QStringList *aFilenamesToSkip,
                                          const QString &aDestDir) const;
     bool ConfirmOverwrite(int index, const QString &targetPath) const;
 

@@ -112,8 +112,7 @@ TRegularFileRead ReadRegularFile(const QString &aFileName, QByteArray &aBytes, T
 
 #ifdef Q_OS_UNIX
 TRegularFileFolder::TRegularFileFolder(const QString &aDir)
-    : fDir(aDir)
-    , fFd(::open(QFile::encodeName(aDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    : fDir(aDir), fFd(::open(QFile::encodeName(aDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
 }
 

@@ -7,10 +7,10 @@
 #include <QStringList>
 
 enum TRegularFileRead {
-    rfRead,        // a regular file, read completely
-    rfMissing,     // nothing of that name
-    rfNotRegular,  // a directory, pipe, socket or device; never read
-    rfUnreadable,  // a regular file that could not be opened or read
+    rfRead,       // a regular file, read completely
+    rfMissing,    // nothing of that name
+    rfNotRegular, // a directory, pipe, socket or device; never read
+    rfUnreadable, // a regular file that could not be opened or read
 };
 
 // What a symbolic link in the file's place is: followed, or refused as rfNotRegular

@@ -34,12 +34,29 @@ struct TGroupState
 const QSet<QString> &SkippedDestinations()
 {
     static const QSet<QString> words{
-        QStringLiteral("fonttbl"), QStringLiteral("stylesheet"), QStringLiteral("info"), QStringLiteral("pict"),
-        QStringLiteral("object"), QStringLiteral("header"), QStringLiteral("headerl"), QStringLiteral("headerr"),
-        QStringLiteral("headerf"), QStringLiteral("footer"), QStringLiteral("footerl"), QStringLiteral("footerr"),
-        QStringLiteral("footerf"), QStringLiteral("footnote"), QStringLiteral("listtable"), QStringLiteral("revtbl"),
-        QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"), QStringLiteral("filetbl"),
-        QStringLiteral("fldinst"), QStringLiteral("pntext"), QStringLiteral("pntxta"), QStringLiteral("pntxtb"),
+        QStringLiteral("fonttbl"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("info"),
+        QStringLiteral("pict"),
+        QStringLiteral("object"),
+        QStringLiteral("header"),
+        QStringLiteral("headerl"),
+        QStringLiteral("headerr"),
+        QStringLiteral("headerf"),
+        QStringLiteral("footer"),
+        QStringLiteral("footerl"),
+        QStringLiteral("footerr"),
+        QStringLiteral("footerf"),
+        QStringLiteral("footnote"),
+        QStringLiteral("listtable"),
+        QStringLiteral("revtbl"),
+        QStringLiteral("listoverridetable"),
+        QStringLiteral("rsidtbl"),
+        QStringLiteral("filetbl"),
+        QStringLiteral("fldinst"),
+        QStringLiteral("pntext"),
+        QStringLiteral("pntxta"),
+        QStringLiteral("pntxtb"),
         QStringLiteral("nonshppict"),
     };
     return words;
@@ -48,8 +65,8 @@ const QSet<QString> &SkippedDestinations()
 // Underlines of every style show as the one underline of the view.
 const QSet<QString> &UnderlineWords()
 {
-    static const QSet<QString> words{QStringLiteral("ul"), QStringLiteral("uld"), QStringLiteral("uldash"),
-                                     QStringLiteral("uldb"), QStringLiteral("ulth"), QStringLiteral("ulw"),
+    static const QSet<QString> words{QStringLiteral("ul"),    QStringLiteral("uld"),  QStringLiteral("uldash"),
+                                     QStringLiteral("uldb"),  QStringLiteral("ulth"), QStringLiteral("ulw"),
                                      QStringLiteral("ulwave")};
     return words;
 }
@@ -58,12 +75,12 @@ const QSet<QString> &UnderlineWords()
 const QHash<QString, char16_t> &SpecialCharacters()
 {
     static const QHash<QString, char16_t> words{
-        {QStringLiteral("tab"), u'\t'},          {QStringLiteral("cell"), u'\t'},
-        {QStringLiteral("emdash"), u'\u2014'},   {QStringLiteral("endash"), u'\u2013'},
-        {QStringLiteral("bullet"), u'\u2022'},   {QStringLiteral("lquote"), u'\u2018'},
-        {QStringLiteral("rquote"), u'\u2019'},   {QStringLiteral("ldblquote"), u'\u201C'},
+        {QStringLiteral("tab"), u'\t'},           {QStringLiteral("cell"), u'\t'},
+        {QStringLiteral("emdash"), u'\u2014'},    {QStringLiteral("endash"), u'\u2013'},
+        {QStringLiteral("bullet"), u'\u2022'},    {QStringLiteral("lquote"), u'\u2018'},
+        {QStringLiteral("rquote"), u'\u2019'},    {QStringLiteral("ldblquote"), u'\u201C'},
         {QStringLiteral("rdblquote"), u'\u201D'}, {QStringLiteral("emspace"), u'\u2003'},
-        {QStringLiteral("enspace"), u'\u2002'},  {QStringLiteral("qmspace"), u'\u2005'},
+        {QStringLiteral("enspace"), u'\u2002'},   {QStringLiteral("qmspace"), u'\u2005'},
     };
     return words;
 }

@@ -23,9 +23,7 @@ constexpr qint64 kServerClockValidMs = 10 * 1000;
 } // namespace
 
 TSidecarFileLock::TSidecarFileLock(const QString &aFileName)
-    : fFileName(aFileName)
-    , fLockFileName(aFileName + QStringLiteral(".lck"))
-    , fLock(fLockFileName)
+    : fFileName(aFileName), fLockFileName(aFileName + QStringLiteral(".lck")), fLock(fLockFileName)
 {
     // QLockFile's own age test compares with this machine's clock and takes a lock
     // dated in the future as stale; it only judges dead processes on this machine

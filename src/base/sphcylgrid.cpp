@@ -24,9 +24,7 @@ int OpeningTopvalue(bool aNurPositiveWerte)
 } // namespace
 
 TSphCylGrid::TSphCylGrid(double aMinvalue, double aMaxvalue)
-    : fMinvalue(aMinvalue)
-    , fMaxvalue(aMaxvalue)
-    , fTopvalue(OpeningTopvalue(NurPositiveWerte()))
+    : fMinvalue(aMinvalue), fMaxvalue(aMaxvalue), fTopvalue(OpeningTopvalue(NurPositiveWerte()))
 {
 }
 

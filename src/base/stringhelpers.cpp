@@ -87,11 +87,21 @@ void AppendFolded(QString &aForm, char16_t aUnit)
     }
     // The capital sharp s folds to the small one.
     switch (const auto folded = char16_t(QChar::toCaseFolded(char32_t(aUnit)))) {
-    case u'ä': aForm.append(QLatin1String("ae")); break;
-    case u'ö': aForm.append(QLatin1String("oe")); break;
-    case u'ü': aForm.append(QLatin1String("ue")); break;
-    case u'ß': aForm.append(QLatin1String("ss")); break;
-    default: aForm.append(QChar(folded)); break;
+    case u'ä':
+        aForm.append(QLatin1String("ae"));
+        break;
+    case u'ö':
+        aForm.append(QLatin1String("oe"));
+        break;
+    case u'ü':
+        aForm.append(QLatin1String("ue"));
+        break;
+    case u'ß':
+        aForm.append(QLatin1String("ss"));
+        break;
+    default:
+        aForm.append(QChar(folded));
+        break;
     }
 }
 

@@ -56,8 +56,8 @@ QString XmlAttribute(const QString &name, const QString &value)
     return name + QStringLiteral("=\"") + XmlEscape(value) + u'"';
 }
 
-QString XmlElement(const QString &name, const QString &attributes, const QString &content,
-                   TXmlContent contentKind, bool omitWhenEmpty)
+QString XmlElement(const QString &name, const QString &attributes, const QString &content, TXmlContent contentKind,
+                   bool omitWhenEmpty)
 {
     if (omitWhenEmpty && attributes.isEmpty() && content.isEmpty())
         return {};

@@ -16,7 +16,7 @@ QString XmlEscape(const QString &text);
 QString XmlAttribute(const QString &name, const QString &value);
 // <name attributes>content</name>, or <name attributes/> without content.
 // With omitWhenEmpty an element without attributes and content is left out.
-QString XmlElement(const QString &name, const QString &attributes, const QString &content,
-                   TXmlContent contentKind, bool omitWhenEmpty = true);
+QString XmlElement(const QString &name, const QString &attributes, const QString &content, TXmlContent contentKind,
+                   bool omitWhenEmpty = true);
 // The declaration directly followed by the root element.
 QString XmlDocument(const QString &root);

@@ -19,14 +19,14 @@
 #include "catalogue/produktgruppe.h"
 
 Tgpl6DataBeschichtung::Tgpl6DataBeschichtung(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
-      fFarbListe(std::make_unique<Tgpl6DataFarbListe>(aRootgpl6Dataobject, this)),
-      fBeschichtungsPreisListe(std::make_unique<Tgpl6DataBeschichtungspreisListe>(aRootgpl6Dataobject, this)),
-      fInfo(std::make_unique<Tgpl6DataInfo>(aRootgpl6Dataobject, this)),
-      fgpl6StringsSonderpreisGlasEDVCodes(std::make_unique<Tgpl6DataStrings>(
-          aRootgpl6Dataobject, this, QStringLiteral("EDV"), QStringLiteral("SOPR"))),
-      fFormelZuweisung(std::make_unique<Tgpl6DataFormelZuweisung>(aRootgpl6Dataobject, this)),
-      fOrderOptions(std::make_unique<Tgpl6DataOrderOptions>(aRootgpl6Dataobject, this))
+    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
+    , fFarbListe(std::make_unique<Tgpl6DataFarbListe>(aRootgpl6Dataobject, this))
+    , fBeschichtungsPreisListe(std::make_unique<Tgpl6DataBeschichtungspreisListe>(aRootgpl6Dataobject, this))
+    , fInfo(std::make_unique<Tgpl6DataInfo>(aRootgpl6Dataobject, this))
+    , fgpl6StringsSonderpreisGlasEDVCodes(
+          std::make_unique<Tgpl6DataStrings>(aRootgpl6Dataobject, this, QStringLiteral("EDV"), QStringLiteral("SOPR")))
+    , fFormelZuweisung(std::make_unique<Tgpl6DataFormelZuweisung>(aRootgpl6Dataobject, this))
+    , fOrderOptions(std::make_unique<Tgpl6DataOrderOptions>(aRootgpl6Dataobject, this))
 {
     ClearData(false);
 }
@@ -248,20 +248,19 @@ bool Tgpl6DataBeschichtung::Lieferbar(TDateTime aDatum) const
 bool Tgpl6DataBeschichtung::ZusammenLieferbar(const Tgpl6DataBeschichtung &aAndere) const
 {
     const auto beide = [&aAndere, this](auto feld) { return bool(this->*feld) && bool(aAndere.*feld); };
-    return !(beide(&Tgpl6DataBeschichtung::fEntspiegelung) || beide(&Tgpl6DataBeschichtung::fPhototrop)
-             || beide(&Tgpl6DataBeschichtung::fHart) || beide(&Tgpl6DataBeschichtung::fClean)
-             || beide(&Tgpl6DataBeschichtung::fUV) || beide(&Tgpl6DataBeschichtung::fVerspiegelung)
-             || beide(&Tgpl6DataBeschichtung::fAbweichendeDurchbiegung)
-             || beide(&Tgpl6DataBeschichtung::fAbweichendeAddition)
-             || beide(&Tgpl6DataBeschichtung::fWirkungAusserhalbLieferbereich)
-             || beide(&Tgpl6DataBeschichtung::fDezentration)
-             || beide(&Tgpl6DataBeschichtung::fPrismatischerHoehenausgleich)
-             || beide(&Tgpl6DataBeschichtung::fMattieren) || beide(&Tgpl6DataBeschichtung::fBeschichtungEntfernen)
-             || beide(&Tgpl6DataBeschichtung::fBiTorischeGlaeser) || beide(&Tgpl6DataBeschichtung::fPolarisierend)
-             || beide(&Tgpl6DataBeschichtung::fKontraststeigernd)
-             || beide(&Tgpl6DataBeschichtung::fWellenfrontoptimierung)
-             || beide(&Tgpl6DataBeschichtung::fBranding) || beide(&Tgpl6DataBeschichtung::fBlaulichtfilter)
-             || beide(&Tgpl6DataBeschichtung::fAussenTorischeGlaeser));
+    return !(
+        beide(&Tgpl6DataBeschichtung::fEntspiegelung) || beide(&Tgpl6DataBeschichtung::fPhototrop)
+        || beide(&Tgpl6DataBeschichtung::fHart) || beide(&Tgpl6DataBeschichtung::fClean)
+        || beide(&Tgpl6DataBeschichtung::fUV) || beide(&Tgpl6DataBeschichtung::fVerspiegelung)
+        || beide(&Tgpl6DataBeschichtung::fAbweichendeDurchbiegung)
+        || beide(&Tgpl6DataBeschichtung::fAbweichendeAddition)
+        || beide(&Tgpl6DataBeschichtung::fWirkungAusserhalbLieferbereich)
+        || beide(&Tgpl6DataBeschichtung::fDezentration) || beide(&Tgpl6DataBeschichtung::fPrismatischerHoehenausgleich)
+        || beide(&Tgpl6DataBeschichtung::fMattieren) || beide(&Tgpl6DataBeschichtung::fBeschichtungEntfernen)
+        || beide(&Tgpl6DataBeschichtung::fBiTorischeGlaeser) || beide(&Tgpl6DataBeschichtung::fPolarisierend)
+        || beide(&Tgpl6DataBeschichtung::fKontraststeigernd) || beide(&Tgpl6DataBeschichtung::fWellenfrontoptimierung)
+        || beide(&Tgpl6DataBeschichtung::fBranding) || beide(&Tgpl6DataBeschichtung::fBlaulichtfilter)
+        || beide(&Tgpl6DataBeschichtung::fAussenTorischeGlaeser));
 }
 
 QStringList AlleBeschichtungsEdvCodes(const Tgpl6Dataobject *aRoot)
@@ -326,8 +325,7 @@ void Tgpl6DataBeschichtungsliste::RebuildBeschEdvCache() const
     fBeschEdvCacheVollstaendig = true;
 }
 
-Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByEdvCode(const QString &aEdvCode,
-                                                                                  int aNr) const
+Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByEdvCode(const QString &aEdvCode, int aNr) const
 {
     if (EdvCodeIsEmpty(aEdvCode))
         return nullptr;
@@ -356,7 +354,7 @@ Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByEdvCode
 }
 
 Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByName(const QString &aName, int aNr,
-                                                                               const QString &aGlasEdv) const
+                                                                              const QString &aGlasEdv) const
 {
     if (aName.isEmpty())
         return nullptr;
@@ -374,7 +372,7 @@ Tgpl6DataBeschichtung *Tgpl6DataBeschichtungsliste::BeschichtungsObjectByName(co
 }
 
 QString Tgpl6DataBeschichtungsliste::BeschichtungsEdvCodeByName(const QString &aName, int aNr,
-                                                               const QString &aGlasEdv) const
+                                                                const QString &aGlasEdv) const
 {
     const Tgpl6DataBeschichtung *eintrag = BeschichtungsObjectByName(aName, aNr, aGlasEdv);
     return eintrag ? eintrag->GetEDVCode(aNr) : QString();
@@ -436,7 +434,7 @@ void Tgpl6DataBeschichtungsliste::AlleBeschichtungsEdvCodesToStrings(QStringList
 }
 
 void Tgpl6DataBeschichtungsliste::AlleBeschichtungsEdvCodesAusserhalbLieferdatumToStrings(QStringList &aStrings,
-                                                                                        TDateTime aDatum) const
+                                                                                          TDateTime aDatum) const
 {
     aStrings.clear();
     for (const Tgpl6DataBeschichtung *eintrag : *this)
@@ -498,9 +496,9 @@ void Tgpl6DataBeschichtungsliste::FarbEDVCodesFromBeschichtungsEDVCodes(const QS
 }
 
 double Tgpl6DataBeschichtungsliste::GetBeschichtungspreisMitGlasEdvValue(const QString &aEdvCode,
-                                                                        Tgpl6BeschichtungSphTor aSt,
-                                                                        const QString &aGlasEdv, qint32 aId,
-                                                                        bool *aPreisVorhanden) const
+                                                                         Tgpl6BeschichtungSphTor aSt,
+                                                                         const QString &aGlasEdv, qint32 aId,
+                                                                         bool *aPreisVorhanden) const
 {
     if (aPreisVorhanden)
         *aPreisVorhanden = false;

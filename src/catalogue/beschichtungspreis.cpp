@@ -10,10 +10,9 @@
 #include "catalogue/preisbezeichnung.h"
 #include "catalogue/preisquelle.h"
 
-Tgpl6DataBeschichtungspreis::Tgpl6DataBeschichtungspreis(Tgpl6Dataobject *aRootgpl6Dataobject,
-                                                         TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
-      fLokaleFormel(std::make_unique<Tgpl6DataFormelLokalBeschichtung>(aRootgpl6Dataobject, this))
+Tgpl6DataBeschichtungspreis::Tgpl6DataBeschichtungspreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
+    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
+    , fLokaleFormel(std::make_unique<Tgpl6DataFormelLokalBeschichtung>(aRootgpl6Dataobject, this))
 {
     ClearData(false);
 }
@@ -98,8 +97,8 @@ void Tgpl6DataBeschichtungspreisListe::IndexEntry(Tgpl6DataBeschichtungspreis *a
     if (!aPreis->fSonderPreisGlasEDV.isEmpty())
         fSonderIndex.insert(SonderKey(aPreis->fSonderPreisGlasEDV, aPreis->fPreisBezeichnungsID), aPreis);
     else
-        fAllgemeinIndex.insert(AllgemeinKey(aPreis->fSphaerischTorisch, aPreis->GetMehrstaerken(),
-                                            aPreis->fMaterial, aPreis->fPreisBezeichnungsID),
+        fAllgemeinIndex.insert(AllgemeinKey(aPreis->fSphaerischTorisch, aPreis->GetMehrstaerken(), aPreis->fMaterial,
+                                            aPreis->fPreisBezeichnungsID),
                                aPreis);
 }
 
@@ -122,9 +121,9 @@ Tgpl6DataBeschichtungspreis *Tgpl6DataBeschichtungspreisListe::GetBeschichtungsp
 {
     if (aId == 0 || (aMaterial == emegal && aSonderPreisGlasEdv.isEmpty()))
         return nullptr;
-    Tgpl6DataBeschichtungspreis *result =
-        aSonderPreisGlasEdv.isEmpty() ? fAllgemeinIndex.value(AllgemeinKey(aSt, aEm, aMaterial, aId))
-                                      : fSonderIndex.value(SonderKey(aSonderPreisGlasEdv, aId));
+    Tgpl6DataBeschichtungspreis *result = aSonderPreisGlasEdv.isEmpty()
+                                              ? fAllgemeinIndex.value(AllgemeinKey(aSt, aEm, aMaterial, aId))
+                                              : fSonderIndex.value(SonderKey(aSonderPreisGlasEdv, aId));
     if (result || !aCreate || !ParentBeschichtung() || !Rootgpl6Dataobject()
         || !Rootgpl6Dataobject()->Preisbezeichnungsliste().PreisbezeichnungObjectById(aId))
         return result;
@@ -152,16 +151,16 @@ Tgpl6DataBeschichtungspreis *Tgpl6DataBeschichtungspreisListe::GetBeschichtungsp
         if (const Tgpl6DataGlas *glas = Rootgpl6Dataobject()->Glasliste().GlasObjectByEdvCode(aGlasEdv, 1))
             glasBonusfaehig = !glas->WirkungsListe().KeinWirkungsbereichBonusfaehig();
     const bool sonderpreis = beschichtung && beschichtung->SonderpreisGlasEDVCodes().Contains(aGlasEdv);
-    Tgpl6DataBeschichtungspreis *preis =
-        GetBeschichtungspreis(aSt, aEm, true, sonderpreis ? aGlasEdv : QString(), aId, aMaterial);
+    Tgpl6DataBeschichtungspreis *preis = GetBeschichtungspreis(aSt, aEm, true, sonderpreis ? aGlasEdv : QString(), aId,
+                                                               aMaterial);
     if (preis)
         preis->fGlasBonusfaehig = glasBonusfaehig;
     return preis;
 }
 
 double Tgpl6DataBeschichtungspreisListe::GetBeschichtungspreisMitGlasEdvValue(Tgpl6BeschichtungSphTor aSt, qint32 aId,
-                                                                             const QString &aGlasEdv,
-                                                                             bool *aPreisVorhanden)
+                                                                              const QString &aGlasEdv,
+                                                                              bool *aPreisVorhanden)
 {
     if (aPreisVorhanden)
         *aPreisVorhanden = false;

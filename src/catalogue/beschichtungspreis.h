@@ -73,16 +73,15 @@ public:
     // The last cell with these keys; with aCreate a missing cell is created when the
     // coating and the price column exist. A column of 0, or no material and no special
     // lens, gives null.
-    Tgpl6DataBeschichtungspreis *GetBeschichtungspreis(Tgpl6BeschichtungSphTor aSt,
-                                                       Tgpl6BeschichtungEinMehr aEm, bool aCreate,
-                                                       const QString &aSonderPreisGlasEdv, qint32 aId,
+    Tgpl6DataBeschichtungspreis *GetBeschichtungspreis(Tgpl6BeschichtungSphTor aSt, Tgpl6BeschichtungEinMehr aEm,
+                                                       bool aCreate, const QString &aSonderPreisGlasEdv, qint32 aId,
                                                        Tgpl6Material aMaterial);
     // The cell for a lens: keys the coating ignores are dropped, a special price is
     // used only when the coating has one for that lens; created when missing.
     Tgpl6DataBeschichtungspreis *GetBeschichtungspreisEgalVerwenden(Tgpl6BeschichtungSphTor aSt,
-                                                                   Tgpl6BeschichtungEinMehr aEm,
-                                                                   const QString &aGlasEdv, qint32 aId,
-                                                                   Tgpl6Material aMaterial);
+                                                                    Tgpl6BeschichtungEinMehr aEm,
+                                                                    const QString &aGlasEdv, qint32 aId,
+                                                                    Tgpl6Material aMaterial);
     // The price for a lens (single/multifocal and material taken from it); 0 when none.
     // aPreisVorhanden tells whether there is one, as 0 is also a price.
     double GetBeschichtungspreisMitGlasEdvValue(Tgpl6BeschichtungSphTor aSt, qint32 aId, const QString &aGlasEdv,
@@ -96,8 +95,8 @@ public:
 
 private:
     static QString SonderKey(const QString &aGlasEdv, qint32 aId);
-    static quint64 AllgemeinKey(Tgpl6BeschichtungSphTor aSt, Tgpl6BeschichtungEinMehr aEm,
-                                Tgpl6Material aMaterial, qint32 aId);
+    static quint64 AllgemeinKey(Tgpl6BeschichtungSphTor aSt, Tgpl6BeschichtungEinMehr aEm, Tgpl6Material aMaterial,
+                                qint32 aId);
     void IndexEntry(Tgpl6DataBeschichtungspreis *aPreis);
     void RebuildIndex();
 

@@ -16,8 +16,8 @@ void Tgpl6DataCodeSubstGlas::ClearData(bool InitData)
 }
 
 Tgpl6DataCodeSubstGlas *Tgpl6DataCodeSubstGlasListe::AddCodeSubstGlas(const QString &aEdvAlt,
-                                                                       TGpl6CodeSubstAction aAktion,
-                                                                       const QString &aEdvNeu)
+                                                                      TGpl6CodeSubstAction aAktion,
+                                                                      const QString &aEdvNeu)
 {
     Tgpl6DataCodeSubstGlas *item = NewItem();
     item->fGlasEdvCodeAlt = aEdvAlt;
@@ -44,10 +44,10 @@ void Tgpl6DataCodeSubstBesch::ClearData(bool InitData)
 }
 
 Tgpl6DataCodeSubstBesch *Tgpl6DataCodeSubstBeschListe::AddCodeSubstBesch(const QString &aEdvAlt,
-                                                                          TGpl6CodeSubstAction aAktion,
-                                                                          const QString &aEdvNeu1,
-                                                                          const QString &aEdvNeu2,
-                                                                          const QString &aEdvNeu3)
+                                                                         TGpl6CodeSubstAction aAktion,
+                                                                         const QString &aEdvNeu1,
+                                                                         const QString &aEdvNeu2,
+                                                                         const QString &aEdvNeu3)
 {
     Tgpl6DataCodeSubstBesch *item = NewItem();
     item->fBeschEdvCodeAlt = aEdvAlt;
@@ -74,8 +74,8 @@ void Tgpl6DataCodeSubstFarbe::ClearData(bool InitData)
 }
 
 Tgpl6DataCodeSubstFarbe *Tgpl6DataCodeSubstFarbeListe::AddCodeSubstFarbe(const QString &aEdvAlt,
-                                                                          TGpl6CodeSubstAction aAktion,
-                                                                          const QString &aEdvNeu)
+                                                                         TGpl6CodeSubstAction aAktion,
+                                                                         const QString &aEdvNeu)
 {
     Tgpl6DataCodeSubstFarbe *item = NewItem();
     item->fFarbeEdvCodeAlt = aEdvAlt;

@@ -22,8 +22,7 @@ class TCustomgpl6Object : public TCustomgpl6Node
 {
 public:
     // Registers with the root and, when asked, takes the root's next object id.
-    TCustomgpl6Object(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent,
-                      bool CreateObjectId = true);
+    TCustomgpl6Object(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent, bool CreateObjectId = true);
     ~TCustomgpl6Object() override;
     TCustomgpl6Object(const TCustomgpl6Object &) = delete;
     TCustomgpl6Object &operator=(const TCustomgpl6Object &) = delete;
@@ -80,7 +79,10 @@ public:
     bool Remove(TCustomgpl6Object *aObject);
     // Reorders the items (the list keeps owning them).
     template<class Less>
-    void Sort(Less less) { std::stable_sort(fItems.begin(), fItems.end(), less); }
+    void Sort(Less less)
+    {
+        std::stable_sort(fItems.begin(), fItems.end(), less);
+    }
 
     TCustomgpl6Node *Parent() const { return fParent; }
     Tgpl6Dataobject *Rootgpl6Dataobject() const { return fRootgpl6Dataobject; }
@@ -123,7 +125,11 @@ public:
     public:
         explicit const_iterator(std::vector<TCustomgpl6Object *>::const_iterator it) : fIt(it) {}
         T *operator*() const { return static_cast<T *>(*fIt); }
-        const_iterator &operator++() { ++fIt; return *this; }
+        const_iterator &operator++()
+        {
+            ++fIt;
+            return *this;
+        }
         bool operator!=(const const_iterator &o) const { return fIt != o.fIt; }
 
     private:

@@ -20,8 +20,18 @@ public:
     void Exclude(E v) { fBits.reset(std::size_t(v)); }
     bool IsEmpty() const { return fBits.none(); }
     void Clear() { fBits.reset(); }
-    TEnumSet operator|(const TEnumSet &o) const { TEnumSet r; r.fBits = fBits | o.fBits; return r; }
-    TEnumSet operator&(const TEnumSet &o) const { TEnumSet r; r.fBits = fBits & o.fBits; return r; }
+    TEnumSet operator|(const TEnumSet &o) const
+    {
+        TEnumSet r;
+        r.fBits = fBits | o.fBits;
+        return r;
+    }
+    TEnumSet operator&(const TEnumSet &o) const
+    {
+        TEnumSet r;
+        r.fBits = fBits & o.fBits;
+        return r;
+    }
     bool operator==(const TEnumSet &o) const { return fBits == o.fBits; }
 
 private:

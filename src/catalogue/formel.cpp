@@ -24,7 +24,8 @@ void Tgpl6DataFormelLokalGlas::ClearData(bool InitData)
     fFormel.clear();
 }
 
-Tgpl6DataFormelLokalBeschichtung::Tgpl6DataFormelLokalBeschichtung(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
+Tgpl6DataFormelLokalBeschichtung::Tgpl6DataFormelLokalBeschichtung(Tgpl6Dataobject *aRootgpl6Dataobject,
+                                                                   TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
 {
     ClearData(false);

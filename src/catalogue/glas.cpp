@@ -170,7 +170,8 @@ bool Tgpl6DataGlas::Lieferbar(TDateTime aDatum) const
 {
     if (IsZeroValue(aDatum))
         return true;
-    return (IsZeroValue(fLieferbarAb) || aDatum >= fLieferbarAb) && (IsZeroValue(fLieferbarBis) || aDatum <= fLieferbarBis);
+    return (IsZeroValue(fLieferbarAb) || aDatum >= fLieferbarAb)
+           && (IsZeroValue(fLieferbarBis) || aDatum <= fLieferbarBis);
 }
 
 bool Tgpl6DataGlas::IsLagerGlas() const
@@ -181,7 +182,8 @@ bool Tgpl6DataGlas::IsLagerGlas() const
     return false;
 }
 
-bool Tgpl6DataGlas::ContainsMaterialAndEinMehrStaerken(Tgpl6MaterialSet aMaterial, Tgpl6EinmehrstaerkenSet aEinMehr) const
+bool Tgpl6DataGlas::ContainsMaterialAndEinMehrStaerken(Tgpl6MaterialSet aMaterial,
+                                                       Tgpl6EinmehrstaerkenSet aEinMehr) const
 {
     return (aMaterial.Contains(emegal) || aMaterial.Contains(GetMaterial())) && aEinMehr.Contains(fEinMehrstaerken);
 }
@@ -376,9 +378,8 @@ void Tgpl6DataGlasliste::AlleGlasnamenToStrings(QStringList &aStrings, bool MitL
         eintraege.append({aEdvCodeTabGlasname ? edv + QLatin1Char('\t') + name : name, glas});
     }
     if (aSorted)
-        std::stable_sort(eintraege.begin(), eintraege.end(), [](const Eintrag &a, const Eintrag &b) {
-            return CompareTextCollated(a.text, b.text) < 0;
-        });
+        std::stable_sort(eintraege.begin(), eintraege.end(),
+                         [](const Eintrag &a, const Eintrag &b) { return CompareTextCollated(a.text, b.text) < 0; });
     if (MitLeerstring)
         eintraege.prepend({QString(), nullptr});
 
@@ -452,16 +453,16 @@ void Tgpl6DataGlasliste::ResortCustomSortOrderId(const Tgpl6DataGlas *aGeaendert
 QString MaterialText(Tgpl6Material aMaterial)
 {
     static constexpr std::array<TnxLanguageItems_Gpl6, 5> items{gpl6Lng000_Egal, gpl6Lng000_Silikat,
-                                                                 gpl6Lng000_Kunststoff, gpl6Lng000_Polycarbonat,
-                                                                 gpl6Lng000_Trivex};
+                                                                gpl6Lng000_Kunststoff, gpl6Lng000_Polycarbonat,
+                                                                gpl6Lng000_Trivex};
     return LanguageGpl6().LanguageItemValueFromType(items[aMaterial]);
 }
 
 QString EinMehrstaerkenText(Tgpl6Einmehrstaerken aEinMehr)
 {
     static constexpr std::array<TnxLanguageItems_Gpl6, 5> items{gpl6Lng000_Einstaerken, gpl6Lng000_Bifo,
-                                                                 gpl6Lng000_Trifo, gpl6Lng000_Gleitsicht,
-                                                                 gpl6Lng000_Office};
+                                                                gpl6Lng000_Trifo, gpl6Lng000_Gleitsicht,
+                                                                gpl6Lng000_Office};
     return LanguageGpl6().LanguageItemValueFromType(items[aEinMehr]);
 }
 

@@ -61,8 +61,8 @@ public:
     void BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings,
                                                                 const QStringList &aAlleBeschichtungsEdvCodes) const;
     // The option codes that cannot be ordered with this lens because of product groups.
-    void BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings,
-                                                                     const QStringList &aAlleBeschichtungsEdvCodes) const;
+    void BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(
+        QStringList &aStrings, const QStringList &aAlleBeschichtungsEdvCodes) const;
     // As above, with all option codes of the catalogue's option list.
     void BeschichtungenInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const;
     void BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(QStringList &aStrings) const;
@@ -176,9 +176,8 @@ public:
     // the same position (null for the empty first entry).
     void AlleGlasnamenToStrings(QStringList &aStrings, bool MitLeerstring, Tgpl6MaterialSet aMaterial,
                                 Tgpl6EinmehrstaerkenSet aEinMehrstaerken, bool aSorted, const QString &OhneGlasEDV,
-                                TDateTime aLieferdatum, TGpl6LagerglasFilter aLagerglasFilter,
-                                bool aEdvCodeTabGlasname, QList<Tgpl6DataGlas *> *aObjects,
-                                const QString &aSuchbegriff) const;
+                                TDateTime aLieferdatum, TGpl6LagerglasFilter aLagerglasFilter, bool aEdvCodeTabGlasname,
+                                QList<Tgpl6DataGlas *> *aObjects, const QString &aSuchbegriff) const;
     // The codes (number 1) of all lenses in list order.
     void AlleGlasEdvCodesToStrings(QStringList &aStrings) const;
 

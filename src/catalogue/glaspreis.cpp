@@ -39,9 +39,13 @@ std::optional<qint32> Cents(double aPreis)
 Tgpl6DataGlasPreis::Tgpl6DataGlasPreis(Tgpl6DataGlasPreisListe &aListe, quint64 aZeile, qint32 aSphGruppe,
                                        qint32 aCylGruppe, qint32 aLieferbereich, qint32 aId,
                                        const Tgpl6Durchmesser &aDurchmesser)
-    : TCustomgpl6Object(aListe.Rootgpl6Dataobject(), &aListe), fZeile(aZeile), fCylGruppe(aCylGruppe),
-      fSphGruppe(aSphGruppe), fPreisBezeichnungsID(aId), FLieferbereichsindex(aLieferbereich),
-      FDurchmesser(aDurchmesser)
+    : TCustomgpl6Object(aListe.Rootgpl6Dataobject(), &aListe)
+    , fZeile(aZeile)
+    , fCylGruppe(aCylGruppe)
+    , fSphGruppe(aSphGruppe)
+    , fPreisBezeichnungsID(aId)
+    , FLieferbereichsindex(aLieferbereich)
+    , FDurchmesser(aDurchmesser)
 {
 }
 
@@ -245,9 +249,11 @@ bool Tgpl6DataGlasPreisListe::Erlaubt(qint32 aSphGruppe, qint32 aCylGruppe, qint
                            && root->Preisbezeichnungsliste().PreisbezeichnungObjectById(aId);
 }
 
-std::optional<Tgpl6DataGlasPreisListe::TOrt>
-Tgpl6DataGlasPreisListe::Zelle(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich, qint32 aId,
-                               const Tgpl6Durchmesser &aDurchmesser, const TGlaspreisAnlagepruefung *aPruefung)
+std::optional<Tgpl6DataGlasPreisListe::TOrt> Tgpl6DataGlasPreisListe::Zelle(qint32 aSphGruppe, qint32 aCylGruppe,
+                                                                            bool aCreate, qint32 aLieferbereich,
+                                                                            qint32 aId,
+                                                                            const Tgpl6Durchmesser &aDurchmesser,
+                                                                            const TGlaspreisAnlagepruefung *aPruefung)
 {
     const std::optional<quint64> schluessel = ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser);
     const std::optional<std::size_t> zeile = schluessel ? Zeile(*schluessel) : std::nullopt;
@@ -330,7 +336,8 @@ Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreis(qint32 aSphGruppe, qin
                                                           const Tgpl6Durchmesser &aDurchmesser,
                                                           const TGlaspreisAnlagepruefung *aPruefung)
 {
-    const std::optional<TOrt> ort = Zelle(aSphGruppe, aCylGruppe, aCreate, aLieferbereich, aId, aDurchmesser, aPruefung);
+    const std::optional<TOrt> ort = Zelle(aSphGruppe, aCylGruppe, aCreate, aLieferbereich, aId, aDurchmesser,
+                                          aPruefung);
     return ort ? Objekt(*ort) : nullptr;
 }
 
@@ -468,17 +475,18 @@ double Tgpl6DataGlasPreisListe::GetGlaspreisValue(qint32 aSphGruppe, qint32 aCyl
     return preis ? preis->GetPreis_2() : 0;
 }
 
-Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreisObjectByRefra(const Tgpl6Durchmesser &aDurchmesser,
-                                                                       qint32 aId, qint32 aLieferbereich, double aSph,
-                                                                       double aCyl, double aAdd)
+Tgpl6DataGlasPreis *Tgpl6DataGlasPreisListe::GetGlaspreisObjectByRefra(const Tgpl6Durchmesser &aDurchmesser, qint32 aId,
+                                                                       qint32 aLieferbereich, double aSph, double aCyl,
+                                                                       double aAdd)
 {
     const std::optional<TOrt> ort = ZelleByRefra(aDurchmesser, aId, aLieferbereich, aSph, aCyl, aAdd);
     return ort ? Objekt(*ort) : nullptr;
 }
 
 std::optional<Tgpl6DataGlasPreisListe::TOrt> Tgpl6DataGlasPreisListe::ZelleByRefra(const Tgpl6Durchmesser &aDurchmesser,
-                                                                                  qint32 aId, qint32 aLieferbereich,
-                                                                                  double aSph, double aCyl, double aAdd)
+                                                                                   qint32 aId, qint32 aLieferbereich,
+                                                                                   double aSph, double aCyl,
+                                                                                   double aAdd)
 {
     const Tgpl6DataGlas *glas = ParentGlas();
     const Tgpl6Dataobject *root = Rootgpl6Dataobject();
@@ -530,7 +538,7 @@ double Tgpl6DataGlasPreisListe::GetGlaspreisByRefra(const Tgpl6Durchmesser &aDur
         const double basisCyl = aCyl < 0 ? -grenzen.fZB : grenzen.fZB;
         eintrag = ZelleByRefra(durchmesser, aId, aLieferbereich, aSph, basisCyl, aAdd);
         const double cyl = std::abs(aCyl);
-        const QString code = cyl < grenzen.fZG1 ? QStringLiteral("Z1")
+        const QString code = cyl < grenzen.fZG1   ? QStringLiteral("Z1")
                              : cyl < grenzen.fZG2 ? QStringLiteral("Z2")
                                                   : QStringLiteral("Z3");
         zuschlag = beschichtungen.GetBeschichtungspreisMitGlasEdvValue(code, bstEgal, glasEdv, aId);

@@ -139,8 +139,9 @@ public:
                                      const TGlaspreisAnlagepruefung *aPruefung = nullptr);
     // The prices of one price line as GetGlaspreis with aCreate and SetPreis would store
     // them, without a cell object: for the import.
-    void SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich, const Tgpl6Durchmesser &aDurchmesser,
-                       std::span<const TGlaspreisangabe> aPreise, const TGlaspreisAnlagepruefung &aPruefung);
+    void SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
+                       const Tgpl6Durchmesser &aDurchmesser, std::span<const TGlaspreisangabe> aPreise,
+                       const TGlaspreisAnlagepruefung &aPruefung);
     // The value of the cell; a smaller diameter of the lens is priced as its main diameter.
     double GetGlaspreisValue(qint32 aSphGruppe, qint32 aCylGruppe, bool aCreate, qint32 aLieferbereich, qint32 aId,
                              const Tgpl6Durchmesser &aDurchmesser);

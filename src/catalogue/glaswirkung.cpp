@@ -144,9 +144,10 @@ void Tgpl6DataGlasWirkungsListe::GlasDruchmesserToStrings(QStringList &aStrings,
     Q_UNUSED(aBasiskurve);
     QStringList sortiert;
     auto add = [&sortiert](const QString &aText) {
-        const auto it = std::lower_bound(sortiert.begin(), sortiert.end(), aText, [](const QString &a, const QString &b) {
-            return CompareTextCollated(a, b) < 0;
-        });
+        const auto it = std::lower_bound(sortiert.begin(), sortiert.end(), aText,
+                                         [](const QString &a, const QString &b) {
+                                             return CompareTextCollated(a, b) < 0;
+                                         });
         if (it == sortiert.end() || CompareTextCollated(*it, aText) != 0)
             sortiert.insert(it, aText);
     };

@@ -10,8 +10,7 @@ class Tgpl6DataStrings : public TCustomgpl6Object
 public:
     // aItemTag / aListTag name the entries and the list in the catalogue's XML form.
     Tgpl6DataStrings(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent,
-                     const QString &aItemTag = QStringLiteral("EDV"),
-                     const QString &aListTag = QStringLiteral("SOPR"));
+                     const QString &aItemTag = QStringLiteral("EDV"), const QString &aListTag = QStringLiteral("SOPR"));
     void ClearData(bool InitData) override;
 
     void Add(const QString &aCode) { fStrings.append(aCode); }

@@ -15,9 +15,8 @@ void SortTextsCollated(QStringList &aTexte)
     gefaltet.reserve(std::size_t(aTexte.size()));
     for (const QString &text : std::as_const(aTexte))
         gefaltet.emplace_back(text.toCaseFolded(), text);
-    std::stable_sort(gefaltet.begin(), gefaltet.end(), [](const auto &a, const auto &b) {
-        return QString::localeAwareCompare(a.first, b.first) < 0;
-    });
+    std::stable_sort(gefaltet.begin(), gefaltet.end(),
+                     [](const auto &a, const auto &b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
     for (qsizetype i = 0; i < aTexte.size(); ++i)
         aTexte[i] = std::move(gefaltet[std::size_t(i)].second);
 }

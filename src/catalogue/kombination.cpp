@@ -17,8 +17,8 @@ static const QString kBeschWildcard = QStringLiteral("******");
 static const QString kFarbWildcard = QStringLiteral("***");
 
 Tgpl6DataKombination::Tgpl6DataKombination(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
-      fAdressGueltigkeit(std::make_unique<Tgpl6DataAdressGueltigkeit>(aRootgpl6Dataobject, this))
+    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
+    , fAdressGueltigkeit(std::make_unique<Tgpl6DataAdressGueltigkeit>(aRootgpl6Dataobject, this))
 {
     fAdressGueltigkeit->SetUngueltigeAdressenEdvCodes(&fUngueltigeAdressenEdvCodes);
     ClearData(false);
@@ -43,17 +43,21 @@ void Tgpl6DataKombination::ClearData(bool InitData)
 QString &Tgpl6DataKombination::BeschSlot(int aIndex, const QString &aContext)
 {
     switch (aIndex) {
-    case 1: return fBesch1EDVCode;
-    case 2: return fBesch2EDVCode;
-    case 3: return fBesch3EDVCode;
-    default: RaiseIndexError(aIndex, aContext, QStringLiteral("aIndex"));
+    case 1:
+        return fBesch1EDVCode;
+    case 2:
+        return fBesch2EDVCode;
+    case 3:
+        return fBesch3EDVCode;
+    default:
+        RaiseIndexError(aIndex, aContext, QStringLiteral("aIndex"));
     }
 }
 
 QString Tgpl6DataKombination::GetBeschEdvCode(int aIndex) const
 {
-    return const_cast<Tgpl6DataKombination *>(this)->BeschSlot(
-        aIndex, QStringLiteral("Tgpl6DataKombination.GetBeschEdvCode"));
+    return const_cast<Tgpl6DataKombination *>(this)->BeschSlot(aIndex,
+                                                               QStringLiteral("Tgpl6DataKombination.GetBeschEdvCode"));
 }
 
 void Tgpl6DataKombination::Changed()
@@ -74,9 +78,18 @@ void Tgpl6DataKombination::SetGlasEDVCode(const QString &aValue)
     Changed();
 }
 
-void Tgpl6DataKombination::SetBesch1EDVCode(const QString &aValue) { SetBeschEdvCode(1, aValue); }
-void Tgpl6DataKombination::SetBesch2EDVCode(const QString &aValue) { SetBeschEdvCode(2, aValue); }
-void Tgpl6DataKombination::SetBesch3EDVCode(const QString &aValue) { SetBeschEdvCode(3, aValue); }
+void Tgpl6DataKombination::SetBesch1EDVCode(const QString &aValue)
+{
+    SetBeschEdvCode(1, aValue);
+}
+void Tgpl6DataKombination::SetBesch2EDVCode(const QString &aValue)
+{
+    SetBeschEdvCode(2, aValue);
+}
+void Tgpl6DataKombination::SetBesch3EDVCode(const QString &aValue)
+{
+    SetBeschEdvCode(3, aValue);
+}
 
 void Tgpl6DataKombination::SetBeschEdvCode(int aIndex, const QString &aValue)
 {
@@ -203,16 +216,14 @@ QString Tgpl6DataKombination::SortString() const
            + Fixed(fBesch2EDVCode, 6) + Fixed(fBesch3EDVCode, 6) + Fixed(fFarbeEdvCode, 3);
 }
 
-Tgpl6DataKombinationsListe::Tgpl6DataKombinationsListe(Tgpl6Dataobject *aRootgpl6Dataobject,
-                                                       TCustomgpl6Node *aParent)
+Tgpl6DataKombinationsListe::Tgpl6DataKombinationsListe(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
     : Tgpl6ObjectList(aRootgpl6Dataobject, aParent)
 {
 }
 
 Tgpl6DataKombination *Tgpl6DataKombinationsListe::SetKombi(const QString &aGlasEdv, const QString &aBesch1Edv,
-                                                           Tgpl6Kombination aLieferbarkeit,
-                                                           const QString &aFarbEdv, const QString &aBesch3Edv,
-                                                           const QString &aBesch2Edv)
+                                                           Tgpl6Kombination aLieferbarkeit, const QString &aFarbEdv,
+                                                           const QString &aBesch3Edv, const QString &aBesch2Edv)
 {
     Tgpl6DataKombination *kombi = AddKombination();
     kombi->fGlasEDVCode = aGlasEdv;
@@ -241,9 +252,7 @@ void Tgpl6DataKombinationsListe::Resort(bool doTempEnableResort)
     keys.reserve(Count());
     for (const Tgpl6DataKombination *kombi : *this)
         keys.insert(kombi, EdvUpper(kombi->SortString()));
-    Sort([&keys](const TCustomgpl6Object *a, const TCustomgpl6Object *b) {
-        return keys.value(a) < keys.value(b);
-    });
+    Sort([&keys](const TCustomgpl6Object *a, const TCustomgpl6Object *b) { return keys.value(a) < keys.value(b); });
 }
 
 template<class Change>
@@ -315,7 +324,7 @@ void SetzeFarben(const TLieferbareFarben &aFarben, QStringList *aSystemAusgeschl
 } // namespace
 
 void Tgpl6DataKombinationsListe::FillKombiListFilterGlas(const QString &aGlasEdv, const QString &aAdresse,
-                                                        QList<Tgpl6DataKombination *> &aListe) const
+                                                         QList<Tgpl6DataKombination *> &aListe) const
 {
     aListe.clear();
     for (Tgpl6DataKombination *kombi : *this)
@@ -324,23 +333,24 @@ void Tgpl6DataKombinationsListe::FillKombiListFilterGlas(const QString &aGlasEdv
 }
 
 void Tgpl6DataKombinationsListe::FillKombiListFilterGlasBesch(const QString &aGlasEdv,
-                                                             const QStringList &aBeschEdvCodes,
-                                                             QList<Tgpl6DataKombination *> &aListe,
-                                                             const QString &aAdresse, const QString &aFarbEdv) const
+                                                              const QStringList &aBeschEdvCodes,
+                                                              QList<Tgpl6DataKombination *> &aListe,
+                                                              const QString &aAdresse, const QString &aFarbEdv) const
 {
     FillKombiListFilterGlas(aGlasEdv, aAdresse, aListe);
-    aListe.removeIf([&](const Tgpl6DataKombination *kombi) { return !kombi->BetrifftAuswahl(aBeschEdvCodes, aFarbEdv); });
+    aListe.removeIf(
+        [&](const Tgpl6DataKombination *kombi) { return !kombi->BetrifftAuswahl(aBeschEdvCodes, aFarbEdv); });
 }
 
 void Tgpl6DataKombinationsListe::LieferbareBeschichtungsEDV(const QString &aGlasEdv, const QString &aAdresse,
-                                                           bool FarbeAusnehmen, bool MitPrismaCylinder,
-                                                           QStringList *aInkompatibel,
-                                                           QStringList *aNichtInProduktgruppe,
-                                                           QStringList *aDurchRegelnAusgeschlossen,
-                                                           QStringList *aLieferbar) const
+                                                            bool FarbeAusnehmen, bool MitPrismaCylinder,
+                                                            QStringList *aInkompatibel,
+                                                            QStringList *aNichtInProduktgruppe,
+                                                            QStringList *aDurchRegelnAusgeschlossen,
+                                                            QStringList *aLieferbar) const
 {
-    const TKombiErgebnis ergebnis =
-        TKombiPruefung::Lieferbar(*this, aGlasEdv, aAdresse, FarbeAusnehmen, MitPrismaCylinder);
+    const TKombiErgebnis ergebnis = TKombiPruefung::Lieferbar(*this, aGlasEdv, aAdresse, FarbeAusnehmen,
+                                                              MitPrismaCylinder);
     Setze(aInkompatibel, ergebnis.inkompatibel);
     Setze(aNichtInProduktgruppe, ergebnis.nichtInProduktgruppe);
     Setze(aDurchRegelnAusgeschlossen, ergebnis.durchRegelnAusgeschlossen);
@@ -348,39 +358,39 @@ void Tgpl6DataKombinationsListe::LieferbareBeschichtungsEDV(const QString &aGlas
 }
 
 void Tgpl6DataKombinationsListe::LieferbareBeschichtungsEDV_2(const QString &aGlasEdv, const QString &aAdresse,
-                                                             bool FarbeAusnehmen, bool MitPrismaCylinder,
-                                                             QStringList *aNichtLieferbar,
-                                                             QStringList *aLieferbar) const
+                                                              bool FarbeAusnehmen, bool MitPrismaCylinder,
+                                                              QStringList *aNichtLieferbar,
+                                                              QStringList *aLieferbar) const
 {
-    const TKombiErgebnis ergebnis =
-        TKombiPruefung::Lieferbar(*this, aGlasEdv, aAdresse, FarbeAusnehmen, MitPrismaCylinder);
+    const TKombiErgebnis ergebnis = TKombiPruefung::Lieferbar(*this, aGlasEdv, aAdresse, FarbeAusnehmen,
+                                                              MitPrismaCylinder);
     Setze(aNichtLieferbar, ergebnis.NichtLieferbar());
     Setze(aLieferbar, ergebnis.lieferbar);
 }
 
 void Tgpl6DataKombinationsListe::LieferbareFarbEDV(const QString &aGlasEdv, const QString &aAdresse,
-                                                  const QString &aFarbgruppenName, QStringList *aSystemAusgeschlossen,
-                                                  QStringList *aGruppeAusgeschlossen,
-                                                  QStringList *aRegelAusgeschlossen, QStringList *aLieferbar) const
+                                                   const QString &aFarbgruppenName, QStringList *aSystemAusgeschlossen,
+                                                   QStringList *aGruppeAusgeschlossen,
+                                                   QStringList *aRegelAusgeschlossen, QStringList *aLieferbar) const
 {
     SetzeFarben(TKombiPruefung::Farben(*this, aGlasEdv, aAdresse, aFarbgruppenName), aSystemAusgeschlossen,
                 aGruppeAusgeschlossen, aRegelAusgeschlossen, aLieferbar);
 }
 
 void Tgpl6DataKombinationsListe::LieferbareFarbNamen(const QString &aGlasEdv, const QString &aAdresse,
-                                                    const QString &aFarbgruppenName,
-                                                    QStringList *aSystemAusgeschlossen,
-                                                    QStringList *aGruppeAusgeschlossen,
-                                                    QStringList *aRegelAusgeschlossen, QStringList *aLieferbar) const
+                                                     const QString &aFarbgruppenName,
+                                                     QStringList *aSystemAusgeschlossen,
+                                                     QStringList *aGruppeAusgeschlossen,
+                                                     QStringList *aRegelAusgeschlossen, QStringList *aLieferbar) const
 {
     SetzeFarben(TKombiPruefung::FarbNamen(*this, aGlasEdv, aAdresse, aFarbgruppenName), aSystemAusgeschlossen,
                 aGruppeAusgeschlossen, aRegelAusgeschlossen, aLieferbar);
 }
 
 int Tgpl6DataKombinationsListe::TestKombi_2(const QString &aGlasEdv, const QString &aAdresse,
-                                           QStringList *aPflichtFarben, bool &aFarbFehler, const QString &aFarbEdv,
-                                           QStringList *aPflichtBeschichtungen, QStringList &aFehlerCodes,
-                                           const QStringList &aBeschEdvCodes) const
+                                            QStringList *aPflichtFarben, bool &aFarbFehler, const QString &aFarbEdv,
+                                            QStringList *aPflichtBeschichtungen, QStringList &aFehlerCodes,
+                                            const QStringList &aBeschEdvCodes) const
 {
     const TKombiErgebnis ergebnis = TKombiPruefung::Pruefe(*this, aGlasEdv, aAdresse, aBeschEdvCodes, aFarbEdv,
                                                            aPflichtBeschichtungen != nullptr);
@@ -394,9 +404,9 @@ int Tgpl6DataKombinationsListe::TestKombi_2(const QString &aGlasEdv, const QStri
 }
 
 int Tgpl6DataKombinationsListe::TestKombi(const QString &aGlasEdv, const QString &aBesch1, const QString &aBesch2,
-                                         const QString &aBesch3, const QString &aBesch4, const QString &aBesch5,
-                                         const QString &aBesch6, const QString &aAdresse,
-                                         const QString &aFarbEdv) const
+                                          const QString &aBesch3, const QString &aBesch4, const QString &aBesch5,
+                                          const QString &aBesch6, const QString &aAdresse,
+                                          const QString &aFarbEdv) const
 {
     QStringList codes;
     for (const QString *code : {&aBesch1, &aBesch2, &aBesch3, &aBesch4, &aBesch5, &aBesch6})

@@ -91,9 +91,8 @@ public:
 
     Tgpl6DataKombination *AddKombination() { return NewItem(); }
     // Adds a rule with these values, then resorts.
-    Tgpl6DataKombination *SetKombi(const QString &aGlasEdv, const QString &aBesch1Edv,
-                                   Tgpl6Kombination aLieferbarkeit, const QString &aFarbEdv,
-                                   const QString &aBesch3Edv, const QString &aBesch2Edv);
+    Tgpl6DataKombination *SetKombi(const QString &aGlasEdv, const QString &aBesch1Edv, Tgpl6Kombination aLieferbarkeit,
+                                   const QString &aFarbEdv, const QString &aBesch3Edv, const QString &aBesch2Edv);
 
     bool EnableResort() const { return FEnableResort; }
     // Switching on resorts at once.
@@ -143,9 +142,9 @@ public:
     // The combination test: aFehlerCodes gets the chosen codes (and rule patterns) that are
     // not allowed, sorted and each once; the required outputs (may be null) the codes the
     // user still has to choose. Returns the number of errors and required codes.
-    int TestKombi_2(const QString &aGlasEdv, const QString &aAdresse, QStringList *aPflichtFarben,
-                    bool &aFarbFehler, const QString &aFarbEdv, QStringList *aPflichtBeschichtungen,
-                    QStringList &aFehlerCodes, const QStringList &aBeschEdvCodes) const;
+    int TestKombi_2(const QString &aGlasEdv, const QString &aAdresse, QStringList *aPflichtFarben, bool &aFarbFehler,
+                    const QString &aFarbEdv, QStringList *aPflichtBeschichtungen, QStringList &aFehlerCodes,
+                    const QStringList &aBeschEdvCodes) const;
     // 0 when the lens with these options (empty ones ignored) and colour is allowed.
     int TestKombi(const QString &aGlasEdv, const QString &aBesch1, const QString &aBesch2, const QString &aBesch3,
                   const QString &aBesch4, const QString &aBesch5, const QString &aBesch6, const QString &aAdresse,

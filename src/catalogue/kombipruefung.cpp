@@ -55,9 +55,9 @@ public:
         if (!Contains(aCode))
             return;
         // Each code is held once.
-        fCodes.removeAt(std::find_if(fCodes.cbegin(), fCodes.cend(), [&aCode](const QString &code) {
-                            return TEdvCodeEqual()(code, aCode);
-                        }) - fCodes.cbegin());
+        fCodes.removeAt(std::find_if(fCodes.cbegin(), fCodes.cend(),
+                                     [&aCode](const QString &code) { return TEdvCodeEqual()(code, aCode); })
+                        - fCodes.cbegin());
         fKeys.Remove(aCode);
     }
     void Clear()
@@ -91,8 +91,12 @@ std::array<QString, 3> BeschSlots(const Tgpl6DataKombination &aKombi)
 TKombiPruefung::TKombiPruefung(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
                                const QString &aAdresse, const QStringList &aBeschEdvCodes, const QString &aFarbEdv,
                                const TKombiRegelIndex *aIndex)
-    : fRegeln(aRegeln), fIndex(aIndex), fRoot(aRegeln.Rootgpl6Dataobject()), fGlasEdv(aGlasEdv), fAdresse(aAdresse),
-      fFarbEdv(aFarbEdv)
+    : fRegeln(aRegeln)
+    , fIndex(aIndex)
+    , fRoot(aRegeln.Rootgpl6Dataobject())
+    , fGlasEdv(aGlasEdv)
+    , fAdresse(aAdresse)
+    , fFarbEdv(aFarbEdv)
 {
     if (!fRoot)
         return;
@@ -194,8 +198,8 @@ TLieferbareFarben TKombiPruefung::FarbNamen(const Tgpl6DataKombinationsListe &aR
 {
     TLieferbareFarben farben = Farben(aRegeln, aGlasEdv, aAdresse, aFarbgruppenName, aIndex);
     if (const Tgpl6Dataobject *root = aRegeln.Rootgpl6Dataobject())
-        for (QStringList *liste : {&farben.lieferbar, &farben.durchRegelnAusgeschlossen, &farben.nichtInProduktgruppe,
-                                   &farben.inkompatibel})
+        for (QStringList *liste :
+             {&farben.lieferbar, &farben.durchRegelnAusgeschlossen, &farben.nichtInProduktgruppe, &farben.inkompatibel})
             root->Beschichtungsliste().FarbFarbnamenFromFarbEdvCodes(*liste, *liste);
     return farben;
 }
@@ -385,8 +389,7 @@ void TKombiPruefung::Pflichtangaben()
     if (!fRoot)
         return;
     QStringList nichtLieferbarHeute;
-    fRoot->Beschichtungsliste().AlleBeschichtungsEdvCodesAusserhalbLieferdatumToStrings(nichtLieferbarHeute,
-                                                                                        NowDays());
+    fRoot->Beschichtungsliste().AlleBeschichtungsEdvCodesAusserhalbLieferdatumToStrings(nichtLieferbarHeute, NowDays());
     for (const QString &code : std::as_const(nichtLieferbarHeute))
         fPflicht.erase(code);
     if (fPflichtGefunden || fPflicht.empty())

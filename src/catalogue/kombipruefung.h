@@ -65,8 +65,8 @@ public:
                                     const TKombiRegelIndex *aIndex = nullptr);
     // Every phase, on the options with surcharges; aMitPflicht: also the required items.
     static TKombiErgebnis Pruefe(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,
-                                 const QString &aAdresse, const QStringList &aBeschEdvCodes,
-                                 const QString &aFarbEdv, bool aMitPflicht, const TKombiRegelIndex *aIndex = nullptr);
+                                 const QString &aAdresse, const QStringList &aBeschEdvCodes, const QString &aFarbEdv,
+                                 bool aMitPflicht, const TKombiRegelIndex *aIndex = nullptr);
     // The colour codes for a lens; with a colour group name only that tint's colours stay
     // deliverable.
     static TLieferbareFarben Farben(const Tgpl6DataKombinationsListe &aRegeln, const QString &aGlasEdv,

@@ -25,7 +25,8 @@ void ChangeCode(TCodeSetNoCase &aList, const QString &aAlt, const QString &aNeu)
 }
 } // namespace
 
-Tgpl6DataLieferbareBeschichtungen::Tgpl6DataLieferbareBeschichtungen(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
+Tgpl6DataLieferbareBeschichtungen::Tgpl6DataLieferbareBeschichtungen(Tgpl6Dataobject *aRootgpl6Dataobject,
+                                                                     TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
 {
     ClearData(false);
@@ -140,7 +141,8 @@ void Tgpl6DataLieferbareGlaeser::LieferbarGlasEdvCodesToStrings(QStringList &aSt
     }
 }
 
-Tgpl6DataLieferbareExportgruppen::Tgpl6DataLieferbareExportgruppen(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
+Tgpl6DataLieferbareExportgruppen::Tgpl6DataLieferbareExportgruppen(Tgpl6Dataobject *aRootgpl6Dataobject,
+                                                                   TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
 {
     ClearData(false);

@@ -52,8 +52,8 @@ Tgpl6DataLieferbereichsbezeichnung *Tgpl6DataLieferbereichsbezeichnungsliste::Ob
     return nullptr;
 }
 
-Tgpl6DataLieferbereichsbezeichnung *
-Tgpl6DataLieferbereichsbezeichnungsliste::ObjectByName(const QString &aBezeichnung) const
+Tgpl6DataLieferbereichsbezeichnung *Tgpl6DataLieferbereichsbezeichnungsliste::ObjectByName(
+    const QString &aBezeichnung) const
 {
     for (Tgpl6DataLieferbereichsbezeichnung *item : *this)
         if (item->fBezeichnung.compare(aBezeichnung, Qt::CaseInsensitive) == 0)

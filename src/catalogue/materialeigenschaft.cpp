@@ -15,7 +15,8 @@ bool SameValue(double a, double b)
 }
 } // namespace
 
-TgplxDataMaterialEigenschaft::TgplxDataMaterialEigenschaft(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
+TgplxDataMaterialEigenschaft::TgplxDataMaterialEigenschaft(Tgpl6Dataobject *aRootgpl6Dataobject,
+                                                           TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
 {
     ClearData(false);
@@ -40,8 +41,9 @@ TgplxDataMaterialEigenschaft *TgplxDataMaterialEigenschaftliste::MaterialEigensc
     return nullptr;
 }
 
-TgplxDataMaterialEigenschaft *TgplxDataMaterialEigenschaftliste::FindMaterialEigenschaft(
-    Tgpl6Material aMaterial, double aIndex, double aAbbe, double aDichte) const
+TgplxDataMaterialEigenschaft *TgplxDataMaterialEigenschaftliste::FindMaterialEigenschaft(Tgpl6Material aMaterial,
+                                                                                         double aIndex, double aAbbe,
+                                                                                         double aDichte) const
 {
     for (TgplxDataMaterialEigenschaft *eigenschaft : *this)
         if (eigenschaft->fMaterial == aMaterial && SameValue(eigenschaft->fopticalIndex, aIndex)
@@ -50,8 +52,9 @@ TgplxDataMaterialEigenschaft *TgplxDataMaterialEigenschaftliste::FindMaterialEig
     return nullptr;
 }
 
-TgplxDataMaterialEigenschaft *TgplxDataMaterialEigenschaftliste::AddMaterialEigenschaft(
-    Tgpl6Material aMaterial, double aIndex, double aAbbe, double aDichte)
+TgplxDataMaterialEigenschaft *TgplxDataMaterialEigenschaftliste::AddMaterialEigenschaft(Tgpl6Material aMaterial,
+                                                                                        double aIndex, double aAbbe,
+                                                                                        double aDichte)
 {
     const QString basis = MaterialText(aMaterial) + QStringLiteral(" I:") + FormatGeneral(aIndex)
                           + QStringLiteral(" A:") + FormatGeneral(aAbbe) + QStringLiteral(" G:")

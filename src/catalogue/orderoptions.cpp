@@ -13,8 +13,8 @@ static bool ValidNr(int aNr)
 }
 
 Tgpl6DataOrderOptions::Tgpl6DataOrderOptions(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
-      fOrderOptionsRange(std::make_unique<Tgpl6DataOrderOptionsRange>(aRootgpl6Dataobject, this))
+    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
+    , fOrderOptionsRange(std::make_unique<Tgpl6DataOrderOptionsRange>(aRootgpl6Dataobject, this))
 {
     ClearData(false);
 }
@@ -77,10 +77,9 @@ Tgpl6OrderOptionsFeldTypSet Tgpl6DataOrderOptions::OptionsVerwendet() const
     return OptionsMuss() | FOptionsTelFaxDFUEKann;
 }
 
-Tgpl6DataOrderOptionsRange::Tgpl6DataOrderOptionsRange(Tgpl6Dataobject *aRootgpl6Dataobject,
-                                                       TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent),
-      FParentOrderOptions(dynamic_cast<Tgpl6DataOrderOptions *>(aParent))
+Tgpl6DataOrderOptionsRange::Tgpl6DataOrderOptionsRange(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
+    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
+    , FParentOrderOptions(dynamic_cast<Tgpl6DataOrderOptions *>(aParent))
 {
     ClearData(false);
 }
@@ -217,32 +216,76 @@ QString Tgpl6DataOrderOptionsNames::HerstellerbezeichnungLang123(int aFeldTyp, i
 // -1 where the language objects have no text.
 static constexpr int kOhneText = -1;
 static constexpr std::array<int, OrderOptionsFeldTypAb900> kFeldTypTexte = {
-    gpl6Lng000_boNichtgefuellt, gpl6Lng000_boHSAKorrektur, gpl6Lng000_boHSARefraktion,
-    gpl6Lng000_boNormalPD, gpl6Lng000_boEinschleifPD, gpl6Lng000_boEinzelPD, gpl6Lng000_boZylinderAchse,
-    gpl6Lng000_boRefraktionFerne, gpl6Lng000_boRefraktionNaehe, gpl6Lng000_boFassungsvorneigungGradmm,
-    gpl6Lng000_boFassungsvorneigungGrad, gpl6Lng000_boFassungsvorneigungmm,
-    gpl6Lng000_boFassungsscheibenwinkel, gpl6Lng000_boBasiskurveWert, gpl6Lng000_boBasiskurveFlachSteil,
-    gpl6Lng000_boBasiskurveMusterscheibe, gpl6Lng000_boBoxBreite, gpl6Lng000_boBoxHoehe, gpl6Lng000_boAZG,
-    gpl6Lng000_boEinschleifhoehe, gpl6Lng000_boInset, gpl6Lng000_boKopfneigung,
-    gpl6Lng000_boKopfneigungGeringMittelStark, gpl6Lng000_boKopfdrehwinkel,
-    gpl6Lng000_boAugendrehpunktAbstandBStrich, gpl6Lng000_boAugendrehpunktAbstandZStrich,
-    gpl6Lng000_boVornameKunde, gpl6Lng000_boNachnameKunde, gpl6Lng000_boPraeferenz,
-    kOhneText /* dominant eye */, gpl6Lng000_boProgressionslaenge, gpl6Lng000_boProgressionslaengeFrameFit,
-    gpl6Lng000_boProgressionslaengeNahFernpunkte, gpl6Lng000_boProgressionslaengeCCodeWert,
-    gpl6Lng000_boHeadEyeMoverQuotient, gpl6Lng000_boStabilitaetsKoeffizient,
-    gpl6Lng000_boAdditionsmessverfahren, gpl6Lng000_boGrobForm, gpl6Lng000_boFeinForm,
-    gpl6Lng000_boFormNrDatenbank, gpl6Lng000_boRanddicke, gpl6Lng000_boMittendicke,
-    gpl6Lng000_boDickeAmBohrloch, gpl6Lng000_boDesignTyp, gpl6Lng000_boBrandingposition,
-    gpl6Lng000_boBranding, gpl6Lng000_boGravurtext, gpl6Lng000_boGravurBitmap, gpl6Lng000_boGravurposition,
-    gpl6Lng000_boRefraktionsabstandNaehe, gpl6Lng000_boRefraktionsabstandFerne,
-    gpl6Lng000_boHorizontaleDezentration, gpl6Lng000_boBerechnungsartProgressionslaenge,
-    gpl6Lng000_boHauptsehentfernungNaehe, gpl6Lng000_boDesignwert, gpl6Lng000_boDesignpunktFerne,
-    gpl6Lng000_boDesignpunktNaehe, gpl6Lng000_boDesignpunktMitte,
+    gpl6Lng000_boNichtgefuellt,
+    gpl6Lng000_boHSAKorrektur,
+    gpl6Lng000_boHSARefraktion,
+    gpl6Lng000_boNormalPD,
+    gpl6Lng000_boEinschleifPD,
+    gpl6Lng000_boEinzelPD,
+    gpl6Lng000_boZylinderAchse,
+    gpl6Lng000_boRefraktionFerne,
+    gpl6Lng000_boRefraktionNaehe,
+    gpl6Lng000_boFassungsvorneigungGradmm,
+    gpl6Lng000_boFassungsvorneigungGrad,
+    gpl6Lng000_boFassungsvorneigungmm,
+    gpl6Lng000_boFassungsscheibenwinkel,
+    gpl6Lng000_boBasiskurveWert,
+    gpl6Lng000_boBasiskurveFlachSteil,
+    gpl6Lng000_boBasiskurveMusterscheibe,
+    gpl6Lng000_boBoxBreite,
+    gpl6Lng000_boBoxHoehe,
+    gpl6Lng000_boAZG,
+    gpl6Lng000_boEinschleifhoehe,
+    gpl6Lng000_boInset,
+    gpl6Lng000_boKopfneigung,
+    gpl6Lng000_boKopfneigungGeringMittelStark,
+    gpl6Lng000_boKopfdrehwinkel,
+    gpl6Lng000_boAugendrehpunktAbstandBStrich,
+    gpl6Lng000_boAugendrehpunktAbstandZStrich,
+    gpl6Lng000_boVornameKunde,
+    gpl6Lng000_boNachnameKunde,
+    gpl6Lng000_boPraeferenz,
+    kOhneText /* dominant eye */,
+    gpl6Lng000_boProgressionslaenge,
+    gpl6Lng000_boProgressionslaengeFrameFit,
+    gpl6Lng000_boProgressionslaengeNahFernpunkte,
+    gpl6Lng000_boProgressionslaengeCCodeWert,
+    gpl6Lng000_boHeadEyeMoverQuotient,
+    gpl6Lng000_boStabilitaetsKoeffizient,
+    gpl6Lng000_boAdditionsmessverfahren,
+    gpl6Lng000_boGrobForm,
+    gpl6Lng000_boFeinForm,
+    gpl6Lng000_boFormNrDatenbank,
+    gpl6Lng000_boRanddicke,
+    gpl6Lng000_boMittendicke,
+    gpl6Lng000_boDickeAmBohrloch,
+    gpl6Lng000_boDesignTyp,
+    gpl6Lng000_boBrandingposition,
+    gpl6Lng000_boBranding,
+    gpl6Lng000_boGravurtext,
+    gpl6Lng000_boGravurBitmap,
+    gpl6Lng000_boGravurposition,
+    gpl6Lng000_boRefraktionsabstandNaehe,
+    gpl6Lng000_boRefraktionsabstandFerne,
+    gpl6Lng000_boHorizontaleDezentration,
+    gpl6Lng000_boBerechnungsartProgressionslaenge,
+    gpl6Lng000_boHauptsehentfernungNaehe,
+    gpl6Lng000_boDesignwert,
+    gpl6Lng000_boDesignpunktFerne,
+    gpl6Lng000_boDesignpunktNaehe,
+    gpl6Lng000_boDesignpunktMitte,
     gpl6Lng000_boArbeitsentfernungHauptsehentfernungMitte,
-    gpl6Lng000_boArbeitsentfernungHauptsehentfernungRaum, gpl6Lng000_boDesignzahlRaum,
-    gpl6Lng000_boDesignzahlMitte, gpl6Lng000_boDesignzahlNaehe, gpl6Lng000_boWellenfrontoptimierung,
-    gpl6Lng000_boHaendigkeit, gpl6Lng000_boThinningPrismAutoType, gpl6Lng000_boThinningPrismValue,
-    gpl6Lng000_boPupillendurchmesser, gpl6Lng000_boBeleuchtungsstaerke, kOhneText /* nvb */,
+    gpl6Lng000_boArbeitsentfernungHauptsehentfernungRaum,
+    gpl6Lng000_boDesignzahlRaum,
+    gpl6Lng000_boDesignzahlMitte,
+    gpl6Lng000_boDesignzahlNaehe,
+    gpl6Lng000_boWellenfrontoptimierung,
+    gpl6Lng000_boHaendigkeit,
+    gpl6Lng000_boThinningPrismAutoType,
+    gpl6Lng000_boThinningPrismValue,
+    gpl6Lng000_boPupillendurchmesser,
+    gpl6Lng000_boBeleuchtungsstaerke,
+    kOhneText /* nvb */,
     kOhneText /* body height */,
 };
 

@@ -106,11 +106,11 @@ QString PreisFeldTypText(Tgpl6PreisFeldTyp aTyp)
 {
     // In the order of the enumeration.
     static constexpr std::array<TnxLanguageItems_Gpl6, 17> items{
-        gpl6Lng000_pftNichtGefuellt, gpl6Lng000_pftListenEk,       gpl6Lng000_pftEmpfVk,
-        gpl6Lng000_pftEmpfVkVers,    gpl6Lng000_pftEmpfVkChLevel1, gpl6Lng000_pftEmpfVkChLevel2,
-        gpl6Lng000_pftBonusEk,       gpl6Lng000_pftKalkVK,         gpl6Lng000_pftKalkMatPreis,
+        gpl6Lng000_pftNichtGefuellt,  gpl6Lng000_pftListenEk,       gpl6Lng000_pftEmpfVk,
+        gpl6Lng000_pftEmpfVkVers,     gpl6Lng000_pftEmpfVkChLevel1, gpl6Lng000_pftEmpfVkChLevel2,
+        gpl6Lng000_pftBonusEk,        gpl6Lng000_pftKalkVK,         gpl6Lng000_pftKalkMatPreis,
         gpl6Lng000_pftkalkVkChLevel1, gpl6Lng000_pftkalkVkChLevel2, gpl6Lng000_pftHwl,
-        gpl6Lng000_pftSonstigEk,     gpl6Lng000_pftSonstigVk,      gpl6Lng000_pftSonstigHwl,
+        gpl6Lng000_pftSonstigEk,      gpl6Lng000_pftSonstigVk,      gpl6Lng000_pftSonstigHwl,
         gpl6Lng000_pftImportierterVK, gpl6Lng000_pftEGPLBasispreis};
     return std::size_t(aTyp) < items.size() ? LanguageGpl6().LanguageItemValueFromType(items[aTyp]) : QString();
 }

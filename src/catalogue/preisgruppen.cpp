@@ -66,9 +66,27 @@ static int LargestBelow(const std::array<bool, N> &arr, int aGruppe)
     return -1;
 }
 
-int Tgpl6DataPreisgruppen::SphMenge() const { return CountSet(sphArr, MaxGruppe); }
-int Tgpl6DataPreisgruppen::SphByIndex(int k) const { return NthSet(sphArr, MaxGruppe, k); }
-int Tgpl6DataPreisgruppen::CylMenge() const { return CountSet(CylArr, MaxCylGruppe); }
-int Tgpl6DataPreisgruppen::CylByIndex(int k) const { return NthSet(CylArr, MaxCylGruppe, k); }
-int Tgpl6DataPreisgruppen::NaechstKleinereSph(int aGruppe) const { return LargestBelow(sphArr, aGruppe); }
-int Tgpl6DataPreisgruppen::NaechstKleinererCyl(int aGruppe) const { return LargestBelow(CylArr, aGruppe); }
+int Tgpl6DataPreisgruppen::SphMenge() const
+{
+    return CountSet(sphArr, MaxGruppe);
+}
+int Tgpl6DataPreisgruppen::SphByIndex(int k) const
+{
+    return NthSet(sphArr, MaxGruppe, k);
+}
+int Tgpl6DataPreisgruppen::CylMenge() const
+{
+    return CountSet(CylArr, MaxCylGruppe);
+}
+int Tgpl6DataPreisgruppen::CylByIndex(int k) const
+{
+    return NthSet(CylArr, MaxCylGruppe, k);
+}
+int Tgpl6DataPreisgruppen::NaechstKleinereSph(int aGruppe) const
+{
+    return LargestBelow(sphArr, aGruppe);
+}
+int Tgpl6DataPreisgruppen::NaechstKleinererCyl(int aGruppe) const
+{
+    return LargestBelow(CylArr, aGruppe);
+}

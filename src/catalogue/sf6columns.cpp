@@ -189,8 +189,7 @@ TDateTime Sf6Date(QStringView aText)
     const qint64 second = c.Integer(13, 14);
     if (!IsValidTime(hour, minute, second))
         return 0;
-    return DaysFromDate(QDate(int(year), int(month), int(day)))
-           + double(hour * 3600 + minute * 60 + second) / 86400.0;
+    return DaysFromDate(QDate(int(year), int(month), int(day))) + double(hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
 template<class View>

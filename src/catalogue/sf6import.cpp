@@ -401,9 +401,9 @@ void ImportProduktgruppen(Tgpl6Dataobject &aRoot, const TSf6Text &aLines)
     QStringList alleGlaeser;
     aRoot.Glasliste().AlleGlasEdvCodesToStrings(alleGlaeser);
     QStringList alleBeschichtungen;
-    aRoot.Beschichtungsliste().AlleBeschichtungsEdvCodesToStrings(
-        alleBeschichtungen, false, QString(), 0, {btEt, btFarbe, BtSonstiges, btPrismaCylinder},
-        {emSilikat, emKunststoff, emPolycarbonat, emTrivex});
+    aRoot.Beschichtungsliste().AlleBeschichtungsEdvCodesToStrings(alleBeschichtungen, false, QString(), 0,
+                                                                  {btEt, btFarbe, BtSonstiges, btPrismaCylinder},
+                                                                  {emSilikat, emKunststoff, emPolycarbonat, emTrivex});
     // Both sets shrink to the codes no line names; those stay deliverable everywhere.
     TCodeSetNoCase freieGlaeser(alleGlaeser.cbegin(), alleGlaeser.cend());
     TCodeSetNoCase freieBeschichtungen(alleBeschichtungen.cbegin(), alleBeschichtungen.cend());
@@ -571,7 +571,8 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     m.OptionsColor.Clear();
 
     // Information, order options and ranges name a lens (type 0) or an option (type 1).
-    const auto produkt = [&](int aTyp, const QString &aEdv, auto aTeil) -> decltype(aTeil(std::declval<Tgpl6DataGlas &>())) {
+    const auto produkt = [&](int aTyp, const QString &aEdv,
+                             auto aTeil) -> decltype(aTeil(std::declval<Tgpl6DataGlas &>())) {
         if (aTyp == kGlas) {
             if (Tgpl6DataGlas *glas = glasByEdv(aEdv))
                 return aTeil(*glas);

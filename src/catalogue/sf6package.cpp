@@ -54,8 +54,7 @@ QStringList TSf6Package::MemberLines(const QString &aMemberName)
 
 TSf6Text TSf6Package::MemberText(const QString &aMemberName)
 {
-    QList<QByteArray> members =
-        fZip.ExtractFiles(aMemberName, QStringLiteral("TNXVCLZip.ExtractTextfileToStrings"));
+    QList<QByteArray> members = fZip.ExtractFiles(aMemberName, QStringLiteral("TNXVCLZip.ExtractTextfileToStrings"));
     if (members.size() == 1)
         return TSf6Text::FromBytes(std::move(members.front()));
     // Several members of one name (in different letter cases) follow each other.
@@ -96,7 +95,8 @@ TSf6PackageTexts TSf6Package::ReadTexts()
 TSf6PackageTexts Sf6Texts(const TSf6PackageMembers &aMembers)
 {
     TSf6PackageTexts t;
-    ForEachSf6Member([](const QString &, TSf6Text &aText, const QStringList &aLines) { aText = TSf6Text::FromLines(aLines); },
+    ForEachSf6Member([](const QString &, TSf6Text &aText,
+                        const QStringList &aLines) { aText = TSf6Text::FromLines(aLines); },
                      t, aMembers);
     return t;
 }

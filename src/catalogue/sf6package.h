@@ -51,8 +51,7 @@ public:
     class const_iterator
     {
     public:
-        const_iterator(const char *aPosition, const char *aEnd, bool aUtf8)
-            : fNext(aPosition), fEnd(aEnd), fUtf8(aUtf8)
+        const_iterator(const char *aPosition, const char *aEnd, bool aUtf8) : fNext(aPosition), fEnd(aEnd), fUtf8(aUtf8)
         {
             Advance();
         }

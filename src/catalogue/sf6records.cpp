@@ -25,7 +25,8 @@ const QHash<QString, THeadSetter> &HeadSetters()
             s.insert(QString::fromLatin1(key), [field](TSf6DataHead &h, const QString &v) { h.*field = Sf6Date(v); });
         };
         const auto integer = [&s](const char *key, int TSf6DataHead::*field) {
-            s.insert(QString::fromLatin1(key), [field](TSf6DataHead &h, const QString &v) { h.*field = int(ParseInteger(v)); });
+            s.insert(QString::fromLatin1(key),
+                     [field](TSf6DataHead &h, const QString &v) { h.*field = int(ParseInteger(v)); });
         };
         text("version", &TSf6DataHead::Version);
         text("software-id", &TSf6DataHead::SoftwareID);
@@ -51,9 +52,8 @@ const QHash<QString, THeadSetter> &HeadSetters()
         text("fax-order", &TSf6DataHead::FaxBestellannahme);
         text("mail", &TSf6DataHead::HerstellerMailTo);
         text("url", &TSf6DataHead::HerstellerUrl);
-        s.insert(QStringLiteral("pricedefinition-cylinder"), [](TSf6DataHead &h, const QString &v) {
-            h.PreisdefinitionCylinderPlus = v != QLatin1String("-");
-        });
+        s.insert(QStringLiteral("pricedefinition-cylinder"),
+                 [](TSf6DataHead &h, const QString &v) { h.PreisdefinitionCylinderPlus = v != QLatin1String("-"); });
         integer("cylindergroup-base", &TSf6DataHead::ZB);
         integer("cylindergroup-1", &TSf6DataHead::ZG1);
         integer("cylindergroup-2", &TSf6DataHead::ZG2);
@@ -249,7 +249,8 @@ static TSf6DataLensGeo ReadLensGeo(const Columns &c)
     if (kind == QLatin1String("00"))
         r.DurchmesserEigenschaft = elliptic ? gdAlleZentrischenDurchmesserElliptisch : gdAlleZentrischenDurchmesserRund;
     else if (kind == QLatin1String("0000"))
-        r.DurchmesserEigenschaft = elliptic ? gdAlleDezentriertenDurchmesserElliptisch : gdAlleDezentriertenDurchmesserRund;
+        r.DurchmesserEigenschaft = elliptic ? gdAlleDezentriertenDurchmesserElliptisch
+                                            : gdAlleDezentriertenDurchmesserRund;
     else
         r.DurchmesserEigenschaft = gdAngegebenerDurchmesser;
     const bool given = r.DurchmesserEigenschaft == gdAngegebenerDurchmesser;

@@ -81,8 +81,8 @@ TAusgabe Summary(const QStringList &args)
         }
         QStringList preisbezeichnungen;
         for (const Tgpl6DataPreisbezeichnung *pb : root.Preisbezeichnungsliste())
-            preisbezeichnungen.append(QStringLiteral("%1:%2:%3").arg(pb->fId).arg(PreisFeldTypText(pb->fPreisfeldtyp),
-                                                                         pb->fBezeichnung));
+            preisbezeichnungen.append(
+                QStringLiteral("%1:%2:%3").arg(pb->fId).arg(PreisFeldTypText(pb->fPreisfeldtyp), pb->fBezeichnung));
         out << "lenses: " << root.Glasliste().Count() << '\n'
             << "power ranges: " << wirkungen << '\n'
             << "base curves: " << basiskurven << '\n'
@@ -112,15 +112,19 @@ TAusgabe Lenses(const QStringList &args)
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         if (option == QLatin1String("--material")) {
-            materialien = NamedSet<Tgpl6Material, Tgpl6MaterialSet>(
-                option, OptionValues(args, i),
-                {{"egal", emegal}, {"Silikat", emSilikat}, {"Kunststoff", emKunststoff},
-                 {"Polycarbonat", emPolycarbonat}, {"Trivex", emTrivex}});
+            materialien = NamedSet<Tgpl6Material, Tgpl6MaterialSet>(option, OptionValues(args, i),
+                                                                    {{"egal", emegal},
+                                                                     {"Silikat", emSilikat},
+                                                                     {"Kunststoff", emKunststoff},
+                                                                     {"Polycarbonat", emPolycarbonat},
+                                                                     {"Trivex", emTrivex}});
         } else if (option == QLatin1String("--type")) {
-            typen = NamedSet<Tgpl6Einmehrstaerken, Tgpl6EinmehrstaerkenSet>(
-                option, OptionValues(args, i),
-                {{"Einstaerken", emEinstaerken}, {"Bifo", emBifo}, {"Trifo", emTrifo},
-                 {"Gleitsicht", emGleitsicht}, {"Office", emOffice}});
+            typen = NamedSet<Tgpl6Einmehrstaerken, Tgpl6EinmehrstaerkenSet>(option, OptionValues(args, i),
+                                                                            {{"Einstaerken", emEinstaerken},
+                                                                             {"Bifo", emBifo},
+                                                                             {"Trifo", emTrifo},
+                                                                             {"Gleitsicht", emGleitsicht},
+                                                                             {"Office", emOffice}});
         } else if (option == QLatin1String("--date") && i + 1 < args.size()) {
             const QString text = args[++i];
             datum = Sf6Date(text);
@@ -135,7 +139,7 @@ TAusgabe Lenses(const QStringList &args)
     return [=](const TKatalog &k, QTextStream &out) {
         QStringList zeilen;
         k.root.Glasliste().AlleGlasnamenToStrings(zeilen, false, materialien, typen, true, QString(), datum,
-                                                   lgfAlleGlaeser, true, nullptr, suche);
+                                                  lgfAlleGlaeser, true, nullptr, suche);
         for (const QString &zeile : zeilen)
             out << zeile << '\n';
         return 0;
@@ -195,13 +199,15 @@ TAusgabe Lens(const QStringList &args)
 // What the catalogue holds, then the queries of the order entry.
 const QList<TKatalogUnterbefehl> &Unterbefehle()
 {
-    static const QList<TKatalogUnterbefehl> unterbefehle = QList<TKatalogUnterbefehl>{
-        {QStringLiteral("summary"), QString(), Summary},
-        {QStringLiteral("lenses"), QStringLiteral("[--material M...] [--type T...] [--date JJJJMMTT] [--search S]"),
-         Lenses},
-        {QStringLiteral("diameters"), QStringLiteral("CODE SPH CYL ADD PRISM"), Diameters},
-        {QStringLiteral("lens"), QStringLiteral("CODE"), Lens},
-    } + KatalogAbfragen();
+    static const QList<TKatalogUnterbefehl> unterbefehle =
+        QList<TKatalogUnterbefehl>{
+            {QStringLiteral("summary"), QString(), Summary},
+            {QStringLiteral("lenses"), QStringLiteral("[--material M...] [--type T...] [--date JJJJMMTT] [--search S]"),
+             Lenses},
+            {QStringLiteral("diameters"), QStringLiteral("CODE SPH CYL ADD PRISM"), Diameters},
+            {QStringLiteral("lens"), QStringLiteral("CODE"), Lens},
+        }
+        + KatalogAbfragen();
     return unterbefehle;
 }
 

@@ -27,7 +27,7 @@ using TUnterbefehl = std::function<TAusgabe(const QStringList &args)>;
 struct TKatalogUnterbefehl
 {
     QString name;
-    QString usage;  // the arguments after the name, for the command's usage text
+    QString usage; // the arguments after the name, for the command's usage text
     TUnterbefehl run;
 };
 

@@ -16,8 +16,8 @@ public:
 
 struct CliCommand
 {
-    QString name;   // first argument that selects the command
-    QString usage;  // one or more lines, shown by "help" and on bad arguments
+    QString name;  // first argument that selects the command
+    QString usage; // one or more lines, shown by "help" and on bad arguments
     // Runs with the arguments after the name; returns the exit code.
     std::function<int(const QStringList &args, QTextStream &out)> run;
     // True for the arguments with which the command paints text (a PDF page): those

@@ -74,8 +74,9 @@ void SchritteMessen(const QList<TSchritt> &aSchritte, const TAuftragEingabe &aEi
         const bool klickbar = art == TFeldArt::Haken || art == TFeldArt::Knopf;
         const bool beschreibbar = art == TFeldArt::Auswahl || aEingabe.Feld(schritt.feld).IstTextfeld();
         if (schritt.klicken ? !klickbar : !beschreibbar)
-            throw CliUsageError(QStringLiteral("%1 kann nicht %2 werden").arg(
-                schritt.feld, schritt.klicken ? QStringLiteral("angeklickt") : QStringLiteral("gesetzt")));
+            throw CliUsageError(
+                QStringLiteral("%1 kann nicht %2 werden")
+                    .arg(schritt.feld, schritt.klicken ? QStringLiteral("angeklickt") : QStringLiteral("gesetzt")));
     }
 }
 

@@ -6,18 +6,16 @@
 
 namespace {
 
-const CliCommandRegistrar httpGet({
-    QStringLiteral("http-get"),
-    QStringLiteral("http-get URL"),
-    [](const QStringList &args, QTextStream &out) {
-        ExpectArgs(args, 1);
-        THttpClient client(THttpClientSettings::MainWindow());
-        QStringList lines;
-        const int code = HttpGetToStrings(client, args[0], &lines);
-        out << code << '\n';
-        for (const QString &line : lines)
-            out << line << '\n';
-        return code == 0 ? 0 : 1;
-    }});
+const CliCommandRegistrar httpGet({QStringLiteral("http-get"), QStringLiteral("http-get URL"),
+                                   [](const QStringList &args, QTextStream &out) {
+                                       ExpectArgs(args, 1);
+                                       THttpClient client(THttpClientSettings::MainWindow());
+                                       QStringList lines;
+                                       const int code = HttpGetToStrings(client, args[0], &lines);
+                                       out << code << '\n';
+                                       for (const QString &line : lines)
+                                           out << line << '\n';
+                                       return code == 0 ? 0 : 1;
+                                   }});
 
 } // namespace

@@ -20,8 +20,7 @@ static void printHelp(QTextStream &out)
            "Aufruf: lyrorder-cli BEFEHL [ARGUMENTE...]\n\n"
            "Befehle:\n";
     QList<CliCommand> sorted = CliCommands();
-    std::sort(sorted.begin(), sorted.end(),
-              [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
+    std::sort(sorted.begin(), sorted.end(), [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
     for (const CliCommand &c : sorted)
         out << "  " << QString(c.usage).replace(QLatin1String("\n"), QLatin1String("\n  ")) << '\n';
     out << "\nOptionen:\n"
@@ -61,8 +60,8 @@ int main(int argc, char *argv[])
     err.setEncoding(QStringConverter::Utf8);
 
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("help")
-        || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+    if (args.isEmpty() || args.first() == QLatin1String("help") || args.first() == QLatin1String("--help")
+        || args.first() == QLatin1String("-h")) {
         printHelp(out);
         return 0;
     }

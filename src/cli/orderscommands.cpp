@@ -41,8 +41,8 @@ int ListDeleted(QTextStream &out)
 {
     const QList<TGeloeschterAuftrag> auftraege = TGeloeschteAuftraege::Lesen();
     for (const TGeloeschterAuftrag &a : auftraege) {
-        out << a.Eintrag << '\t' << a.NummerText() << '\t'
-            << a.GeloeschtAm.toString(QStringLiteral("dd.MM.yyyy HH:mm")) << '\t';
+        out << a.Eintrag << '\t' << a.NummerText() << '\t' << a.GeloeschtAm.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+            << '\t';
         if (a.Wiederherstellbar())
             out << Field(a.Kommission) << '\t' << Field(a.Glas) << '\n';
         else
@@ -85,9 +85,8 @@ const CliCommandRegistrar orders({
     [](const QStringList &args, QTextStream &out) {
         ExpectMinArgs(args, 2);
         const QString action = args[1];
-        const QStringList actions = {QStringLiteral("list"),    QStringLiteral("search"),
-                                     QStringLiteral("show"),    QStringLiteral("form"),
-                                     QStringLiteral("cleanup"), QStringLiteral("deleted"),
+        const QStringList actions = {QStringLiteral("list"),   QStringLiteral("search"),  QStringLiteral("show"),
+                                     QStringLiteral("form"),   QStringLiteral("cleanup"), QStringLiteral("deleted"),
                                      QStringLiteral("restore")};
         if (!actions.contains(action))
             throw CliUsageError(QStringLiteral("Unbekannte Aktion: %1").arg(action));

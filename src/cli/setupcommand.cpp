@@ -9,20 +9,20 @@
 
 namespace {
 
-const CliCommandRegistrar setupBaseDir({
-    QStringLiteral("setup-basedir"),
-    QStringLiteral("setup-basedir FOLDER PRESETFILE\n"
-                   "    neues Basisverzeichnis einrichten (Ordner Data, order und LOG, Einstellungsdateien,\n"
-                   "    Vorgabedatei des Herstellers); ein vorhandenes bleibt, wie es ist"),
-    [](const QStringList &args, QTextStream &out) {
-        ExpectArgs(args, 2);
-        const QString folder = QDir::cleanPath(QFileInfo(args[0]).absoluteFilePath());
-        out << (TBaseDirChoice::SetUp(folder, QFileInfo(args[1]).absoluteFilePath())
-                    ? QStringLiteral("Das Basisverzeichnis %1 ist eingerichtet.")
-                    : QStringLiteral("Das Verzeichnis %1 ist bereits ein Basisverzeichnis."))
-                   .arg(QDir::toNativeSeparators(folder))
-            << '\n';
-        return 0;
-    }});
+const CliCommandRegistrar setupBaseDir(
+    {QStringLiteral("setup-basedir"),
+     QStringLiteral("setup-basedir FOLDER PRESETFILE\n"
+                    "    neues Basisverzeichnis einrichten (Ordner Data, order und LOG, Einstellungsdateien,\n"
+                    "    Vorgabedatei des Herstellers); ein vorhandenes bleibt, wie es ist"),
+     [](const QStringList &args, QTextStream &out) {
+         ExpectArgs(args, 2);
+         const QString folder = QDir::cleanPath(QFileInfo(args[0]).absoluteFilePath());
+         out << (TBaseDirChoice::SetUp(folder, QFileInfo(args[1]).absoluteFilePath())
+                     ? QStringLiteral("Das Basisverzeichnis %1 ist eingerichtet.")
+                     : QStringLiteral("Das Verzeichnis %1 ist bereits ein Basisverzeichnis."))
+                    .arg(QDir::toNativeSeparators(folder))
+             << '\n';
+         return 0;
+     }});
 
 } // namespace

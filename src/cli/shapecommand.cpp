@@ -18,8 +18,8 @@ constexpr double kMaxScale = 200;
 constexpr int kMaxImageSide = 20000;
 
 const QStringList kNumberOptions = {
-    QStringLiteral("--pd-right"),    QStringLiteral("--pd-left"),  QStringLiteral("--height-right"),
-    QStringLiteral("--height-left"), QStringLiteral("--azg"),      QStringLiteral("--dm-right"),
+    QStringLiteral("--pd-right"),    QStringLiteral("--pd-left"), QStringLiteral("--height-right"),
+    QStringLiteral("--height-left"), QStringLiteral("--azg"),     QStringLiteral("--dm-right"),
     QStringLiteral("--dm-left"),     QStringLiteral("--scale"),
 };
 
@@ -51,9 +51,8 @@ QSize DrawingSize(const TnxLensForm &form, double scale)
     const double width = std::ceil((8 + maxX + 8) * scale / 10);
     const double height = std::ceil((10 + maxY + 10) * scale / 10);
     if (!(width >= 1 && width <= kMaxImageSide && height >= 1 && height <= kMaxImageSide))
-        throw CliUsageError(QStringLiteral("Die Zeichnung wäre zu groß (%1 × %2 Pixel)")
-                                .arg(width, 0, 'f', 0)
-                                .arg(height, 0, 'f', 0));
+        throw CliUsageError(
+            QStringLiteral("Die Zeichnung wäre zu groß (%1 × %2 Pixel)").arg(width, 0, 'f', 0).arg(height, 0, 'f', 0));
     return {int(width), int(height)};
 }
 
@@ -97,8 +96,7 @@ int RunShape(const QStringList &args, QTextStream &out)
         throw CliUsageError(QStringLiteral("--png und --scale gehören zusammen"));
     const double scale = numbers.value(QStringLiteral("--scale"));
     if (!pngFile.isEmpty() && !(scale > 0 && scale <= kMaxScale))
-        throw CliUsageError(QStringLiteral("--scale muss größer als 0 und höchstens %1 sein")
-                                .arg(kMaxScale));
+        throw CliUsageError(QStringLiteral("--scale muss größer als 0 und höchstens %1 sein").arg(kMaxScale));
 
     TnxLensForm form;
     try {
@@ -132,8 +130,7 @@ int RunShape(const QStringList &args, QTextStream &out)
             form.PaintForm(painter, scale, scale, RlRechtsUndLinks);
         }
         if (!image.save(pngFile, "PNG"))
-            throw EInOutError(QStringLiteral("Die Zeichnung konnte nicht nach %1 geschrieben werden")
-                                  .arg(pngFile));
+            throw EInOutError(QStringLiteral("Die Zeichnung konnte nicht nach %1 geschrieben werden").arg(pngFile));
     }
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "controls/edright.h"
 
-TEdRight::TEdRight(QWidget *aParent)
-    : QLineEdit(aParent)
+TEdRight::TEdRight(QWidget *aParent) : QLineEdit(aParent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

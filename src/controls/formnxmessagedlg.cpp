@@ -78,8 +78,8 @@ TFormNXMessageDlg::TFormNXMessageDlg(QWidget *aParent)
 }
 
 void TFormNXMessageDlg::Prepare(const QString &aCaption, const QString &aText, int aButtons,
-                                const QString &aCancelCaption, const QString &aOkCaption,
-                                const QString &aNoCaption, const QString &aYesCaption)
+                                const QString &aCancelCaption, const QString &aOkCaption, const QString &aNoCaption,
+                                const QString &aYesCaption)
 {
     setWindowTitle(aCaption);
     QString text = aText;
@@ -160,8 +160,8 @@ void TFormNXMessageDlg::PlaceButtons()
 }
 
 TModalResult ShowMessageDialog(const QString &aCaption, const QString &aText, int aButtons,
-                               const QString &aCancelCaption, const QString &aOkCaption,
-                               const QString &aNoCaption, const QString &aYesCaption)
+                               const QString &aCancelCaption, const QString &aOkCaption, const QString &aNoCaption,
+                               const QString &aYesCaption)
 {
     return ShowPrepared([&](TFormNXMessageDlg &aDialog) {
         aDialog.Prepare(aCaption, aText, aButtons, aCancelCaption, aOkCaption, aNoCaption, aYesCaption);

@@ -56,8 +56,8 @@ private:
 
 // Shows the dialog modally with the normal mouse cursor and returns the button used.
 TModalResult ShowMessageDialog(const QString &aCaption, const QString &aText, int aButtons,
-                               const QString &aCancelCaption, const QString &aOkCaption,
-                               const QString &aNoCaption, const QString &aYesCaption);
+                               const QString &aCancelCaption, const QString &aOkCaption, const QString &aNoCaption,
+                               const QString &aYesCaption);
 // "Information" with an "Ok" button.
 void ShowInfoMessage(const QString &aText);
 // "Bestätigung" with "Ok" and "Abbruch": mrOk or mrCancel.

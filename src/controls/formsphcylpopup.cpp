@@ -228,7 +228,8 @@ void TFormSphCylPopup::wheelEvent(QWheelEvent *aEvent)
 void TFormSphCylPopup::UpdateSize()
 {
     const QFontMetrics metrics(font());
-    const int textWidth = metrics.horizontalAdvance(fGrid.AchtelDpt() ? QStringLiteral("+00.000") : QStringLiteral("+00.00"));
+    const int textWidth = metrics.horizontalAdvance(fGrid.AchtelDpt() ? QStringLiteral("+00.000")
+                                                                      : QStringLiteral("+00.00"));
     fFieldWidth = qRound(textWidth + textWidth / 6.0);
     fFieldHeight = qRound(metrics.height() + metrics.height() / 4.0);
     setFixedSize(fGrid.ColCount() * fFieldWidth + 7, (TSphCylGrid::RowCount + 1) * fFieldHeight + 8);

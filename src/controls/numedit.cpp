@@ -26,9 +26,7 @@ bool IsPrintable(const QString &aText)
 } // namespace
 
 TNumEdit::TNumEdit(QWidget *aParent)
-    : TEdRight(aParent)
-    , FNormalfarbe(palette().color(QPalette::Base))
-    , FFehlerfarbe(palette().color(QPalette::Base))
+    : TEdRight(aParent), FNormalfarbe(palette().color(QPalette::Base)), FFehlerfarbe(palette().color(QPalette::Base))
 {
     // Dropped and composed text would pass the typing rules by.
     setAcceptDrops(false);
@@ -115,8 +113,7 @@ QMenu *TNumEdit::CreateContextMenu()
 {
     // Our own menu: its paste obeys the typing rules, and its texts are German.
     auto *menu = new QMenu(this);
-    auto add = [&](const char *aName, const QString &aText, const QKeySequence &aKeys, bool aEnabled,
-                   auto aSlot) {
+    auto add = [&](const char *aName, const QString &aText, const QKeySequence &aKeys, bool aEnabled, auto aSlot) {
         QAction *action = menu->addAction(aText, this, aSlot);
         action->setObjectName(QLatin1String(aName));
         action->setShortcut(aKeys);
@@ -128,8 +125,7 @@ QMenu *TNumEdit::CreateContextMenu()
     add("edit-redo", QStringLiteral("&Wiederholen"), QKeySequence::Redo, editable && isRedoAvailable(),
         &QLineEdit::redo);
     menu->addSeparator();
-    add("edit-cut", QStringLiteral("&Ausschneiden"), QKeySequence::Cut, editable && hasSelectedText(),
-        &QLineEdit::cut);
+    add("edit-cut", QStringLiteral("&Ausschneiden"), QKeySequence::Cut, editable && hasSelectedText(), &QLineEdit::cut);
     add("edit-copy", QStringLiteral("&Kopieren"), QKeySequence::Copy, hasSelectedText(), &QLineEdit::copy);
     add("edit-paste", QStringLiteral("&Einfügen"), QKeySequence::Paste,
         editable && !QGuiApplication::clipboard()->text().isEmpty(),

@@ -7,7 +7,7 @@ namespace {
 // Enough for many pages of cells; what a long list scrolled through leaves behind is dropped.
 constexpr qsizetype kMost = 4096;
 
-template <typename TKey, typename TValue>
+template<typename TKey, typename TValue>
 void MakeRoom(QHash<TKey, TValue> &aHash)
 {
     if (aHash.size() >= kMost)

@@ -45,9 +45,12 @@ QList<std::pair<QString, bool>> MarkedPieces(const QString &aText, const QString
 } // namespace
 
 TnxListCustom::TnxListCustom(QWidget *aParent)
-    : QWidget(aParent), DatumFormat(QStringLiteral("dd.mm.yyyy")),
-      DatumZeitFormat(QStringLiteral("dd.mm.yyyy hh:nn:ss")), fHeader(new TnxListHeader(this)),
-      fVScroll(new QScrollBar(Qt::Vertical, this)), fHScroll(new QScrollBar(Qt::Horizontal, this))
+    : QWidget(aParent)
+    , DatumFormat(QStringLiteral("dd.mm.yyyy"))
+    , DatumZeitFormat(QStringLiteral("dd.mm.yyyy hh:nn:ss"))
+    , fHeader(new TnxListHeader(this))
+    , fVScroll(new QScrollBar(Qt::Vertical, this))
+    , fHScroll(new QScrollBar(Qt::Horizontal, this))
 {
     fColVisible.fill(true);
     fColShowData.fill(true);
@@ -365,8 +368,8 @@ void TnxListCustom::SyncScrollBars()
     const int listWidth = width() - 4 - (fVScroll->isVisibleTo(this) ? fVScroll->width() : 0);
     {
         const QSignalBlocker blocker(fHScroll);
-        fHScroll->setRange(0, fHScroll->isVisibleTo(this)
-                                  ? std::max(fHeader->Layout().MaxRowWidth() - listWidth, 0) : 0);
+        fHScroll->setRange(0,
+                           fHScroll->isVisibleTo(this) ? std::max(fHeader->Layout().MaxRowWidth() - listWidth, 0) : 0);
         fHScroll->setPageStep(std::max(listWidth, 1));
     }
     fHeader->SethScrolloffset(fHScroll->value());
@@ -494,12 +497,24 @@ void TnxListCustom::keyPressEvent(QKeyEvent *aEvent)
     using TKey = TnxListSelection::TKey;
     TKey key;
     switch (aEvent->key()) {
-    case Qt::Key_Up: key = TKey::Up; break;
-    case Qt::Key_Down: key = TKey::Down; break;
-    case Qt::Key_PageUp: key = TKey::PageUp; break;
-    case Qt::Key_PageDown: key = TKey::PageDown; break;
-    case Qt::Key_Home: key = TKey::Home; break;
-    case Qt::Key_End: key = TKey::End; break;
+    case Qt::Key_Up:
+        key = TKey::Up;
+        break;
+    case Qt::Key_Down:
+        key = TKey::Down;
+        break;
+    case Qt::Key_PageUp:
+        key = TKey::PageUp;
+        break;
+    case Qt::Key_PageDown:
+        key = TKey::PageDown;
+        break;
+    case Qt::Key_Home:
+        key = TKey::Home;
+        break;
+    case Qt::Key_End:
+        key = TKey::End;
+        break;
     case Qt::Key_Space:
         if (!Multiselect())
             return QWidget::keyPressEvent(aEvent);

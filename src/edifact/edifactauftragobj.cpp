@@ -142,9 +142,8 @@ void TEdifactAuftragObj::AddEdifactAuftragToStrings(QStringList &aStrings, int &
     AddGlasToStrings(aStrings, aAktuelleGlasNr, L, QLatin1Char('L'), aOhneIltSegment);
 }
 
-void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleGlasNr,
-                                          const TEdifactGlasObj &g, QChar aSeite,
-                                          bool aOhneIltSegment) const
+void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleGlasNr, const TEdifactGlasObj &g,
+                                          QChar aSeite, bool aOhneIltSegment) const
 {
     if (g.GlasEDV.isEmpty())
         return;
@@ -158,34 +157,43 @@ void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleG
 
     // The lens's FTX segment: one line per component, the last one ends the segment.
     AddLines(aStrings, QStringLiteral("FTX+AAA+1++")
-                           + Fields({QStringLiteral("GLA"), text(WithoutTrailingBlanks(g.GlasEDV)),
-                                     QString(aSeite), text(WithoutTrailingBlanks(g.Durchmesser)),
-                                     z.RoundOrEmpty(kSphaere, g.Sph), z.RoundOrEmpty(kZylinder, g.cyl),
+                           + Fields({QStringLiteral("GLA"), text(WithoutTrailingBlanks(g.GlasEDV)), QString(aSeite),
+                                     text(WithoutTrailingBlanks(g.Durchmesser)), z.RoundOrEmpty(kSphaere, g.Sph),
+                                     z.RoundOrEmpty(kZylinder, g.cyl),
                                      IsZeroValue(g.cyl) ? QString() : z.Integer(kAchse, g.achse),
-                                     z.RoundOrEmpty(kAddition, g.add), text(g.ET1EDV), QString(),
-                                     text(g.FarbeEDV), text(g.ET2EDV), QStringLiteral("<")}));
+                                     z.RoundOrEmpty(kAddition, g.add), text(g.ET1EDV), QString(), text(g.FarbeEDV),
+                                     text(g.ET2EDV), QStringLiteral("<")}));
     if (!IsZeroValue(g.prisma1) || !IsZeroValue(g.prisma2) || mitRed)
         AddLines(aStrings, QStringLiteral(":")
-                               + Fields({QStringLiteral("DEZ"), EdifactZ4(z.RoundInt(kPrisma, g.prisma1)),
-                                         z.Integer(kBasis, g.basis1), EdifactZ4(z.RoundInt(kPrisma2, g.prisma2)),
-                                         z.Integer(kBasis2, g.basis2), {}, {}, {}, {}, QStringLiteral("<")}));
-    if (mitRed)
-        AddLines(aStrings, QStringLiteral(":")
-                               + Fields({QStringLiteral("RED"), EdifactRedAusfuehrungText(red.Ausfuehrung),
-                                         z.Round(kPd, g.PD), z.Round(kDurchblickspunkt1, red.Durchblickspunkt1),
-                                         EdifactRedDurchblicksrichtungText(red.Durchblicksrichtung1),
-                                         z.Round(kDurchblickspunkt2, red.Durchblickspunkt2),
-                                         EdifactRedDurchblicksrichtungText(red.Durchblicksrichtung2),
-                                         z.Round(kStegweite, red.AZG),
-                                         z.Round(kFormnummerkorrektur, red.FormNummerkorrektur),
-                                         z.Round(kBoxhoehe, red.FormScheibenHoehe),
-                                         z.Round(kBoxbreite, red.FormScheibenBreite),
-                                         z.Round(kHoehe, g.RedFormDurchblicksHoehe), z.Round(kRanddicke, red.RandDicke),
+                               + Fields({QStringLiteral("DEZ"),
+                                         EdifactZ4(z.RoundInt(kPrisma, g.prisma1)),
+                                         z.Integer(kBasis, g.basis1),
+                                         EdifactZ4(z.RoundInt(kPrisma2, g.prisma2)),
+                                         z.Integer(kBasis2, g.basis2),
+                                         {},
+                                         {},
+                                         {},
+                                         {},
                                          QStringLiteral("<")}));
+    if (mitRed)
+        AddLines(aStrings,
+                 QStringLiteral(":")
+                     + Fields({QStringLiteral("RED"), EdifactRedAusfuehrungText(red.Ausfuehrung), z.Round(kPd, g.PD),
+                               z.Round(kDurchblickspunkt1, red.Durchblickspunkt1),
+                               EdifactRedDurchblicksrichtungText(red.Durchblicksrichtung1),
+                               z.Round(kDurchblickspunkt2, red.Durchblickspunkt2),
+                               EdifactRedDurchblicksrichtungText(red.Durchblicksrichtung2),
+                               z.Round(kStegweite, red.AZG), z.Round(kFormnummerkorrektur, red.FormNummerkorrektur),
+                               z.Round(kBoxhoehe, red.FormScheibenHoehe), z.Round(kBoxbreite, red.FormScheibenBreite),
+                               z.Round(kHoehe, g.RedFormDurchblicksHoehe), z.Round(kRanddicke, red.RandDicke),
+                               QStringLiteral("<")}));
     if (g.FasFassungscode != ediFasFacNichtDefiniert && g.FasFassungscode != ediFasFacOhneFormrandung)
         AddLines(aStrings, QStringLiteral(":")
-                               + Fields({QStringLiteral("FAS"), EdifactFasFacettencodeText(g.FasFacettencode),
-                                         EdifactFasFassungscodeText(g.FasFassungscode), {}, {},
+                               + Fields({QStringLiteral("FAS"),
+                                         EdifactFasFacettencodeText(g.FasFacettencode),
+                                         EdifactFasFassungscodeText(g.FasFassungscode),
+                                         {},
+                                         {},
                                          z.Round(kMindestdurchmesser, g.FasMinBestelldurchmesser),
                                          QStringLiteral("<")}));
     const bool mitIlt = !aOhneIltSegment
@@ -194,12 +202,19 @@ void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleG
                              && IsZeroValue(g.DurchbiegungWert));
     if (mitIlt)
         AddLines(aStrings, QStringLiteral(":")
-                               + Fields({QStringLiteral("ILT"), z.Round(kPd, g.PD), z.Round(kHsaMesswert, g.HSAMWert),
-                                         z.Round(kHsa, g.HSA), QStringLiteral("GRAD"),
+                               + Fields({QStringLiteral("ILT"),
+                                         z.Round(kPd, g.PD),
+                                         z.Round(kHsaMesswert, g.HSAMWert),
+                                         z.Round(kHsa, g.HSA),
+                                         QStringLiteral("GRAD"),
                                          z.Round(kVorneigung, g.FassungsVorneigung),
                                          z.Round(kScheibenwinkel, g.FassungsscheibenWinkel),
                                          z.Round(kHoehe, g.RedFormDurchblicksHoehe),
-                                         z.Round(kDurchbiegung, g.DurchbiegungWert), {}, {}, {}, {},
+                                         z.Round(kDurchbiegung, g.DurchbiegungWert),
+                                         {},
+                                         {},
+                                         {},
+                                         {},
                                          QStringLiteral("<'")}));
     else
         aStrings.last() += QLatin1Char('\'');
@@ -214,14 +229,22 @@ void TEdifactAuftragObj::AddGlasToStrings(QStringList &aStrings, int &aAktuelleG
     if (g.FrmTracerdaten.isEmpty())
         aStrings += QString();
     else
-        AddLines(aStrings, QStringLiteral("FRM+") + EdifactFRMTracerKennungText(g.FrmTracerKennung)
-                               + QLatin1Char('+') + text(g.FrmTracerdaten) + QStringLiteral("<'"));
+        AddLines(aStrings, QStringLiteral("FRM+") + EdifactFRMTracerKennungText(g.FrmTracerKennung) + QLatin1Char('+')
+                               + text(g.FrmTracerdaten) + QStringLiteral("<'"));
 
     // The second field is a date only from day 1 on; the two "0" are the thickness data.
     AddLines(aStrings, QStringLiteral("FTX+AAA+1++")
-                           + Fields({QStringLiteral("DIV"), z.Date(g.Termin), text(g.Sonderwunsch), QStringLiteral("0"),
-                                     text(g.MindestRandDicke), QStringLiteral("0"), {}, {},
-                                     text(g.Option3Edv), text(g.ProduktionsHinweis3), QStringLiteral("<'")}));
+                           + Fields({QStringLiteral("DIV"),
+                                     z.Date(g.Termin),
+                                     text(g.Sonderwunsch),
+                                     QStringLiteral("0"),
+                                     text(g.MindestRandDicke),
+                                     QStringLiteral("0"),
+                                     {},
+                                     {},
+                                     text(g.Option3Edv),
+                                     text(g.ProduktionsHinweis3),
+                                     QStringLiteral("<'")}));
 
     if (!g.Kommentar.isEmpty())
         AddLines(aStrings, QStringLiteral("FTX+AAA+1++KOM*") + text(g.Kommentar) + QStringLiteral("<'"));

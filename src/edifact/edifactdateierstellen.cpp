@@ -77,10 +77,10 @@ void AddKundenAuftrag(TEdifactObj &aEdifact, const TLYROrderKundenAuftrag &o)
     };
     if (!o.RVorhanden() && !o.LVorhanden())
         return;
-    aEdifact.AddEdifactAuftrag(std::make_unique<TEdifactAuftragObj>(
-        TEdifactAuftragObj{.R = glas(o.Rechts(), o.RDM(), o.Option3Edv()),
-                           .L = glas(o.Links(), o.LDM(), QString()),
-                           .LYRIDVDaten = idv}));
+    aEdifact.AddEdifactAuftrag(
+        std::make_unique<TEdifactAuftragObj>(TEdifactAuftragObj{.R = glas(o.Rechts(), o.RDM(), o.Option3Edv()),
+                                                                .L = glas(o.Links(), o.LDM(), QString()),
+                                                                .LYRIDVDaten = idv}));
 }
 
 std::unique_ptr<TEdifactObj> EdifactAusAuftraegen(const QList<const TLYROrderKundenAuftrag *> &aAuftraege,

@@ -51,21 +51,17 @@ TEdifactObj::TEdifactObj(TDateTime aBestelldatum)
 }
 
 void TEdifactObj::AddEdifactAuftrag(
-    const QString &Kommission, bool RVorhanden, double RSph, double Rcyl, int Rachse, double Radd,
-    double Rprisma1, int Rbasis1, double Rprisma2, int Rbasis2, bool LVorhanden, double LSph,
-    double Lcyl, int Lachse, double Ladd, double Lprisma1, int Lbasis1, double Lprisma2, int Lbasis2,
-    const QString &GlasEDV, const QString &RDurchmesser, const QString &LDurchmesser,
-    const QString &FarbeEDV, const QString &ET1EDV, const QString &ET2EDV, const QString &Option3Edv,
-    const QString &Produktionshinweis3R, const QString &Produktionshinweis3L,
-    const QString &MindestRandDicke, const QString &Sonderwunsch, TDateTime Termin,
-    const QString &Kommentar, double RPD, double LPD, double HSA, double HSAMWert,
-    double Fassungsvorneigung, double Fassungsscheibenwinkel, int LeseAbstand,
-    double DurchbiegungWert, const TedifactRedData &Red, double RDurchblicksHoehe,
-    double LDurchblicksHoehe, const TEdifactLYRIDVDaten &LYRIDVDaten,
-    TEdifactFasFacettencode FasFacettencode, TEdifactFasFassungscode FasFassungscode,
-    double FasMinBestelldurchmesser, const QString &FasEGSFassungsString,
-    TEdifactFRMTracerKennung FrmTracerKennung, const QString &FrmTracerdaten, int Bestellmenge,
-    int AuftragsNummer)
+    const QString &Kommission, bool RVorhanden, double RSph, double Rcyl, int Rachse, double Radd, double Rprisma1,
+    int Rbasis1, double Rprisma2, int Rbasis2, bool LVorhanden, double LSph, double Lcyl, int Lachse, double Ladd,
+    double Lprisma1, int Lbasis1, double Lprisma2, int Lbasis2, const QString &GlasEDV, const QString &RDurchmesser,
+    const QString &LDurchmesser, const QString &FarbeEDV, const QString &ET1EDV, const QString &ET2EDV,
+    const QString &Option3Edv, const QString &Produktionshinweis3R, const QString &Produktionshinweis3L,
+    const QString &MindestRandDicke, const QString &Sonderwunsch, TDateTime Termin, const QString &Kommentar,
+    double RPD, double LPD, double HSA, double HSAMWert, double Fassungsvorneigung, double Fassungsscheibenwinkel,
+    int LeseAbstand, double DurchbiegungWert, const TedifactRedData &Red, double RDurchblicksHoehe,
+    double LDurchblicksHoehe, const TEdifactLYRIDVDaten &LYRIDVDaten, TEdifactFasFacettencode FasFacettencode,
+    TEdifactFasFassungscode FasFassungscode, double FasMinBestelldurchmesser, const QString &FasEGSFassungsString,
+    TEdifactFRMTracerKennung FrmTracerKennung, const QString &FrmTracerdaten, int Bestellmenge, int AuftragsNummer)
 {
     if (!RVorhanden && !LVorhanden)
         return;
@@ -95,12 +91,12 @@ void TEdifactObj::AddEdifactAuftrag(
                                     .FrmTracerKennung = FrmTracerKennung,
                                     .FrmTracerdaten = FrmTracerdaten,
                                     .BestellMenge = Bestellmenge};
-    AddEdifactAuftrag(std::make_unique<TEdifactAuftragObj>(TEdifactAuftragObj{
-        .R = Glas(gemeinsam, {RVorhanden, RSph, Rcyl, Rachse, Radd, Rprisma1, Rbasis1, Rprisma2, Rbasis2,
-                              RDurchmesser, Produktionshinweis3R, RPD, RDurchblicksHoehe}),
-        .L = Glas(gemeinsam, {LVorhanden, LSph, Lcyl, Lachse, Ladd, Lprisma1, Lbasis1, Lprisma2, Lbasis2,
-                              LDurchmesser, Produktionshinweis3L, LPD, LDurchblicksHoehe}),
-        .LYRIDVDaten = LYRIDVDaten}));
+    AddEdifactAuftrag(std::make_unique<TEdifactAuftragObj>(
+        TEdifactAuftragObj{.R = Glas(gemeinsam, {RVorhanden, RSph, Rcyl, Rachse, Radd, Rprisma1, Rbasis1, Rprisma2,
+                                                 Rbasis2, RDurchmesser, Produktionshinweis3R, RPD, RDurchblicksHoehe}),
+                           .L = Glas(gemeinsam, {LVorhanden, LSph, Lcyl, Lachse, Ladd, Lprisma1, Lbasis1, Lprisma2,
+                                                 Lbasis2, LDurchmesser, Produktionshinweis3L, LPD, LDurchblicksHoehe}),
+                           .LYRIDVDaten = LYRIDVDaten}));
 }
 
 void TEdifactObj::AddEdifactAuftrag(std::unique_ptr<TEdifactAuftragObj> aEdifactAuftrag)

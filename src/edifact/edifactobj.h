@@ -20,26 +20,18 @@ public:
 
     // Nothing happens when neither side is ordered; otherwise one order is
     // appended whose sides receive their values only when ordered.
-    void AddEdifactAuftrag(const QString &Kommission,
-                           bool RVorhanden, double RSph, double Rcyl, int Rachse, double Radd,
-                           double Rprisma1, int Rbasis1, double Rprisma2, int Rbasis2,
-                           bool LVorhanden, double LSph, double Lcyl, int Lachse, double Ladd,
-                           double Lprisma1, int Lbasis1, double Lprisma2, int Lbasis2,
-                           const QString &GlasEDV, const QString &RDurchmesser,
-                           const QString &LDurchmesser, const QString &FarbeEDV,
-                           const QString &ET1EDV, const QString &ET2EDV, const QString &Option3Edv,
-                           const QString &Produktionshinweis3R, const QString &Produktionshinweis3L,
-                           const QString &MindestRandDicke, const QString &Sonderwunsch,
-                           TDateTime Termin, const QString &Kommentar, double RPD, double LPD,
-                           double HSA, double HSAMWert, double Fassungsvorneigung,
-                           double Fassungsscheibenwinkel, int LeseAbstand, double DurchbiegungWert,
-                           const TedifactRedData &Red, double RDurchblicksHoehe,
-                           double LDurchblicksHoehe, const TEdifactLYRIDVDaten &LYRIDVDaten,
-                           TEdifactFasFacettencode FasFacettencode,
-                           TEdifactFasFassungscode FasFassungscode, double FasMinBestelldurchmesser,
-                           const QString &FasEGSFassungsString,
-                           TEdifactFRMTracerKennung FrmTracerKennung, const QString &FrmTracerdaten,
-                           int Bestellmenge, int AuftragsNummer);
+    void AddEdifactAuftrag(
+        const QString &Kommission, bool RVorhanden, double RSph, double Rcyl, int Rachse, double Radd, double Rprisma1,
+        int Rbasis1, double Rprisma2, int Rbasis2, bool LVorhanden, double LSph, double Lcyl, int Lachse, double Ladd,
+        double Lprisma1, int Lbasis1, double Lprisma2, int Lbasis2, const QString &GlasEDV, const QString &RDurchmesser,
+        const QString &LDurchmesser, const QString &FarbeEDV, const QString &ET1EDV, const QString &ET2EDV,
+        const QString &Option3Edv, const QString &Produktionshinweis3R, const QString &Produktionshinweis3L,
+        const QString &MindestRandDicke, const QString &Sonderwunsch, TDateTime Termin, const QString &Kommentar,
+        double RPD, double LPD, double HSA, double HSAMWert, double Fassungsvorneigung, double Fassungsscheibenwinkel,
+        int LeseAbstand, double DurchbiegungWert, const TedifactRedData &Red, double RDurchblicksHoehe,
+        double LDurchblicksHoehe, const TEdifactLYRIDVDaten &LYRIDVDaten, TEdifactFasFacettencode FasFacettencode,
+        TEdifactFasFassungscode FasFassungscode, double FasMinBestelldurchmesser, const QString &FasEGSFassungsString,
+        TEdifactFRMTracerKennung FrmTracerKennung, const QString &FrmTracerdaten, int Bestellmenge, int AuftragsNummer);
     // Appends a ready order; the interchange owns it from now on.
     void AddEdifactAuftrag(std::unique_ptr<TEdifactAuftragObj> aEdifactAuftrag);
 

@@ -26,8 +26,8 @@ QString EdifactRedDurchblicksrichtungText(TEdifactRedDurchblicksrichtung aValue)
 
 QString EdifactFasFacettencodeText(TEdifactFasFacettencode aValue)
 {
-    static constexpr std::array<const char *, 6> texts{
-        "", "F         ", "G         ", "F    P    ", "G    P    ", "A         "};
+    static constexpr std::array<const char *, 6> texts{"",           "F         ", "G         ",
+                                                       "F    P    ", "G    P    ", "A         "};
     return TextOf(texts, aValue);
 }
 
@@ -39,7 +39,7 @@ QString EdifactFasFassungscodeText(TEdifactFasFassungscode aValue)
 
 QString EdifactFRMTracerKennungText(TEdifactFRMTracerKennung aValue)
 {
-    static constexpr std::array<const char *, 8> texts{
-        "", "NDK3D", "WCO3D", "IND3D", "ESL3D", "BRI3D", "HOY3D", "TBL2D"};
+    static constexpr std::array<const char *, 8> texts{"",      "NDK3D", "WCO3D", "IND3D",
+                                                       "ESL3D", "BRI3D", "HOY3D", "TBL2D"};
     return TextOf(texts, aValue);
 }

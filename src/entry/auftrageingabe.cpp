@@ -14,12 +14,12 @@ namespace {
 
 // The type names each type list offers, after its empty entry.
 const QList<std::pair<Tgpl6Material, Tgpl6Einmehrstaerken>> kEinstaerkenTypen{
-    {emSilikat, emEinstaerken},    {emSilikat, emOffice}, {emKunststoff, emEinstaerken},
-    {emKunststoff, emOffice},      {emTrivex, emEinstaerken}, {emTrivex, emOffice},
+    {emSilikat, emEinstaerken}, {emSilikat, emOffice},     {emKunststoff, emEinstaerken},
+    {emKunststoff, emOffice},   {emTrivex, emEinstaerken}, {emTrivex, emOffice},
 };
 const QList<std::pair<Tgpl6Material, Tgpl6Einmehrstaerken>> kMehrstaerkenTypen{
-    {emSilikat, emBifo},    {emSilikat, emGleitsicht}, {emKunststoff, emBifo},
-    {emKunststoff, emGleitsicht}, {emTrivex, emGleitsicht}, {emKunststoff, emOffice},
+    {emSilikat, emBifo},          {emSilikat, emGleitsicht}, {emKunststoff, emBifo},
+    {emKunststoff, emGleitsicht}, {emTrivex, emGleitsicht},  {emKunststoff, emOffice},
 };
 
 } // namespace
@@ -118,10 +118,13 @@ void TAuftragEingabe::FelderAnlegen()
     zahl(Felder::edBoxBreite1, 0, 99.9, 1, false);
     zahl(Felder::edBoxhoehe1, 0, 99.9, 1, false);
     zahl(Felder::edAZG1, 0, 99.9, 1, false);
-    TEingabeFeld &progression = auswahl(Felder::edCBProgr, {QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18")});
+    TEingabeFeld &progression = auswahl(Felder::edCBProgr,
+                                        {QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("14"),
+                                         QStringLiteral("16"), QStringLiteral("18")});
     progression.MaxLength = 2;
     progression.Visible = false;
-    auswahl(Felder::edCBDesigntyp, {QString(), QStringLiteral("Universell"), QStringLiteral("Ferne"), QStringLiteral("Nähe")});
+    auswahl(Felder::edCBDesigntyp,
+            {QString(), QStringLiteral("Universell"), QStringLiteral("Ferne"), QStringLiteral("Nähe")});
     TEingabeFeld &gravur = edit(Felder::edGravur, 3);
     gravur.UpperCase = true;
     zahl(Felder::edRD, 0, 999.9, 1, false);
@@ -163,8 +166,8 @@ void TAuftragEingabe::FelderAnlegen()
     Neu(Felder::labGesPreisRL, TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
     Neu(Felder::LabMinDmR, TFeldArt::Beschriftung);
     Neu(Felder::LabMinDmL, TFeldArt::Beschriftung);
-    Neu(Felder::LabBitteWaehlenSie, TFeldArt::Beschriftung, Felder::PanelBitteWaehlenSie).Text =
-        QStringLiteral("Achtung...");
+    Neu(Felder::LabBitteWaehlenSie, TFeldArt::Beschriftung, Felder::PanelBitteWaehlenSie).Text = QStringLiteral(
+        "Achtung...");
     Neu(Felder::BtnOK, TFeldArt::Knopf).Text = QStringLiteral("OK");
 }
 
@@ -199,8 +202,8 @@ void TAuftragEingabe::HandlerAnlegen()
     OnChange(Felder::edCBProgr, pruefung(PruefungVoll));
     // Every edit that can show the error colour by itself re-evaluates the OK
     // button, so that a wrong axis, base or frame measure cannot be confirmed.
-    for (const char *name : {"EdFassungsscheibenwinkel", "EdFassungsvorneigung", "EdHSA", "EdAchseR", "EdAchseL",
-                             "EdBasisR", "EdBasisL"})
+    for (const char *name :
+         {"EdFassungsscheibenwinkel", "EdFassungsvorneigung", "EdHSA", "EdAchseR", "EdAchseL", "EdBasisR", "EdBasisL"})
         OnChange(QLatin1String(name), pruefung(PruefungAuswertung));
     OnChange(Felder::ChkRGlasVorhanden, [this] { ChkGlasVorhandenClick(); });
     OnChange(Felder::ChkLGlasVorhanden, [this] { ChkGlasVorhandenClick(); });

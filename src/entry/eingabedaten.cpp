@@ -82,9 +82,10 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     Select(Felder::CbVerg, a.VergName(), true);
     SetText(Felder::EdVergEDV, a.VergEDV());
     SetChecked(Felder::ChkLo2, a.Lo2());
-    const std::array<std::tuple<QString, QString, double>, 3> optionen{{{a.Option1Name(), a.Option1Edv(), a.Option1Wert()},
-                                                                        {a.Option2Name(), a.Option2Edv(), a.Option2Wert()},
-                                                                        {a.Option3Name(), a.Option3Edv(), a.Option3Wert()}}};
+    const std::array<std::tuple<QString, QString, double>, 3> optionen{
+        {{a.Option1Name(), a.Option1Edv(), a.Option1Wert()},
+         {a.Option2Name(), a.Option2Edv(), a.Option2Wert()},
+         {a.Option3Name(), a.Option3Edv(), a.Option3Wert()}}};
     for (int nr = 1; nr <= 3; ++nr) {
         const auto &[name, edv, wert] = optionen[nr - 1];
         Select(Felder::OptionName(nr), name, true);

@@ -77,9 +77,8 @@ qsizetype TEingabeFeld::AddItem(const QString &aText)
         return Items.size() - 1;
     }
     // A sorted box takes duplicates, each after its equals.
-    const auto it = std::upper_bound(Items.begin(), Items.end(), aText, [](const QString &a, const QString &b) {
-        return CompareTextCollated(a, b) < 0;
-    });
+    const auto it = std::upper_bound(Items.begin(), Items.end(), aText,
+                                     [](const QString &a, const QString &b) { return CompareTextCollated(a, b) < 0; });
     const qsizetype index = it - Items.begin();
     Items.insert(index, aText);
     return index;

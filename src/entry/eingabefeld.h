@@ -8,15 +8,15 @@
 #include <optional>
 
 enum class TFeldArt {
-    Edit,      // one-line text
-    Zahl,      // number edit
-    Dioptrie,  // dioptre control: a number edit with the popup
-    Auswahl,   // editable drop-down
-    Haken,     // check box
-    Knopf,     // button
-    Memo,      // several lines
+    Edit,     // one-line text
+    Zahl,     // number edit
+    Dioptrie, // dioptre control: a number edit with the popup
+    Auswahl,  // editable drop-down
+    Haken,    // check box
+    Knopf,    // button
+    Memo,     // several lines
     Beschriftung,
-    Tafel,     // panel holding other controls
+    Tafel, // panel holding other controls
 };
 
 struct TEingabeFeld

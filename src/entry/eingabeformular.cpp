@@ -91,7 +91,7 @@ bool TEingabeFormular::Getippt(const TEingabeFeld &aFeld, QString &aText, int &a
     if (aFeld.IstZahl()
         && (aZeichen.size() != 1 || !NumberCharAccepted({aText, aSelStart, aSelLength}, aZeichen[0], aFeld.Decimals)))
         return false;
-    const QString zeichen = !aFeld.UpperCase     ? aZeichen.toString()
+    const QString zeichen = !aFeld.UpperCase       ? aZeichen.toString()
                             : aZeichen.size() == 1 ? QString(aZeichen[0].toUpper())
                                                    : aZeichen.toString().toUpper();
     aText.replace(aSelStart, aSelLength, zeichen);

@@ -42,8 +42,9 @@ void TAuftragEingabe::CbTypChange()
     }
     QStringList namen;
     // Lenses no longer or not yet delivered are not offered.
-    fKatalog.Glasliste().AlleGlasnamenToStrings(namen, true, material, einMehr, true, fEinstellungen.GlasEdvSperreListe(),
-                                                Heute(), lgfAlleGlaeser, false, nullptr, QString());
+    fKatalog.Glasliste().AlleGlasnamenToStrings(namen, true, material, einMehr, true,
+                                                fEinstellungen.GlasEdvSperreListe(), Heute(), lgfAlleGlaeser, false,
+                                                nullptr, QString());
     ClearBox(Felder::CbGlas);
     FeldRef(Felder::CbGlas).Items = namen;
     CbGlasChange();
@@ -54,8 +55,7 @@ void TAuftragEingabe::CbGlasChange()
 {
     const QString glasEdvFeld = Felder::EdGlasEDV;
     if (const Tgpl6DataGlas *glas = GewaehltesGlas()) {
-        Select(Felder::CbTyp, GlastypName(glas->fEinMehrstaerken, glas->GetMaterial(), gtnrMaterialEinMehr, 1),
-               true);
+        Select(Felder::CbTyp, GlastypName(glas->fEinMehrstaerken, glas->GetMaterial(), gtnrMaterialEinMehr, 1), true);
         if (!Focused(glasEdvFeld))
             SetText(glasEdvFeld, glas->GetEDVCode(1));
         const QString code = Text(glasEdvFeld);
@@ -67,7 +67,8 @@ void TAuftragEingabe::CbGlasChange()
         fBeschNichtLieferbar.Clear();
         for (const QString &besch : fAbfragen.LieferbareBeschichtungen(glas->GetEDVCode(1)).NichtLieferbar())
             fBeschNichtLieferbar.Add(besch);
-        for (const QString &besch : fEinstellungen.BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString &besch :
+             fEinstellungen.BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             fBeschNichtLieferbar.Add(besch);
         const bool progression = glas->OrderOptions().OptionsMuss().Contains(ooftProgressionslaenge);
         SetVisible(Felder::edCBProgr, progression);
@@ -92,8 +93,8 @@ void TAuftragEingabe::EdGlasEDVChange(bool aMitSender)
     QString gesperrt = code;
     while (gesperrt.endsWith(QLatin1Char(' ')))
         gesperrt.chop(1);
-    const QString name =
-        fEinstellungen.GlasEdvGesperrt(gesperrt) ? QString() : fKatalog.Glasliste().GlasnameByEdvCode(code);
+    const QString name = fEinstellungen.GlasEdvGesperrt(gesperrt) ? QString()
+                                                                  : fKatalog.Glasliste().GlasnameByEdvCode(code);
     Select(Felder::CbGlas, name, true);
     CbGlasChange();
 }
@@ -127,8 +128,7 @@ void TAuftragEingabe::EdFarbeEDVChange()
 {
     if (!Focused(Felder::EdFarbeEDV))
         return;
-    Select(Felder::CbFarbe,
-           fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(Felder::EdFarbeEDV)), true);
+    Select(Felder::CbFarbe, fKatalog.Beschichtungsliste().FarbFarbnamenFromFarbEdvCode(Text(Felder::EdFarbeEDV)), true);
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
@@ -144,8 +144,7 @@ void TAuftragEingabe::EdVergEDVChange()
 {
     if (!Focused(Felder::EdVergEDV))
         return;
-    FeldRef(Felder::CbVerg).Text =
-        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(Felder::EdVergEDV));
+    FeldRef(Felder::CbVerg).Text = fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(Felder::EdVergEDV));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
@@ -168,8 +167,7 @@ void TAuftragEingabe::EdOptionEdvChange(int aNr)
     const QString edv = Felder::OptionEdv(aNr);
     if (!Focused(edv))
         return;
-    FeldRef(Felder::OptionName(aNr)).Text =
-        fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(edv));
+    FeldRef(Felder::OptionName(aNr)).Text = fKatalog.Beschichtungsliste().BeschichtungsNameByEdvCode(Text(edv));
     ShowGlassPriceEK();
     EingabenPruefen(PruefungVoll);
 }
@@ -204,9 +202,10 @@ void TAuftragEingabe::DurchmesserListen()
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
         QStringList durchmesser;
         if (glas)
-            glas->WirkungsListe().GlasDruchmesserToStrings(
-                durchmesser, nullptr, true, false, true, Value(Seite("EdSph", seite)), Value(Seite("EdCyl", seite)),
-                Value(Seite("EdAdd", seite)), Value(Seite("EdPrisma", seite)));
+            glas->WirkungsListe().GlasDruchmesserToStrings(durchmesser, nullptr, true, false, true,
+                                                           Value(Seite("EdSph", seite)), Value(Seite("EdCyl", seite)),
+                                                           Value(Seite("EdAdd", seite)),
+                                                           Value(Seite("EdPrisma", seite)));
         // What the user typed stays.
         FeldRef(Seite("CbDM", seite)).Items = durchmesser;
     }

@@ -73,10 +73,8 @@ void TAuftragEingabe::ShowGlassPriceEK()
     const QString farbe = Text(Felder::EdFarbeEDV);
     // In the order of kPaarPreise; a colour is priced by its tint.
     const QString codes[] = {
-        Text(Felder::EdVergEDV),
-        fKatalog.Beschichtungsliste().BeschichtungsEdvFromFarbEdv_2(farbe),
-        Text(Felder::EdOption1Edv),
-        Text(Felder::EdOption2Edv),
+        Text(Felder::EdVergEDV),    fKatalog.Beschichtungsliste().BeschichtungsEdvFromFarbEdv_2(farbe),
+        Text(Felder::EdOption1Edv), Text(Felder::EdOption2Edv),
         Text(Felder::EdOption3Edv),
     };
     const bool gewaehlt[] = {!codes[0].isEmpty(), !farbe.isEmpty(), !codes[2].isEmpty(), !codes[3].isEmpty(),
@@ -107,8 +105,9 @@ void TAuftragEingabe::ShowGlassPriceEK()
             if (gewaehlt[i]) {
                 // A colour without a tint has no price either.
                 bool bepreist = false;
-                const double wert =
-                    codes[i].isEmpty() ? 0 : fAbfragen.Beschichtungspreis(codes[i], glasEdv, sphTor, &bepreist);
+                const double wert = codes[i].isEmpty()
+                                        ? 0
+                                        : fAbfragen.Beschichtungspreis(codes[i], glasEdv, sphTor, &bepreist);
                 preis = PreisWennVorhanden(wert, bepreist);
             }
             fPostenpreise[s][i] = preis.value_or(0);
@@ -126,9 +125,8 @@ void TAuftragEingabe::GesamtpreisZeigen()
 {
     // Each label with the control that refuses its item while marked.
     const bool glasFalsch = Markiert(Felder::CbGlas) || Markiert(Felder::EdGlasEDV);
-    QList<std::pair<QString, bool>> posten{
-        {Felder::PreisR, glasFalsch || Markiert(Felder::CbDMR)},
-        {Felder::PreisL, glasFalsch || Markiert(Felder::CbDML)}};
+    QList<std::pair<QString, bool>> posten{{Felder::PreisR, glasFalsch || Markiert(Felder::CbDMR)},
+                                           {Felder::PreisL, glasFalsch || Markiert(Felder::CbDML)}};
     for (const TPaarPreis &p : kPaarPreise)
         posten.append({QLatin1String(p.label), Markiert(QLatin1String(p.codeFeld))});
     // What has no price or is refused adds nothing, and the total says it lacks something.
@@ -141,7 +139,7 @@ void TAuftragEingabe::GesamtpreisZeigen()
         unvollstaendig = unvollstaendig || fehlt;
     }
     SetText(Felder::labGesPreisRL, FormatFixed(summe, 2) + QStringLiteral(" €")
-                                                 + (unvollstaendig ? QStringLiteral(" – unvollständig") : QString()));
+                                       + (unvollstaendig ? QStringLiteral(" – unvollständig") : QString()));
 }
 
 void TAuftragEingabe::PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag)
@@ -155,8 +153,7 @@ void TAuftragEingabe::PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag)
         fPostenpreise[0][i] = (aAuftrag.*paar.rechts)();
         fPostenpreise[1][i] = (aAuftrag.*paar.links)();
         if (rechts || links)
-            SetPreis(QLatin1String(paar.label),
-                     (rechts ? fPostenpreise[0][i] : 0) + (links ? fPostenpreise[1][i] : 0));
+            SetPreis(QLatin1String(paar.label), (rechts ? fPostenpreise[0][i] : 0) + (links ? fPostenpreise[1][i] : 0));
     }
     if (rechts || links)
         ShowGlassPriceEK();

@@ -19,8 +19,8 @@
 
 namespace {
 
-const QStringList kRefraktion{QStringLiteral("EdSph"),    QStringLiteral("EdCyl"),    QStringLiteral("EdAchse"),
-                              QStringLiteral("EdAdd"),    QStringLiteral("EdPrisma"), QStringLiteral("EdBasis")};
+const QStringList kRefraktion{QStringLiteral("EdSph"), QStringLiteral("EdCyl"),    QStringLiteral("EdAchse"),
+                              QStringLiteral("EdAdd"), QStringLiteral("EdPrisma"), QStringLiteral("EdBasis")};
 
 // Codes compare in any letter case.
 bool Gleich(const QString &a, const QString &b)
@@ -29,8 +29,9 @@ bool Gleich(const QString &a, const QString &b)
 }
 
 // The texts the maker receives, with the names the form shows them by.
-const std::pair<const char *, const char *> kHerstellertexte[] = {
-    {"EdKommission", "Kommission"}, {"EdKommentar", "Bestell-Bemerkung"}, {"edGravur", "Gravur"}};
+const std::pair<const char *, const char *> kHerstellertexte[] = {{"EdKommission", "Kommission"},
+                                                                  {"EdKommentar", "Bestell-Bemerkung"},
+                                                                  {"edGravur", "Gravur"}};
 
 // The first character of aText that the interchange (Windows-1252) cannot carry; empty
 // when it carries all of them.
@@ -65,9 +66,10 @@ void TAuftragEingabe::PruefeHerstellertexte()
         const QString zeichen = NichtUebermittelbar(Text(name));
         const bool fehlt = name == QLatin1String("EdKommission") && !fAutoKommission && Text(name).isEmpty();
         // The interchange would carry a "?" in its place: the maker would get another name.
-        SetMarkiert(name, fehlt || !zeichen.isEmpty(),
-                    fehlt ? QStringLiteral("Bitte geben Sie eine Kommission ein")
-                          : QStringLiteral("Das Zeichen „%1“ kann nicht an den Hersteller übermittelt werden").arg(zeichen));
+        SetMarkiert(
+            name, fehlt || !zeichen.isEmpty(),
+            fehlt ? QStringLiteral("Bitte geben Sie eine Kommission ein")
+                  : QStringLiteral("Das Zeichen „%1“ kann nicht an den Hersteller übermittelt werden").arg(zeichen));
         if (zeichen.isEmpty()) {
             fGemeldet.remove(name);
         } else if (Focused(name) && fGemeldet.value(name) != zeichen) {
@@ -117,8 +119,7 @@ QString TAuftragEingabe::AuswahlGrund(const QString &aBox, const QString &aCodeF
     const QString name = Text(aBox).trimmed();
     if (name.compare(aKatalogname, Qt::CaseInsensitive) == 0)
         return {};
-    return code.isEmpty() ? ausDerListe
-                          : QStringLiteral("Name und Code der %1 passen nicht zusammen").arg(aWort);
+    return code.isEmpty() ? ausDerListe : QStringLiteral("Name und Code der %1 passen nicht zusammen").arg(aWort);
 }
 
 void TAuftragEingabe::PruefeKatalog()
@@ -135,8 +136,7 @@ void TAuftragEingabe::PruefeKatalog()
     SetMarkiert(Felder::EdGlasEDV, !glasGrund.isEmpty(), glasGrund);
     // The option that takes a value shows its field, with a lens or without.
     for (int nr = 1; nr <= 3; ++nr)
-        SetVisible(Felder::OptionWert(nr),
-                   Gleich(Text(Felder::OptionEdv(nr)), QStringLiteral("A03")));
+        SetVisible(Felder::OptionWert(nr), Gleich(Text(Felder::OptionEdv(nr)), QStringLiteral("A03")));
 
     const Tgpl6DataGlas *glas = GlasDesCodes();
     if (!glas)
@@ -161,8 +161,7 @@ void TAuftragEingabe::PruefeKatalog()
     const QString farbEdv = Text(Felder::EdFarbeEDV);
     const QString toenung = beschichtungen.BeschichtungsEdvFromFarbEdv_2(farbEdv);
     const QString verg = Text(Felder::EdVergEDV);
-    const QStringList optionen{Text(Felder::EdOption1Edv), Text(Felder::EdOption2Edv),
-                               Text(Felder::EdOption3Edv)};
+    const QStringList optionen{Text(Felder::EdOption1Edv), Text(Felder::EdOption2Edv), Text(Felder::EdOption3Edv)};
     QStringList codes;
     for (const QString &code : QStringList{toenung, verg} + optionen)
         if (!code.isEmpty())
@@ -177,13 +176,12 @@ void TAuftragEingabe::PruefeKatalog()
     const auto beschichtungsGrund = [&](const QString &aBox, const QString &aCodeFeld, const QString &aWort) {
         const QString code = Text(aCodeFeld);
         const bool bekannt = beschichtungen.BeschichtungsObjectByEdvCode(code) != nullptr;
-        const QString grund =
-            AuswahlGrund(aBox, aCodeFeld, bekannt, beschichtungen.BeschichtungsNameByEdvCode(code), aWort);
+        const QString grund = AuswahlGrund(aBox, aCodeFeld, bekannt, beschichtungen.BeschichtungsNameByEdvCode(code),
+                                           aWort);
         return grund.isEmpty() && fehler(code) ? nichtKombinierbar.arg(aWort) : grund;
     };
 
-    QString vergGrund = beschichtungsGrund(Felder::CbVerg, Felder::EdVergEDV,
-                                           QStringLiteral("Veredelung"));
+    QString vergGrund = beschichtungsGrund(Felder::CbVerg, Felder::EdVergEDV, QStringLiteral("Veredelung"));
     QString farbGrund = AuswahlGrund(Felder::CbFarbe, Felder::EdFarbeEDV,
                                      beschichtungen.FarbObjectFromFarbEdv(farbEdv) != nullptr,
                                      beschichtungen.FarbFarbnamenFromFarbEdvCode(farbEdv), QStringLiteral("Farbe"));
@@ -191,8 +189,8 @@ void TAuftragEingabe::PruefeKatalog()
         farbGrund = nichtKombinierbar.arg(QStringLiteral("Farbe"));
     QString optionGrund[3];
     for (int i = 0; i < 3; ++i) {
-        optionGrund[i] = beschichtungsGrund(Felder::OptionName(i + 1),
-                                            Felder::OptionEdv(i + 1), QStringLiteral("Option"));
+        optionGrund[i] = beschichtungsGrund(Felder::OptionName(i + 1), Felder::OptionEdv(i + 1),
+                                            QStringLiteral("Option"));
     }
     const auto doppelt = [&](int a, int b) { return !optionen[a].isEmpty() && Gleich(optionen[a], optionen[b]); };
     if (doppelt(0, 1) || doppelt(1, 2) || doppelt(0, 2))
@@ -240,17 +238,17 @@ void TAuftragEingabe::PruefeKatalog()
     markieren(Felder::CbVerg, Felder::EdVergEDV, vergGrund);
     markieren(Felder::CbFarbe, Felder::EdFarbeEDV, farbGrund);
     for (int i = 0; i < 3; ++i)
-        markieren(Felder::OptionName(i + 1), Felder::OptionEdv(i + 1),
-                  optionGrund[i]);
+        markieren(Felder::OptionName(i + 1), Felder::OptionEdv(i + 1), optionGrund[i]);
 
     const QString progression = Felder::edCBProgr;
     const QString laenge = Text(progression);
-    const QString progressionGrund =
-        ParseInteger(laenge) < 1                   ? QStringLiteral("Bitte wählen Sie eine Progressionslänge")
-        : !Feld(progression).Eintrag().has_value() ? QStringLiteral("Progressionslänge %1 wird für dieses Glas nicht "
-                                                                    "angeboten")
-                                                         .arg(laenge)
-                                                   : QString();
+    const QString progressionGrund = ParseInteger(laenge) < 1
+                                         ? QStringLiteral("Bitte wählen Sie eine Progressionslänge")
+                                     : !Feld(progression).Eintrag().has_value()
+                                         ? QStringLiteral("Progressionslänge %1 wird für dieses Glas nicht "
+                                                          "angeboten")
+                                               .arg(laenge)
+                                         : QString();
     SetMarkiert(progression, Sichtbar(progression) && !progressionGrund.isEmpty(), progressionGrund);
 }
 
@@ -261,11 +259,31 @@ void TAuftragEingabe::OkAuswerten()
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
         for (const QString &feld : kRefraktion)
             ok = ok && !(Sichtbar(feld + seite) && Markiert(feld + seite));
-    for (const char *feld : {"EdKommission", "EdKommentar", "edGravur", "CbDMR", "CbDML", "EdVergEDV", "EdFarbeEDV",
-                             "EdOption1Edv", "EdOption2Edv", "EdOption3Edv", "EdFassungsscheibenwinkel", "EdHSA",
-                             "EdFassungsvorneigung", "EdPdR", "EdPdL", "EdHoeheR", "EdHoeheL", "CbFassungstyp",
+    for (const char *feld : {"EdKommission",
+                             "EdKommentar",
+                             "edGravur",
+                             "CbDMR",
+                             "CbDML",
+                             "EdVergEDV",
+                             "EdFarbeEDV",
+                             "EdOption1Edv",
+                             "EdOption2Edv",
+                             "EdOption3Edv",
+                             "EdFassungsscheibenwinkel",
+                             "EdHSA",
+                             "EdFassungsvorneigung",
+                             "EdPdR",
+                             "EdPdL",
+                             "EdHoeheR",
+                             "EdHoeheL",
+                             "CbFassungstyp",
                              "edCBProgr",
-                             "edPDR3", "edPDL3", "edHoeheR3", "edHoeheL3", "edBoxBreite", "edBoxHoehe",
+                             "edPDR3",
+                             "edPDL3",
+                             "edHoeheR3",
+                             "edHoeheL3",
+                             "edBoxBreite",
+                             "edBoxHoehe",
                              "btnStartTracing"})
         ok = ok && !Markiert(QLatin1String(feld));
     // A lens the catalogue does not deliver today is refused as well.
@@ -276,7 +294,7 @@ void TAuftragEingabe::OkAuswerten()
     GesamtpreisZeigen();
     // A new order marks nothing yet, but the user is told what it still lacks.
     const bool seite = Checked(Felder::ChkRGlasVorhanden) || Checked(Felder::ChkLGlasVorhanden);
-    SetOffenerGrund(!seite             ? QStringLiteral("Bitte bestellen Sie mindestens ein Glas, rechts oder links")
+    SetOffenerGrund(!seite              ? QStringLiteral("Bitte bestellen Sie mindestens ein Glas, rechts oder links")
                     : !GewaehltesGlas() ? QStringLiteral("Bitte wählen Sie ein Glas")
                                         : QString());
 }

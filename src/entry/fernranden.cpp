@@ -71,9 +71,7 @@ void TAuftragEingabe::FormAktualisieren()
     // A minimum diameter is rounded up to the next whole millimetre; without a shape
     // there is none to show.
     const bool form = !fnxLensForm.Tracerdata().isEmpty();
-    const auto minDm = [form](double aMinDm) {
-        return form ? FormatFixed(RoundHalfEven(aMinDm + 0.5), 0) : QString();
-    };
+    const auto minDm = [form](double aMinDm) { return form ? FormatFixed(RoundHalfEven(aMinDm + 0.5), 0) : QString(); };
     SetText(Felder::LabMinDmR, minDm(fnxLensForm.MinDmRechts()));
     SetText(Felder::LabMinDmL, minDm(fnxLensForm.MinDmLinks()));
     if (OnFormNeuZeichnen)
@@ -126,7 +124,8 @@ void TAuftragEingabe::btnStartTracingClick()
 void TAuftragEingabe::nxActiveT31TraceEvent(qint16 aEventNo, const QString &aEventText)
 {
     const QString memo = Felder::MemoTracerDialog;
-    SetText(memo, Text(memo) + QString::number(aEventNo) + QStringLiteral("    ") + aEventText + QStringLiteral("\r\n"));
+    SetText(memo,
+            Text(memo) + QString::number(aEventNo) + QStringLiteral("    ") + aEventText + QStringLiteral("\r\n"));
     if (aEventNo == kTraceEventHinweis)
         fTraceHinweise.append(aEventText);
     if (aEventNo == kTraceEventFertig) {

@@ -33,8 +33,8 @@ void TAuftragEingabe::PruefeFernranden()
         const bool falsch = aZaehlt && !ohneAngabe && (wert < min || wert > max);
         SetMarkiert(aFeld, falsch,
                     QStringLiteral("%1 %2 liegt außerhalb von %3 bis %4 mm")
-                        .arg(QString::fromUtf8(aGrenzen.beschriftung), Feld(aFeld).Grundtext(wert),
-                             Grundzahl(min, 0), Grundzahl(max, 0)));
+                        .arg(QString::fromUtf8(aGrenzen.beschriftung), Feld(aFeld).Grundtext(wert), Grundzahl(min, 0),
+                             Grundzahl(max, 0)));
     };
     for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
         // A side not ordered keeps no PD or height; remote edging places the shape by both.

@@ -90,8 +90,8 @@ TKombiErgebnis TKatalogAbfragen::Gepruefte(const QString &aGlasEdv, const QStrin
     if (fLetztePruefungen.size() == kBehalten)
         fLetztePruefungen.removeLast();
     fLetztePruefungen.prepend({heute, aGlasEdv, aBeschEdvCodes, aFarbEdv, aMitPflicht,
-                               TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(),
-                                                      aBeschEdvCodes, aFarbEdv, aMitPflicht, &fRegelIndex)});
+                               TKombiPruefung::Pruefe(fKatalog.KombinationsListe(), aGlasEdv, Adresse(), aBeschEdvCodes,
+                                                      aFarbEdv, aMitPflicht, &fRegelIndex)});
     return fLetztePruefungen.first().ergebnis;
 }
 
@@ -110,5 +110,5 @@ double TKatalogAbfragen::Beschichtungspreis(const QString &aEdvCode, const QStri
                                             Tgpl6BeschichtungSphTor aSt, bool *aPreisVorhanden) const
 {
     return fKatalog.Beschichtungsliste().GetBeschichtungspreisMitGlasEdvValue(aEdvCode, aSt, aGlasEdv, EkSpalte(),
-                                                                             aPreisVorhanden);
+                                                                              aPreisVorhanden);
 }

@@ -79,7 +79,8 @@ void AddControlPictures(QList<TGalleryPicture> &aPictures)
               << TGalleryPicture{QStringLiteral("messagedlg-info.png"),
                                  [] {
                                      return MessageDialog([](TFormNXMessageDlg &aDialog) {
-                                         aDialog.PrepareInfoMessage(QStringLiteral("Die Bestellung wurde versendet (1 Auftrag)."));
+                                         aDialog.PrepareInfoMessage(
+                                             QStringLiteral("Die Bestellung wurde versendet (1 Auftrag)."));
                                      });
                                  }}
               << TGalleryPicture{QStringLiteral("messagedlg-okcancel.png"),

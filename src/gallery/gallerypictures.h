@@ -3,7 +3,11 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
-struct TGalleryPicture { QString name; std::function<QWidget *()> make; };
+struct TGalleryPicture
+{
+    QString name;
+    std::function<QWidget *()> make;
+};
 void AddListPictures(QList<TGalleryPicture> &aPictures);
 void AddControlPictures(QList<TGalleryPicture> &aPictures);
 void AddKonfigPictures(QList<TGalleryPicture> &aPictures);

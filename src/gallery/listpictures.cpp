@@ -29,24 +29,25 @@ std::vector<TSampleOrder> SampleOrders()
         {QStringLiteral("Müller, Anna"), QStringLiteral("Gleitsicht Komfort 1.6 Superentspiegelung"),
          QStringLiteral("R: -1,25 / 0,50 / 90°"), QStringLiteral("L: -1,50"), QStringLiteral("ist bestellt (DFÜ)"),
          QStringLiteral("20240315"), false},
-        {QStringLiteral("Schneider, Jonas"), QStringLiteral("Einstärke 1.5 Hartschicht"),
-         QStringLiteral("R: +2,00"), QStringLiteral("L: +2,25"), QStringLiteral("wird bestellt"), QString(), true},
-        {QStringLiteral("Fischer, Lena"), QStringLiteral("Gleitsicht Premium 1.67"), QStringLiteral("R: -3,00 / 1,25 / 175°"),
-         QStringLiteral("L: -2,75 / 1,00 / 5°"), QStringLiteral("ist bestellt (Tel)"), QStringLiteral("20240402"), true},
+        {QStringLiteral("Schneider, Jonas"), QStringLiteral("Einstärke 1.5 Hartschicht"), QStringLiteral("R: +2,00"),
+         QStringLiteral("L: +2,25"), QStringLiteral("wird bestellt"), QString(), true},
+        {QStringLiteral("Fischer, Lena"), QStringLiteral("Gleitsicht Premium 1.67"),
+         QStringLiteral("R: -3,00 / 1,25 / 175°"), QStringLiteral("L: -2,75 / 1,00 / 5°"),
+         QStringLiteral("ist bestellt (Tel)"), QStringLiteral("20240402"), true},
         {QStringLiteral("Weber, Paul"), QStringLiteral("Arbeitsplatz Nah 1.6"), QStringLiteral("R: +0,75"),
          QStringLiteral("L: +1,00"), QStringLiteral("vorhanden"), QStringLiteral("20240228"), false},
         {QStringLiteral("Meyer, Sophie"), QStringLiteral("Einstärke 1.74 Superentspiegelung"),
          QStringLiteral("R: -6,50 / 0,75 / 10°"), QStringLiteral("L: -6,25"), QStringLiteral("ist bestellt (DFÜ)"),
          QStringLiteral("20240410"), false},
-        {QStringLiteral("Wagner, Max"), QStringLiteral("Gleitsicht Komfort 1.5"), QStringLiteral("R: +1,50 / 0,25 / 80°"),
-         QStringLiteral("L: +1,75"), QStringLiteral("wird bestellt"), QString(), false},
+        {QStringLiteral("Wagner, Max"), QStringLiteral("Gleitsicht Komfort 1.5"),
+         QStringLiteral("R: +1,50 / 0,25 / 80°"), QStringLiteral("L: +1,75"), QStringLiteral("wird bestellt"),
+         QString(), false},
         {QStringLiteral("Becker, Mia"), QStringLiteral("Sportglas Polycarbonat"), QStringLiteral("R: -0,50"),
          QStringLiteral("L: -0,75"), QStringLiteral("vorhanden"), QStringLiteral("20240105"), false},
     };
 }
 
-const char *const kTitles[] = {"Kommission", "Glas", "Stärken Rechts", "Stärken Links", "Bestellstatus",
-                               "Bestellt am"};
+const char *const kTitles[] = {"Kommission", "Glas", "Stärken Rechts", "Stärken Links", "Bestellstatus", "Bestellt am"};
 const int kWidths[] = {120, 230, 150, 130, 120, 80};
 
 // A list answering from the sample orders, which it keeps alive with it.

@@ -14,7 +14,8 @@ QWidget *Splash(const QString &aInfotext)
 // The splash during the start-up and the info window of "Über...".
 void AddStartPictures(QList<TGalleryPicture> &aPictures)
 {
-    aPictures << TGalleryPicture{QStringLiteral("splash-start.png"), [] { return Splash(QStringLiteral("Datenbank laden")); }}
+    aPictures << TGalleryPicture{QStringLiteral("splash-start.png"),
+                                 [] { return Splash(QStringLiteral("Datenbank laden")); }}
               << TGalleryPicture{QStringLiteral("infowindow.png"),
                                  [] { return new TFormSplash(TFormSplash::InfoWindow); }};
 }

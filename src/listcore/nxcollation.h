@@ -39,7 +39,7 @@ private:
     };
 
     static constexpr char16_t kSecondRangeStart = 0x2000; // punctuation and currency signs
-    static constexpr int kFirstRangeSize = 0x250;          // Latin-1 and the Latin extensions
+    static constexpr int kFirstRangeSize = 0x250;         // Latin-1 and the Latin extensions
     static constexpr int kSecondRangeSize = 0xD0;
     static constexpr int kTableSize = kFirstRangeSize + kSecondRangeSize;
 

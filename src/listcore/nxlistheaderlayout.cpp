@@ -21,8 +21,7 @@ void TnxListHeaderLayout::ClearColumns()
     FAllColumns.clear();
 }
 
-TnxListHeaderColumn *TnxListHeaderLayout::AddColumn(const QString &aText, int aDataIndex, int aWidth,
-                                                    TAlignment aAlign)
+TnxListHeaderColumn *TnxListHeaderLayout::AddColumn(const QString &aText, int aDataIndex, int aWidth, TAlignment aAlign)
 {
     auto column = std::make_unique<TnxListHeaderColumn>();
     column->ColumnText = aText;
@@ -75,8 +74,8 @@ bool TnxListHeaderLayout::SetINIstring(const QString &aText)
                 continue;
             int dataIndex = 0;
             int width = 0;
-            if (!ReadInteger(piece.left(colon), dataIndex) || !ReadInteger(piece.mid(colon + 1), width)
-                || width < 0 || width > kMaxStoredWidth)
+            if (!ReadInteger(piece.left(colon), dataIndex) || !ReadInteger(piece.mid(colon + 1), width) || width < 0
+                || width > kMaxStoredWidth)
                 continue;
             TnxListHeaderColumn *column = ColumnByDataIndex(dataIndex);
             if (!column)

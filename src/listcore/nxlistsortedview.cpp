@@ -189,7 +189,6 @@ void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
     }
 }
 
-
 TnxListSortedView::TnxListSortedView(const QLocale &aLocale) : fCollation(TnxCollation::ForLocale(aLocale)) {}
 
 void TnxListSortedView::Clear()

@@ -33,19 +33,18 @@
 
 namespace {
 // Also the source of the manual page, so the two say the same.
-const char kHelp[] =
-    "Aufruf: lyrorder [BASISVERZEICHNIS]\n"
-    "\n"
-    "LYR Glasbestellprogramm: Brillengläser beim Hersteller bestellen.\n"
-    "\n"
-    "Das Programm arbeitet im BASISVERZEICHNIS, dem gemeinsamen Verzeichnis der\n"
-    "Auftragsdaten aller Arbeitsplätze. Ohne BASISVERZEICHNIS öffnet es das für diesen\n"
-    "Benutzer gespeicherte (in ~/.config/lyrorder/basisverzeichnis.conf); beim ersten\n"
-    "Start fragt es danach und kann dabei ein neues Basisverzeichnis einrichten.\n"
-    "\n"
-    "Optionen:\n"
-    "  --help     diese Hilfe\n"
-    "  --version  die Version des Programms\n";
+const char kHelp[] = "Aufruf: lyrorder [BASISVERZEICHNIS]\n"
+                     "\n"
+                     "LYR Glasbestellprogramm: Brillengläser beim Hersteller bestellen.\n"
+                     "\n"
+                     "Das Programm arbeitet im BASISVERZEICHNIS, dem gemeinsamen Verzeichnis der\n"
+                     "Auftragsdaten aller Arbeitsplätze. Ohne BASISVERZEICHNIS öffnet es das für diesen\n"
+                     "Benutzer gespeicherte (in ~/.config/lyrorder/basisverzeichnis.conf); beim ersten\n"
+                     "Start fragt es danach und kann dabei ein neues Basisverzeichnis einrichten.\n"
+                     "\n"
+                     "Optionen:\n"
+                     "  --help     diese Hilfe\n"
+                     "  --version  die Version des Programms\n";
 
 // --help and --version are answered before anything needs a display.
 bool answeredOption(int argc, char **argv)
@@ -93,9 +92,8 @@ void connectWindows(TFormHauptfenster &aWindow, TUpdateDownload &aDownload, TNot
     QObject::connect(&aWindow, &TFormHauptfenster::ProduktdatenUpdateGewaehlt, &aDownload,
                      &TUpdateDownload::Produktdaten);
     QObject::connect(&aWindow, &TFormHauptfenster::ProgrammUpdateGewaehlt, &aDownload, &TUpdateDownload::Programm);
-    QObject::connect(&aWindow, &TFormHauptfenster::UpdatePruefenGewaehlt, &aWindow, [&] {
-        TNewsUpdateFrm::AufUpdatePruefen(aDownload, aNotices, &aWindow);
-    });
+    QObject::connect(&aWindow, &TFormHauptfenster::UpdatePruefenGewaehlt, &aWindow,
+                     [&] { TNewsUpdateFrm::AufUpdatePruefen(aDownload, aNotices, &aWindow); });
     QObject::connect(&aWindow, &TFormHauptfenster::UpdateErinnerung, &aWindow, [&] {
         try {
             TNewsUpdateFrm::UpdateErinnerung(aDownload, aNotices, &aWindow);
@@ -120,8 +118,8 @@ int main(int argc, char **argv)
 
     // Without an argument, the base directory stored for this user, or the user's choice.
     TDialogBaseDirQuestions baseDirQuestions;
-    const QString baseDir = TBaseDirChoice(TUserBaseDirFile(), baseDirQuestions, notices)
-                                .Determine(app.arguments().value(1));
+    const QString baseDir =
+        TBaseDirChoice(TUserBaseDirFile(), baseDirQuestions, notices).Determine(app.arguments().value(1));
     if (baseDir.isEmpty())
         return 1;
     // Nothing is created before the base directory is known to be there.

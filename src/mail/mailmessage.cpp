@@ -122,8 +122,7 @@ static QByteArray FileNameParameter(const char *name, const QString &fileName)
         quoted.replace('\\', "\\\\").replace('"', "\\\"");
         return QByteArray(name) + "=\"" + quoted + '"';
     }
-    return QByteArray(name) + "*=UTF-8''"
-           + value.toUtf8().toPercentEncoding("!#$&+-.^_`|~");
+    return QByteArray(name) + "*=UTF-8''" + value.toUtf8().toPercentEncoding("!#$&+-.^_`|~");
 }
 
 static QByteArray Base64Lines(const QByteArray &data)
@@ -155,8 +154,8 @@ QByteArray BuildMailMessage(const TMailMessage &aMessage, const QDateTime &aNow)
         m += "Cc: " + OneLine(aMessage.Cc.join(QStringLiteral(", "))).toUtf8() + kCrLf;
     m += "Subject: " + EncodeMailHeaderText(aMessage.Subject) + kCrLf;
     m += "Date: " + MailDateHeader(aNow) + kCrLf;
-    m += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::Id128) + '@'
-         + MessageIdDomain(aMessage.From) + '>' + kCrLf;
+    m += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::Id128) + '@' + MessageIdDomain(aMessage.From) + '>'
+         + kCrLf;
     m += "MIME-Version: 1.0" + kCrLf;
     m += "Content-Type: multipart/mixed; boundary=\"" + boundary + '"' + kCrLf;
     m += kCrLf;
@@ -172,12 +171,10 @@ QByteArray BuildMailMessage(const TMailMessage &aMessage, const QDateTime &aNow)
     for (const QString &path : aMessage.Attachments) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            throw EInOutError(QStringLiteral("BuildMailMessage -> Anhang kann nicht gelesen werden: ")
-                              + path);
+            throw EInOutError(QStringLiteral("BuildMailMessage -> Anhang kann nicht gelesen werden: ") + path);
         const QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            throw EInOutError(QStringLiteral("BuildMailMessage -> Anhang kann nicht gelesen werden: ")
-                              + path);
+            throw EInOutError(QStringLiteral("BuildMailMessage -> Anhang kann nicht gelesen werden: ") + path);
         const QString fileName = QFileInfo(path).fileName();
         m += "--" + boundary + kCrLf;
         m += "Content-Type: application/octet-stream; " + FileNameParameter("name", fileName) + kCrLf;

@@ -27,9 +27,8 @@ TNxMailSender::TNxMailSender(QObject *aParent) : QObject(aParent)
 {
     for (TSmtpClient *client : {&fSmtpClient, &fSslSmtpCli}) {
         client->SetOnResponse([this](const QString &line) { Response(line); });
-        client->SetOnRequestDone([this, client](TSmtpRequest request, int error) {
-            RequestDone(*client, request, error);
-        });
+        client->SetOnRequestDone(
+            [this, client](TSmtpRequest request, int error) { RequestDone(*client, request, error); });
         client->SetOnRequestStart([this](TSmtpRequest request) {
             if (FOnStep)
                 FOnStep(request);
@@ -37,36 +36,30 @@ TNxMailSender::TNxMailSender(QObject *aParent) : QObject(aParent)
     }
 }
 
-int TNxMailSender::SendMail(const QString &aSmtpHost, const QString &aBenutzerName,
-                            const QString &aFromMailAdress, const QString &aEmpfaenger,
-                            const QString &aEmpfaengerCC, const QString &aSubject,
-                            const QString &aSmtpUser, const QString &aPasswort,
-                            const QString &aMessage, const QString &aEmailfiles, int aPort,
-                            TSmtpAuthType aAuthType)
+int TNxMailSender::SendMail(const QString &aSmtpHost, const QString &aBenutzerName, const QString &aFromMailAdress,
+                            const QString &aEmpfaenger, const QString &aEmpfaengerCC, const QString &aSubject,
+                            const QString &aSmtpUser, const QString &aPasswort, const QString &aMessage,
+                            const QString &aEmailfiles, int aPort, TSmtpAuthType aAuthType)
 {
     Q_UNUSED(aBenutzerName);
-    return Send(fSmtpClient, aSmtpHost, aFromMailAdress, aEmpfaenger, aEmpfaengerCC, aSubject,
-                aSmtpUser, aPasswort, aMessage, aEmailfiles, aPort, aAuthType);
+    return Send(fSmtpClient, aSmtpHost, aFromMailAdress, aEmpfaenger, aEmpfaengerCC, aSubject, aSmtpUser, aPasswort,
+                aMessage, aEmailfiles, aPort, aAuthType);
 }
 
-int TNxMailSender::SSLSendMail(const QString &aSmtpHost, const QString &aBenutzerName,
-                               const QString &aFromMailAdress, const QString &aEmpfaenger,
-                               const QString &aEmpfaengerCC, const QString &aSubject,
-                               const QString &aSmtpUser, const QString &aPasswort,
-                               const QString &aMessage, const QString &aEmailfiles, int aPort,
-                               TSmtpAuthType aAuthType)
+int TNxMailSender::SSLSendMail(const QString &aSmtpHost, const QString &aBenutzerName, const QString &aFromMailAdress,
+                               const QString &aEmpfaenger, const QString &aEmpfaengerCC, const QString &aSubject,
+                               const QString &aSmtpUser, const QString &aPasswort, const QString &aMessage,
+                               const QString &aEmailfiles, int aPort, TSmtpAuthType aAuthType)
 {
     Q_UNUSED(aBenutzerName);
-    return Send(fSslSmtpCli, aSmtpHost, aFromMailAdress, aEmpfaenger, aEmpfaengerCC, aSubject,
-                aSmtpUser, aPasswort, aMessage, aEmailfiles, aPort, aAuthType);
+    return Send(fSslSmtpCli, aSmtpHost, aFromMailAdress, aEmpfaenger, aEmpfaengerCC, aSubject, aSmtpUser, aPasswort,
+                aMessage, aEmailfiles, aPort, aAuthType);
 }
 
-int TNxMailSender::Send(TSmtpClient &aClient, const QString &aSmtpHost,
-                        const QString &aFromMailAdress, const QString &aEmpfaenger,
-                        const QString &aEmpfaengerCC, const QString &aSubject,
-                        const QString &aSmtpUser, const QString &aPasswort,
-                        const QString &aMessage, const QString &aEmailfiles, int aPort,
-                        TSmtpAuthType aAuthType)
+int TNxMailSender::Send(TSmtpClient &aClient, const QString &aSmtpHost, const QString &aFromMailAdress,
+                        const QString &aEmpfaenger, const QString &aEmpfaengerCC, const QString &aSubject,
+                        const QString &aSmtpUser, const QString &aPasswort, const QString &aMessage,
+                        const QString &aEmailfiles, int aPort, TSmtpAuthType aAuthType)
 {
     // The wait below processes events, so a second send could be started from a
     // handler; it must not disturb the one in progress.

@@ -35,17 +35,15 @@ public:
     // 0 when the server accepted the mail, 1 when any step failed.
     // Waits in an event loop until the dialogue has ended; aBenutzerName is not used.
     // aEmailfiles holds one path per line.
-    int SendMail(const QString &aSmtpHost, const QString &aBenutzerName,
-                 const QString &aFromMailAdress, const QString &aEmpfaenger,
-                 const QString &aEmpfaengerCC, const QString &aSubject, const QString &aSmtpUser,
-                 const QString &aPasswort, const QString &aMessage, const QString &aEmailfiles,
-                 int aPort, TSmtpAuthType aAuthType);
+    int SendMail(const QString &aSmtpHost, const QString &aBenutzerName, const QString &aFromMailAdress,
+                 const QString &aEmpfaenger, const QString &aEmpfaengerCC, const QString &aSubject,
+                 const QString &aSmtpUser, const QString &aPasswort, const QString &aMessage,
+                 const QString &aEmailfiles, int aPort, TSmtpAuthType aAuthType);
     // The same over implicit TLS, greeting with EHLO only.
-    int SSLSendMail(const QString &aSmtpHost, const QString &aBenutzerName,
-                    const QString &aFromMailAdress, const QString &aEmpfaenger,
-                    const QString &aEmpfaengerCC, const QString &aSubject, const QString &aSmtpUser,
-                    const QString &aPasswort, const QString &aMessage, const QString &aEmailfiles,
-                    int aPort, TSmtpAuthType aAuthType);
+    int SSLSendMail(const QString &aSmtpHost, const QString &aBenutzerName, const QString &aFromMailAdress,
+                    const QString &aEmpfaenger, const QString &aEmpfaengerCC, const QString &aSubject,
+                    const QString &aSmtpUser, const QString &aPasswort, const QString &aMessage,
+                    const QString &aEmailfiles, int aPort, TSmtpAuthType aAuthType);
 
     // Ends a running send at once: the connection is dropped and the send fails,
     // unless the server has already taken the mail. Nothing when no send runs.
@@ -73,10 +71,9 @@ public:
     TSmtpClient *SslSmtpCli() { return &fSslSmtpCli; }
 
 private:
-    int Send(TSmtpClient &aClient, const QString &aSmtpHost, const QString &aFromMailAdress,
-             const QString &aEmpfaenger, const QString &aEmpfaengerCC, const QString &aSubject,
-             const QString &aSmtpUser, const QString &aPasswort, const QString &aMessage,
-             const QString &aEmailfiles, int aPort, TSmtpAuthType aAuthType);
+    int Send(TSmtpClient &aClient, const QString &aSmtpHost, const QString &aFromMailAdress, const QString &aEmpfaenger,
+             const QString &aEmpfaengerCC, const QString &aSubject, const QString &aSmtpUser, const QString &aPasswort,
+             const QString &aMessage, const QString &aEmailfiles, int aPort, TSmtpAuthType aAuthType);
     void RequestDone(TSmtpClient &aClient, TSmtpRequest aRequest, int aError);
     void Report(const QString &aText);
     void Response(const QString &aLine);

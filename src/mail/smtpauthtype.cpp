@@ -5,8 +5,8 @@
 #include <array>
 
 static const std::array<const char *, 9> kAuthTypeNames = {
-    "AuthNone",    "AuthPlain",      "AuthLogin",   "AuthCramMD5",    "AuthCramSha1",
-    "AuthNtlm",    "AuthAutoSelect", "AuthXOAuth2", "AuthOAuthBearer",
+    "AuthNone", "AuthPlain",      "AuthLogin",   "AuthCramMD5",     "AuthCramSha1",
+    "AuthNtlm", "AuthAutoSelect", "AuthXOAuth2", "AuthOAuthBearer",
 };
 
 QString SmtpAuthTypeToString(int aAuthType)

@@ -15,7 +15,8 @@ static QString SslErrorText(const QSslError &aError, const QString &aHost)
     switch (aError.error()) {
     case QSslError::SelfSignedCertificate:
     case QSslError::SelfSignedCertificateInChain:
-        return QStringLiteral("Das Zertifikat des Servers ist selbst ausgestellt und nicht als vertrauenswürdig eingetragen");
+        return QStringLiteral(
+            "Das Zertifikat des Servers ist selbst ausgestellt und nicht als vertrauenswürdig eingetragen");
     case QSslError::UnableToGetLocalIssuerCertificate:
     case QSslError::UnableToGetIssuerCertificate:
     case QSslError::UnableToVerifyFirstCertificate:
@@ -52,8 +53,7 @@ static QByteArray LocalName()
     return name.toLatin1();
 }
 
-TSmtpClient::TSmtpClient(bool aImplicitTls, QObject *aParent)
-    : QObject(aParent), fImplicitTls(aImplicitTls)
+TSmtpClient::TSmtpClient(bool aImplicitTls, QObject *aParent) : QObject(aParent), fImplicitTls(aImplicitTls)
 {
     fTimer.setSingleShot(true);
     connect(&fTimer, &QTimer::timeout, this, &TSmtpClient::OnTimeout);
@@ -76,8 +76,7 @@ QString TSmtpClient::Charset() const
 
 bool TSmtpClient::IsConnected() const
 {
-    return fSocket && fSocket->state() == QAbstractSocket::ConnectedState
-           && (!fTlsRequired || fSocket->isEncrypted());
+    return fSocket && fSocket->state() == QAbstractSocket::ConnectedState && (!fTlsRequired || fSocket->isEncrypted());
 }
 
 void TSmtpClient::Abort()
@@ -154,8 +153,8 @@ void TSmtpClient::FailAndDrop(const QString &aErrorText)
 // event loop, so the caller never sees its handler run inside its own call.
 void TSmtpClient::FailLater(const QString &aErrorText)
 {
-    QMetaObject::invokeMethod(this, [this, aErrorText] { Finish(smtpErrLocal, aErrorText); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, aErrorText] { Finish(smtpErrLocal, aErrorText); }, Qt::QueuedConnection);
 }
 
 void TSmtpClient::Connect()
@@ -263,19 +262,27 @@ void TSmtpClient::OnStartTlsReply(int aCode)
 QString TSmtpClient::ChooseMechanism()
 {
     switch (AuthType) {
-    case smtpAuthPlain: return QStringLiteral("PLAIN");
-    case smtpAuthLogin: return QStringLiteral("LOGIN");
-    case smtpAuthCramMD5: return QStringLiteral("CRAM-MD5");
-    case smtpAuthCramSha1: return QStringLiteral("CRAM-SHA1");
-    case smtpAuthNtlm: return QStringLiteral("NTLM");
-    case smtpAuthXOAuth2: return QStringLiteral("XOAUTH2");
-    case smtpAuthOAuthBearer: return QStringLiteral("OAUTHBEARER");
+    case smtpAuthPlain:
+        return QStringLiteral("PLAIN");
+    case smtpAuthLogin:
+        return QStringLiteral("LOGIN");
+    case smtpAuthCramMD5:
+        return QStringLiteral("CRAM-MD5");
+    case smtpAuthCramSha1:
+        return QStringLiteral("CRAM-SHA1");
+    case smtpAuthNtlm:
+        return QStringLiteral("NTLM");
+    case smtpAuthXOAuth2:
+        return QStringLiteral("XOAUTH2");
+    case smtpAuthOAuthBearer:
+        return QStringLiteral("OAUTHBEARER");
     case smtpAuthAutoSelect:
         for (const char *m : {"CRAM-SHA1", "CRAM-MD5", "PLAIN", "LOGIN"})
             if (fServerMechanisms.contains(QLatin1String(m)))
                 return QLatin1String(m);
         return {};
-    case smtpAuthNone: break;
+    case smtpAuthNone:
+        break;
     }
     return {};
 }
@@ -288,7 +295,8 @@ void TSmtpClient::Auth()
     if (fMechanism.isEmpty()) {
         // A server that offers no authentication at all needs none.
         if (AuthType == smtpAuthAutoSelect && fServerMechanisms.isEmpty()) {
-            QMetaObject::invokeMethod(this, [this] { Finish(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Finish(0); }, Qt::QueuedConnection);
             return;
         }
         if (AuthType == smtpAuthAutoSelect)
@@ -307,11 +315,23 @@ void TSmtpClient::Auth()
         SendLine("AUTH PLAIN " + (QByteArray(1, '\0') + user + '\0' + secret).toBase64());
     else if (fMechanism == QLatin1String("XOAUTH2"))
         SendLine("AUTH XOAUTH2 "
-                 + ("user=" + user + "\x01" "auth=Bearer " + secret + "\x01\x01").toBase64());
+                 + ("user=" + user
+                    + "\x01"
+                      "auth=Bearer "
+                    + secret + "\x01\x01")
+                       .toBase64());
     else if (fMechanism == QLatin1String("OAUTHBEARER"))
         SendLine("AUTH OAUTHBEARER "
-                 + ("n,a=" + user + ",\x01" "host=" + Host.trimmed().toUtf8() + "\x01" "port="
-                    + QByteArray::number(Port) + "\x01" "auth=Bearer " + secret + "\x01\x01")
+                 + ("n,a=" + user
+                    + ",\x01"
+                      "host="
+                    + Host.trimmed().toUtf8()
+                    + "\x01"
+                      "port="
+                    + QByteArray::number(Port)
+                    + "\x01"
+                      "auth=Bearer "
+                    + secret + "\x01\x01")
                        .toBase64());
     else
         SendLine("AUTH " + fMechanism.toLatin1());
@@ -330,8 +350,7 @@ void TSmtpClient::OnAuthReply(int aCode, const QString &aLastLine)
         const QByteArray challenge = QByteArray::fromBase64(aLastLine.mid(4).trimmed().toLatin1());
         const auto algorithm = fMechanism == QLatin1String("CRAM-MD5") ? QCryptographicHash::Md5
                                                                        : QCryptographicHash::Sha1;
-        const QByteArray digest =
-            QMessageAuthenticationCode::hash(challenge, Password.toUtf8(), algorithm).toHex();
+        const QByteArray digest = QMessageAuthenticationCode::hash(challenge, Password.toUtf8(), algorithm).toHex();
         SendLine((UserName.toUtf8() + ' ' + digest).toBase64());
     } else if (fMechanism == QLatin1String("XOAUTH2") && step == 0) {
         // The server explains a refused token in the challenge; an empty answer asks for the error reply.
@@ -426,8 +445,8 @@ void TSmtpClient::OnReadyRead()
         fReplyLines.append(line);
         if (line.size() > 3 && line[3] == QLatin1Char('-')) {
             if (fReplyLines.size() >= MaxReplyLines)
-                return FailAndDrop(QStringLiteral("Die Antwort des Servers ist zu lang (mehr als %1 Zeilen)")
-                                       .arg(MaxReplyLines));
+                return FailAndDrop(
+                    QStringLiteral("Die Antwort des Servers ist zu lang (mehr als %1 Zeilen)").arg(MaxReplyLines));
             continue;
         }
         const QStringList lines = fReplyLines;
@@ -504,6 +523,6 @@ void TSmtpClient::OnDisconnected()
 
 void TSmtpClient::OnTimeout()
 {
-    Finish(smtpErrLocal, QStringLiteral("Zeitüberschreitung: keine Antwort vom Server nach %1 Sekunden")
-                             .arg(TimeoutMs / 1000.0));
+    Finish(smtpErrLocal,
+           QStringLiteral("Zeitüberschreitung: keine Antwort vom Server nach %1 Sekunden").arg(TimeoutMs / 1000.0));
 }

@@ -44,11 +44,11 @@ public:
     // What the next dialogue uses; set before Connect.
     QString Host;
     int Port = 25;
-    QString FromAddress;     // envelope sender
-    QStringList Recipients;  // envelope recipients
-    TMailMessage Message;    // Charset is filled in by Data
+    QString FromAddress;    // envelope sender
+    QStringList Recipients; // envelope recipients
+    TMailMessage Message;   // Charset is filled in by Data
     QString UserName;
-    QString Password;        // password, or the access token for XOAUTH2 and OAUTHBEARER
+    QString Password; // password, or the access token for XOAUTH2 and OAUTHBEARER
     TSmtpAuthType AuthType = smtpAuthNone;
     // No byte from the server for this long fails the request.
     int TimeoutMs = 15000;

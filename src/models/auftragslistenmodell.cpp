@@ -19,7 +19,7 @@ struct TSpalte
 };
 
 const TSpalte kSpalten[TAuftragsListenModell::SpaltenAnzahl] = {
-    {"Kommission", 120}, {"Glas", 230},         {"Stärken Rechts", 150},
+    {"Kommission", 120},    {"Glas", 230},          {"Stärken Rechts", 150},
     {"Stärken Links", 130}, {"Bestellstatus", 120}, {"Bestellt am", 80},
 };
 
@@ -71,8 +71,9 @@ struct TAuftragsListenModell::TAlleGeordnet
 
 TAuftragsListenModell::TAuftragsListenModell(const TLYROrderKundenauftragListe &aListe,
                                              std::function<QString()> aCaption, bool aAusAllen)
-    : fListe(aListe), fCaption(std::move(aCaption)),
-      fAlleGeordnet(aAusAllen ? std::make_unique<TAlleGeordnet>() : nullptr)
+    : fListe(aListe)
+    , fCaption(std::move(aCaption))
+    , fAlleGeordnet(aAusAllen ? std::make_unique<TAlleGeordnet>() : nullptr)
 {
 }
 

@@ -63,8 +63,7 @@ bool SelberAuftrag(const TLYROrderKundenAuftrag &aArchiviert, const TLYROrderKun
     const QString &archiviert = aArchiviert.Protokoll();
     return !aVorhanden.Beschaedigt() && aVorhanden.ErstelltAm() == aArchiviert.ErstelltAm()
            && aVorhanden.Kommission() == aArchiviert.Kommission() && aVorhanden.Protokoll().startsWith(archiviert)
-           && aVorhanden.Protokoll().mid(archiviert.size()).trimmed().section(u'\n', 0, 0).contains(
-               kWiederhergestellt);
+           && aVorhanden.Protokoll().mid(archiviert.size()).trimmed().section(u'\n', 0, 0).contains(kWiederhergestellt);
 }
 
 // The number under which the order is in the orders directory already; 0 when it is not.
@@ -190,8 +189,7 @@ TWiederherstellung TGeloeschteAuftraege::Wiederherstellen(const QString &aEintra
     if (!auftrag.LYRXmlSaveAsNewFile()) {
         ergebnis.Art = TWiederherstellung::waUnterNeuerNummer;
         auftrag.SetProtokoll(protokoll);
-        auftrag.AddToProtokoll(kWiederhergestellt
-                               + QStringLiteral(" (gelöscht als Auftrag %1)").arg(ergebnis.AlteNr));
+        auftrag.AddToProtokoll(kWiederhergestellt + QStringLiteral(" (gelöscht als Auftrag %1)").arg(ergebnis.AlteNr));
         auftrag.SetAuftragsNr(qint32(NextOrderNumber()));
         if (!auftrag.LYRXmlSaveAsNewFile())
             Fehler(QStringLiteral("Der Auftrag %1 wurde nicht wiederhergestellt: Die neue Nummer %2 ist "

@@ -42,13 +42,13 @@ void CheckSavable(const TLYROrderKundenAuftrag &order)
 {
     const QString context = QStringLiteral("LYRXmlSaveToFile");
     if (order.Beschaedigt())
-        KundenauftragDateiFehler(
-            context,
-            QStringLiteral("Die Auftragsdatei \"%1\" ist beschädigt und wird nicht überschrieben.").arg(order.DateiName()));
+        KundenauftragDateiFehler(context,
+                                 QStringLiteral("Die Auftragsdatei \"%1\" ist beschädigt und wird nicht überschrieben.")
+                                     .arg(order.DateiName()));
     if (order.AuftragsNr() <= 0)
-        KundenauftragDateiFehler(
-            context,
-            QStringLiteral("Ein Auftrag ohne gültige Auftragsnummer (%1) wird nicht gespeichert.").arg(order.AuftragsNr()));
+        KundenauftragDateiFehler(context,
+                                 QStringLiteral("Ein Auftrag ohne gültige Auftragsnummer (%1) wird nicht gespeichert.")
+                                     .arg(order.AuftragsNr()));
 }
 
 } // namespace
@@ -272,8 +272,8 @@ void TLYROrderKundenAuftrag::PruefenUnveraendert() const
 
 QString TLYROrderKundenAuftrag::LYRXmlGetBackupFileName() const
 {
-    return QString::number(fAuftragsNr) + u'-'
-           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".niobak");
+    return QString::number(fAuftragsNr) + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
+           + QStringLiteral(".niobak");
 }
 
 void TLYROrderKundenAuftrag::LYRXmlSaveToBackupfile()

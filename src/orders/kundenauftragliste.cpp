@@ -7,7 +7,7 @@
 namespace {
 
 // The orders of the list the store still holds that meet the condition.
-template <typename TBedingung>
+template<typename TBedingung>
 int Zaehle(const TLYROrderKundenauftragListe &aListe, TBedingung aBedingung)
 {
     int n = 0;
@@ -40,8 +40,8 @@ void TLYROrderKundenauftragListe::AddAuftraegeFromList(const TLYROrderKundenauft
     fItems.append(asource.fItems);
 }
 
-void TLYROrderKundenauftragListe::FillAuftragsListe(TLYROrderKundenauftragListe &Target,
-                                                    const TLYROrderKundenAuftragBestellstatusSet &BestellstatusSet) const
+void TLYROrderKundenauftragListe::FillAuftragsListe(
+    TLYROrderKundenauftragListe &Target, const TLYROrderKundenAuftragBestellstatusSet &BestellstatusSet) const
 {
     Target.fSpeicher = fSpeicher;
     Target.Clear();
@@ -54,9 +54,8 @@ void TLYROrderKundenauftragListe::FillAuftragsListe(TLYROrderKundenauftragListe 
 
 int TLYROrderKundenauftragListe::NichtBestellenMenge() const
 {
-    return Zaehle(*this, [](const TLYROrderKundenAuftrag &a) {
-        return a.BestellStatus() == LYROrderKaBsNichtBestellen;
-    });
+    return Zaehle(*this,
+                  [](const TLYROrderKundenAuftrag &a) { return a.BestellStatus() == LYROrderKaBsNichtBestellen; });
 }
 
 int TLYROrderKundenauftragListe::BestellbareAuftraege() const

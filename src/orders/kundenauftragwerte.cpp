@@ -34,8 +34,9 @@ QString TLYROrderAuge::RefraktionsText() const
            + PrefixIfNotEmpty(QStringLiteral(" A:"), FormatFixed(Achse, 0, true, IsZeroValue(Cyl)))
            + PrefixIfNotEmpty(QStringLiteral(" Add:"), FormatFixed(Add, 2, false, true))
            + PrefixIfNotEmpty(QStringLiteral(" Pri:"), FormatFixed(Prisma, 2, true, Basis == 0))
-           + PrefixIfNotEmpty(QStringLiteral(" Bas:"), FormatFixed(Basis, 0, true, IsZeroValue(Prisma))
-                                                           + PrefixIfNotEmpty(QStringLiteral(" PD:"), FormatFixed(Pd, 1, true, false)));
+           + PrefixIfNotEmpty(QStringLiteral(" Bas:"),
+                              FormatFixed(Basis, 0, true, IsZeroValue(Prisma))
+                                  + PrefixIfNotEmpty(QStringLiteral(" PD:"), FormatFixed(Pd, 1, true, false)));
 }
 
 bool TLYROrderAuge::PlusZylinder()

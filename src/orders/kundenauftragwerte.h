@@ -10,21 +10,39 @@
 #include <QString>
 
 // A value with a plain getter and a plain setter over the field f<Name>.
-#define LYR_ORDER_PROPERTY(Type, Name)                                                                       \
-public:                                                                                                      \
-    Type Name() const { return f##Name; }                                                                    \
-    void Set##Name(const Type &aValue) { f##Name = aValue; }                                                 \
-                                                                                                             \
-private:                                                                                                     \
+#define LYR_ORDER_PROPERTY(Type, Name) \
+public: \
+    Type Name() const \
+    { \
+        return f##Name; \
+    } \
+    void Set##Name(const Type &aValue) \
+    { \
+        f##Name = aValue; \
+    } \
+\
+private: \
     Type f##Name{};
 
 // An eye's value as the pair R<Name>/L<Name> of the order's accessors.
-#define LYR_ORDER_EYE_PROPERTY(Type, Name)                                                                   \
-public:                                                                                                      \
-    Type R##Name() const { return fRechts.Name; }                                                            \
-    void SetR##Name(const Type &aValue) { fRechts.Name = aValue; }                                           \
-    Type L##Name() const { return fLinks.Name; }                                                             \
-    void SetL##Name(const Type &aValue) { fLinks.Name = aValue; }
+#define LYR_ORDER_EYE_PROPERTY(Type, Name) \
+public: \
+    Type R##Name() const \
+    { \
+        return fRechts.Name; \
+    } \
+    void SetR##Name(const Type &aValue) \
+    { \
+        fRechts.Name = aValue; \
+    } \
+    Type L##Name() const \
+    { \
+        return fLinks.Name; \
+    } \
+    void SetL##Name(const Type &aValue) \
+    { \
+        fLinks.Name = aValue; \
+    }
 
 // One eye's refraction and centration, and whether a lens is ordered for it; the
 // right and left eye of an order are handled alike through it.

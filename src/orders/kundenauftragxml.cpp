@@ -66,15 +66,18 @@ QString ParentElement(const QString &name, const QString &children, const QStrin
 QString RefractionElement(const QString &name, const TLYROrderAuge &s)
 {
     const bool sphereEmpty = IsZeroValue(s.Sph) && IsZeroValue(s.Cyl) && IsZeroValue(s.Add) && s.Achse == 0;
-    const QString cylinder = TextElement(QStringLiteral("power"), FormatFixed(s.Cyl, 2, true, IsZeroValue(s.Cyl) && s.Achse == 0))
-                             + TextElement(QStringLiteral("axis"), IsZeroValue(s.Cyl) ? QString() : FormatFixed(s.Achse, 0));
-    return ParentElement(
-        name, TextElement(QStringLiteral("sphere"), FormatFixed(s.Sph, 2, true, sphereEmpty))
-                  + ParentElement(QStringLiteral("cylinder"), cylinder)
-                  + TextElement(QStringLiteral("addition"), FormatFixed(s.Add, 2, false, true))
-                  + TextElement(QStringLiteral("prism"), FormatFixed(s.Prisma, 2, true, IsZeroValue(s.Prisma) && s.Basis == 0))
-                  + TextElement(QStringLiteral("base"), IsZeroValue(s.Prisma) ? QString() : FormatFixed(s.Basis, 0))
-                  + TextElement(QStringLiteral("PD"), FormatFixed(s.Pd, 1, false, true)));
+    const QString cylinder = TextElement(QStringLiteral("power"),
+                                         FormatFixed(s.Cyl, 2, true, IsZeroValue(s.Cyl) && s.Achse == 0))
+                             + TextElement(QStringLiteral("axis"),
+                                           IsZeroValue(s.Cyl) ? QString() : FormatFixed(s.Achse, 0));
+    return ParentElement(name, TextElement(QStringLiteral("sphere"), FormatFixed(s.Sph, 2, true, sphereEmpty))
+                                   + ParentElement(QStringLiteral("cylinder"), cylinder)
+                                   + TextElement(QStringLiteral("addition"), FormatFixed(s.Add, 2, false, true))
+                                   + TextElement(QStringLiteral("prism"),
+                                                 FormatFixed(s.Prisma, 2, true, IsZeroValue(s.Prisma) && s.Basis == 0))
+                                   + TextElement(QStringLiteral("base"),
+                                                 IsZeroValue(s.Prisma) ? QString() : FormatFixed(s.Basis, 0))
+                                   + TextElement(QStringLiteral("PD"), FormatFixed(s.Pd, 1, false, true)));
 }
 
 QString DiameterElement(const QString &name, const Tgpl6Durchmesser &dm)
@@ -87,7 +90,8 @@ QString DiameterElement(const QString &name, const Tgpl6Durchmesser &dm)
 
 QString NameCodeElement(const QString &name, const QString &itemName, const QString &code)
 {
-    return ParentElement(name, TextElement(QStringLiteral("name"), itemName) + TextElement(QStringLiteral("code"), code));
+    return ParentElement(name,
+                         TextElement(QStringLiteral("name"), itemName) + TextElement(QStringLiteral("code"), code));
 }
 
 QString OptionElement(const QString &name, const QString &itemName, const QString &code, double value)
@@ -178,9 +182,8 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
         };
         add("order-id", Integer<&TWerte::SetAuftragsNr>);
         add("orderdetails/kommision", Text<&TWerte::SetKommission>);
-        add("orderdetails/Bestellstatus", [](TWerte &o, QStringView v) {
-            o.SetBestellStatus(BestellstatusFromCode(ParseInteger(v)));
-        });
+        add("orderdetails/Bestellstatus",
+            [](TWerte &o, QStringView v) { o.SetBestellStatus(BestellstatusFromCode(ParseInteger(v))); });
         add("orderdetails/ErstelltAm", Date<&TWerte::SetErstelltAm>);
         add("orderdetails/GeaendertAm", Date<&TWerte::SetGeaendertAm>);
         add("orderdetails/BestelltAm", Date<&TWerte::SetBestelltAm>);
@@ -229,7 +232,8 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
         add("Tracer/AZG", Decimal<&TWerte::SetAZG>);
         add("Tracer/Mindestranddicke", Decimal<&TWerte::SetMindestranddicke>);
         add("Tracer/Poliert", Boolean<&TWerte::SetGlasPoliert>);
-        add("Tracer/FassungsTyp", [](TWerte &o, QStringView v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
+        add("Tracer/FassungsTyp",
+            [](TWerte &o, QStringView v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
         add("Tracer/Tracerdata128", Text<&TWerte::SetTracerdata128>);
         add("Tracer/TracerdataNidek", Text<&TWerte::SetTracerdataNidek>);
         add("Individual/Progression", Integer<&TWerte::SetProgression>);
@@ -258,7 +262,8 @@ public:
             // Once per start tag: its attributes follow as parts of their own.
             if (aPart.AttribName.isEmpty())
                 fOpen.append(fOpen.isEmpty() ? ContentReaders().Root().Child(aPart.Element)
-                                             : fOpen.last() ? fOpen.last()->Child(aPart.Element) : nullptr);
+                             : fOpen.last()  ? fOpen.last()->Child(aPart.Element)
+                                             : nullptr);
             [[fallthrough]];
         case ptEmptyTag:
             // The path of an element below none is "/" and its name.
@@ -333,54 +338,67 @@ QString KundenauftragXml(TLYROrderKundenauftragWerte &w)
         side = QStringLiteral("left");
 
     const QString orderdetails = TextElement(QStringLiteral("kommision"), w.Kommission())
-                                 + TextElement(QStringLiteral("Bestellstatus"), QString::number(BestellstatusCode(w.BestellStatus())))
+                                 + TextElement(QStringLiteral("Bestellstatus"),
+                                               QString::number(BestellstatusCode(w.BestellStatus())))
                                  + TextElement(QStringLiteral("ErstelltAm"), DateTimeText(w.ErstelltAm()))
                                  + TextElement(QStringLiteral("GeaendertAm"), DateTimeText(w.GeaendertAm()))
                                  + TextElement(QStringLiteral("BestelltAm"), DateTimeText(w.BestelltAm()));
-    const QString lens = TextElement(QStringLiteral("code"), w.GlasEDV()) + TextElement(QStringLiteral("name"), w.GetGlasName())
-                         + ParentElement(QStringLiteral("diameter"), DiameterElement(QStringLiteral("right"), w.RDM())
-                                                                         + DiameterElement(QStringLiteral("left"), w.LDM()))
+    const QString lens = TextElement(QStringLiteral("code"), w.GlasEDV())
+                         + TextElement(QStringLiteral("name"), w.GetGlasName())
+                         + ParentElement(QStringLiteral("diameter"),
+                                         DiameterElement(QStringLiteral("right"), w.RDM())
+                                             + DiameterElement(QStringLiteral("left"), w.LDM()))
                          + NameCodeElement(QStringLiteral("coating"), w.VergName(), w.VergEDV())
                          + TextElement(QStringLiteral("LO2"), BoolText(w.Lo2()))
                          + NameCodeElement(QStringLiteral("color"), w.FarbName(), w.FarbEDV())
                          + OptionElement(QStringLiteral("options1"), w.Option1Name(), w.Option1Edv(), w.Option1Wert())
                          + OptionElement(QStringLiteral("options2"), w.Option2Name(), w.Option2Edv(), w.Option2Wert())
                          + OptionElement(QStringLiteral("options3"), w.Option3Name(), w.Option3Edv(), w.Option3Wert());
-    const QString refraction
-        = RefractionElement(QStringLiteral("right"), w.Rechts()) + RefractionElement(QStringLiteral("left"), w.Links());
-    const auto fixed1 = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatFixed(v, 1, false, false)); };
-    const auto fixed2 = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatFixed(v, 2, false, false)); };
-    const auto general = [](const char *name, double v) { return TextElement(QString::fromLatin1(name), FormatGeneral(v)); };
-    const QString frame = fixed1("RHoehe", w.RHoehe()) + fixed1("LHoehe", w.LHoehe()) + fixed1("FSW", w.Fassungsscheibenwinkel())
-                          + fixed1("FVN", w.Fassungsvorneigung()) + fixed1("HSA", w.HSA());
+    const QString refraction = RefractionElement(QStringLiteral("right"), w.Rechts())
+                               + RefractionElement(QStringLiteral("left"), w.Links());
+    const auto fixed1 = [](const char *name, double v) {
+        return TextElement(QString::fromLatin1(name), FormatFixed(v, 1, false, false));
+    };
+    const auto fixed2 = [](const char *name, double v) {
+        return TextElement(QString::fromLatin1(name), FormatFixed(v, 2, false, false));
+    };
+    const auto general = [](const char *name, double v) {
+        return TextElement(QString::fromLatin1(name), FormatGeneral(v));
+    };
+    const QString frame = fixed1("RHoehe", w.RHoehe()) + fixed1("LHoehe", w.LHoehe())
+                          + fixed1("FSW", w.Fassungsscheibenwinkel()) + fixed1("FVN", w.Fassungsvorneigung())
+                          + fixed1("HSA", w.HSA());
     const QString prices = fixed2("EKGlasR", w.EKPreisGlasR()) + fixed2("EKGlasL", w.EKPreisGlasL())
                            + fixed2("EKVergR", w.EKPreisVergR()) + fixed2("EKVergL", w.EKPreisVergL())
                            + fixed2("EKFarbR", w.EKPreisFarbR()) + fixed2("EKFarbL", w.EKPreisFarbL())
                            + fixed2("EKOpt1R", w.EKPreisOpt1R()) + fixed2("EKOpt1L", w.EKPreisOpt1L())
                            + fixed2("EKOpt2R", w.EKPreisOpt2R()) + fixed2("EKOpt2L", w.EKPreisOpt2L())
                            + fixed2("EKOpt3R", w.EKPreisOpt3R()) + fixed2("EKOpt3L", w.EKPreisOpt3L());
-    const QString tracer = TextElement(QStringLiteral("Fertigrandung"), BoolText(w.Fertigrandung())) + general("PdR", w.RPd())
-                           + general("PdL", w.LPd()) + general("HoeheR", w.RHoehe()) + general("HoeheL", w.LHoehe())
-                           + general("ScheibenBreite", w.ScheibenBreite()) + general("ScheibenHoehe", w.ScheibenHoehe())
-                           + general("AZG", w.AZG())
-                           + TextElement(QStringLiteral("FassungsTyp"), QString::number(FassungstypCode(w.Fassungstyp())))
+    const QString tracer = TextElement(QStringLiteral("Fertigrandung"), BoolText(w.Fertigrandung()))
+                           + general("PdR", w.RPd()) + general("PdL", w.LPd()) + general("HoeheR", w.RHoehe())
+                           + general("HoeheL", w.LHoehe()) + general("ScheibenBreite", w.ScheibenBreite())
+                           + general("ScheibenHoehe", w.ScheibenHoehe()) + general("AZG", w.AZG())
+                           + TextElement(QStringLiteral("FassungsTyp"),
+                                         QString::number(FassungstypCode(w.Fassungstyp())))
                            + TextElement(QStringLiteral("Poliert"), BoolText(w.GlasPoliert()))
                            + general("Mindestranddicke", w.Mindestranddicke())
                            + TextElement(QStringLiteral("Tracerdata128"), w.Tracerdata128())
                            + TextElement(QStringLiteral("TracerdataNidek"), w.TracerdataNidek());
     const QString individual = TextElement(QStringLiteral("Progression"), QString::number(w.Progression()))
                                + fixed1("Inset", w.Inset()) + TextElement(QStringLiteral("Designtyp"), w.Designtyp())
-                               + fixed1("ReadDistance", w.ReadDistance()) + TextElement(QStringLiteral("Gravur"), w.Gravur());
+                               + fixed1("ReadDistance", w.ReadDistance())
+                               + TextElement(QStringLiteral("Gravur"), w.Gravur());
 
     const QString root = TextElement(QStringLiteral("order-id"), QString::number(w.AuftragsNr()))
                          + ParentElement(QStringLiteral("orderdetails"), orderdetails)
                          + ParentElement(QStringLiteral("lens"), lens, XmlAttribute(QStringLiteral("side"), side))
                          + ParentElement(QStringLiteral("refraction"), refraction)
-                         + ParentElement(QStringLiteral("Frame"), frame) + ParentElement(QStringLiteral("EKPreise"), prices)
+                         + ParentElement(QStringLiteral("Frame"), frame)
+                         + ParentElement(QStringLiteral("EKPreise"), prices)
                          + ParentElement(QStringLiteral("Tracer"), tracer)
                          + ParentElement(QStringLiteral("Individual"), individual)
                          + TextElement(QStringLiteral("comment"), w.Kommentar())
-                         + TextElement(QStringLiteral("protokoll"), w.Protokoll()) + TextElement(QStringLiteral("memo"), w.Notiz());
+                         + TextElement(QStringLiteral("protokoll"), w.Protokoll())
+                         + TextElement(QStringLiteral("memo"), w.Notiz());
     return XmlDocument(ParentElement(QStringLiteral("LYROrder"), root));
 }
-

@@ -9,7 +9,10 @@ constexpr std::array<int, 7> kStatusCodes = {0, 4, 10, 12, 14, 18, 20};
 const std::array<QString, 5> &FassungstypTexte()
 {
     static const std::array<QString, 5> texts = {
-        QString(), QStringLiteral("Metall"), QStringLiteral("Kunststoff"), QStringLiteral("Nylor"),
+        QString(),
+        QStringLiteral("Metall"),
+        QStringLiteral("Kunststoff"),
+        QStringLiteral("Nylor"),
         QStringLiteral("Randlos"),
     };
     return texts;

@@ -239,13 +239,15 @@ void FormZeichnen(TMaler &m, double aOben, const TLYROrderKundenauftragWerte &a)
     try {
         form = LensFormDesAuftrags(a);
     } catch (const EConvertError &) {
-        m.Hinweis(aOben, 30, QStringLiteral("Die Formdaten dieses Auftrags sind unlesbar; die Form wird nicht "
-                                            "gedruckt."));
+        m.Hinweis(aOben, 30,
+                  QStringLiteral("Die Formdaten dieses Auftrags sind unlesbar; die Form wird nicht "
+                                 "gedruckt."));
         return;
     }
     if (!HatForm(form)) {
-        m.Hinweis(aOben, 30, QStringLiteral("Zu diesem Auftrag gibt es keine Formdaten; die Form wird nicht "
-                                            "gedruckt."));
+        m.Hinweis(aOben, 30,
+                  QStringLiteral("Zu diesem Auftrag gibt es keine Formdaten; die Form wird nicht "
+                                 "gedruckt."));
         return;
     }
     // The labels above the lenses and the control length with its text below the drawing.
@@ -254,13 +256,15 @@ void FormZeichnen(TMaler &m, double aOben, const TLYROrderKundenauftragWerte &a)
     const QRectF zeichnung = form.ZeichnungMM();
     const double hoehe = kUnten - aOben - kBeschriftung - kFuss;
     if (zeichnung.width() > kRechts - kLinks || zeichnung.height() > hoehe) {
-        m.Hinweis(aOben, 30, QStringLiteral("Die Form ist zu groß, um sie in Originalgröße auf diese Seite zu "
-                                            "drucken."));
+        m.Hinweis(aOben, 30,
+                  QStringLiteral("Die Form ist zu groß, um sie in Originalgröße auf diese Seite zu "
+                                 "drucken."));
         return;
     }
     // Where the painter's origin of the drawing lies; boxes start 8 mm right of it and 10 mm below.
     const double oben = aOben + kBeschriftung;
-    const QPointF ursprung(kLinks + (kRechts - kLinks - zeichnung.width()) / 2 - zeichnung.left(), oben - zeichnung.top());
+    const QPointF ursprung(kLinks + (kRechts - kLinks - zeichnung.width()) / 2 - zeichnung.left(),
+                           oben - zeichnung.top());
     const double w = form.BoxbreiteMM();
     const double d = form.AzgMM();
     const double boxLinks = ursprung.x() + 8;
@@ -291,8 +295,7 @@ void FormZeichnen(TMaler &m, double aOben, const TLYROrderKundenauftragWerte &a)
 
 } // namespace
 
-TBestellformular::TBestellformular(QList<TLYROrderKundenauftragWerte> aAuftraege, QString aKundennummer,
-                                   QDate aDatum)
+TBestellformular::TBestellformular(QList<TLYROrderKundenauftragWerte> aAuftraege, QString aKundennummer, QDate aDatum)
     : fAuftraege(std::move(aAuftraege)), fKundennummer(std::move(aKundennummer)), fDatum(aDatum)
 {
 }
@@ -378,6 +381,5 @@ void TBestellformular::SeiteZeichnen(QPainter &aPainter, double aPxProMM, TLYROr
     m.Linie(kLinks, kUnten + 2, kRechts, kUnten + 2, 0.25, kGrau);
     m.Schrift(8, false, kGrau);
     m.Text(kLinks, kUnten + 2.5, 120, QStringLiteral("Auftrag %1").arg(a.AuftragsNr()));
-    m.Text(kRechts - 50, kUnten + 2.5, 50, QStringLiteral("Seite %1 von %2").arg(aSeite).arg(Seiten()),
-           Qt::AlignRight);
+    m.Text(kRechts - 50, kUnten + 2.5, 50, QStringLiteral("Seite %1 von %2").arg(aSeite).arg(Seiten()), Qt::AlignRight);
 }

@@ -17,7 +17,8 @@ QString F(double aWert, int aStellen)
 void SeiteSetzen(QHash<QString, QString> &aTexte, const TLYROrderKundenAuftrag &a, bool aRechts)
 {
     const QString s = QString::fromLatin1(aRechts ? "R" : "L");
-    const char *staemme[] = {"LabSph", "Labcyl", "LabAchse", "LabAdd", "LabPridezRes", "LabBasisRes", "LabPd", "LabHoehe"};
+    const char *staemme[] = {"LabSph",       "Labcyl",      "LabAchse", "LabAdd",
+                             "LabPridezRes", "LabBasisRes", "LabPd",    "LabHoehe"};
     const QStringList texte = RefraktionsTexte(a, aRechts);
     for (int i = 0; i < int(std::size(staemme)); ++i)
         aTexte.insert(QString::fromLatin1(staemme[i]) + s, texte.value(i));

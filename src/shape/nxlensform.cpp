@@ -53,8 +53,7 @@ public:
     TMmToPixel(double scaleX, double scaleY) : fScaleX(scaleX), fScaleY(scaleY) {}
     QPoint operator()(double xMM, double yMM) const
     {
-        return {RoundPixel((kRandLinksMM + xMM) * fScaleX / 10),
-                RoundPixel((kRandObenMM + yMM) * fScaleY / 10)};
+        return {RoundPixel((kRandLinksMM + xMM) * fScaleX / 10), RoundPixel((kRandObenMM + yMM) * fScaleY / 10)};
     }
 
 private:
@@ -230,8 +229,7 @@ QRectF TnxLensForm::ZeichnungMM() const
     return flaeche.translated(kRandLinksMM, kRandObenMM);
 }
 
-void TnxLensForm::PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,
-                            TRechtsLinks aRechtsLinks) const
+void TnxLensForm::PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY, TRechtsLinks aRechtsLinks) const
 {
     if (FDataType == nxlfdtnone)
         return;
@@ -278,15 +276,13 @@ void TnxLensForm::PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,
     if (zentrierungLinks)
         DrawCross(aCanvas, px, zentrierXLinks, zentrierYLinks);
 
-    auto drawShapeAndCircles = [&](double mitteX, double spiegel, bool zentrierung,
-                                   double zentrierX, double zentrierY, double minDm,
-                                   double bestellDm) {
+    auto drawShapeAndCircles = [&](double mitteX, double spiegel, bool zentrierung, double zentrierX, double zentrierY,
+                                   double minDm, double bestellDm) {
         usePen(Qt::black);
         if (!punkte.isEmpty()) {
             auto punktPx = [&](const TShapePoint &p) {
                 const double winkel = qDegreesToRadians(p.winkelGrad);
-                return px(mitteX + spiegel * p.radiusMM * std::cos(winkel),
-                          h / 2 - p.radiusMM * std::sin(winkel));
+                return px(mitteX + spiegel * p.radiusMM * std::cos(winkel), h / 2 - p.radiusMM * std::sin(winkel));
             };
             // A closed line that starts at the last point.
             QPolygon linie;
@@ -308,11 +304,11 @@ void TnxLensForm::PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,
     };
 
     if (rechts)
-        drawShapeAndCircles(w / 2, 1, zentrierungRechts, zentrierXRechts, zentrierYRechts,
-                            MinDmRechts(), fBestelldurchmesserRechts);
+        drawShapeAndCircles(w / 2, 1, zentrierungRechts, zentrierXRechts, zentrierYRechts, MinDmRechts(),
+                            fBestelldurchmesserRechts);
     if (links)
-        drawShapeAndCircles(w + d + w / 2, -1, zentrierungLinks, zentrierXLinks, zentrierYLinks,
-                            MinDmLinks(), fBestelldurchmesserLinks);
+        drawShapeAndCircles(w + d + w / 2, -1, zentrierungLinks, zentrierXLinks, zentrierYLinks, MinDmLinks(),
+                            fBestelldurchmesserLinks);
     aCanvas.restore();
 }
 

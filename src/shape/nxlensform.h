@@ -67,8 +67,7 @@ public:
     // and left of the origin.
     QRectF ZeichnungMM() const;
     // Draws at true size; aScaleX and aScaleY are pixels per centimetre.
-    void PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY,
-                   TRechtsLinks aRechtsLinks) const;
+    void PaintForm(QPainter &aCanvas, double aScaleX, double aScaleY, TRechtsLinks aRechtsLinks) const;
 
     // Reads a VCA file; false (and nothing changed) when it is missing or incomplete.
     // Lengths beyond 500 mm are read as unreadable: a box so large refuses the file,

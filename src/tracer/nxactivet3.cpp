@@ -93,8 +93,8 @@ void TnxActiveT3::ControlTraceEvent(qint16 aEventNo, const QString &aEventText)
         try {
             FetchData();
         } catch (const EConvertError &e) {
-            for (QByteArray *stream : {&fTracerdata128, &fTracerdataNidek, &fTracerdataMo1, &fTracerDataOMA,
-                                       &fTracerdata})
+            for (QByteArray *stream :
+                 {&fTracerdata128, &fTracerdataNidek, &fTracerdataMo1, &fTracerDataOMA, &fTracerdata})
                 stream->clear();
             emit TraceEvent(kTraceEventDatenFehler,
                             QStringLiteral("Die Daten des Tracers sind fehlerhaft: ") + e.message());

@@ -21,8 +21,7 @@ bool IstJobende(uchar aByte)
 
 } // namespace
 
-TSeriellerTracer::TSeriellerTracer(QString aGeraet, QObject *parent)
-    : TVcaTracer(parent), fGeraet(std::move(aGeraet))
+TSeriellerTracer::TSeriellerTracer(QString aGeraet, QObject *parent) : TVcaTracer(parent), fGeraet(std::move(aGeraet))
 {
     fPause.setSingleShot(true);
     fPause.setInterval(kPauseMs);
@@ -81,7 +80,7 @@ QString TSeriellerTracer::Beginnen()
 
 QString TSeriellerTracer::Einstellen()
 {
-    const auto paritaet = Parity() == 1 ? QSerialPort::OddParity
+    const auto paritaet = Parity() == 1   ? QSerialPort::OddParity
                           : Parity() == 2 ? QSerialPort::EvenParity
                                           : QSerialPort::NoParity;
     bool ok = fPort.setBaudRate(Rate() > 0 ? Rate() : 9600)
@@ -214,7 +213,6 @@ void TSeriellerTracer::Portfehler(QSerialPort::SerialPortError aFehler)
 {
     if (!Laeuft() || (aFehler != QSerialPort::ResourceError && aFehler != QSerialPort::ReadError))
         return;
-    Fehlschlag(kTraceEventKeinTracer,
-               QStringLiteral("Die Verbindung zum Tracer an \"%1\" ist unterbrochen (%2).")
-                   .arg(Geraet(), fPort.errorString()));
+    Fehlschlag(kTraceEventKeinTracer, QStringLiteral("Die Verbindung zum Tracer an \"%1\" ist unterbrochen (%2).")
+                                          .arg(Geraet(), fPort.errorString()));
 }

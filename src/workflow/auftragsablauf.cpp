@@ -34,8 +34,7 @@ const TStatusEintragDaten kStatusEintraege[] = {
     {"Wurden die markierten Aufträge telefonisch bestellt?", LYROrderKaBsIstBestelltTel, ""},
     {"Soll der Bestellstatus auf \"wird bestellt\" umgestellt werden?", LYROrderKaBsWirdBestellt,
      "Bestellstatus umgestellt auf \"wird bestellt\""},
-    {"Sind die Gläser zu den markierten Aufträgen eingetroffen?", LYROrderKaBsVorhanden,
-     "Gläser sind eingetroffen."},
+    {"Sind die Gläser zu den markierten Aufträgen eingetroffen?", LYROrderKaBsVorhanden, "Gläser sind eingetroffen."},
 };
 
 int ZeileIn(const TLYROrderKundenauftragListe &aListe, const TLYROrderAuftragsRef &aRef)
@@ -77,8 +76,10 @@ THindernis HindernisVon(const TLYROrderKundenAuftrag &aAuftrag)
 
 TAuftragsablauf::TAuftragsablauf(TLYROrderAuftragsspeicher &aSpeicher, TNoticesAndQuestions &aMeldungen,
                                  TAuftragBearbeiten aBearbeiten)
-    : fSpeicher(aSpeicher), fMeldungen(aMeldungen), fBearbeiten(std::move(aBearbeiten)),
-      fNeuLadenMeldungen(std::make_unique<TAuftragsspeicherMeldungen>(aSpeicher))
+    : fSpeicher(aSpeicher)
+    , fMeldungen(aMeldungen)
+    , fBearbeiten(std::move(aBearbeiten))
+    , fNeuLadenMeldungen(std::make_unique<TAuftragsspeicherMeldungen>(aSpeicher))
 {
     QObject::connect(fNeuLadenMeldungen.get(), &TAuftragsspeicherMeldungen::ResetBeendet, [this] { NachNeuLaden(); });
 }
@@ -328,8 +329,8 @@ void TAuftragsablauf::Suchen(const QString &aText)
         Auswahl(tabSuchen, ZeileIn(fSpeicher.AuftragListeSuchen, fAuswahl) >= 0 ? fAuswahl : TLYROrderAuftragsRef{});
     } else if (fTab == tabSuchen) {
         MarkierungenSetzen(fMarkiertVorSuche);
-        Auswahl(fTabVorSuche, ZeileIn(Liste(fTabVorSuche), fAuswahlVorSuche) >= 0 ? fAuswahlVorSuche
-                                                                                 : TLYROrderAuftragsRef{});
+        Auswahl(fTabVorSuche,
+                ZeileIn(Liste(fTabVorSuche), fAuswahlVorSuche) >= 0 ? fAuswahlVorSuche : TLYROrderAuftragsRef{});
     }
 }
 
@@ -364,8 +365,7 @@ bool TAuftragsablauf::BeschaedigtAbgelehnt(const TLYROrderKundenAuftrag &aAuftra
     return true;
 }
 
-void TAuftragsablauf::NummernMelden(const QList<qint32> &aNummern, const QString &aEiner,
-                                    const QString &aMehrere) const
+void TAuftragsablauf::NummernMelden(const QList<qint32> &aNummern, const QString &aEiner, const QString &aMehrere) const
 {
     if (aNummern.isEmpty())
         return;
@@ -543,8 +543,7 @@ bool TAuftragsablauf::AuftragAendern()
     return Befehl([&]() -> bool {
         TLYROrderKundenAuftrag *auftrag = GewaehlterAuftrag();
         // An open order is also edited from the search tab.
-        if (!auftrag || !OffenGelistet(*auftrag)
-            || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
+        if (!auftrag || !OffenGelistet(*auftrag) || BeschaedigtAbgelehnt(*auftrag) || !fBearbeiten)
             return false;
         // Locked before the entry opens and until the save is done, so nobody else
         // changes the file meanwhile; an order sent meanwhile is not opened again.
@@ -608,7 +607,7 @@ bool TAuftragsablauf::AuftragZurueckstellen()
             if (NichtMehrOffen(aAuftrag, aNeuLaden))
                 return false;
             aAuftrag.SetBestellStatus(aAuftrag.BestellStatus() == LYROrderKaBsWirdBestellt ? LYROrderKaBsNichtBestellen
-                                                                                          : LYROrderKaBsWirdBestellt);
+                                                                                           : LYROrderKaBsWirdBestellt);
             // Both statuses belong to the open tab: no reload, no protocol line.
             return Speichern(aAuftrag);
         });

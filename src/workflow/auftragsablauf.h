@@ -150,7 +150,7 @@ private:
 
     // Runs a user's command as one operation. A backup that cannot be written or an order
     // number that cannot be recorded stops it with its reason; the order file stays as it was.
-    template <typename TBefehl>
+    template<typename TBefehl>
     auto Befehl(TBefehl aBefehl) -> decltype(aBefehl())
     {
         const TSchritt schritt(*this);

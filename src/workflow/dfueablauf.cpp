@@ -41,13 +41,16 @@ TDfueAusgang TDfueAblauf::Ausfuehren()
         if (OnZeile)
             OnZeile(aText);
     };
-    ergebnis = DfueBestellungSenden(fSpeicher, fSender, fEinstellungen, DfueMitTls(fEinstellungen), [&](const QString &aText) {
-        zeile(aText);
-        // The kept protocols of several days must tell their transmissions apart.
-        if (aText == beginn && protokoll.size() == 1)
-            zeile(QStringLiteral("DFÜ-Bestellung vom %1")
-                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
-    }, OnSchritt);
+    ergebnis = DfueBestellungSenden(
+        fSpeicher, fSender, fEinstellungen, DfueMitTls(fEinstellungen),
+        [&](const QString &aText) {
+            zeile(aText);
+            // The kept protocols of several days must tell their transmissions apart.
+            if (aText == beginn && protokoll.size() == 1)
+                zeile(QStringLiteral("DFÜ-Bestellung vom %1")
+                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
+        },
+        OnSchritt);
     TDfueAusgang ausgang = TDfueAusgang::Aus(ergebnis);
     if (protokoll.isEmpty() || protokoll.first() != beginn)
         return ausgang;

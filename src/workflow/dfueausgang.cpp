@@ -45,9 +45,10 @@ TDfueAusgang TDfueAusgang::Aus(const TDfueErgebnis &aErgebnis)
     a.Ergebnis = aErgebnis;
     switch (aErgebnis.Status) {
     case dfueVersendet:
-        a.Ueberschrift = aErgebnis.Gesendet.size() == 1
-                             ? QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")
-                             : QStringLiteral("Die Bestellung wurde versendet (%1 Aufträge).").arg(aErgebnis.Gesendet.size());
+        a.Ueberschrift =
+            aErgebnis.Gesendet.size() == 1
+                ? QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")
+                : QStringLiteral("Die Bestellung wurde versendet (%1 Aufträge).").arg(aErgebnis.Gesendet.size());
         break;
     case dfueNichtVersendet:
         a.Ueberschrift = DfueNichtVersendetText();

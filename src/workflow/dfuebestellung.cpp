@@ -93,7 +93,9 @@ QString SchrittText(TSmtpRequest aRequest, const TDfueMailParameter &aParameter,
     case smtpRqConnect:
     case smtpRqHelo:
     case smtpRqEhlo:
-        return QStringLiteral("Verbindung mit %1 (Port %2) wird aufgebaut...").arg(aParameter.SmtpHost).arg(aParameter.Port);
+        return QStringLiteral("Verbindung mit %1 (Port %2) wird aufgebaut...")
+            .arg(aParameter.SmtpHost)
+            .arg(aParameter.Port);
     case smtpRqStartTls:
         return QStringLiteral("Die Verbindung wird verschlüsselt...");
     case smtpRqAuth:
@@ -112,8 +114,8 @@ QString SchrittText(TSmtpRequest aRequest, const TDfueMailParameter &aParameter,
 } // namespace
 
 TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender,
-                                   const TDfueEinstellungen &aEinstellungen, bool aTls,
-                                   const TDfueTextHandler &aText, const TDfueTextHandler &aSchritt)
+                                   const TDfueEinstellungen &aEinstellungen, bool aTls, const TDfueTextHandler &aText,
+                                   const TDfueTextHandler &aSchritt)
 {
     TDfueErgebnis ergebnis;
     // The wait for the server processes events: a second start from a menu must
@@ -187,8 +189,8 @@ TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMail
     aSender.SmtpClient()->UseStartTls = p.StartTls;
     aSender.SmtpClient()->AllowPlainText = p.UnverschluesseltErlaubt;
     const auto senden = p.Tls ? &TNxMailSender::SSLSendMail : &TNxMailSender::SendMail;
-    const int rc = (aSender.*senden)(p.SmtpHost, p.Benutzer, p.Absender, p.Empfaenger, QString(), p.Betreff,
-                                     p.SmtpUser, p.Passwort, p.Text, p.Anhang, p.Port, p.AuthType);
+    const int rc = (aSender.*senden)(p.SmtpHost, p.Benutzer, p.Absender, p.Empfaenger, QString(), p.Betreff, p.SmtpUser,
+                                     p.Passwort, p.Text, p.Anhang, p.Port, p.AuthType);
     p.Passwort.clear();
     if (rc != 0) {
         ergebnis.Status = dfueNichtVersendet;

@@ -27,15 +27,15 @@ struct TDfueMailParameter
 {
     QString SmtpHost;
     int Port = 25;
-    QString Absender;    // envelope sender and From
+    QString Absender; // envelope sender and From
     QString Empfaenger;
-    QString Benutzer;    // display name; passed on, not used
+    QString Benutzer; // display name; passed on, not used
     QString SmtpUser;
     QString Passwort;
     TSmtpAuthType AuthType = smtpAuthLogin;
     QString Betreff;
     QString Text;
-    QString Anhang;      // the interchange file
+    QString Anhang; // the interchange file
     bool Tls = false;
     // Upgrade a plain connection with STARTTLS: on the submission port or when the
     // local settings ask for it. Takes the place of implicit TLS.
@@ -52,11 +52,11 @@ struct TDfueMailParameter
 TDfueMailParameter DfueMailParameter(const TDfueEinstellungen &aEinstellungen);
 
 enum TDfueStatus {
-    dfueNichtsZuSenden,   // no open order with status "wird bestellt" that can be sent; nothing written
-    dfueVersendet,        // the server accepted the mail; the sent orders are marked
-    dfueNichtVersendet,   // the mail was refused; no order changed
-    dfueLaeuftBereits,    // this program's transmission is still running; nothing done
-    dfueLaeuftAnderswo,   // another workstation's transmission holds the shop's lock; nothing done
+    dfueNichtsZuSenden, // no open order with status "wird bestellt" that can be sent; nothing written
+    dfueVersendet,      // the server accepted the mail; the sent orders are marked
+    dfueNichtVersendet, // the mail was refused; no order changed
+    dfueLaeuftBereits,  // this program's transmission is still running; nothing done
+    dfueLaeuftAnderswo, // another workstation's transmission holds the shop's lock; nothing done
     // Ends of the whole flow before a transmission starts (TDfueAblauf):
     dfueKundennummerFalsch, // the customer number fails its check
     dfueNichtBestaetigt,    // the user did not confirm the start
@@ -105,7 +105,7 @@ using TDfueTextHandler = std::function<void(const QString &aText)>;
 // are processed; a second call in that time does nothing, and a reload of the
 // store asked for in that time is done once the transmission has ended.
 TDfueErgebnis DfueBestellungSenden(TLYROrderAuftragsspeicher &aSpeicher, TNxMailSender &aSender,
-                                   const TDfueEinstellungen &aEinstellungen, bool aTls,
-                                   const TDfueTextHandler &aText, const TDfueTextHandler &aSchritt = {});
+                                   const TDfueEinstellungen &aEinstellungen, bool aTls, const TDfueTextHandler &aText,
+                                   const TDfueTextHandler &aSchritt = {});
 // True while a transmission runs.
 bool DfueBestellungLaeuft();

@@ -43,8 +43,7 @@ constexpr qint64 kReadBufferBytes = 1024 * 1024;
 QNetworkRequest MakeRequest(const THttpClient &aClient, const QUrl &aUrl)
 {
     QNetworkRequest request(aUrl);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(aClient.Settings.MaxRedirects);
     request.setTransferTimeout(aClient.Settings.TimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -80,8 +79,8 @@ int THttpClient::Get(const QString &aUrl, QIODevice &aTarget)
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return -1;
 
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        fManager.get(MakeRequest(*this, url)), [](QNetworkReply *r) { r->deleteLater(); });
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(fManager.get(MakeRequest(*this, url)),
+                                                                    [](QNetworkReply *r) { r->deleteLater(); });
     reply->setReadBufferSize(kReadBufferBytes);
     fRunning = reply.get();
     const auto notRunning = qScopeGuard([this] { fRunning = nullptr; });

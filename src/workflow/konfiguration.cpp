@@ -62,10 +62,9 @@ TKonfiguration::TKonfiguration(const TLYROrderIniL &aIniL, const TLYROrderIniG &
 
 const QStringList &TKonfiguration::PortItems()
 {
-    static const QStringList items{
-        QStringLiteral("kein Anschluss"), QStringLiteral("COM 1"), QStringLiteral("COM 2"),
-        QStringLiteral("COM 3"),          QStringLiteral("COM 4"), QStringLiteral("COM 5"),
-        QStringLiteral("COM 6"),          QStringLiteral("COM 7"), QStringLiteral("COM 8")};
+    static const QStringList items{QStringLiteral("kein Anschluss"), QStringLiteral("COM 1"), QStringLiteral("COM 2"),
+                                   QStringLiteral("COM 3"),          QStringLiteral("COM 4"), QStringLiteral("COM 5"),
+                                   QStringLiteral("COM 6"),          QStringLiteral("COM 7"), QStringLiteral("COM 8")};
     return items;
 }
 

@@ -35,13 +35,13 @@ private:
 };
 
 TNewsUpdate::TNewsUpdate(TUpdateDownload &aDownload, TNoticesAndQuestions &aNotices, QObject *aParent)
-    : QObject(aParent),
-      fDownload(aDownload),
-      fNotices(aNotices),
-      fHttpCli1(THttpClientSettings::NewsWindow()),
-      fProgramFile(QCoreApplication::applicationFilePath()),
-      fNewsHtml(DocumentToHtml(QStringLiteral("Es sind derzeit keine aktuellen Daten zur Anzeige vorhanden! "))),
-      fStatusText(QStringLiteral("Download"))
+    : QObject(aParent)
+    , fDownload(aDownload)
+    , fNotices(aNotices)
+    , fHttpCli1(THttpClientSettings::NewsWindow())
+    , fProgramFile(QCoreApplication::applicationFilePath())
+    , fNewsHtml(DocumentToHtml(QStringLiteral("Es sind derzeit keine aktuellen Daten zur Anzeige vorhanden! ")))
+    , fStatusText(QStringLiteral("Download"))
 {
     fHttpCli1.OnDocData = [this](qint64 aReceived) { DocData(aReceived); };
 }

@@ -15,12 +15,14 @@ QString TStartupSequence::BaseDirFehler(const QString &aBaseDir)
     const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
     if (!info.exists())
         return QStringLiteral("Das Basisverzeichnis \"%1\" wurde nicht gefunden.\n"
-                              "Das Programm wird beendet.").arg(shown);
+                              "Das Programm wird beendet.")
+            .arg(shown);
     if (!info.isDir())
         return QStringLiteral("\"%1\" ist kein Verzeichnis.\nDas Programm wird beendet.").arg(shown);
     if (!info.isReadable() || !info.isExecutable())
         return QStringLiteral("Auf das Basisverzeichnis \"%1\" kann nicht zugegriffen werden.\n"
-                              "Das Programm wird beendet.").arg(shown);
+                              "Das Programm wird beendet.")
+            .arg(shown);
     return {};
 }
 
@@ -63,7 +65,8 @@ void TStartupSequence::AuftraegeLaden(const std::function<void()> &aLaden)
 void TStartupSequence::AlteAuftraegeLoeschen(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow)
 {
     try {
-        aSpeicher.AlteAuftraegeLoeschen(fAutodelete, [this](const QString &text) { Progress(text); }, aNow);
+        aSpeicher.AlteAuftraegeLoeschen(
+            fAutodelete, [this](const QString &text) { Progress(text); }, aNow);
     } catch (const std::exception &) {
         // The clean-up is bookkeeping: what it could not do waits for the next start.
     }

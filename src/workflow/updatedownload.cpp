@@ -21,9 +21,12 @@ const QString kBitteWarten = QStringLiteral("Bitte warten. Daten werden geladen.
 
 } // namespace
 
-TUpdateDownload::TUpdateDownload(TUpdateEinstellungen &aEinstellungen, TNoticesAndQuestions &aNotices,
-                                 QObject *aParent)
-    : QObject(aParent), fEinstellungen(aEinstellungen), fNotices(aNotices), fHttpClient(THttpClientSettings::MainWindow()), fDownloadinfo(kBitteWarten)
+TUpdateDownload::TUpdateDownload(TUpdateEinstellungen &aEinstellungen, TNoticesAndQuestions &aNotices, QObject *aParent)
+    : QObject(aParent)
+    , fEinstellungen(aEinstellungen)
+    , fNotices(aNotices)
+    , fHttpClient(THttpClientSettings::MainWindow())
+    , fDownloadinfo(kBitteWarten)
 {
 }
 
@@ -92,8 +95,8 @@ TUpdateDownload::TProgrammupdateErgebnis TUpdateDownload::ProgrammupdateLaden()
     const auto finish = qScopeGuard([this] { FinishDownload(); });
     const QString tmpDir = TmpDir();
     if (!QFileInfo(tmpDir).isDir() && !QDir().mkdir(tmpDir))
-        throw EInOutError(QStringLiteral("Das Verzeichnis \"%1\" kann nicht angelegt werden.")
-                              .arg(QDir::toNativeSeparators(tmpDir)));
+        throw EInOutError(
+            QStringLiteral("Das Verzeichnis \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(tmpDir)));
 
     const QString url = fEinstellungen.ProgUrl();
     // Kept on disk while it arrives and is checked; removed whatever the outcome.
@@ -101,7 +104,9 @@ TUpdateDownload::TProgrammupdateErgebnis TUpdateDownload::ProgrammupdateLaden()
     if (!archive.open())
         throw EInOutError(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2")
                               .arg(QDir::toNativeSeparators(archive.fileTemplate()), archive.errorString()));
-    if (HttpDownload(fHttpClient, url, [this](qint64 aBytes) { SetDownloadsize(aBytes); }, archive) != 0)
+    if (HttpDownload(
+            fHttpClient, url, [this](qint64 aBytes) { SetDownloadsize(aBytes); }, archive)
+        != 0)
         return puNichtGeladen;
     // Nothing of an archive that is not the maker's is unpacked, let alone run.
     QByteArray signature;

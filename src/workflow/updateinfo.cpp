@@ -19,8 +19,7 @@ int ExpandTwoDigitYear(int aYear, const QDate &aToday)
     return year;
 }
 
-const QString datePattern = QStringLiteral(
-    R"((?:(\d{1,2})\.(\d{1,2})\.(\d{4}|\d{2})|(\d{4})-(\d{2})-(\d{2})))");
+const QString datePattern = QStringLiteral(R"((?:(\d{1,2})\.(\d{1,2})\.(\d{4}|\d{2})|(\d{4})-(\d{2})-(\d{2})))");
 
 QDate DateFromMatch(const QRegularExpressionMatch &m, const QDate &aToday)
 {
@@ -76,8 +75,7 @@ TUpdateInfo ReadUpdateInfo(const QStringList &aLines)
 
 bool ProgramUpdateAvailable(const TUpdateInfo &aInfo, const QDateTime &aProgramFileTime)
 {
-    return aInfo.ProgramDateTime.isValid() && aProgramFileTime.isValid()
-           && aInfo.ProgramDateTime > aProgramFileTime;
+    return aInfo.ProgramDateTime.isValid() && aProgramFileTime.isValid() && aInfo.ProgramDateTime > aProgramFileTime;
 }
 
 bool DataUpdateAvailable(const TUpdateInfo &aInfo, const QString &aDataDir)

@@ -23,8 +23,7 @@ bool UpdateSignatureValid(const QByteArray &aArchive, const QByteArray &aSignatu
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1
            && EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char *>(aSignature.constData()),
-                               size_t(aSignature.size()),
-                               reinterpret_cast<const unsigned char *>(aArchive.constData()),
+                               size_t(aSignature.size()), reinterpret_cast<const unsigned char *>(aArchive.constData()),
                                size_t(aArchive.size()))
                   == 1;
 }

@@ -219,8 +219,8 @@ TEST_F(BaseDirChoiceTest, SetUpMakesAFreshInstallation)
     const QString folder = Folder("neu");
     WriteFileBytes(fDir.filePath("vorgabe.dat"), kPreset);
     EXPECT_TRUE(TBaseDirChoice::SetUp(folder, fDir.filePath("vorgabe.dat")));
-    EXPECT_EQ(filesBelow(folder), (QStringList{"Data", "LOG", "LYROrderG.ini", "LYROrderL.ini", "LYROrderPreset.dat",
-                                               "order"}));
+    EXPECT_EQ(filesBelow(folder),
+              (QStringList{"Data", "LOG", "LYROrderG.ini", "LYROrderL.ini", "LYROrderPreset.dat", "order"}));
     EXPECT_EQ(ReadFileBytes(folder + "/LYROrderPreset.dat"), kPreset);
     const TIniFile local(folder + "/LYROrderL.ini");
     EXPECT_EQ(local.ReadString("Verzeichnis", "Daten", {}), "Data");
@@ -283,8 +283,8 @@ TEST_F(BaseDirChoiceTest, TwoWorkstationsSettingUpOneFolderAtOnceLeaveOneInstall
     const QString folder = Folder("gemeinsam");
     WriteFileBytes(fDir.filePath("a.dat"), "[Vorgabe]\r\nSF6=A.ZIP\r\n");
     WriteFileBytes(fDir.filePath("b.dat"), "[Vorgabe]\r\nSF6=B.ZIP\r\n");
-    const QList<CliResult> results = RunCliTogether({{"setup-basedir", folder, fDir.filePath("a.dat")},
-                                                     {"setup-basedir", folder, fDir.filePath("b.dat")}});
+    const QList<CliResult> results = RunCliTogether(
+        {{"setup-basedir", folder, fDir.filePath("a.dat")}, {"setup-basedir", folder, fDir.filePath("b.dat")}});
     int setUp = 0;
     for (const CliResult &r : results) {
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -293,6 +293,6 @@ TEST_F(BaseDirChoiceTest, TwoWorkstationsSettingUpOneFolderAtOnceLeaveOneInstall
     EXPECT_EQ(setUp, 1);
     const QByteArray preset = ReadFileBytes(folder + "/LYROrderPreset.dat");
     EXPECT_TRUE(preset == ReadFileBytes(fDir.filePath("a.dat")) || preset == ReadFileBytes(fDir.filePath("b.dat")));
-    EXPECT_EQ(filesBelow(folder), (QStringList{"Data", "LOG", "LYROrderG.ini", "LYROrderL.ini", "LYROrderPreset.dat",
-                                               "order"}));
+    EXPECT_EQ(filesBelow(folder),
+              (QStringList{"Data", "LOG", "LYROrderG.ini", "LYROrderL.ini", "LYROrderPreset.dat", "order"}));
 }

@@ -29,8 +29,7 @@ TEST(Cli, DirsNextNumberAndSettings)
                             .arg(base));
 
     EXPECT_EQ(RunCli({"next-order-number", base}).out, QStringLiteral("1002\n"));
-    EXPECT_EQ(RunCli({"settings", base, "get", "G", "vorgabe", "letzteauftragsnr"}).out,
-              QStringLiteral("1002\n"));
+    EXPECT_EQ(RunCli({"settings", base, "get", "G", "vorgabe", "letzteauftragsnr"}).out, QStringLiteral("1002\n"));
 
     EXPECT_EQ(RunCli({"settings", base, "set", "G", "Optiker", "Passwort", "Qf2MfXPW"}).exitCode, 0);
     EXPECT_EQ(RunCli({"settings", base, "get", "G", "Optiker", "Passwort"}).out, QStringLiteral("Qf2MfXPW\n"));

@@ -123,16 +123,11 @@ TEST_F(IniFileTest, NamesAndValuesThatWouldNotReadBackAreRefused)
         const char *value;
         const char *reason;
     } cases[] = {
-        {"A", "k", "x\r\n[B]", "Zeilenumbruch"},
-        {"A", "k", "x\ry", "Zeilenumbruch"},
-        {"A", "k", "x\ny", "Zeilenumbruch"},
-        {"A", "k\n", "x", "Zeilenumbruch"},
-        {"A\r\nB", "k", "x", "Zeilenumbruch"},
-        {"A", "k=1", "x", "kein \"=\""},
-        {"A", "", "x", "Schlüssel darf nicht leer"},
-        {"A", "  ", "x", "Schlüssel darf nicht leer"},
-        {"", "k", "x", "Abschnitt darf nicht leer"},
-        {"A", "[B", "x]", "nicht mit \"[\""},
+        {"A", "k", "x\r\n[B]", "Zeilenumbruch"},     {"A", "k", "x\ry", "Zeilenumbruch"},
+        {"A", "k", "x\ny", "Zeilenumbruch"},         {"A", "k\n", "x", "Zeilenumbruch"},
+        {"A\r\nB", "k", "x", "Zeilenumbruch"},       {"A", "k=1", "x", "kein \"=\""},
+        {"A", "", "x", "Schlüssel darf nicht leer"}, {"A", "  ", "x", "Schlüssel darf nicht leer"},
+        {"", "k", "x", "Abschnitt darf nicht leer"}, {"A", "[B", "x]", "nicht mit \"[\""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE((QByteArray(c.section) + "|" + c.key + "|" + c.value).toStdString());

@@ -10,7 +10,7 @@ TEST_F(PresetLockListsTest, SortedWithoutDuplicatesIgnoringCase)
 {
     const struct
     {
-        const char *eintraege;  // the section's numbered entries
+        const char *eintraege; // the section's numbered entries
         QString liste;
     } cases[] = {
         {"1=ABC\r\n2=abc\r\n3=XYZ\r\n", QStringLiteral("ABC\r\nXYZ")},

@@ -75,12 +75,12 @@ TEST(SingleInstance, ASocketLeftByACrashedProgramIsTakenOver)
 {
     QTemporaryDir dir;
     TSingleInstance instance(dir.path());
-    const QString socketPath = QDir(QDir::tempPath()).filePath(instance.Name());  // also when it is absolute
+    const QString socketPath = QDir(QDir::tempPath()).filePath(instance.Name()); // also when it is absolute
     // A socket file nobody listens on, as a killed program leaves it.
-    const int rc = QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                     {QStringLiteral("-c"),
-                                      QStringLiteral("import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])"),
-                                      socketPath});
+    const int rc = QProcess::execute(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"), QStringLiteral("import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])"),
+         socketPath});
     ASSERT_EQ(rc, 0);
     ASSERT_TRUE(QFile::exists(socketPath));
     ASSERT_FALSE(listening(instance.Name()));

@@ -83,7 +83,10 @@ TEST(Workstations, AWriteThatCannotBeDoneExitsWith1AndChangesNothing)
         {"settings cannot be written", true, false, {"next-order-number"}, "LYROrderG.ini"},
         {"settings cannot be written", true, false, {"settings", "set", "G", "Optiker", "KdNr", "1"}, "LYROrderG.ini"},
         {"held by another process", false, true, {"next-order-number"}, "gesperrt"},
-        {"line break", false, false, {"settings", "set", "G", "Vorgabe", "LetzteAuftragsNr", "1\r\n[Neu]"},
+        {"line break",
+         false,
+         false,
+         {"settings", "set", "G", "Vorgabe", "LetzteAuftragsNr", "1\r\n[Neu]"},
          "Zeilenumbruch"},
         {"equals sign in the key", false, false, {"settings", "set", "G", "Vorgabe", "a=b", "1"}, "kein \"=\""},
     };

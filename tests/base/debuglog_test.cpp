@@ -40,8 +40,10 @@ TEST(DebugLog, Lines)
     EXPECT_EQ(lines[2], QString(54, '*'));
     // Time of day, then ten blanks for the first entry or the time since the
     // previous entry for the others, then the text.
-    EXPECT_TRUE(QRegularExpression(R"(^\d\d:\d\d:\d\d:\d{3} {11}first$)").match(lines[1]).hasMatch()) << lines[1].toStdString();
-    EXPECT_TRUE(QRegularExpression(R"(^\d\d:\d\d:\d\d:\d{3} \d\d:\d\d:\d{3} second$)").match(lines[3]).hasMatch()) << lines[3].toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^\d\d:\d\d:\d\d:\d{3} {11}first$)").match(lines[1]).hasMatch())
+        << lines[1].toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^\d\d:\d\d:\d\d:\d{3} \d\d:\d\d:\d{3} second$)").match(lines[3]).hasMatch())
+        << lines[3].toStdString();
 }
 
 TEST(DebugLog, ClipboardFileAndMessageHooks)
@@ -51,7 +53,8 @@ TEST(DebugLog, ClipboardFileAndMessageHooks)
     QStringList clipboard;
     QStringList messages;
     log.SetSaveToClipboardHandler([&](const QString &text) { clipboard.append(text); });
-    log.SetShowMessageHandler([&](const QString &caption, const QString &text) { messages.append(caption + "|" + text); });
+    log.SetShowMessageHandler(
+        [&](const QString &caption, const QString &text) { messages.append(caption + "|" + text); });
 
     log.ShowMessage("not recording");
     log.SetRecording(true);
@@ -155,8 +158,10 @@ TEST(DebugTimeCount, NamespaceRules)
 TEST(DebugTimeCount, ElapsedTextUsesGermanThousands)
 {
     TnxDebugTimeCountItem item("NS", "x");
-    const std::pair<qint64, const char *> cases[] = {
-        {0, "0 ms"}, {999, "999 ms"}, {1000, "1.000 ms"}, {1234567, "1.234.567 ms"}};
+    const std::pair<qint64, const char *> cases[] = {{0, "0 ms"},
+                                                     {999, "999 ms"},
+                                                     {1000, "1.000 ms"},
+                                                     {1234567, "1.234.567 ms"}};
     for (const auto &[ms, text] : cases) {
         item.fElapsedTime = ms;
         EXPECT_EQ(item.ElapsedMsStr(), text);

@@ -10,8 +10,7 @@ TEST(Exceptions, CheckIndexRangeMessage)
         CheckIndexRange(11, 1, 10, "TX.M");
         FAIL();
     } catch (const EnxArgumentOutOfRangeException &e) {
-        EXPECT_EQ(e.message(), QStringLiteral(
-                      "TX.M -> Index out of Range \r\n\r\n Index:11 MinValue:1 MaxValue:10"));
+        EXPECT_EQ(e.message(), QStringLiteral("TX.M -> Index out of Range \r\n\r\n Index:11 MinValue:1 MaxValue:10"));
     }
 }
 
@@ -41,10 +40,17 @@ TEST(Exceptions, MessagesAndFamily)
 }
 
 namespace {
-struct Base { virtual ~Base() = default; };
-struct Derived : Base {};
-struct Other : Base {};
-}
+struct Base
+{
+    virtual ~Base() = default;
+};
+struct Derived : Base
+{
+};
+struct Other : Base
+{
+};
+} // namespace
 
 TEST(Exceptions, CheckObjectClass)
 {

@@ -7,8 +7,7 @@
 
 namespace {
 
-QString Lookup(const TnxLanguageBaseObject &aObject, TnxLanguageType aLngType, int aIndex,
-               bool aFallback = true)
+QString Lookup(const TnxLanguageBaseObject &aObject, TnxLanguageType aLngType, int aIndex, bool aFallback = true)
 {
     return aObject.LanguageItemValueFromIndex(aLngType, aIndex, true, true, aFallback);
 }
@@ -171,8 +170,7 @@ TEST(LanguageObjects, FindItemsByNameAndText)
               int(gpl6Lng000_bemEgal));
     EXPECT_EQ(gpl6.LanguageItemNameFromItemValue(nxLtDe, QStringLiteral("egal"), true, true, true),
               QStringLiteral("gpl6Lng000_bemEgal"));
-    EXPECT_EQ(gpl6.LanguageItemFromItemValue(nxLtDe, QStringLiteral("*w*"), true, true, true),
-              gpl6Lng000_EgalKuerzel);
+    EXPECT_EQ(gpl6.LanguageItemFromItemValue(nxLtDe, QStringLiteral("*w*"), true, true, true), gpl6Lng000_EgalKuerzel);
     EXPECT_EQ(gpl6.LanguageItemFromItemValue(nxLtDe, QStringLiteral("*w*"), true, true, false, gpl6Lng000_Glas),
               gpl6Lng000_Glas);
     EXPECT_EQ(gpl6.LanguageItemIndexFromItemValue(nxLtDe, QStringLiteral("gibt es nicht"), true, true, true), -1);
@@ -212,13 +210,13 @@ TEST(LanguageObjects, AlternativeTextLines)
 {
     TnxLanguageObjectGpl6 gpl6;
     gpl6.LoadAlternativValuesFromStrings({
-        "deGPL6LNG000_FERTIG=Erledigt",   // code and name in any letter case
-        "DeGpl6Lng000_Marke=a=b",         // the text runs from the first "="
+        "deGPL6LNG000_FERTIG=Erledigt", // code and name in any letter case
+        "DeGpl6Lng000_Marke=a=b",       // the text runs from the first "="
         "EnGpl6Lng000_Glas=Lens",
-        "DeGpl6Lng000_Farbe=FARBE",       // same as built-in: nothing stored
-        "DeGpl6Lng000_Glas",              // no "="
-        "XyGpl6Lng000_Glas=x",            // unknown language
-        "DeGpl6Lng000_Unbekannt=x",       // unknown item
+        "DeGpl6Lng000_Farbe=FARBE", // same as built-in: nothing stored
+        "DeGpl6Lng000_Glas",        // no "="
+        "XyGpl6Lng000_Glas=x",      // unknown language
+        "DeGpl6Lng000_Unbekannt=x", // unknown item
         "De=x",
         "",
     });
@@ -267,8 +265,7 @@ TEST(LanguageObjects, ErrorMessages)
          "TnxLanguageObjectGpl6.LanguageItemFromIndex -> Index out of range -> Value:367 Max:366"},
         {[&] { periods.LanguageItemNameFromIndex(-1); },
          "TnxLanguageObjectDateTimeTools.LanguageItemFromIndex -> Index out of range -> Value:-1 Max:20"},
-        {[&] { gpl6.CheckItemIndexInRange(400, "Aufrufer"); },
-         "Aufrufer -> Index out of range -> Value:400 Max:366"},
+        {[&] { gpl6.CheckItemIndexInRange(400, "Aufrufer"); }, "Aufrufer -> Index out of range -> Value:400 Max:366"},
         {[&] { gpl6.GetLanguageItemOriginalValueFromIndex(nxLtUnknown, 1, true); },
          "TnxLanguageObjectGpl6.GetLanguageItemOriginalValueFromIndex -> aLagtype unbekannt"},
         {[&] { periods.GetLanguageItemOriginalValueFromIndex(nxLtEs, 1, true); },
@@ -281,7 +278,9 @@ TEST(LanguageObjects, ErrorMessages)
          "TnxLanguageBaseObject.AdditionalLanguageSourceData -> Index Out of Range:0 max:0"},
         {[&] { TnxLanguageBaseClassObject::GetLngCodeFromType(nxLtUnknown); },
          "TnxLanguageBaseClassObject.GetLngCodeFromType -> languageCode besteht nicht aus zwei Zeichen ->   "},
-        {[&] { TnxLanguageBaseClassObject::GetLngTypeSetAsString({nxLtUnknown, nxLtDe}, "", ","); },
+        {[&] {
+             TnxLanguageBaseClassObject::GetLngTypeSetAsString({nxLtUnknown, nxLtDe}, "", ",");
+         },
          "TnxLanguageBaseClassObject.GetLngCodeFromType -> languageCode besteht nicht aus zwei Zeichen ->   "},
         {[&] { TnxLanguageBaseClassObject::GetLngNameFromType(TnxLanguageType(11)); },
          "TnxLanguageBaseClassObject.CheckLanguageTypeData -> nxLanguageTypeData nicht korrekt: 11"},
@@ -289,8 +288,7 @@ TEST(LanguageObjects, ErrorMessages)
          "TnxLanguageBaseObject.GetAvailableLanguagesArray -> Function nicht überschrieben"},
         {[&] { bare.GetLanguageItemOriginalValueFromIndex(nxLtDe, 0, false); },
          "TnxLanguageBaseObject.GetLanguageItemOriginalValueFromIndex -> Function nicht überschrieben"},
-        {[&] { bare.LanguageItemCount(); },
-         "TnxLanguageBaseObject.LanguageItemCount -> Function nicht überschrieben"},
+        {[&] { bare.LanguageItemCount(); }, "TnxLanguageBaseObject.LanguageItemCount -> Function nicht überschrieben"},
         {[&] { bare.LanguageItemNameFromIndex(0); },
          "TnxLanguageBaseObject.LanguageItemNameFromIndex -> Function nicht überschrieben"},
     };
@@ -339,8 +337,8 @@ TEST(LanguageTypes, SetsAndArrays)
 
     QStringList names{"alt"};
     C::LngNamesToStrings(names);
-    EXPECT_EQ(names, (QStringList{"Deutsch", "English", "Français", "Italiano", "Magyar", "Español",
-                                  "Nederlands", "Cesko", "Greek"}));
+    EXPECT_EQ(names, (QStringList{"Deutsch", "English", "Français", "Italiano", "Magyar", "Español", "Nederlands",
+                                  "Cesko", "Greek"}));
     C::LngNamesToStrings(names, array);
     EXPECT_EQ(names, (QStringList{"Greek", "Deutsch", "Greek"}));
     C::LngNamesToStrings(names, TnxLanguageTypeSet{nxLtXX, nxLtEn});
@@ -358,8 +356,7 @@ TEST(LanguageObjects, AdditionalLanguageSource)
         bool ok;
         QString name, value;
     };
-    const Case cases[] = {{true, "Name", "Wert"}, {true, "a", "=b"}, {false, "", ""}, {false, "", ""},
-                          {false, "", ""}};
+    const Case cases[] = {{true, "Name", "Wert"}, {true, "a", "=b"}, {false, "", ""}, {false, "", ""}, {false, "", ""}};
     for (int i = 0; i < 5; ++i) {
         QString name = "vorher", value = "vorher";
         EXPECT_EQ(standard.AdditionalLanguageSourceData(i, name, value), cases[i].ok) << i;

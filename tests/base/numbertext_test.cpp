@@ -60,11 +60,8 @@ TEST(NumberText, PastedTextKeepsWhatTypingWould)
         const char *pasted;
         const char *kept;
     } cases[] = {
-        {"", 0, 0, "  -1,25 dpt\n", "-1,25"},
-        {"", 0, 0, "1.2.3", "1.23"},
-        {"1.2", 3, 0, "345", "3"},
-        {"-2.00", 0, 5, "+1.5", "+1.5"},
-        {"7", 1, 0, "abc", ""},
+        {"", 0, 0, "  -1,25 dpt\n", "-1,25"}, {"", 0, 0, "1.2.3", "1.23"}, {"1.2", 3, 0, "345", "3"},
+        {"-2.00", 0, 5, "+1.5", "+1.5"},      {"7", 1, 0, "abc", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FilterNumberChars({QLatin1String(c.text), c.selStart, c.selLength}, QLatin1String(c.pasted), 2),
@@ -82,9 +79,9 @@ TEST(NumberText, Acceptable)
         bool quarterSteps;
         bool acceptable;
     } cases[] = {
-        {1.5, -30, 30, true, true},   {1.33, -30, 30, true, false}, {1.33, -30, 30, false, true},
-        {-0.25, -30, 30, true, true}, {0.125, -30, 30, true, false}, {30, -30, 30, true, true},
-        {30.25, -30, 30, true, false}, {-31, -30, 30, false, false}, {0, 0, 0, false, true},
+        {1.5, -30, 30, true, true},    {1.33, -30, 30, true, false},  {1.33, -30, 30, false, true},
+        {-0.25, -30, 30, true, true},  {0.125, -30, 30, true, false}, {30, -30, 30, true, true},
+        {30.25, -30, 30, true, false}, {-31, -30, 30, false, false},  {0, 0, 0, false, true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NumberAcceptable(c.value, c.min, c.max, c.quarterSteps), c.acceptable) << c.value;
@@ -101,14 +98,9 @@ TEST(NumberText, SteppedNumber)
         double max;
         double expected;
     } cases[] = {
-        {99.6, 0.25, 2, 0, 99.75, 99.75},
-        {1.0, 0.25, 2, -30, 30, 1.25},
-        {-29.9, -0.25, 2, -30, 30, -30},
-        {40, 0.25, 2, 0, 30, 30},
-        {40, -0.25, 2, 0, 30, 39.75},
-        {-5, 1, 2, 0, 30, -4},
-        {0.1, 0.2, 2, 0, 1, 0.3},
-        {89, 0.6, 0, 0, 180, 90},
+        {99.6, 0.25, 2, 0, 99.75, 99.75}, {1.0, 0.25, 2, -30, 30, 1.25}, {-29.9, -0.25, 2, -30, 30, -30},
+        {40, 0.25, 2, 0, 30, 30},         {40, -0.25, 2, 0, 30, 39.75},  {-5, 1, 2, 0, 30, -4},
+        {0.1, 0.2, 2, 0, 1, 0.3},         {89, 0.6, 0, 0, 180, 90},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(SteppedNumber(c.value, c.change, c.decimals, c.min, c.max), c.expected)

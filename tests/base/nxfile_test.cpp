@@ -147,7 +147,8 @@ TEST_F(FileTest, Deleting)
         EXPECT_EQ(e.message(), "TnxFile.DeleteFiles -> Recursiv noch nicht getestet");
     }
     TnxFile::DeleteFiles(Path("*.nio"), false);
-    EXPECT_EQ(Files("*", false, true), (QStringList{"c.txt", "empty.dat", "noext", "sub/d.nio", "sub/deep/e.nio", "sub/f.txt"}));
+    EXPECT_EQ(Files("*", false, true),
+              (QStringList{"c.txt", "empty.dat", "noext", "sub/d.nio", "sub/deep/e.nio", "sub/f.txt"}));
 
     TnxFile::DeleteIfExists(Path("c.txt"));
     TnxFile::DeleteIfExists(Path("c.txt"));

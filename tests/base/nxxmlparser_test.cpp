@@ -20,13 +20,10 @@ using Lines = std::vector<std::string>;
 Lines Scan(TnxXMLParser &parser, bool *aComplete = nullptr)
 {
     Lines events;
-    parser.SetOnScanLine([&events](TnxXMLParser &, TPartType kind, const QString &path,
-                                   const QString &element, const QString &value,
-                                   const QString &attribName, const QString &attribValue) {
+    parser.SetOnScanLine([&events](TnxXMLParser &, TPartType kind, const QString &path, const QString &element,
+                                   const QString &value, const QString &attribName, const QString &attribValue) {
         events.push_back(
-            QStringList{QString::number(kind), path, element, value, attribName, attribValue}
-                .join(u'|')
-                .toStdString());
+            QStringList{QString::number(kind), path, element, value, attribName, attribValue}.join(u'|').toStdString());
     });
     const bool complete = parser.ScanAll();
     if (aComplete)
@@ -47,9 +44,8 @@ Lines ContentValues(const QString &xml)
     Lines values;
     TnxXMLParser parser;
     parser.LoadFromBuffer(xml);
-    parser.SetOnScanLine([&values](TnxXMLParser &, TPartType kind, const QString &path,
-                                   const QString &, const QString &value, const QString &,
-                                   const QString &) {
+    parser.SetOnScanLine([&values](TnxXMLParser &, TPartType kind, const QString &path, const QString &,
+                                   const QString &value, const QString &, const QString &) {
         if ((kind == ptContent || kind == ptCData) && !path.isEmpty())
             values.push_back(value.toStdString());
     });
@@ -62,8 +58,7 @@ Lines ContentValues(const QString &xml)
 TEST(NxXmlParser, ReportsPartsWithElementPaths)
 {
     const Lines expected{
-        "5|/a|a|||",    "5|/a/b|b|||", "5|/a/b|b||x|1", "5|/a/b|b||y|2",
-        "8|/a/b|b|t||", "7|/a|b|||",   "7||a|||",
+        "5|/a|a|||", "5|/a/b|b|||", "5|/a/b|b||x|1", "5|/a/b|b||y|2", "8|/a/b|b|t||", "7|/a|b|||", "7||a|||",
     };
     EXPECT_EQ(ScanText(R"(<a><b x="1" y="2">t</b></a>)"), expected);
 }
@@ -71,8 +66,8 @@ TEST(NxXmlParser, ReportsPartsWithElementPaths)
 TEST(NxXmlParser, EmptyTagIsOneEventAndKeepsThePath)
 {
     const Lines expected{
-        "5|/a|a|||",   "6|/a/c|c|||",   "6|/a/c|c|||", "6|/a/c|c||k|v", "5|/a/d|d|||",
-        "7|/a|d|||",   "6|/a/e|e|||",   "6|/a/e|e||k|/", "7||a|||",
+        "5|/a|a|||", "6|/a/c|c|||", "6|/a/c|c|||",   "6|/a/c|c||k|v", "5|/a/d|d|||",
+        "7|/a|d|||", "6|/a/e|e|||", "6|/a/e|e||k|/", "7||a|||",
     };
     EXPECT_EQ(ScanText(R"(<a><c/><c k="v" /><d></d><e k="/"/></a>)"), expected);
 }
@@ -96,7 +91,11 @@ TEST(NxXmlParser, KeepsNamesAsWrittenAndSkipsPrologCommentsAndDtd)
 
 TEST(NxXmlParser, ContentKeepsLineBreaksAndWhitespace)
 {
-    struct Case { const char *xml; std::string value; };
+    struct Case
+    {
+        const char *xml;
+        std::string value;
+    };
     const Case cases[] = {
         {"<a>x&#13;&#10;y</a>", "x\r\ny"},
         {"<a>x\r\ny\rz\nw</a>", "x\r\ny\rz\nw"},
@@ -122,8 +121,7 @@ TEST(NxXmlParser, ContentKeepsLineBreaksAndWhitespace)
 TEST(NxXmlParser, ReferencesReadAsTheirCharacters)
 {
     // U+0141 and U+1F600 are not in Windows-1252, U+20AC (euro) and U+00E4 are.
-    EXPECT_EQ(ContentValues("<a>&#228;&#8364;&#x20AC;|&#321;|&#128512;|</a>"),
-              Lines{"ä€€|Ł|😀|"});
+    EXPECT_EQ(ContentValues("<a>&#228;&#8364;&#x20AC;|&#321;|&#128512;|</a>"), Lines{"ä€€|Ł|😀|"});
     EXPECT_EQ(ScanText("<a k=\"&#321;&#228;\"/>").back(), "6|/a|a||k|Łä");
     // Literal characters are 8-bit text already and come out as "?".
     EXPECT_EQ(ContentValues(QString::fromUtf8("<a>Łä</a>")), Lines{"?ä"});
@@ -132,7 +130,11 @@ TEST(NxXmlParser, ReferencesReadAsTheirCharacters)
 TEST(NxXmlParser, DecodesFilesAsWindows1252UnlessTheyDeclareOtherwise)
 {
     QTemporaryDir dir;
-    struct Case { QByteArray bytes; std::string value; };
+    struct Case
+    {
+        QByteArray bytes;
+        std::string value;
+    };
     const Case cases[] = {
         {"<?xml version=\"1.0\"?><a>\xE4\x80</a>", "ä€"},
         {"<a>\xE4</a>", "ä"},
@@ -145,8 +147,7 @@ TEST(NxXmlParser, DecodesFilesAsWindows1252UnlessTheyDeclareOtherwise)
         WriteFileBytes(file, c.bytes);
         TnxXMLParser parser;
         ASSERT_TRUE(parser.LoadFromFile(file));
-        EXPECT_EQ(Scan(parser), (Lines{"5|/a|a|||", "8|/a|a|" + c.value + "||", "7||a|||"}))
-            << c.bytes.constData();
+        EXPECT_EQ(Scan(parser), (Lines{"5|/a|a|||", "8|/a|a|" + c.value + "||", "7||a|||"})) << c.bytes.constData();
     }
 }
 
@@ -162,7 +163,12 @@ TEST(NxXmlParser, FileThatCannotBeOpenedLeavesTheParserEmpty)
 
 TEST(NxXmlParser, MalformedInputIsReportedAsFarAsItGoes)
 {
-    struct Case { const char *xml; Lines events; bool complete = false; };
+    struct Case
+    {
+        const char *xml;
+        Lines events;
+        bool complete = false;
+    };
     const Case cases[] = {
         {"", {}},
         {"no xml", {}},
@@ -204,28 +210,37 @@ TEST(NxXmlParser, DamagedOrderFilesNeverCrashOrHang)
         "</kommision><Bestellstatus>10</Bestellstatus></orderdetails><lens side=\"both\"><code>G16</code>"
         "<name>Gleitsicht &amp; mehr</name></lens><comment>a&#13;&#10;b<![CDATA[<c>]]></comment><!--x-->"
         "<protokoll>t&#x20AC;</protokoll></LYROrder>\r\n";
-    const char *const pieces[] = {"<", ">", "/>", "</", "&", "&#", "&#x", ";", "\"", "'", "=", "<!--", "-->",
-                                  "<![CDATA[", "]]>", "<?", "?>", "<!DOCTYPE a [<!ENTITY e \"&e;\">]>", "&e;",
-                                  "\r", "\x0B", "\xE4", ":"};
+    const char *const pieces[] = {"<",   ">",         "/>",   "</",   "&",  "&#",
+                                  "&#x", ";",         "\"",   "'",    "=",  "<!--",
+                                  "-->", "<![CDATA[", "]]>",  "<?",   "?>", "<!DOCTYPE a [<!ENTITY e \"&e;\">]>",
+                                  "&e;", "\r",        "\x0B", "\xE4", ":"};
     std::mt19937 random(5);
     for (int i = 0; i < 3000; ++i) {
         QByteArray bytes = order;
         for (int m = 0; m < 3; ++m) {
             const qsizetype at = qsizetype(random() % (bytes.size() + 1));
             switch (random() % 4) {
-            case 0: bytes.insert(at, pieces[random() % std::size(pieces)]); break;
-            case 1: bytes.remove(at, 1 + random() % 6); break;
-            case 2: bytes.truncate(at); break;
-            default: if (at < bytes.size()) bytes[at] = char(random()); break;
+            case 0:
+                bytes.insert(at, pieces[random() % std::size(pieces)]);
+                break;
+            case 1:
+                bytes.remove(at, 1 + random() % 6);
+                break;
+            case 2:
+                bytes.truncate(at);
+                break;
+            default:
+                if (at < bytes.size())
+                    bytes[at] = char(random());
+                break;
             }
         }
         TnxXMLParser parser;
         parser.LoadFromBuffer(bytes);
         parser.CompareFirstStartTag(QStringLiteral("LYROrder"));
         bool pathsFit = true;
-        parser.SetOnScanLine([&pathsFit](TnxXMLParser &, TPartType kind, const QString &path,
-                                         const QString &element, const QString &, const QString &,
-                                         const QString &) {
+        parser.SetOnScanLine([&pathsFit](TnxXMLParser &, TPartType kind, const QString &path, const QString &element,
+                                         const QString &, const QString &, const QString &) {
             if ((kind == ptStartTag || kind == ptEmptyTag) && !path.endsWith(u'/' + element))
                 pathsFit = false;
         });
@@ -236,8 +251,7 @@ TEST(NxXmlParser, DamagedOrderFilesNeverCrashOrHang)
 
 TEST(NxXmlParser, StrayControlCharacterDoesNotCutTheDocumentShort)
 {
-    EXPECT_EQ(ContentValues("<a><b>1</b><c>x\x0By</c><d>2</d></a>"),
-              (Lines{"1", "x\x0By", "2"}));
+    EXPECT_EQ(ContentValues("<a><b>1</b><c>x\x0By</c><d>2</d></a>"), (Lines{"1", "x\x0By", "2"}));
 }
 
 TEST(NxXmlParser, ScanAllStartsOverEachTime)
@@ -252,7 +266,12 @@ TEST(NxXmlParser, ScanAllStartsOverEachTime)
 
 TEST(NxXmlParser, CompareFirstStartTag)
 {
-    struct Case { const char *xml; const char *tag; bool result; };
+    struct Case
+    {
+        const char *xml;
+        const char *tag;
+        bool result;
+    };
     const Case cases[] = {
         {"<?xml version=\"1.0\"?><!--x--><LYROrder><a/></LYROrder>", "lyrorder", true},
         {"<LYROrder><a/></LYROrder>", "a", false},

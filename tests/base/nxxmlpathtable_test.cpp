@@ -27,7 +27,9 @@ TEST(NxXmlPathTable, FindsPathsWithoutRegardToCase)
         {"/auftrag/MAßE/HÖHE", 3},
         // "_" and DEL differ from each other only in the bit that makes letters lower case.
         {"/a/b_c", 4},
-        {"/a/b\x7f" "c", 0},
+        {"/a/b\x7f"
+         "c",
+         0},
         {"/A/B_C", 4},
     };
     for (const auto &c : cases) {

@@ -9,7 +9,6 @@
 
 #include <zip.h>
 
-
 namespace {
 
 struct TEntry

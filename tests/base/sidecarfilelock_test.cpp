@@ -84,8 +84,8 @@ TEST_F(SidecarLockTest, SomethingElseInTheLockFilesPlaceIsNamed)
         EXPECT_FALSE(lock.Lock(60 * 60 * 1000));
         EXPECT_EQ(lock.FailureText(), QStringLiteral("Die Datei \"%1\" kann nicht gesperrt werden: Die Sperrdatei "
                                                      "\"%2\" %3.")
-                                          .arg(QDir::toNativeSeparators(Locked()),
-                                               QDir::toNativeSeparators(LockFile()), QString::fromUtf8(c.what)));
+                                          .arg(QDir::toNativeSeparators(Locked()), QDir::toNativeSeparators(LockFile()),
+                                               QString::fromUtf8(c.what)));
         const QFileInfo left(LockFile());
         EXPECT_TRUE(left.isDir() || left.isSymLink());
         if (!QFile::remove(LockFile()))
@@ -107,8 +107,7 @@ TEST_F(SidecarLockTest, AHeldLockStaysPastTheStaleAge)
     holder.start(QStringLiteral(LYR_SIDECARLOCKHOLDER_PATH),
                  {Locked(), QString::number(kStaleMs), QString::number(kRefreshMs)});
     ASSERT_TRUE(holder.waitForStarted(10000));
-    while (!holder.canReadLine() && holder.waitForReadyRead(30000)) {
-    }
+    while (!holder.canReadLine() && holder.waitForReadyRead(30000)) {}
     ASSERT_EQ(holder.readLine().trimmed(), "gesperrt");
     const QDateTime created = QFileInfo(LockFile()).lastModified();
 

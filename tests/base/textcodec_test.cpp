@@ -50,8 +50,7 @@ TEST(TextCodec, DecodeByByteOrderMark)
 
 TEST(TextCodec, LineSplitting)
 {
-    EXPECT_EQ(SplitLines(QStringLiteral("a\r\nb\rc\nd")),
-              (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines(QStringLiteral("a\r\nb\rc\nd")), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(SplitLines(QStringLiteral("a\r\n\r\n")), (QStringList{"a", ""}));
     EXPECT_TRUE(SplitLines(QString()).isEmpty());
     EXPECT_EQ(EncodeAnsiLines({"ä", ""}), QByteArray("\xE4\r\n\r\n"));

@@ -18,22 +18,14 @@ struct FixedCase
 TEST(ValueText, FormatFixed)
 {
     const FixedCase cases[] = {
-        {0.125, 2, false, false, "0.13"},
-        {-0.125, 2, false, false, "-0.13"},
-        {2.5, 0, false, false, "3"},
-        {-2.5, 0, false, false, "-3"},
-        {1.005, 2, false, false, "1.01"},
-        {0.004, 2, false, false, "0.00"},
-        {0.005, 2, false, false, "0.01"},
-        {-0.001, 2, false, false, "0.00"},
-        {9.995, 2, false, false, "10.00"},
-        {1234567.5, 1, false, false, "1234567.5"},
-        {-5.25, 2, true, false, "-5.25"},
-        {1.5, 2, true, false, "+1.50"},
-        {0, 2, true, false, "0.00"},
-        {0, 2, false, true, ""},
-        {1e-12, 2, false, true, ""},
-        {std::numeric_limits<double>::quiet_NaN(), 2, false, true, ""},
+        {0.125, 2, false, false, "0.13"},  {-0.125, 2, false, false, "-0.13"},
+        {2.5, 0, false, false, "3"},       {-2.5, 0, false, false, "-3"},
+        {1.005, 2, false, false, "1.01"},  {0.004, 2, false, false, "0.00"},
+        {0.005, 2, false, false, "0.01"},  {-0.001, 2, false, false, "0.00"},
+        {9.995, 2, false, false, "10.00"}, {1234567.5, 1, false, false, "1234567.5"},
+        {-5.25, 2, true, false, "-5.25"},  {1.5, 2, true, false, "+1.50"},
+        {0, 2, true, false, "0.00"},       {0, 2, false, true, ""},
+        {1e-12, 2, false, true, ""},       {std::numeric_limits<double>::quiet_NaN(), 2, false, true, ""},
         {180, 0, false, true, "180"},
     };
     for (const auto &c : cases)
@@ -62,8 +54,7 @@ TEST(ValueText, FormatGeneral)
 TEST(ValueText, ParseInteger)
 {
     const std::pair<const char *, qint64> cases[] = {
-        {"", 0}, {"0", 0}, {"12", 12}, {"  12  ", 12}, {"-7", -7}, {"+7", 7},
-        {"1.5", 0}, {"abc", 0}, {"12a", 0},
+        {"", 0}, {"0", 0}, {"12", 12}, {"  12  ", 12}, {"-7", -7}, {"+7", 7}, {"1.5", 0}, {"abc", 0}, {"12a", 0},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(ParseInteger(QLatin1String(text)), expected) << text;
@@ -72,8 +63,8 @@ TEST(ValueText, ParseInteger)
 TEST(ValueText, ParseDecimal)
 {
     const std::pair<const char *, double> cases[] = {
-        {"", 0}, {"37,8", 37.8}, {"37.8", 37.8}, {" - 1, 25 ", -1.25}, {"+2", 2},
-        {"1,2.5", 0}, {"x", 0}, {".5", 0.5}, {"-0,75", -0.75},
+        {"", 0},      {"37,8", 37.8}, {"37.8", 37.8}, {" - 1, 25 ", -1.25}, {"+2", 2},
+        {"1,2.5", 0}, {"x", 0},       {".5", 0.5},    {"-0,75", -0.75},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_DOUBLE_EQ(ParseDecimal(QLatin1String(text)), expected) << text;
@@ -97,18 +88,22 @@ TEST(ValueText, IsZeroValue)
 
 TEST(Rounding, HalvesAndKinds)
 {
-    const std::pair<double, double> halfUp[] = {
-        {2.5, 3}, {3.5, 4}, {-2.5, -2}, {-0.5, 0}, {0.5, 1}, {1.4, 1}, {-1.6, -2}};
+    const std::pair<double, double> halfUp[] = {{2.5, 3}, {3.5, 4}, {-2.5, -2}, {-0.5, 0},
+                                                {0.5, 1}, {1.4, 1}, {-1.6, -2}};
     for (const auto &[x, expected] : halfUp)
         EXPECT_DOUBLE_EQ(RoundHalfUp(x), expected) << x;
     const std::pair<double, double> halfEven[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-0.5, 0}, {1.6, 2}, {6.25, 6}};
     for (const auto &[x, expected] : halfEven)
         EXPECT_DOUBLE_EQ(RoundHalfEven(x), expected) << x;
 
-    struct KindCase { int kind; double x; double expected; };
-    const KindCase kinds[] = {
-        {1, 1.25, 1.3}, {2, 1.25, 1.5}, {2, 1.2, 1.0}, {3, 2.5, 3}, {4, 3, 4},
-        {4, 2.9, 2}, {5, 12.5, 15}, {5, 12.4, 10}, {0, 1.234, 1.234}, {6, 1.234, 1.234}};
+    struct KindCase
+    {
+        int kind;
+        double x;
+        double expected;
+    };
+    const KindCase kinds[] = {{1, 1.25, 1.3}, {2, 1.25, 1.5}, {2, 1.2, 1.0}, {3, 2.5, 3},       {4, 3, 4},
+                              {4, 2.9, 2},    {5, 12.5, 15},  {5, 12.4, 10}, {0, 1.234, 1.234}, {6, 1.234, 1.234}};
     for (const auto &c : kinds)
         EXPECT_NEAR(RoundToKind(c.kind, c.x), c.expected, 1e-9) << c.kind << " " << c.x;
 }

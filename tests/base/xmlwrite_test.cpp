@@ -8,7 +8,11 @@
 
 TEST(XmlWrite, EscapeTable)
 {
-    struct Case { QString text; QString escaped; };
+    struct Case
+    {
+        QString text;
+        QString escaped;
+    };
     const Case cases[] = {
         {"<", "&lt;"},
         {"&", "&amp;"},
@@ -42,24 +46,22 @@ TEST(XmlWrite, Element)
     EXPECT_EQ(XmlElement("code", "", "a<b", xcText), "<code>a&lt;b</code>");
     EXPECT_EQ(XmlElement("lens", "side=\"left\"", "<code>X</code>", xcElements),
               "<lens side=\"left\"><code>X</code></lens>");
-    EXPECT_EQ(XmlElement(QString::fromUtf8("Größe"), "", "1", xcText),
-              "<Gr&#246;&#223;e>1</Gr&#246;&#223;e>");
+    EXPECT_EQ(XmlElement(QString::fromUtf8("Größe"), "", "1", xcText), "<Gr&#246;&#223;e>1</Gr&#246;&#223;e>");
     EXPECT_EQ(XmlDocument("<r/>"), "<?xml version=\"1.0\"?><r/>");
 }
 
 TEST(XmlWrite, WrittenTextReadsBack)
 {
     const QString text = QString::fromUtf8("Zeile 1\r\nZeile 2 <&> 'ä' \"€\" ~|{} Ł ř 😀");
-    const QString xml = XmlDocument(XmlElement(
-        "r", XmlAttribute("k", text), XmlElement("t", "", text, xcText), xcElements));
+    const QString xml = XmlDocument(
+        XmlElement("r", XmlAttribute("k", text), XmlElement("t", "", text, xcText), xcElements));
     ASSERT_TRUE(std::all_of(xml.cbegin(), xml.cend(), [](QChar c) { return c.unicode() < 128; }));
 
     QStringList values;
     TnxXMLParser parser;
     parser.LoadFromBuffer(xml.toLatin1());
     parser.SetOnScanLine([&values](TnxXMLParser &, TPartType kind, const QString &, const QString &,
-                                   const QString &value, const QString &attribName,
-                                   const QString &attribValue) {
+                                   const QString &value, const QString &attribName, const QString &attribValue) {
         if (kind == ptContent)
             values << value;
         else if (!attribName.isEmpty())

@@ -48,8 +48,8 @@ QByteArray BuildZip(const QString &path, const std::vector<TMember> &members)
 QStringList FilesBelow(const QString &dir)
 {
     QStringList names;
-    const QFileInfoList entries =
-        QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot
+                                                          | QDir::Hidden);
     for (const QFileInfo &entry : entries) {
         const QStringList inner = entry.isDir() && !entry.isSymLink() ? FilesBelow(entry.filePath()) : QStringList();
         if (!inner.isEmpty()) {
@@ -135,8 +135,7 @@ TEST_F(ZipTest, DamagedArchiveRaises)
     EXPECT_THROW(zip.SetZipName(ZipPath()), EnxException);
     QByteArray bytes = ReadFileBytes(ZipPath());
     QBuffer buffer(&bytes);
-    EXPECT_THROW(TnxZip::ExtractFiles(&buffer, {"*"}, nzPmResorePath, nzomOverwriteAllways, Dest()),
-                 EnxException);
+    EXPECT_THROW(TnxZip::ExtractFiles(&buffer, {"*"}, nzPmResorePath, nzomOverwriteAllways, Dest()), EnxException);
 }
 
 TEST(ZipMask, Matching)
@@ -148,18 +147,10 @@ TEST(ZipMask, Matching)
         bool matches;
     };
     const Case cases[] = {
-        {"*.*", "README", true},
-        {"*", "sub/deep/a.txt", true},
-        {"*.txt", "sub/a.TXT", true},
-        {"*.txt", "a.txt.bak", false},
-        {"?.txt", "ab.txt", false},
-        {"a?.txt", "ab.txt", true},
-        {"sub\\*.txt", "sub/a.txt", true},
-        {"SUB/*.txt", "sub\\a.txt", true},
-        {"other/*.txt", "sub/a.txt", false},
-        {"sub/*.txt", "a.txt", false},
-        {"*/a.txt", "sub/deep/a.txt", true},
-        {"x.dat ; a.txt", "a.txt", true},
+        {"*.*", "README", true},           {"*", "sub/deep/a.txt", true},       {"*.txt", "sub/a.TXT", true},
+        {"*.txt", "a.txt.bak", false},     {"?.txt", "ab.txt", false},          {"a?.txt", "ab.txt", true},
+        {"sub\\*.txt", "sub/a.txt", true}, {"SUB/*.txt", "sub\\a.txt", true},   {"other/*.txt", "sub/a.txt", false},
+        {"sub/*.txt", "a.txt", false},     {"*/a.txt", "sub/deep/a.txt", true}, {"x.dat ; a.txt", "a.txt", true},
         {" ; ", "a.txt", false},
     };
     for (const Case &c : cases)
@@ -187,8 +178,8 @@ TEST_F(ZipTest, ExtractAllRestoringPathsAndOverwriting)
 
 TEST_F(ZipTest, ExtractWithoutPathsSkipsMasksAndKeepsExistingFiles)
 {
-    const QByteArray zip =
-        BuildZip(ZipPath(), {{"a.txt", "new"}, {"sub/b.txt", "b"}, {"sub/c.log", "c"}, {"d.dat", "d"}});
+    const QByteArray zip = BuildZip(ZipPath(),
+                                    {{"a.txt", "new"}, {"sub/b.txt", "b"}, {"sub/c.log", "c"}, {"d.dat", "d"}});
     WriteFileBytes(Dest() + "/a.txt", "old");
 
     EXPECT_EQ(Extract(zip, {"*.txt;*.log"}, nzPmNoPathrestore, nzomNoOverwrite, {"*.log"}), 1);
@@ -216,8 +207,8 @@ TEST_F(ZipTest, OverwriteIfNewerComparesMemberAndFileTimes)
 
 TEST_F(ZipTest, RefusesMembersLeavingTheTargetWithoutWritingAnything)
 {
-    const char *hostile[] = {"../evil.txt", "/abs.txt", "a/../../x", "..\\evil.txt", "sub\\..\\..\\x.txt",
-                             "C:/x.txt", "sub/.."};
+    const char *hostile[] = {"../evil.txt",        "/abs.txt", "a/../../x", "..\\evil.txt",
+                             "sub\\..\\..\\x.txt", "C:/x.txt", "sub/.."};
     for (const char *name : hostile) {
         for (TnxZipExtractPathMode pathMode : {nzPmResorePath, nzPmNoPathrestore}) {
             QDir(Dest()).removeRecursively();
@@ -246,10 +237,14 @@ TEST_F(ZipTest, AllowsDotDotThatStaysInside)
 
 TEST_F(ZipTest, RefusesWritingThroughALinkOutOfTheTarget)
 {
-    const struct { const char *target; bool exists, refused; } cases[] = {
+    const struct
+    {
+        const char *target;
+        bool exists, refused;
+    } cases[] = {
         {"outside", true, true},
-        {"dest2", true, true},     // a sibling whose name starts like the target
-        {"nowhere", false, true},  // a dangling link
+        {"dest2", true, true},    // a sibling whose name starts like the target
+        {"nowhere", false, true}, // a dangling link
         {"dest/inner", true, false},
     };
     for (const auto &c : cases) {
@@ -276,7 +271,12 @@ TEST_F(ZipTest, RefusesWritingThroughALinkOutOfTheTarget)
 TEST_F(ZipTest, MembersBeyondTheLimitAreRefused)
 {
     constexpr qint64 kMB = 1024 * 1024;
-    const struct { const char *name; qint64 size, declared; bool refused; } cases[] = {
+    const struct
+    {
+        const char *name;
+        qint64 size, declared;
+        bool refused;
+    } cases[] = {
         {"AtTheLimit", kMB, -1, false},
         {"OneByteBeyond", kMB + 1, -1, true},
         {"DeclaredBeyond", 1000, 3 * kMB, true},
@@ -377,7 +377,8 @@ TEST_F(ZipTest, ArgumentAndStateErrors)
         zip.ExtractFiles(&masks, nullptr, Dest());
         ADD_FAILURE();
     } catch (const EnxException &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("TnxZipAb.SetExtractModeToZipObject -> Ungültiger Wert für ExtractPathMode"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("TnxZipAb.SetExtractModeToZipObject -> Ungültiger Wert für ExtractPathMode"));
     }
     EXPECT_EQ(zip.OpenCount(), 0);
 }

@@ -39,9 +39,15 @@ QStringList Names(const Tgpl6DataBeschichtungsliste &liste)
 TEST_F(BeschichtungTest, ClearedCatalogueHoldsTheNineSurchargeEntriesWithGeneratedNames)
 {
     EXPECT_EQ(Names(liste()), QStringList({
-                                  "Z1=Zylinder bis 6 dpt", "Z2=Zylinder bis 8 dpt", "Z3=Zylinder über 8 dpt",
-                                  "P1=Prisma bis 3 cm/m", "P2=Prisma bis 6 cm/m", "P3=Prisma bis 10 cm/m",
-                                  "P4=Prisma bis 15 cm/m", "P5=Prisma bis 0 cm/m", "P6=Prisma über 0 cm/m",
+                                  "Z1=Zylinder bis 6 dpt",
+                                  "Z2=Zylinder bis 8 dpt",
+                                  "Z3=Zylinder über 8 dpt",
+                                  "P1=Prisma bis 3 cm/m",
+                                  "P2=Prisma bis 6 cm/m",
+                                  "P3=Prisma bis 10 cm/m",
+                                  "P4=Prisma bis 15 cm/m",
+                                  "P5=Prisma bis 0 cm/m",
+                                  "P6=Prisma über 0 cm/m",
                               }));
     const Tgpl6MaterialSet alle{emSilikat, emKunststoff, emPolycarbonat, emTrivex};
     for (const Tgpl6DataBeschichtung *b : liste())

@@ -130,7 +130,8 @@ TEST_F(CatalogueCliTest, UnreadablePackageAndBadArguments)
     const QString keinZip = fPackage.TempPath(QStringLiteral("kein.zip"));
     WriteFileBytes(keinZip, "kein Archiv");
     const QString fehlt = fPackage.TempPath(QStringLiteral("fehlt.zip"));
-    const struct {
+    const struct
+    {
         QString datei, grund;
     } faelle[] = {{keinZip, "Datei ist kein ZIP-Archiv: "}, {fehlt, "Datei nicht gefunden: "}};
     for (const auto &f : faelle) {
@@ -215,31 +216,30 @@ protected:
             .Add(QStringLiteral("LensType.Dat"), Lens("SI15", "Silikat 1.5", emEinstaerken, emSilikat))
             // Sphere -10 ... +10, cylinder 0 ... 8 in 65 only.
             .Add(QStringLiteral("LensRange.Dat"), LensRangeLine("EK15", "65   ", -1000, 1000, 0, 800))
-            .Add(QStringLiteral("LensPrice.Dat"), {LensPrice(4, 2, 4000), LensPrice(4, 4, 4400), LensPrice(8, 2, 8000),
-                                                   LensPrice(8, 4, 8400)})
-            .Add(options, {OptionLine("HC", "Hartschicht"), OptionLine("ET1", "Superentspiegelung", "1111", eteinfachEt),
-                           OptionLine("ET2", "Entspiegelung Plus", "1111", etSuperET), OptionLine("UV4", "UV-Schutz"),
-                           OptionLine("SIL", "Silikathärtung", "1000"), OptionLine("PRM", "Premium-Option"),
-                           OptionLine("TINT", "Tönung", "1111", etkeine, faFarbe),
-                           OptionLine("TNT2", "Verlauf", "1111", etkeine, faFarbe),
-                           OptionLine("TNT3", "Glastönung", "1000", etkeine, faFarbe), OptionLine("X01", "Spiegel")})
+            .Add(QStringLiteral("LensPrice.Dat"),
+                 {LensPrice(4, 2, 4000), LensPrice(4, 4, 4400), LensPrice(8, 2, 8000), LensPrice(8, 4, 8400)})
+            .Add(options,
+                 {OptionLine("HC", "Hartschicht"), OptionLine("ET1", "Superentspiegelung", "1111", eteinfachEt),
+                  OptionLine("ET2", "Entspiegelung Plus", "1111", etSuperET), OptionLine("UV4", "UV-Schutz"),
+                  OptionLine("SIL", "Silikathärtung", "1000"), OptionLine("PRM", "Premium-Option"),
+                  OptionLine("TINT", "Tönung", "1111", etkeine, faFarbe),
+                  OptionLine("TNT2", "Verlauf", "1111", etkeine, faFarbe),
+                  OptionLine("TNT3", "Glastönung", "1000", etkeine, faFarbe), OptionLine("X01", "Spiegel")})
             .Add(colours, {ColourLine("F01", "TINT", "Braun"), ColourLine("F02", "TINT", "Grau"),
                            ColourLine("F03", "TINT", "Grün"), ColourLine("G01", "TNT2", "Grauverlauf"),
                            ColourLine("S01", "TNT3", "Rauchgrau")})
-            .Add(prices, {OptionPrice("ET1", "", bstEgal, "0100", 3000), OptionPrice("ET1", "", bstEgal, "1000", 4000),
-                          OptionPrice("ET1", "EK15", bstEgal, "0100", 2000),
-                          OptionPrice("HC", "", bstSphaerisch, "1111", 500),
-                          OptionPrice("HC", "", bstTorisch, "1111", 700), OptionPrice("P1", "", bstEgal, "1111", 250),
-                          OptionPrice("P2", "", bstEgal, "1111", 500), OptionPrice("Z1", "", bstEgal, "1111", 1100),
-                          OptionPrice("Z2", "", bstEgal, "1111", 2200)})
+            .Add(prices,
+                 {OptionPrice("ET1", "", bstEgal, "0100", 3000), OptionPrice("ET1", "", bstEgal, "1000", 4000),
+                  OptionPrice("ET1", "EK15", bstEgal, "0100", 2000), OptionPrice("HC", "", bstSphaerisch, "1111", 500),
+                  OptionPrice("HC", "", bstTorisch, "1111", 700), OptionPrice("P1", "", bstEgal, "1111", 250),
+                  OptionPrice("P2", "", bstEgal, "1111", 500), OptionPrice("Z1", "", bstEgal, "1111", 1100),
+                  OptionPrice("Z2", "", bstEgal, "1111", 2200)})
             .Add(rules, {Rule("EK15", koNichtLieferbar, "X01", "******", "******"),
                          Rule("EK15", koNichtLieferbar, "HC", "UV4", ""),
                          Rule("EK15", koNichtLieferbar, "******", "******", "******", "F02"),
                          Rule("GL16", koNurLieferbar, "ET1", "", "")})
-            .Add(groups, {ProductgroupLine(0, "EK15", "Basis"),
-                          ProductgroupLine(0, "GL16", "Premium"),
-                          ProductgroupLine(1, "PRM", "Premium"),
-                          ProductgroupLine(1, "TNT2", "Premium")});
+            .Add(groups, {ProductgroupLine(0, "EK15", "Basis"), ProductgroupLine(0, "GL16", "Premium"),
+                          ProductgroupLine(1, "PRM", "Premium"), ProductgroupLine(1, "TNT2", "Premium")});
         fFile = fPackage.Write();
     }
 
@@ -317,41 +317,40 @@ TEST_F(CatalogueQueryCliTest, Check)
             .arg(QString::fromLatin1(aCodes), QString::fromLatin1(aPflicht),
                  aFarbFehler ? QStringLiteral("yes") : QStringLiteral("no"));
     };
-    RunCases(QStringLiteral("check"),
-             {
-                 {{QStringLiteral("EK15"), QStringLiteral("HC"), QStringLiteral("ET1"), QStringLiteral("--colour"),
-                   QStringLiteral("F01")},
-                  ausgabe(0, "", "", false)},
-                 // A rule forbids the pair; the codes are named as the rule names them.
-                 {{QStringLiteral("EK15"), QStringLiteral("hc"), QStringLiteral("uv4")},
-                  ausgabe(2, "HC\nUV4\n", "", false)},
-                 {{QStringLiteral("EK15"), QStringLiteral("X01")}, ausgabe(1, "X01\n", "", false)},
-                 // Two anti-reflection coatings cannot be combined.
-                 {{QStringLiteral("EK15"), QStringLiteral("ET2"), QStringLiteral("ET1")},
-                  ausgabe(2, "ET1\nET2\n", "", false)},
-                 // The rule forbids the colour with every option; its tint itself is deliverable.
-                 {{QStringLiteral("EK15"), QStringLiteral("--colour"), QStringLiteral("F02")},
-                  ausgabe(0, "", "", true)},
-                 // The colour brings its tint, which the lens's material does not take.
-                 {{QStringLiteral("EK15"), QStringLiteral("--colour"), QStringLiteral("S01")},
-                  ausgabe(1, "TNT3\n", "", true)},
-                 {{QStringLiteral("GL16")}, ausgabe(1, "", "ET1\n", false)},
-                 {{QStringLiteral("GL16"), QStringLiteral("HC")}, ausgabe(1, "", "ET1\n", false)},
-                 {{QStringLiteral("GL16"), QStringLiteral("ET1")}, ausgabe(0, "", "", false)},
-             });
+    RunCases(
+        QStringLiteral("check"),
+        {
+            {{QStringLiteral("EK15"), QStringLiteral("HC"), QStringLiteral("ET1"), QStringLiteral("--colour"),
+              QStringLiteral("F01")},
+             ausgabe(0, "", "", false)},
+            // A rule forbids the pair; the codes are named as the rule names them.
+            {{QStringLiteral("EK15"), QStringLiteral("hc"), QStringLiteral("uv4")}, ausgabe(2, "HC\nUV4\n", "", false)},
+            {{QStringLiteral("EK15"), QStringLiteral("X01")}, ausgabe(1, "X01\n", "", false)},
+            // Two anti-reflection coatings cannot be combined.
+            {{QStringLiteral("EK15"), QStringLiteral("ET2"), QStringLiteral("ET1")},
+             ausgabe(2, "ET1\nET2\n", "", false)},
+            // The rule forbids the colour with every option; its tint itself is deliverable.
+            {{QStringLiteral("EK15"), QStringLiteral("--colour"), QStringLiteral("F02")}, ausgabe(0, "", "", true)},
+            // The colour brings its tint, which the lens's material does not take.
+            {{QStringLiteral("EK15"), QStringLiteral("--colour"), QStringLiteral("S01")},
+             ausgabe(1, "TNT3\n", "", true)},
+            {{QStringLiteral("GL16")}, ausgabe(1, "", "ET1\n", false)},
+            {{QStringLiteral("GL16"), QStringLiteral("HC")}, ausgabe(1, "", "ET1\n", false)},
+            {{QStringLiteral("GL16"), QStringLiteral("ET1")}, ausgabe(0, "", "", false)},
+        });
 }
 
 TEST_F(CatalogueQueryCliTest, Price)
 {
     const auto args = [](const char *aGlas, const char *aDm, const char *aSph, const char *aCyl, const char *aPrisma) {
         return QStringList{QString::fromLatin1(aGlas), QString::fromLatin1(aDm), QString::fromLatin1(aSph),
-                           QString::fromLatin1(aCyl), QStringLiteral("0"), QString::fromLatin1(aPrisma)};
+                           QString::fromLatin1(aCyl),  QStringLiteral("0"),      QString::fromLatin1(aPrisma)};
     };
     RunCases(QStringLiteral("price"),
              {
                  {args("EK15", "65", "-2", "-1", "0"), QStringLiteral("40.00\n")},
-                 {args("ek15", "65", "-2", "-1", "2"), QStringLiteral("42.50\n")},  // P1
-                 {args("EK15", "65", "-5,25", "0", "3.25"), QStringLiteral("85.00\n")},  // P2
+                 {args("ek15", "65", "-2", "-1", "2"), QStringLiteral("42.50\n")},      // P1
+                 {args("EK15", "65", "-5,25", "0", "3.25"), QStringLiteral("85.00\n")}, // P2
                  // Beyond the cylinder groups: the price at 4 dpt plus the Z2 (6 dpt) or Z1 surcharge.
                  {args("EK15", "65", "-2", "-6", "0"), QStringLiteral("66.00\n")},
                  {args("EK15", "65", "-2", "5", "0"), QStringLiteral("55.00\n")},
@@ -368,7 +367,7 @@ TEST_F(CatalogueQueryCliTest, CoatingPrice)
     };
     RunCases(QStringLiteral("coating-price"),
              {
-                 {args("ET1", "EK15", "sph"), QStringLiteral("20.00\n")},  // special price for the lens
+                 {args("ET1", "EK15", "sph"), QStringLiteral("20.00\n")}, // special price for the lens
                  {args("et1", "GL16", "tor"), QStringLiteral("30.00\n")},
                  {args("ET1", "SI15", "sph"), QStringLiteral("40.00\n")},
                  {args("HC", "GL16", "sph"), QStringLiteral("5.00\n")},

@@ -39,8 +39,8 @@ protected:
                       const QString &aOhne = {})
     {
         QStringList namen;
-        Liste().AlleGlasnamenToStrings(namen, false, aMaterial, aEinMehr, true, aOhne, aDatum, aLager, false,
-                                       nullptr, aSuche);
+        Liste().AlleGlasnamenToStrings(namen, false, aMaterial, aEinMehr, true, aOhne, aDatum, aLager, false, nullptr,
+                                       aSuche);
         return namen;
     }
 
@@ -57,8 +57,9 @@ TEST_F(GlasTest, LookupByCodeIgnoresCaseAndTrailingBlanks)
         QString code;
         Tgpl6DataGlas *expected;
     } cases[] = {
-        {QStringLiteral("ABC123  "), a}, {QStringLiteral("abc123"), a}, {QStringLiteral("xy"), b},
-        {QString(), nullptr},           {QStringLiteral("   "), nullptr}, {QStringLiteral("ABC12"), nullptr},
+        {QStringLiteral("ABC123  "), a},  {QStringLiteral("abc123"), a},
+        {QStringLiteral("xy"), b},        {QString(), nullptr},
+        {QStringLiteral("   "), nullptr}, {QStringLiteral("ABC12"), nullptr},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Liste().GlasObjectByEdvCode(c.code, 1), c.expected) << c.code.toStdString();
@@ -113,7 +114,8 @@ TEST_F(GlasTest, LookupByDesignationNumbers)
 
 TEST_F(GlasTest, LookupByNameAndDefaultsForUnknownCodes)
 {
-    Tgpl6DataGlas *glas = AddGlas(QStringLiteral("G1"), QStringLiteral("Progressiv Plus"), emPolycarbonat, emGleitsicht);
+    Tgpl6DataGlas *glas = AddGlas(QStringLiteral("G1"), QStringLiteral("Progressiv Plus"), emPolycarbonat,
+                                  emGleitsicht);
     Liste().ReorgMaterialEigenschaften();
     EXPECT_EQ(Liste().GlasObjectByName(QStringLiteral("PROGRESSIV plus"), 1), glas);
     EXPECT_EQ(Liste().GlasObjectByName(QString(), 1), nullptr);
@@ -153,8 +155,8 @@ TEST_F(GlasTest, NameListWithEmptyEntryCodesAndObjects)
     Tgpl6DataGlas *a = AddGlas(QStringLiteral("A"), QStringLiteral("Alpha"));
     QStringList namen;
     QList<Tgpl6DataGlas *> objekte;
-    Liste().AlleGlasnamenToStrings(namen, true, {emegal}, {emEinstaerken}, true, {}, 0, lgfAlleGlaeser, true,
-                                   &objekte, {});
+    Liste().AlleGlasnamenToStrings(namen, true, {emegal}, {emEinstaerken}, true, {}, 0, lgfAlleGlaeser, true, &objekte,
+                                   {});
     EXPECT_EQ(namen, QStringList({"", "A\tAlpha", "B\tBeta"}));
     EXPECT_EQ(objekte, QList<Tgpl6DataGlas *>({nullptr, a, b}));
 

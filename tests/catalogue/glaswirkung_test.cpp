@@ -54,15 +54,13 @@ TEST_F(GlasWirkungTest, RefractionInRange)
         double sph, cyl;
         bool in;
     } cases[] = {
-        {0, 4.00, -2.00, true},   // transposed to +2.00 / 2.00
-        {0, -5.00, -2.00, false}, // transposed to -7.00 / 2.00
-        {0, -6.00, 0, true},      // bounds are inclusive
-        {0, 4.01, 0, false},      // no tolerance on the sphere
-        {100, 3.00, 2.00, false}, // upper bound moves to +2.00
-        {100, 2.00, 2.00, true},
-        {0, 0, 2.0005, true},     // cylinder tolerance 0.001
-        {0, 0, 2.01, false},
-        {50, 3.00, 2.00, true},   // half the cylinder: bound +3.00
+        {0, 4.00, -2.00, true},                           // transposed to +2.00 / 2.00
+        {0, -5.00, -2.00, false},                         // transposed to -7.00 / 2.00
+        {0, -6.00, 0, true},                              // bounds are inclusive
+        {0, 4.01, 0, false},                              // no tolerance on the sphere
+        {100, 3.00, 2.00, false},                         // upper bound moves to +2.00
+        {100, 2.00, 2.00, true},  {0, 0, 2.0005, true},   // cylinder tolerance 0.001
+        {0, 0, 2.01, false},      {50, 3.00, 2.00, true}, // half the cylinder: bound +3.00
         {50, 3.25, 2.00, false},
     };
     for (const auto &c : cases) {

@@ -19,8 +19,8 @@ struct TOptionen
 TOptionen Optionen(const TKleinerKatalog &k, const QString &aGlas, bool aMitPrismaCylinder = false)
 {
     TOptionen o;
-    k.Regeln().LieferbareBeschichtungsEDV(aGlas, k.Adresse(), false, aMitPrismaCylinder, &o.inkompatibel,
-                                          &o.ausserhalb, &o.ausgeschlossen, &o.lieferbar);
+    k.Regeln().LieferbareBeschichtungsEDV(aGlas, k.Adresse(), false, aMitPrismaCylinder, &o.inkompatibel, &o.ausserhalb,
+                                          &o.ausgeschlossen, &o.lieferbar);
     return o;
 }
 
@@ -35,8 +35,8 @@ TKombiTest Pruefe(const TKleinerKatalog &k, const QString &aGlas, const QStringL
                   const QString &aFarbe = QString())
 {
     TKombiTest t;
-    t.anzahl = k.Regeln().TestKombi_2(aGlas, k.Adresse(), &t.pflichtFarben, t.farbFehler, aFarbe, &t.pflicht,
-                                      t.fehler, aCodes);
+    t.anzahl = k.Regeln().TestKombi_2(aGlas, k.Adresse(), &t.pflichtFarben, t.farbFehler, aFarbe, &t.pflicht, t.fehler,
+                                      aCodes);
     return t;
 }
 
@@ -221,7 +221,7 @@ TEST(KombiTest, RequiredOptionsAreListedUntilOneOfThemIsChosen)
     k.Glas("GL2");
     k.Option("A01");
     k.Option("A02");
-    k.Option("A03")->fLieferbarBis = 1;  // no longer deliverable
+    k.Option("A03")->fLieferbarBis = 1; // no longer deliverable
     k.Option("B01");
     k.Regel("GL1", "A01", "", "", koNurLieferbar);
     k.Regel("GL1", "A02", "", "", koNurLieferbar, "F10");

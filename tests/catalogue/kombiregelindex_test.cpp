@@ -20,8 +20,7 @@ QList<Tgpl6DataKombination *> AusDerListe(const TKleinerKatalog &k, const QStrin
     return regeln;
 }
 
-QList<Tgpl6DataKombination *> AusDemIndex(const TKombiRegelIndex &aIndex, const QString &aGlas,
-                                          const QString &aAdresse)
+QList<Tgpl6DataKombination *> AusDemIndex(const TKombiRegelIndex &aIndex, const QString &aGlas, const QString &aAdresse)
 {
     QList<Tgpl6DataKombination *> regeln;
     aIndex.FillKombiListFilterGlas(aGlas, aAdresse, regeln);
@@ -33,17 +32,18 @@ TEST(KombiRegelIndex, FindsTheRulesTheListFinds)
     TKleinerKatalog k;
     // Plain codes in any letter case and with blanks, patterns with wildcards anywhere,
     // codes longer than the six characters that count, and a rule for another address.
-    for (const char *glas : {"GL1", "gl1", "GL1   ", "GL2", "GL*", "G*1", "*L1", "******", "G*****", "GL1XYZW", "GL1XY*",
-                             "", "AB1234", "AB123*"})
+    for (const char *glas : {"GL1", "gl1", "GL1   ", "GL2", "GL*", "G*1", "*L1", "******", "G*****", "GL1XYZW",
+                             "GL1XY*", "", "AB1234", "AB123*"})
         k.Regel(QLatin1String(glas), "A01", W6, W6, koLieferbar);
     k.Regel("GL1", "B01", W6, W6, koNichtLieferbar)->fUngueltigeAdressenEdvCodes.append(k.Adresse());
     const TKombiRegelIndex index(k.Regeln());
 
-    for (const char *glas : {"GL1", "gl1", "GL1 ", "GL2", "GL3", "XL1", "GL1XYZ", "GL1XYQ", "AB1234", "AB1239", "",
-                             "G", "GL*", "******", "ÄL1"}) {
+    for (const char *glas : {"GL1", "gl1", "GL1 ", "GL2", "GL3", "XL1", "GL1XYZ", "GL1XYQ", "AB1234", "AB1239", "", "G",
+                             "GL*", "******", "ÄL1"}) {
         for (const QString &adresse : {k.Adresse(), QStringLiteral("XYZ")}) {
             const QList<Tgpl6DataKombination *> erwartet = AusDerListe(k, QLatin1String(glas), adresse);
-            EXPECT_EQ(AusDemIndex(index, QLatin1String(glas), adresse), erwartet) << glas << ", " << qPrintable(adresse);
+            EXPECT_EQ(AusDemIndex(index, QLatin1String(glas), adresse), erwartet)
+                << glas << ", " << qPrintable(adresse);
         }
     }
     // The plain lens finds its own rules and the matching patterns, not those of GL2.

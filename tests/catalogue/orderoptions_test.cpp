@@ -85,8 +85,8 @@ TEST(CodeSubst, EntriesAreAppendedWithTheirCodes)
 {
     Tgpl6Dataobject root;
     root.CodeSubstGlasList().AddCodeSubstGlas("ALT", csaProduktvorschlag, "NEU");
-    const Tgpl6DataCodeSubstBesch *b =
-        root.CodeSubstBeschList().AddCodeSubstBesch("B0", csaCodeErsetzen, "B1", "B2", "B3");
+    const Tgpl6DataCodeSubstBesch *b = root.CodeSubstBeschList().AddCodeSubstBesch("B0", csaCodeErsetzen, "B1", "B2",
+                                                                                   "B3");
     root.CodeSubstFarbeList().AddCodeSubstFarbe("F0", csaCodeErsetzen, "F1");
     ASSERT_EQ(root.CodeSubstGlasList().Count(), 1);
     EXPECT_EQ(root.CodeSubstGlasList().Item(0)->fGlasEdvCodeAlt, "ALT");
@@ -97,8 +97,7 @@ TEST(CodeSubst, EntriesAreAppendedWithTheirCodes)
               QStringList({"B1", "B2", "B3"}));
     EXPECT_EQ(root.CodeSubstFarbeList().Item(0)->fFarbeEdvCodeNeu, "F1");
     root.ClearData(true);
-    EXPECT_EQ(root.CodeSubstGlasList().Count() + root.CodeSubstBeschList().Count()
-                  + root.CodeSubstFarbeList().Count(),
+    EXPECT_EQ(root.CodeSubstGlasList().Count() + root.CodeSubstBeschList().Count() + root.CodeSubstFarbeList().Count(),
               0);
 }
 

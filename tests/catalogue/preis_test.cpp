@@ -115,10 +115,10 @@ TEST_F(GlasPreisTest, CellsAreCreatedOnceAndFoundByAllKeys)
 
 TEST_F(GlasPreisTest, CellsAreCreatedOnlyForKnownGroupsRangesAndColumns)
 {
-    EXPECT_EQ(liste.GetGlaspreis(6, 2, true, 0, 1, dm65), nullptr);  // sphere group not set
-    EXPECT_EQ(liste.GetGlaspreis(4, 4, true, 0, 1, dm65), nullptr);  // cylinder group not set
-    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 1, 1, dm65), nullptr);  // no delivery range 1
-    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 0, 3, dm65), nullptr);  // no price column 3
+    EXPECT_EQ(liste.GetGlaspreis(6, 2, true, 0, 1, dm65), nullptr); // sphere group not set
+    EXPECT_EQ(liste.GetGlaspreis(4, 4, true, 0, 1, dm65), nullptr); // cylinder group not set
+    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 1, 1, dm65), nullptr); // no delivery range 1
+    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 0, 3, dm65), nullptr); // no price column 3
     EXPECT_EQ(liste.Count(), 0);
     root.LieferbereichsListe().AddLieferbereichsbezeichnung();
     EXPECT_NE(liste.GetGlaspreis(4, 2, true, 1, 1, dm65), nullptr);
@@ -130,9 +130,9 @@ TEST_F(GlasPreisTest, CellsAreCreatedOnlyForKnownGroupsRangesAndColumns)
 TEST_F(GlasPreisTest, TheImportsCreationCheckDecidesAsTheListsDo)
 {
     const TGlaspreisAnlagepruefung pruefung(root);
-    EXPECT_EQ(liste.GetGlaspreis(6, 2, true, 0, 1, dm65, &pruefung), nullptr);  // sphere group not set
-    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 1, 1, dm65, &pruefung), nullptr);  // no delivery range 1
-    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 0, 3, dm65, &pruefung), nullptr);  // no price column 3
+    EXPECT_EQ(liste.GetGlaspreis(6, 2, true, 0, 1, dm65, &pruefung), nullptr); // sphere group not set
+    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 1, 1, dm65, &pruefung), nullptr); // no delivery range 1
+    EXPECT_EQ(liste.GetGlaspreis(4, 2, true, 0, 3, dm65, &pruefung), nullptr); // no price column 3
     EXPECT_EQ(liste.Count(), 0);
     Tgpl6DataGlasPreis *p = liste.GetGlaspreis(4, 2, true, 0, 2, dm65, &pruefung);
     ASSERT_NE(p, nullptr);
@@ -178,7 +178,8 @@ TEST_F(GlasPreisTest, EveryPriceComesBackAsStored)
         ASSERT_NE(p, nullptr);
         p->SetPreis(preis);
         EXPECT_EQ(p->Preisquelle(), pqtLokalerPreis);
-        EXPECT_EQ(std::bit_cast<quint64>(liste.GetGlaspreis(4, 2, false, 0, id, dm65)->Preis()), std::bit_cast<quint64>(preis))
+        EXPECT_EQ(std::bit_cast<quint64>(liste.GetGlaspreis(4, 2, false, 0, id, dm65)->Preis()),
+                  std::bit_cast<quint64>(preis))
             << preis;
         EXPECT_EQ(liste.GetGlaspreisValue(4, 2, false, 0, id, dm65), preis) << preis;
         // The next price goes into the same cell, so a value beside the table is replaced too.
@@ -232,8 +233,8 @@ TEST_F(BeschichtungspreisTest, GeneralCellsAreKeyedByAllFourKeys)
 
 TEST_F(BeschichtungspreisTest, SpecialPriceCellsAreKeyedByLensAndColumnOnly)
 {
-    Tgpl6DataBeschichtungspreis *sonder =
-        preise().GetBeschichtungspreis(bstTorisch, bemMehrstaerken, true, "GL1", 1, emegal);
+    Tgpl6DataBeschichtungspreis *sonder = preise().GetBeschichtungspreis(bstTorisch, bemMehrstaerken, true, "GL1", 1,
+                                                                         emegal);
     ASSERT_NE(sonder, nullptr);
     EXPECT_EQ(sonder->GetMehrstaerken(), bemEgal);
     EXPECT_EQ(preise().GetBeschichtungspreis(bstEgal, bemEgal, false, "gl1", 1, emSilikat), sonder);

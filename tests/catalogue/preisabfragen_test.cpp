@@ -69,10 +69,15 @@ TEST_F(PreisAbfragenTest, GroupsAreTheSmallestThatHoldTheTransposedPowers)
         double sph, cyl;
         int sphGruppe, cylGruppe;
     } cases[] = {
-        {false, -5.25, -1.50, 6, 2}, {false, 4.00, 0, 4, 2},   {false, 2.00, 1.50, 4, 2},
+        {false, -5.25, -1.50, 6, 2},
+        {false, 4.00, 0, 4, 2},
+        {false, 2.00, 1.50, 4, 2},
         // Transposed to +5.00 / -2.00 for a minus-cylinder catalogue: another sphere group.
         {false, 3.00, 2.00, 6, 2},
-        {true, -5.25, -1.50, 8, 2},  {true, -3.00, 4.00, 4, 4}, {true, -4.0001, 0, 4, 2}, {true, -4.01, 0, 6, 2},
+        {true, -5.25, -1.50, 8, 2},
+        {true, -3.00, 4.00, 4, 4},
+        {true, -4.0001, 0, 4, 2},
+        {true, -4.01, 0, 6, 2},
     };
     for (const auto &c : cases) {
         k.root.Adressliste().FirstAdresseObject()->fPreisdefinitionCylinderPlus = c.plus;
@@ -120,7 +125,7 @@ TEST_F(PreisAbfragenTest, PrismSurchargeByPrismGroupAndSphericalOrToric)
     EXPECT_EQ(Preis(-2, 0, 3.25), 402 + 5);
     EXPECT_EQ(Preis(-2, -1, 3.25), 402 + 7);
     EXPECT_EQ(Preis(-2, -1, 15.25), 402 + 50);
-    EXPECT_EQ(Preis(-2, -1, 2), 402);  // P1 has no price
+    EXPECT_EQ(Preis(-2, -1, 2), 402); // P1 has no price
     EXPECT_EQ(Preis(-2, -1, 0), 402);
     fGlas->fPrismaInkl = true;
     EXPECT_EQ(Preis(-2, -1, 3.25), 402);
@@ -164,8 +169,8 @@ TEST_F(PreisAbfragenTest, CoatingPriceForALensUsesItsSpecialPriceOrItsMaterial)
             << c.code << " " << c.glas;
 
     // The special-price cell takes the special lens's material; the lens has no bonus range.
-    const Tgpl6DataBeschichtungspreis *sonder =
-        preise.GetBeschichtungspreisEgalVerwenden(bstTorisch, bemMehrstaerken, "GL1", fEk, emSilikat);
+    const Tgpl6DataBeschichtungspreis *sonder = preise.GetBeschichtungspreisEgalVerwenden(bstTorisch, bemMehrstaerken,
+                                                                                          "GL1", fEk, emSilikat);
     EXPECT_EQ(sonder->GetPreis_2(), 20);
     EXPECT_EQ(sonder->GetMaterial(), emKunststoff);
     EXPECT_FALSE(sonder->fGlasBonusfaehig);

@@ -51,7 +51,11 @@ const QString kCodeSubstitution = QStringLiteral("CodeSubstitution.Dat");
 QString LensLine(const char *aCode, const char *aName, Tgpl6Einmehrstaerken aTyp, Tgpl6Material aMaterial,
                  int aSort = 0)
 {
-    return LensTypeLine(aCode, aName, aTyp, aMaterial).Put(73, 15000, 5).Put(78, 132, 3).Put(81, 5800, 4).Put(115, aSort, 3);
+    return LensTypeLine(aCode, aName, aTyp, aMaterial)
+        .Put(73, 15000, 5)
+        .Put(78, 132, 3)
+        .Put(81, 5800, 4)
+        .Put(115, aSort, 3);
 }
 
 // Powers in hundredths; a stock lens.
@@ -78,8 +82,8 @@ QString Dump(const Tgpl6Dataobject &aRoot)
     QStringList out;
     const auto add = [&out](const QString &aText) { out.append(aText); };
     for (const Tgpl6DataAdresse *a : aRoot.Adressliste())
-        add(QStringLiteral("address %1 %2 %3 %4").arg(a->HerstellerCodeSubCodeLand(QString()), a->fHerstellername,
-                                                       a->fWaehrungVK, a->fKommentar));
+        add(QStringLiteral("address %1 %2 %3 %4")
+                .arg(a->HerstellerCodeSubCodeLand(QString()), a->fHerstellername, a->fWaehrungVK, a->fKommentar));
     for (const Tgpl6DataPreisbezeichnung *p : aRoot.Preisbezeichnungsliste())
         add(QStringLiteral("designation %1 %2 %3").arg(p->fId).arg(int(p->fPreisfeldtyp)).arg(p->fBezeichnung));
     for (const Tgpl6DataLieferbereichsbezeichnung *l : aRoot.LieferbereichsListe())
@@ -98,7 +102,9 @@ QString Dump(const Tgpl6Dataobject &aRoot)
                     .arg(w->fCylVon)
                     .arg(w->fCylBis)
                     .arg(w->FLieferbereichIndex));
-        add(QStringLiteral("  geo %1 base %2").arg(g->GlasGeometrieListe().Count()).arg(g->GlasBasiskurvenListe().Count()));
+        add(QStringLiteral("  geo %1 base %2")
+                .arg(g->GlasGeometrieListe().Count())
+                .arg(g->GlasBasiskurvenListe().Count()));
         for (const Tgpl6DataGlasPreis *p : g->GlasPreisListe())
             add(QStringLiteral("  price %1 %2 %3 %4 %5 %6")
                     .arg(p->SphGruppe())
@@ -110,8 +116,9 @@ QString Dump(const Tgpl6Dataobject &aRoot)
         add(QStringLiteral("  info %1").arg(g->Info().GetInfotext(1, iftTechnischeProduktbeschreibung)));
     }
     for (const Tgpl6DataBeschichtung *b : aRoot.Beschichtungsliste()) {
-        add(QStringLiteral("option %1 %2 %3").arg(b->GetEDVCode(1), b->GetBezeichnung(1),
-                                                  b->SonderpreisGlasEDVCodes().Strings().join(QLatin1Char(','))));
+        add(QStringLiteral("option %1 %2 %3")
+                .arg(b->GetEDVCode(1), b->GetBezeichnung(1),
+                     b->SonderpreisGlasEDVCodes().Strings().join(QLatin1Char(','))));
         for (const Tgpl6DataFarbe *f : b->FarbListe())
             add(QStringLiteral("  colour %1 %2").arg(f->GetEDVCode(1), f->GetBezeichnung(1)));
         for (const Tgpl6DataBeschichtungspreis *p : b->BeschichtungsPreisListe())
@@ -180,7 +187,8 @@ protected:
             .Add(kOptionsPrice, OptionPriceLine("Z1", "", bstEgal, bemEgal, "1111", FivePrices(100)))
             .Add(kOptionsColor, ColourLine("F01", "TINT", "Braun"))
             .Add(kOptionsColor, ColourLine("F02", "TINT", "Grau"))
-            .Add(kCombination, Sf6Line().Put(1, "GL16").Put(7, 2, 1).Put(8, "ET1   ").Put(14, "      ").Put(20, "      "))
+            .Add(kCombination,
+                 Sf6Line().Put(1, "GL16").Put(7, 2, 1).Put(8, "ET1   ").Put(14, "      ").Put(20, "      "))
             .Add(kCombination, Sf6Line().Put(1, "EG15").Put(7, 0, 1).Put(8, "TINT  "))
             .Add(kCombination, Sf6Line().Put(1, "EG1*").Put(7, 1, 1).Put(8, "HC    "))
             .Add(kInformation, InfoLine(0, "EG15", iftTechnischeProduktbeschreibung, 1, "Erste Zeile"))
@@ -358,8 +366,8 @@ TEST_F(Sf6ImportTest, OptionsSurchargeCarriersAndOptionPrices)
     EXPECT_EQ(preise.Count(), 12);
 
     const Tgpl6DataBeschichtung *z1 = Besch("Z1");
-    EXPECT_DOUBLE_EQ(z1->BeschichtungsPreisListe().GetBeschichtungspreis(bstEgal, bemEgal, false, {}, 1, emSilikat)->Preis(),
-                     1.50);
+    EXPECT_DOUBLE_EQ(
+        z1->BeschichtungsPreisListe().GetBeschichtungspreis(bstEgal, bemEgal, false, {}, 1, emSilikat)->Preis(), 1.50);
 }
 
 TEST_F(Sf6ImportTest, ColoursCombinationsAndInformationTexts)
@@ -399,7 +407,8 @@ TEST_F(Sf6ImportTest, OrderOptionsNamesAndRanges)
         .Add(kOrderOptions, OrderOptionLine(0, "GL16", ooftNormalPD, 6))
         .Add(kOrderOptions, OrderOptionLine(1, "IND", ooftKopfneigung, 8))
         .Add(kOrderOptions, OrderOptionLine(1, "IND", ooftBoxBreite, 3))
-        .Add(kOrderOptionsNames, Sf6Line().Put(1, Sf6Code(ooftProgressionslaenge), 4).Put(5, "PL").Put(20, "Progressionslänge"))
+        .Add(kOrderOptionsNames,
+             Sf6Line().Put(1, Sf6Code(ooftProgressionslaenge), 4).Put(5, "PL").Put(20, "Progressionslänge"))
         .Add(kOrderOptionsRange, Sf6Line()
                                      .Put(1, 0, 1)
                                      .Put(2, "GL16")
@@ -470,8 +479,16 @@ TEST_F(Sf6ImportTest, ProductGroupsAreCompleted)
 
 TEST_F(Sf6ImportTest, CodeSubstitutionsAndPriceListChanges)
 {
-    fPackage.Add(kCodeSubstitution, Sf6Line().Put(1, 0, 1).Put(2, "EG14").Put(8, Sf6Code(csaProduktvorschlag), 1).Put(9, "EG15"))
-        .Add(kCodeSubstitution, Sf6Line().Put(1, 1, 1).Put(2, "HC").Put(8, Sf6Code(csaCodeErsetzen), 1).Put(9, "HC1").Put(15, "HC2").Put(21, "HC3"))
+    fPackage
+        .Add(kCodeSubstitution,
+             Sf6Line().Put(1, 0, 1).Put(2, "EG14").Put(8, Sf6Code(csaProduktvorschlag), 1).Put(9, "EG15"))
+        .Add(kCodeSubstitution, Sf6Line()
+                                    .Put(1, 1, 1)
+                                    .Put(2, "HC")
+                                    .Put(8, Sf6Code(csaCodeErsetzen), 1)
+                                    .Put(9, "HC1")
+                                    .Put(15, "HC2")
+                                    .Put(21, "HC3"))
         .Add(kCodeSubstitution, Sf6Line().Put(1, 2, 1).Put(2, "F01").Put(8, 0, 1).Put(9, "F11"))
         .Add(kCodeSubstitution, Sf6Line().Put(1, 3, 1).Put(2, "X").Put(9, "Y"))
         .Add(QStringLiteral("Pricelistchanges.Dat"), QStringList{QStringLiteral("  Neu: GL16  "), QString()});
@@ -577,8 +594,7 @@ TEST(Sf6Import, GeneratedDemoCatalogue)
     EXPECT_EQ(root.Preisbezeichnungsliste().Count(), 5);
     EXPECT_EQ(root.ProduktgruppenListe().Count(), 3);
     EXPECT_EQ(root.Adressliste().FirstAdresseCodeSubcodeLand(), QStringLiteral("LYR01 DE"));
-    EXPECT_EQ(root.CodeSubstGlasList().Count() + root.CodeSubstBeschList().Count()
-                  + root.CodeSubstFarbeList().Count(),
+    EXPECT_EQ(root.CodeSubstGlasList().Count() + root.CodeSubstBeschList().Count() + root.CodeSubstFarbeList().Count(),
               5);
 }
 #endif

@@ -21,18 +21,16 @@ const QStringList kLensLines = {
 TEST(Sf6Package, MembersInEveryEncodingAndLineEnd)
 {
     using E = TSf6PackageBuilder::TEncoding;
-    const struct {
+    const struct
+    {
         const char *member;
         E encoding;
         const char *lineEnd;
         bool finalLineEnd;
     } cases[] = {
-        {"LensType.Dat", E::Ansi, "\r\n", true},
-        {"LensRange.Dat", E::Ansi, "\n", true},
-        {"LensGeo.Dat", E::Ansi, "\r", false},
-        {"LensPrice.Dat", E::Utf8Bom, "\r\n", false},
-        {"Options.Dat", E::Utf16LeBom, "\r\n", true},
-        {"Combination.Dat", E::Utf16BeBom, "\n", true},
+        {"LensType.Dat", E::Ansi, "\r\n", true},      {"LensRange.Dat", E::Ansi, "\n", true},
+        {"LensGeo.Dat", E::Ansi, "\r", false},        {"LensPrice.Dat", E::Utf8Bom, "\r\n", false},
+        {"Options.Dat", E::Utf16LeBom, "\r\n", true}, {"Combination.Dat", E::Utf16BeBom, "\n", true},
     };
     TSf6PackageBuilder builder;
     for (const auto &t : cases)
@@ -84,14 +82,13 @@ TEST(Sf6Package, BaseCurvesFromEitherMember)
 {
     const QString newer = QStringLiteral("BaseCurve.Dat");
     const QString older = QStringLiteral("LensBaseCurves.Dat");
-    const struct {
+    const struct
+    {
         QStringList members;
         QString expected;
     } cases[] = {
-        {{newer}, newer},
-        {{older}, older},
-        {{newer, older}, newer},
-        {{QStringLiteral("BASECURVE.DAT"), older}, QStringLiteral("BASECURVE.DAT")},
+        {{newer}, newer},        {{older}, older},
+        {{newer, older}, newer}, {{QStringLiteral("BASECURVE.DAT"), older}, QStringLiteral("BASECURVE.DAT")},
         {{}, QString()},
     };
     for (const auto &t : cases) {
@@ -128,7 +125,8 @@ TEST(Sf6Package, UnreadableFilesRaiseNamingReasonAndFile)
     WriteFileBytes(tooLarge, ZipOfZeros(QStringLiteral("LensType.Dat"), 1000, 300 * 1024 * 1024));
 
     const QString open = QStringLiteral("TSf6Package.Open -> ");
-    const struct {
+    const struct
+    {
         QString file;
         QString message;
     } cases[] = {
@@ -137,8 +135,7 @@ TEST(Sf6Package, UnreadableFilesRaiseNamingReasonAndFile)
         {cutShort, open + "ZIP-Archiv ist abgeschnitten oder beschädigt: " + cutShort},
         {empty, open + "Datei ist leer: " + empty},
         {missing, open + "Datei nicht gefunden: " + missing},
-        {tooLarge,
-         "TNXVCLZip.ExtractTextfileToStrings -> ZIP-Eintrag größer als 256 MB: LensType.Dat in " + tooLarge},
+        {tooLarge, "TNXVCLZip.ExtractTextfileToStrings -> ZIP-Eintrag größer als 256 MB: LensType.Dat in " + tooLarge},
     };
     for (const auto &c : cases) {
         TSf6Package package;

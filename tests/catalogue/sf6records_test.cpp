@@ -35,12 +35,13 @@ TEST(Sf6Columns, ConversionsReadTheColumnsThatExist)
 
 TEST(Sf6Columns, IntegerAndFlag)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         qint64 value;
     } cases[] = {
-        {"", 0}, {"0", 0}, {"   ", 0}, {"007", 7}, {" 42  ", 42}, {"-3", -3}, {"+5", 5},
-        {"1 2", 0}, {"x1", 0}, {"1.5", 0}, {"-", 0},
+        {"", 0},   {"0", 0},   {"   ", 0}, {"007", 7}, {" 42  ", 42}, {"-3", -3},
+        {"+5", 5}, {"1 2", 0}, {"x1", 0},  {"1.5", 0}, {"-", 0},
     };
     for (const auto &t : cases) {
         const QString text = QString::fromLatin1(t.text);
@@ -51,14 +52,15 @@ TEST(Sf6Columns, IntegerAndFlag)
 
 TEST(Sf6Columns, DecimalsInUnitsOrWithTheirOwnPoint)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         double divisor;
         double value;
     } cases[] = {
-        {"-0400", 100, -4.0}, {"-4,00", 100, -4.0}, {"-4.00", 100, -4.0}, {" 0125", 100, 1.25},
-        {"- 025", 100, -0.25}, {"", 100, 0}, {"abc", 100, 0}, {"15000", 10000, 1.5}, {"0001250", 1, 1250},
-        {"0001250", 100, 12.5}, {"1,2.5", 100, 0},
+        {"-0400", 100, -4.0},  {"-4,00", 100, -4.0},   {"-4.00", 100, -4.0}, {" 0125", 100, 1.25},
+        {"- 025", 100, -0.25}, {"", 100, 0},           {"abc", 100, 0},      {"15000", 10000, 1.5},
+        {"0001250", 1, 1250},  {"0001250", 100, 12.5}, {"1,2.5", 100, 0},
     };
     for (const auto &t : cases)
         EXPECT_DOUBLE_EQ(TSf6Columns(QString::fromLatin1(t.text)).Decimal(1, 10, t.divisor), t.value) << t.text;
@@ -66,15 +68,16 @@ TEST(Sf6Columns, DecimalsInUnitsOrWithTheirOwnPoint)
 
 TEST(Sf6Columns, Dates)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         TDateTime value;
     } cases[] = {
         {"20240229", Day(2024, 2, 29)},
         {"00000000", 0},
         {"", 0},
-        {"20230229", 0},       // no such day
-        {"20241301", 0},       // no such month
+        {"20230229", 0}, // no such day
+        {"20241301", 0}, // no such month
         {"2024030112", Day(2024, 3, 1) + 0.5},
         {"20240301063000", Day(2024, 3, 1) + 0.25 + 30.0 / 1440},
         {"20240301250000", 0}, // an impossible time spoils the date
@@ -87,12 +90,13 @@ TEST(Sf6Columns, Dates)
 TEST(Sf6Columns, DiametersInAnyOrder)
 {
     // More distinct diameters than the reader remembers, read twice in turn.
-    const struct {
+    const struct
+    {
         const char *text;
         Tgpl6Durchmesser dm;
     } cases[] = {
-        {"65   ", {65, 0, false}}, {"6065E", {60, 65, true}}, {"70  e", {70, 0, true}}, {"", {}},
-        {"6065 ", {60, 65, false}}, {"55", {55, 0, false}}, {"6065", {60, 65, false}},
+        {"65   ", {65, 0, false}},  {"6065E", {60, 65, true}}, {"70  e", {70, 0, true}},  {"", {}},
+        {"6065 ", {60, 65, false}}, {"55", {55, 0, false}},    {"6065", {60, 65, false}},
     };
     for (int round = 0; round < 2; ++round)
         for (const auto &t : cases)
@@ -101,7 +105,8 @@ TEST(Sf6Columns, DiametersInAnyOrder)
 
 TEST(Sf6Columns, MaterialsAndColour)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         Tgpl6MaterialSet set;
     } cases[] = {
@@ -120,15 +125,51 @@ TEST(Sf6Columns, MaterialsAndColour)
 TEST(Sf6Records, LensTypeLayout)
 {
     const QString line = Sf6Line()
-                             .Put(1, "EG15  ").Put(7, "Einstärken 1.5 Super").Put(47, "20240101").Put(55, "20301231")
-                             .Put(63, 3, 1).Put(64, 1, 1).Put(65, 112, 3).Put(68, 134, 3).Put(71, 2, 1).Put(72, 3, 1)
-                             .Put(73, 15900, 5).Put(78, 120, 3).Put(81, 3100, 4).Put(85, 3, 1).Put(86, 1, 1)
-                             .Put(87, 8, 1).Put(88, 4, 1).Put(89, 1, 1).Put(90, 2, 1).Put(91, 1, 1).Put(92, 1, 1)
-                             .Put(93, 0, 1).Put(94, 1, 1).Put(95, 2, 1).Put(96, 1, 1).Put(97, 1, 1).Put(98, 1, 1)
-                             .Put(99, 3, 1).Put(100, 2, 1).Put(101, 400, 3).Put(104, 9950, 4).Put(108, 9900, 4)
-                             .Put(112, 1, 1).Put(113, 2, 1).Put(114, 1, 1).Put(115, 117, 3).Put(118, "EG 1.5  ")
-                             .Put(133, "9999").Put(137, 2, 1).Put(138, 2, 1).Put(139, 1, 1).Put(140, 1, 1)
-                             .Put(141, 1, 1).Put(142, 1, 1).Put(143, 1, 1);
+                             .Put(1, "EG15  ")
+                             .Put(7, "Einstärken 1.5 Super")
+                             .Put(47, "20240101")
+                             .Put(55, "20301231")
+                             .Put(63, 3, 1)
+                             .Put(64, 1, 1)
+                             .Put(65, 112, 3)
+                             .Put(68, 134, 3)
+                             .Put(71, 2, 1)
+                             .Put(72, 3, 1)
+                             .Put(73, 15900, 5)
+                             .Put(78, 120, 3)
+                             .Put(81, 3100, 4)
+                             .Put(85, 3, 1)
+                             .Put(86, 1, 1)
+                             .Put(87, 8, 1)
+                             .Put(88, 4, 1)
+                             .Put(89, 1, 1)
+                             .Put(90, 2, 1)
+                             .Put(91, 1, 1)
+                             .Put(92, 1, 1)
+                             .Put(93, 0, 1)
+                             .Put(94, 1, 1)
+                             .Put(95, 2, 1)
+                             .Put(96, 1, 1)
+                             .Put(97, 1, 1)
+                             .Put(98, 1, 1)
+                             .Put(99, 3, 1)
+                             .Put(100, 2, 1)
+                             .Put(101, 400, 3)
+                             .Put(104, 9950, 4)
+                             .Put(108, 9900, 4)
+                             .Put(112, 1, 1)
+                             .Put(113, 2, 1)
+                             .Put(114, 1, 1)
+                             .Put(115, 117, 3)
+                             .Put(118, "EG 1.5  ")
+                             .Put(133, "9999")
+                             .Put(137, 2, 1)
+                             .Put(138, 2, 1)
+                             .Put(139, 1, 1)
+                             .Put(140, 1, 1)
+                             .Put(141, 1, 1)
+                             .Put(142, 1, 1)
+                             .Put(143, 1, 1);
     const TSf6DataLensType r = TSf6DataLensType::FromLine(line);
     EXPECT_EQ(r.EDVCode, QStringLiteral("EG15"));
     EXPECT_EQ(r.Bezeichnung, QStringLiteral("Einstärken 1.5 Super"));
@@ -197,12 +238,37 @@ TEST(Sf6Records, EmptyAndShortLinesGiveEmptyRecords)
 TEST(Sf6Records, LensRangeLayout)
 {
     const QString line = Sf6Line()
-                             .Put(1, "GL1").Put(7, "6065E").Put(12, -400, 5).Put(17, 200, 5).Put(22, 0, 4)
-                             .Put(26, 400, 4).Put(30, 50, 3).Put(33, 100, 3).Put(36, 300, 4).Put(40, 75, 4)
-                             .Put(44, 350, 4).Put(48, 4, 1).Put(49, " HC").Put(55, "AR1").Put(61, "X").Put(67, "Y")
-                             .Put(73, "  Z   ").Put(79, 1, 1).Put(80, "20240301").Put(88, "20251231").Put(96, 1, 1)
-                             .Put(97, 114, 3).Put(100, "9").Put(101, 1, 1).Put(102, 1, 1).Put(103, 1, 1)
-                             .Put(104, 103, 3).Put(107, "5560").Put(111, 5, 2).Put(113, 2, 1).Put(114, 8, 1)
+                             .Put(1, "GL1")
+                             .Put(7, "6065E")
+                             .Put(12, -400, 5)
+                             .Put(17, 200, 5)
+                             .Put(22, 0, 4)
+                             .Put(26, 400, 4)
+                             .Put(30, 50, 3)
+                             .Put(33, 100, 3)
+                             .Put(36, 300, 4)
+                             .Put(40, 75, 4)
+                             .Put(44, 350, 4)
+                             .Put(48, 4, 1)
+                             .Put(49, " HC")
+                             .Put(55, "AR1")
+                             .Put(61, "X")
+                             .Put(67, "Y")
+                             .Put(73, "  Z   ")
+                             .Put(79, 1, 1)
+                             .Put(80, "20240301")
+                             .Put(88, "20251231")
+                             .Put(96, 1, 1)
+                             .Put(97, 114, 3)
+                             .Put(100, "9")
+                             .Put(101, 1, 1)
+                             .Put(102, 1, 1)
+                             .Put(103, 1, 1)
+                             .Put(104, 103, 3)
+                             .Put(107, "5560")
+                             .Put(111, 5, 2)
+                             .Put(113, 2, 1)
+                             .Put(114, 8, 1)
                              .Put(115, 12, 2);
     const TSf6DataLensRange r = TSf6DataLensRange::FromLine(line);
     EXPECT_EQ(r.EDVCode, QStringLiteral("GL1"));
@@ -247,8 +313,16 @@ TEST(Sf6Records, LensRangeSphereWithOrWithoutPoint)
 TEST(Sf6Records, BaseCurveLayout)
 {
     const QString line = Sf6Line()
-                             .Put(1, "GL1").Put(7, "70").Put(12, -600, 5).Put(17, -200, 5).Put(22, 0, 4)
-                             .Put(26, 200, 4).Put(30, 100, 3).Put(33, 50, 3).Put(36, 525, 4).Put(40, "60")
+                             .Put(1, "GL1")
+                             .Put(7, "70")
+                             .Put(12, -600, 5)
+                             .Put(17, -200, 5)
+                             .Put(22, 0, 4)
+                             .Put(26, 200, 4)
+                             .Put(30, 100, 3)
+                             .Put(33, 50, 3)
+                             .Put(36, 525, 4)
+                             .Put(40, "60")
                              .Put(44, 5, 2);
     const TSf6DataBaseCurve r = TSf6DataBaseCurve::FromLine(line);
     EXPECT_EQ(r.EDVCode, QStringLiteral("GL1"));
@@ -267,21 +341,19 @@ TEST(Sf6Records, BaseCurveLayout)
 
 TEST(Sf6Records, LensGeoDiameterKinds)
 {
-    const struct {
+    const struct
+    {
         const char *columns;
         Tgpl6GeoDurchmesser kind;
         Tgpl6Durchmesser dm;
     } cases[] = {
-        {"00   ", gdAlleZentrischenDurchmesserRund, {}},
-        {"0000 ", gdAlleDezentriertenDurchmesserRund, {}},
-        {"00  e", gdAlleZentrischenDurchmesserElliptisch, {}},
-        {"0000E", gdAlleDezentriertenDurchmesserElliptisch, {}},
-        {"65   ", gdAngegebenerDurchmesser, {65, 0, false}},
-        {"6065E", gdAngegebenerDurchmesser, {60, 65, true}},
+        {"00   ", gdAlleZentrischenDurchmesserRund, {}},       {"0000 ", gdAlleDezentriertenDurchmesserRund, {}},
+        {"00  e", gdAlleZentrischenDurchmesserElliptisch, {}}, {"0000E", gdAlleDezentriertenDurchmesserElliptisch, {}},
+        {"65   ", gdAngegebenerDurchmesser, {65, 0, false}},   {"6065E", gdAngegebenerDurchmesser, {60, 65, true}},
     };
     for (const auto &t : cases) {
-        const TSf6DataLensGeo r =
-            TSf6DataLensGeo::FromLine(Sf6Line().Put(1, "GL1").Put(7, t.columns).Put(22, 3000, 4).Put(26, 3250, 4));
+        const TSf6DataLensGeo r = TSf6DataLensGeo::FromLine(
+            Sf6Line().Put(1, "GL1").Put(7, t.columns).Put(22, 3000, 4).Put(26, 3250, 4));
         EXPECT_EQ(r.DurchmesserEigenschaft, t.kind) << t.columns;
         EXPECT_EQ(r.dm, t.dm) << t.columns;
         // The half axes belong to a given diameter only.
@@ -294,11 +366,30 @@ TEST(Sf6Records, LensGeoDiameterKinds)
 TEST(Sf6Records, LensGeoLayout)
 {
     const QString line = Sf6Line()
-                             .Put(1, "GL1").Put(7, "00").Put(12, -800, 5).Put(17, 600, 5).Put(30, 2, 1)
-                             .Put(31, 400, 5).Put(36, 250, 5).Put(41, -300, 5).Put(46, 150, 5).Put(51, -1400, 5)
-                             .Put(56, 1100, 4).Put(60, 1200, 4).Put(64, 2800, 4).Put(68, 1900, 4).Put(72, 300, 4)
-                             .Put(76, 200, 4).Put(80, 1, 1).Put(81, 1800, 4).Put(85, 1400, 4).Put(89, 300, 4)
-                             .Put(93, 200, 4).Put(97, 14, 2).Put(99, 150, 5).Put(104, 100, 4);
+                             .Put(1, "GL1")
+                             .Put(7, "00")
+                             .Put(12, -800, 5)
+                             .Put(17, 600, 5)
+                             .Put(30, 2, 1)
+                             .Put(31, 400, 5)
+                             .Put(36, 250, 5)
+                             .Put(41, -300, 5)
+                             .Put(46, 150, 5)
+                             .Put(51, -1400, 5)
+                             .Put(56, 1100, 4)
+                             .Put(60, 1200, 4)
+                             .Put(64, 2800, 4)
+                             .Put(68, 1900, 4)
+                             .Put(72, 300, 4)
+                             .Put(76, 200, 4)
+                             .Put(80, 1, 1)
+                             .Put(81, 1800, 4)
+                             .Put(85, 1400, 4)
+                             .Put(89, 300, 4)
+                             .Put(93, 200, 4)
+                             .Put(97, 14, 2)
+                             .Put(99, 150, 5)
+                             .Put(104, 100, 4);
     const TSf6DataLensGeo r = TSf6DataLensGeo::FromLine(line);
     EXPECT_FALSE(r.WirkungKomplett);
     EXPECT_DOUBLE_EQ(r.WirkungSHvon, -8.0);
@@ -330,12 +421,29 @@ TEST(Sf6Records, LensPriceLayoutsByVersion)
 {
     // The same cell in both layouts: the older one has a four-column diameter.
     const QString newer = Sf6Line()
-                              .Put(1, "GL1").Put(7, "6065E").Put(12, 6, 2).Put(14, 2, 2).Put(16, 1, 3)
-                              .Put(19, 1250, 7).Put(26, 2500, 7).Put(33, 3750, 7).Put(40, 5000, 7).Put(47, 99, 7);
+                              .Put(1, "GL1")
+                              .Put(7, "6065E")
+                              .Put(12, 6, 2)
+                              .Put(14, 2, 2)
+                              .Put(16, 1, 3)
+                              .Put(19, 1250, 7)
+                              .Put(26, 2500, 7)
+                              .Put(33, 3750, 7)
+                              .Put(40, 5000, 7)
+                              .Put(47, 99, 7);
     const QString older = Sf6Line()
-                              .Put(1, "GL1").Put(7, "6065").Put(11, 6, 2).Put(13, 2, 2).Put(15, 1, 3)
-                              .Put(18, 1250, 7).Put(25, 2500, 7).Put(32, 3750, 7).Put(39, 5000, 7).Put(46, 99, 7);
-    const struct {
+                              .Put(1, "GL1")
+                              .Put(7, "6065")
+                              .Put(11, 6, 2)
+                              .Put(13, 2, 2)
+                              .Put(15, 1, 3)
+                              .Put(18, 1250, 7)
+                              .Put(25, 2500, 7)
+                              .Put(32, 3750, 7)
+                              .Put(39, 5000, 7)
+                              .Put(46, 99, 7);
+    const struct
+    {
         QString line;
         const char *version;
         Tgpl6Durchmesser dm;
@@ -364,7 +472,8 @@ TEST(Sf6Records, LensPriceLayoutsByVersion)
 
 TEST(Sf6Records, LensPriceGroupsAreCapped)
 {
-    const TSf6DataLensPrice r = TSf6DataLensPrice::FromLine(Sf6Line().Put(1, "GL1").Put(12, 75, 2).Put(14, 12, 2), 6010003, 100);
+    const TSf6DataLensPrice r = TSf6DataLensPrice::FromLine(Sf6Line().Put(1, "GL1").Put(12, 75, 2).Put(14, 12, 2),
+                                                            6010003, 100);
     EXPECT_EQ(r.SphGruppe, 49);
     EXPECT_EQ(r.CylGruppe, 9);
     EXPECT_EQ(TSf6DataLensPrice::FromLine(Sf6Line().Put(12, 49, 2).Put(14, 9, 2), 6010003, 100).SphGruppe, 49);
@@ -375,15 +484,54 @@ TEST(Sf6Records, LensPriceGroupsAreCapped)
 TEST(Sf6Records, OptionsLayout)
 {
     const QString line = Sf6Line()
-                             .Put(1, " SUP ").Put(7, "  Superentspiegelung  ").Put(47, "20240101").Put(55, "20291231")
-                             .Put(63, 9, 1).Put(64, "0110").Put(68, 5, 1).Put(69, 6, 1).Put(70, 1, 1).Put(71, 1, 1)
-                             .Put(72, 2, 1).Put(73, 1, 1).Put(74, 1, 1).Put(75, 3, 1).Put(76, 2, 1).Put(77, 2, 1)
-                             .Put(78, 1, 1).Put(79, 1, 1).Put(80, 3, 1).Put(81, 1, 1).Put(82, 1, 1).Put(83, 1, 1)
-                             .Put(84, 1, 1).Put(85, 1, 1).Put(86, 1, 1).Put(87, 1, 1).Put(88, 2, 1).Put(89, 1, 1)
-                             .Put(90, 4, 1).Put(91, 2, 1).Put(92, 380, 3).Put(95, 995, 4).Put(99, 990, 4)
-                             .Put(103, -1000, 5).Put(108, 600, 5).Put(113, 55, 2).Put(115, 75, 2).Put(117, 112, 3)
-                             .Put(120, "Super ET").Put(135, 3, 1).Put(136, 1, 1).Put(137, 1, 1).Put(138, 1, 1)
-                             .Put(139, 1, 1).Put(140, "Entspiegelungen").Put(180, 9, 1).Put(181, 1, 1).Put(182, 1, 1);
+                             .Put(1, " SUP ")
+                             .Put(7, "  Superentspiegelung  ")
+                             .Put(47, "20240101")
+                             .Put(55, "20291231")
+                             .Put(63, 9, 1)
+                             .Put(64, "0110")
+                             .Put(68, 5, 1)
+                             .Put(69, 6, 1)
+                             .Put(70, 1, 1)
+                             .Put(71, 1, 1)
+                             .Put(72, 2, 1)
+                             .Put(73, 1, 1)
+                             .Put(74, 1, 1)
+                             .Put(75, 3, 1)
+                             .Put(76, 2, 1)
+                             .Put(77, 2, 1)
+                             .Put(78, 1, 1)
+                             .Put(79, 1, 1)
+                             .Put(80, 3, 1)
+                             .Put(81, 1, 1)
+                             .Put(82, 1, 1)
+                             .Put(83, 1, 1)
+                             .Put(84, 1, 1)
+                             .Put(85, 1, 1)
+                             .Put(86, 1, 1)
+                             .Put(87, 1, 1)
+                             .Put(88, 2, 1)
+                             .Put(89, 1, 1)
+                             .Put(90, 4, 1)
+                             .Put(91, 2, 1)
+                             .Put(92, 380, 3)
+                             .Put(95, 995, 4)
+                             .Put(99, 990, 4)
+                             .Put(103, -1000, 5)
+                             .Put(108, 600, 5)
+                             .Put(113, 55, 2)
+                             .Put(115, 75, 2)
+                             .Put(117, 112, 3)
+                             .Put(120, "Super ET")
+                             .Put(135, 3, 1)
+                             .Put(136, 1, 1)
+                             .Put(137, 1, 1)
+                             .Put(138, 1, 1)
+                             .Put(139, 1, 1)
+                             .Put(140, "Entspiegelungen")
+                             .Put(180, 9, 1)
+                             .Put(181, 1, 1)
+                             .Put(182, 1, 1);
     const TSf6DataOptions r = TSf6DataOptions::FromLine(line);
     EXPECT_EQ(r.EDVCode, QStringLiteral("SUP"));
     EXPECT_EQ(r.Bezeichnung, QStringLiteral("Superentspiegelung"));
@@ -447,10 +595,20 @@ TEST(Sf6Records, PriceCarrierCodes)
 
 TEST(Sf6Records, OptionsColorAndPrice)
 {
-    const TSf6DataoptionsColor color = TSf6DataoptionsColor::FromLine(
-        Sf6Line().Put(1, "BR").Put(4, "TINT").Put(10, "Braun 85%").Put(50, 85, 2).Put(52, 20, 2)
-            .Put(54, "120080040").Put(63, "140100060").Put(72, "200180160").Put(81, 3, 1).Put(82, 3, 1)
-            .Put(83, 400, 3).Put(86, 1000, 4).Put(90, 995, 4));
+    const TSf6DataoptionsColor color = TSf6DataoptionsColor::FromLine(Sf6Line()
+                                                                          .Put(1, "BR")
+                                                                          .Put(4, "TINT")
+                                                                          .Put(10, "Braun 85%")
+                                                                          .Put(50, 85, 2)
+                                                                          .Put(52, 20, 2)
+                                                                          .Put(54, "120080040")
+                                                                          .Put(63, "140100060")
+                                                                          .Put(72, "200180160")
+                                                                          .Put(81, 3, 1)
+                                                                          .Put(82, 3, 1)
+                                                                          .Put(83, 400, 3)
+                                                                          .Put(86, 1000, 4)
+                                                                          .Put(90, 995, 4));
     EXPECT_EQ(color.EDVCodeColor, QStringLiteral("BR"));
     EXPECT_EQ(color.EDVCodeSchicht, QStringLiteral("TINT"));
     EXPECT_EQ(color.Bezeichnung, QStringLiteral("Braun 85%"));
@@ -465,9 +623,18 @@ TEST(Sf6Records, OptionsColorAndPrice)
     EXPECT_DOUBLE_EQ(color.UVA, 100);
     EXPECT_DOUBLE_EQ(color.UVB, 99.5);
 
-    const TSf6DataoptionsPrice price = TSf6DataoptionsPrice::FromLine(
-        Sf6Line().Put(1, "SUP").Put(7, "GL1").Put(13, 2, 1).Put(14, 1, 1).Put(15, "0101")
-            .Put(19, 1000, 7).Put(26, 2000, 7).Put(33, 0, 7).Put(40, 4000, 7).Put(47, 5050, 7), 100);
+    const TSf6DataoptionsPrice price = TSf6DataoptionsPrice::FromLine(Sf6Line()
+                                                                          .Put(1, "SUP")
+                                                                          .Put(7, "GL1")
+                                                                          .Put(13, 2, 1)
+                                                                          .Put(14, 1, 1)
+                                                                          .Put(15, "0101")
+                                                                          .Put(19, 1000, 7)
+                                                                          .Put(26, 2000, 7)
+                                                                          .Put(33, 0, 7)
+                                                                          .Put(40, 4000, 7)
+                                                                          .Put(47, 5050, 7),
+                                                                      100);
     EXPECT_EQ(price.EDVCodeSchicht, QStringLiteral("SUP"));
     EXPECT_EQ(price.EDVCodeGlas, QStringLiteral("GL1"));
     EXPECT_EQ(price.SphTor, bstTorisch);
@@ -484,7 +651,8 @@ TEST(Sf6Records, OptionsColorAndPrice)
 TEST(Sf6Records, CombinationColourByLineLength)
 {
     const QString coatings = Sf6Line().Put(1, "GL*").Put(7, 2, 1).Put(8, "SUP").Put(14, "******").Put(20, "HC");
-    const struct {
+    const struct
+    {
         QString line;
         QString colour;
     } cases[] = {
@@ -517,7 +685,8 @@ TEST(Sf6Records, SmallMembers)
     EXPECT_EQ(info.InfoZeile, QStringLiteral("  Zweite Zeile  "));
     EXPECT_EQ(TSf6DataInformation::FromLine(Sf6Line().Put(13, QString(300, QLatin1Char('x')))).InfoZeile.size(), 250);
 
-    const TSf6DataOrderOptions options = TSf6DataOrderOptions::FromLine(Sf6Line().Put(1, 0, 1).Put(2, "GL1").Put(8, 110, 4).Put(12, 5, 1));
+    const TSf6DataOrderOptions options = TSf6DataOrderOptions::FromLine(
+        Sf6Line().Put(1, 0, 1).Put(2, "GL1").Put(8, 110, 4).Put(12, 5, 1));
     EXPECT_EQ(options.ProduktTypGlasBesch, 0);
     EXPECT_EQ(options.EDVCode, QStringLiteral("GL1"));
     EXPECT_EQ(options.FeldTyp, ooftProgressionslaenge);
@@ -538,7 +707,8 @@ TEST(Sf6Records, SmallMembers)
     EXPECT_DOUBLE_EQ(range.Max, 18);
     EXPECT_DOUBLE_EQ(range.Stufe, 0.5);
 
-    const TSf6DataProductgroup group = TSf6DataProductgroup::FromLine(Sf6Line().Put(1, 1, 1).Put(2, "SUP").Put(8, "Premium  "));
+    const TSf6DataProductgroup group = TSf6DataProductgroup::FromLine(
+        Sf6Line().Put(1, 1, 1).Put(2, "SUP").Put(8, "Premium  "));
     EXPECT_EQ(group.ProduktTypGlasBesch, 1);
     EXPECT_EQ(group.EDVCode, QStringLiteral("SUP"));
     EXPECT_EQ(group.ProduktgruppenName, QStringLiteral("Premium"));
@@ -603,13 +773,21 @@ TEST(Sf6Records, Head)
 
 TEST(Sf6Records, VersionNumbers)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         qint64 number;
     } cases[] = {
-        {"6.10.3", 6010003}, {"6.8.12", 6008012}, {"6.9", 6009000}, {"6.x.2", 6000002}, {"", 0}, {"7.0.0.9", 7000000},
+        {"6.10.3", 6010003},
+        {"6.8.12", 6008012},
+        {"6.9", 6009000},
+        {"6.x.2", 6000002},
+        {"", 0},
+        {"7.0.0.9", 7000000},
         // Parts too long for their three digits neither overflow nor overtake the next part.
-        {"858509009009009000.1.2", 999001002}, {"6.1000.0", 6999000}, {"-5000.0.0", -999000000},
+        {"858509009009009000.1.2", 999001002},
+        {"6.1000.0", 6999000},
+        {"-5000.0.0", -999000000},
     };
     for (const auto &t : cases)
         EXPECT_EQ(TSf6DataHead::VersionNumberOf(QString::fromLatin1(t.text)), t.number) << t.text;

@@ -46,12 +46,14 @@ TEST(Sf6Text, ColumnsReadAsFromTheDecodedLine)
 
 TEST(Sf6Text, EqualPrefixesAreEqualCodes)
 {
-    const TSf6Text text = TSf6Text::FromLines({QStringLiteral("ÄB1   x"), QStringLiteral("ÄB1   y"), QStringLiteral("ÄB2")});
+    const TSf6Text text = TSf6Text::FromLines(
+        {QStringLiteral("ÄB1   x"), QStringLiteral("ÄB1   y"), QStringLiteral("ÄB2")});
     auto it = text.begin();
     const QByteArrayView erste = (*it).Prefix(6);
     ++it;
     EXPECT_EQ((*it).Prefix(6), erste);
     ++it;
     EXPECT_NE((*it).Prefix(6), erste);
-    EXPECT_EQ((*it).Prefix(6), QByteArrayView("\xC3\x84" "B2"));
+    EXPECT_EQ((*it).Prefix(6), QByteArrayView("\xC3\x84"
+                                              "B2"));
 }

@@ -17,8 +17,8 @@ struct TKonfiguration
 
 // Configures a project of lyr_base, lyr_orders and the links given, then runs aPruefung
 // (by default the widget check of both).
-TKonfiguration Konfiguriere(const QString &aLinks,
-                            const QString &aPruefung = QStringLiteral("lyr_check_no_widgets(lyr_base lyr_orders lyr_tracer)"))
+TKonfiguration Konfiguriere(const QString &aLinks, const QString &aPruefung = QStringLiteral(
+                                                       "lyr_check_no_widgets(lyr_base lyr_orders lyr_tracer)"))
 {
     QTemporaryDir dir;
     QFile liste(dir.filePath(QStringLiteral("CMakeLists.txt")));
@@ -51,7 +51,7 @@ TEST(NoWidgetsCheck, FailsForACoreTargetThatLinksWidgetsInAnyWay)
     const struct
     {
         const char *links;
-        const char *meldung;  // empty: the configuration succeeds
+        const char *meldung; // empty: the configuration succeeds
     } cases[] = {
         {"target_link_libraries(lyr_orders INTERFACE lyr_base)", ""},
         {"target_link_libraries(lyr_orders INTERFACE lyr_base)\n"

@@ -203,7 +203,7 @@ struct TAusfuehrungCase
 {
     const char *name;
     std::function<void(TLYROrderKundenAuftrag &)> change;
-    QString red;  // the RED component, empty when none is written
+    QString red; // the RED component, empty when none is written
 };
 
 void PrintTo(const TAusfuehrungCase &aCase, std::ostream *aOut)
@@ -266,7 +266,7 @@ struct TFassungCase
 {
     TLYROrderFassungstyp typ;
     bool poliert;
-    QString fas;  // the FAS component, empty when none is written
+    QString fas; // the FAS component, empty when none is written
 };
 
 void PrintTo(const TFassungCase &aCase, std::ostream *aOut)
@@ -323,8 +323,8 @@ TEST_F(EdifactDateiTest, CommandWritesTheSameFileAtTheSameInstantAndChangesNoOrd
     EXPECT_EQ(written, FileBytes(ReferenceLines()));
 
     const QString other = Path(QStringLiteral("zweite.dat"));
-    const CliResult second =
-        RunEdifact({QStringLiteral("--out"), other, QStringLiteral("--at"), QStringLiteral("202403051407"), fDir.path()});
+    const CliResult second = RunEdifact(
+        {QStringLiteral("--out"), other, QStringLiteral("--at"), QStringLiteral("202403051407"), fDir.path()});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_EQ(ReadFileBytes(other), written);
 
@@ -339,16 +339,16 @@ TEST_F(EdifactDateiTest, CommandWithoutTimeUsesNowAndRefusesBadArguments)
     const CliResult now = RunEdifact({fDir.path()});
     const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
     ASSERT_EQ(now.exitCode, 0) << now.err.toStdString();
-    const QString unh = QString::fromLatin1(ReadFile(QStringLiteral("LOG/LYROrder.dat"))).split(QStringLiteral("\r\n"))[2];
+    const QString unh =
+        QString::fromLatin1(ReadFile(QStringLiteral("LOG/LYROrder.dat"))).split(QStringLiteral("\r\n"))[2];
     // However long the run took, the time lies between the two readings.
     static const QRegularExpression form(QStringLiteral("^UNH\\+(\\d{12})\\+ORDERS:D:93A:UN:DEEY01'$"));
     const QString at = form.match(unh).captured(1);
     EXPECT_TRUE(!at.isEmpty() && before <= at && at <= after) << unh.toStdString();
 
     for (const QStringList &args : {QStringList{fDir.path(), "--at", "2024030514"},
-                                    QStringList{fDir.path(), "--at", "202413051407"},
-                                    QStringList{fDir.path(), "--at"}, QStringList{fDir.path(), "--frob"},
-                                    QStringList{}, QStringList{Path("fehlt")}})
+                                    QStringList{fDir.path(), "--at", "202413051407"}, QStringList{fDir.path(), "--at"},
+                                    QStringList{fDir.path(), "--frob"}, QStringList{}, QStringList{Path("fehlt")}})
         EXPECT_EQ(RunEdifact(args).exitCode, 2) << args.join(' ').toStdString();
 }
 

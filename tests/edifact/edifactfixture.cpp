@@ -7,14 +7,13 @@ TDateTime ReferenceTime()
 
 void AddTestAuftrag(TEdifactObj &aEdifact, const TTestAuftrag &a)
 {
-    aEdifact.AddEdifactAuftrag(a.Kommission, a.RVorhanden, a.RSph, a.Rcyl, a.Rachse, a.Radd, a.Rprisma,
-                               a.Rbasis, 0, 0, a.LVorhanden, a.LSph, a.Lcyl, a.Lachse, a.Ladd, a.Lprisma,
-                               a.Lbasis, 0, 0, a.GlasEDV, a.RDurchmesser, a.LDurchmesser, a.FarbeEDV,
-                               a.ET1EDV, a.ET2EDV, a.Option3Edv, a.Produktionshinweis3R, QString(),
-                               QString(), QString(), a.Termin, a.Kommentar, a.RPD, a.LPD, a.HSA, 0,
-                               a.Vorneigung, a.Scheibenwinkel, 0, a.Durchbiegung, a.Red, a.RHoehe,
-                               a.LHoehe, a.Idv, a.Facette, a.Fassung, 0, QString(), ediTrkNDK3D,
-                               a.Tracerdaten, 1, a.AuftragsNummer);
+    aEdifact.AddEdifactAuftrag(a.Kommission, a.RVorhanden, a.RSph, a.Rcyl, a.Rachse, a.Radd, a.Rprisma, a.Rbasis, 0, 0,
+                               a.LVorhanden, a.LSph, a.Lcyl, a.Lachse, a.Ladd, a.Lprisma, a.Lbasis, 0, 0, a.GlasEDV,
+                               a.RDurchmesser, a.LDurchmesser, a.FarbeEDV, a.ET1EDV, a.ET2EDV, a.Option3Edv,
+                               a.Produktionshinweis3R, QString(), QString(), QString(), a.Termin, a.Kommentar, a.RPD,
+                               a.LPD, a.HSA, 0, a.Vorneigung, a.Scheibenwinkel, 0, a.Durchbiegung, a.Red, a.RHoehe,
+                               a.LHoehe, a.Idv, a.Facette, a.Fassung, 0, QString(), ediTrkNDK3D, a.Tracerdaten, 1,
+                               a.AuftragsNummer);
 }
 
 std::unique_ptr<TEdifactObj> NewTestEdifact(const QList<TTestAuftrag> &aAuftraege)

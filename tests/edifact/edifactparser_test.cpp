@@ -89,13 +89,12 @@ TEST(EdifactParser, ReadsTheReferenceInterchange)
     EXPECT_EQ(Elements(segments, 1)[1].toArray(), Strings({"ORDERS", "D", "93A", "UN", "DEEY01"}));
     EXPECT_EQ(Elements(segments, 4)[1].toArray(), Strings({"D12345", "", "91"}));
     // The lens's free text: one element whose components are GLA, DEZ, RED and ILT.
-    EXPECT_EQ(Elements(segments, 6), ElementList({{"AAA"},
-                                                  {"1"},
-                                                  {""},
-                                                  {"GLA*ABC123*R*65*125*50*90*200*X1****<",
-                                                   "DEZ*0000*0*0000*0*****<",
-                                                   "RED*1*320*0**0**0*0*0*0*220*0*<",
-                                                   "ILT*320*0*0*GRAD*0*0*220*0*****<"}}));
+    EXPECT_EQ(Elements(segments, 6),
+              ElementList({{"AAA"},
+                           {"1"},
+                           {""},
+                           {"GLA*ABC123*R*65*125*50*90*200*X1****<", "DEZ*0000*0*0000*0*****<",
+                            "RED*1*320*0**0**0*0*0*0*220*0*<", "ILT*320*0*0*GRAD*0*0*220*0*****<"}}));
     EXPECT_EQ(Elements(segments, 9), ElementList({{"CR", "Meier*1001*"}}));
     ExpectSegmentCount(segments);
 }
@@ -110,8 +109,8 @@ TEST(EdifactParser, ReleasedCharactersComeBackAsData)
     edifact->SetBestellPasswort(QStringLiteral("p?'+:"));
     const QJsonArray segments = ParseWithNode(*edifact);
 
-    EXPECT_EQ(Names(segments), QStringList({"UNB", "UNH", "BGM", "DTM", "NAD", "LIN", "FTX", "FTX", "FTX", "FTX",
-                                            "RFF", "UNS", "UNT", "UNZ"}));
+    EXPECT_EQ(Names(segments), QStringList({"UNB", "UNH", "BGM", "DTM", "NAD", "LIN", "FTX", "FTX", "FTX", "FTX", "RFF",
+                                            "UNS", "UNT", "UNZ"}));
     ASSERT_EQ(segments.size(), 14);
     EXPECT_EQ(Elements(segments, 0)[5].toArray(), Strings({"p?'+:", "BB"}));
     // The line break of the comment is a line end of the file, which the receiver ignores.

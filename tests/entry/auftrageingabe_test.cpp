@@ -114,15 +114,15 @@ TEST_F(EingabeTest, TypingFollowsEachControlsRules)
         const char *getippt;
         const char *text;
     } faelle[] = {
-        {"EdSphR", "-2,5", "-2.50"},      // a comma is a decimal point; leaving writes the value anew
-        {"EdSphR", "1.257", "+1.25"},     // no third decimal
-        {"EdSphR", "x1y", "+1.00"},       // letters are refused
-        {"EdAchseR", "1234", "123"},      // three digits at most
-        {"EdAchseR", "12.5", "125"},      // no decimals at all
+        {"EdSphR", "-2,5", "-2.50"},  // a comma is a decimal point; leaving writes the value anew
+        {"EdSphR", "1.257", "+1.25"}, // no third decimal
+        {"EdSphR", "x1y", "+1.00"},   // letters are refused
+        {"EdAchseR", "1234", "123"},  // three digits at most
+        {"EdAchseR", "12.5", "125"},  // no decimals at all
         {"EdPdR", "32,55", "32.5"},
         {"EdGlasEDV", "ek15xyz", "EK15XY"}, // upper case, six characters
         {"EdKommission", "Müller, Anna", "Müller, Anna"},
-        {"EdKommission", "", ""},        // nothing typed over the selection deletes it
+        {"EdKommission", "", ""}, // nothing typed over the selection deletes it
         {"EdSphR", "", "0.00"},
     };
     for (const auto &f : faelle) {
@@ -230,10 +230,11 @@ TEST_F(EingabeTest, AMinusCylinderIsSavedInPlusFormWithAMessage)
     EXPECT_EQ(a->RSph(), -3);
     EXPECT_EQ(a->RCyl(), 1);
     EXPECT_EQ(a->RAchse(), 110);
-    EXPECT_EQ(fMeldungen.Asked(),
-              QList<TScriptedNoticesAndQuestions::TAsked>(
-                  {{TScriptedNoticesAndQuestions::Info,
-                    QStringLiteral("Die Refraktionswerte wurden von Minus-Zylinder nach Plus-Zylinder umgerechnet.")}}));
+    EXPECT_EQ(
+        fMeldungen.Asked(),
+        QList<TScriptedNoticesAndQuestions::TAsked>(
+            {{TScriptedNoticesAndQuestions::Info,
+              QStringLiteral("Die Refraktionswerte wurden von Minus-Zylinder nach Plus-Zylinder umgerechnet.")}}));
     EXPECT_EQ(a->Protokoll().count(QStringLiteral("Auftrag neu angelegt")), 1);
 }
 
@@ -452,9 +453,9 @@ TEST_F(EingabeTest, RemoteEdgingLimitsPupilDistancesAndHeights)
         // Without remote edging the wider limits hold.
         bool ohneFernranden;
     } faelle[] = {
-        {"edPDR3", "9.9", "EdPdR", true, true},      {"edPDR3", "10", "EdPdR", false, false},
-        {"edPDL3", "40", "EdPdL", false, false},     {"edPDL3", "40.1", "EdPdL", true, false},
-        {"edHoeheR3", "4.9", "EdHoeheR", true, false}, {"edHoeheL3", "35", "EdHoeheL", false, false},
+        {"edPDR3", "9.9", "EdPdR", true, true},         {"edPDR3", "10", "EdPdR", false, false},
+        {"edPDL3", "40", "EdPdL", false, false},        {"edPDL3", "40.1", "EdPdL", true, false},
+        {"edHoeheR3", "4.9", "EdHoeheR", true, false},  {"edHoeheL3", "35", "EdHoeheL", false, false},
         {"edHoeheL3", "35.1", "EdHoeheL", true, false},
     };
     for (const auto &f : faelle) {
@@ -667,10 +668,9 @@ TEST_F(EingabeTest, ALockedOrderIsNotOpened)
     bool gezeigt = false;
     EXPECT_FALSE(Bearbeiten(a, [&](TAuftragEingabe &) { return gezeigt = true; }));
     EXPECT_FALSE(gezeigt);
-    EXPECT_EQ(fMeldungen.Asked(),
-              QList<TScriptedNoticesAndQuestions::TAsked>(
-                  {{TScriptedNoticesAndQuestions::Info,
-                    QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.")}}));
+    EXPECT_EQ(fMeldungen.Asked(), QList<TScriptedNoticesAndQuestions::TAsked>(
+                                      {{TScriptedNoticesAndQuestions::Info,
+                                        QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.")}}));
     EXPECT_EQ(a.Protokoll().count(u'\n'), 1);
 
     // Released, it opens; it is locked while the form is shown and released afterwards.
@@ -781,14 +781,11 @@ TEST_F(EingabeTest, OnlyWhatDiffersFromTheLoadedOrderCountsAsAChange)
              e.Verlassen();
          },
          false},
-        {"commission", [](TAuftragEingabe &e) { e.Tippen(Felder::EdKommission, QStringLiteral("Müller")); },
-         true},
+        {"commission", [](TAuftragEingabe &e) { e.Tippen(Felder::EdKommission, QStringLiteral("Müller")); }, true},
         {"side not ordered", [](TAuftragEingabe &e) { e.Klicken(Felder::ChkLGlasVorhanden); }, true},
         {"coating chosen",
-         [](TAuftragEingabe &e) { e.Auswaehlen(Felder::CbVerg, QStringLiteral("Einfachentspiegelung")); },
-         true},
-        {"own note",
-         [](TAuftragEingabe &e) { e.Tippen(Felder::MemoEigeneBemerkungen, QStringLiteral("Rückruf")); },
+         [](TAuftragEingabe &e) { e.Auswaehlen(Felder::CbVerg, QStringLiteral("Einfachentspiegelung")); }, true},
+        {"own note", [](TAuftragEingabe &e) { e.Tippen(Felder::MemoEigeneBemerkungen, QStringLiteral("Rückruf")); },
          true},
     };
     for (const auto &f : faelle) {

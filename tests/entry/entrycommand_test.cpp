@@ -76,33 +76,33 @@ TEST_F(EntryCommandTest, StepsAsAPersonTakesThem)
 {
     const CliResult r = Entry({QStringLiteral("new"), QStringLiteral("--set"), QStringLiteral("EdSphR=-1,5x"),
                                // The list offers progressive lenses once there is an addition.
-                               QStringLiteral("--set"), QStringLiteral("EdAddR=2"),
-                               QStringLiteral("--set"), QStringLiteral("CbGlas=Gleitsicht Individual 1.5"),
-                               QStringLiteral("--set"), QStringLiteral("MemoEigeneBemerkungen=Zeile 1\nZeile 2"),
-                               QStringLiteral("--click"), Felder::ChkLGlasVorhanden});
+                               QStringLiteral("--set"), QStringLiteral("EdAddR=2"), QStringLiteral("--set"),
+                               QStringLiteral("CbGlas=Gleitsicht Individual 1.5"), QStringLiteral("--set"),
+                               QStringLiteral("MemoEigeneBemerkungen=Zeile 1\nZeile 2"), QStringLiteral("--click"),
+                               Felder::ChkLGlasVorhanden});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(Zeile(r, Felder::EdSphR), QStringLiteral("EdSphR\t-1.50\t"));
     EXPECT_EQ(Zeile(r, Felder::EdSphL), QStringLiteral("EdSphL\t0.00\thidden"));
     EXPECT_EQ(Zeile(r, Felder::ChkLGlasVorhanden), QStringLiteral("ChkLGlasVorhanden\t\t"));
     EXPECT_EQ(Zeile(r, Felder::EdGlasEDV), QStringLiteral("EdGlasEDV\tG15I\t"));
-    EXPECT_EQ(Zeile(r, Felder::MemoEigeneBemerkungen),
-              QStringLiteral("MemoEigeneBemerkungen\tZeile 1|Zeile 2\t"));
+    EXPECT_EQ(Zeile(r, Felder::MemoEigeneBemerkungen), QStringLiteral("MemoEigeneBemerkungen\tZeile 1|Zeile 2\t"));
     // The lens needs one of three coatings.
     EXPECT_EQ(Zeile(r, Felder::LabBitteWaehlenSie),
               QStringLiteral("LabBitteWaehlenSie\tBitte wählen Sie:|Premium-Entspiegelung|Superentspiegelung|"
                              "Superentspiegelung Blaulichtfilter|\t"));
-    EXPECT_EQ(Zeile(r, Felder::EdVergEDV), QStringLiteral("EdVergEDV\t\tmarked\tBitte wählen Sie eine der geforderten Veredelungen"));
+    EXPECT_EQ(Zeile(r, Felder::EdVergEDV),
+              QStringLiteral("EdVergEDV\t\tmarked\tBitte wählen Sie eine der geforderten Veredelungen"));
     EXPECT_EQ(Zeile(r, Felder::BtnOK), QStringLiteral("BtnOK\t\tdisabled"));
 }
 
 TEST_F(EntryCommandTest, SavesOnlyWhatCanBeConfirmed)
 {
-    const QStringList rezept{QStringLiteral("--set"),  QStringLiteral("EdKommission=Neu"),
-                             QStringLiteral("--set"),  QStringLiteral("EdGlasEDV=e15"),
-                             QStringLiteral("--set"),  QStringLiteral("EdSphR=-2"),
-                             QStringLiteral("--set"),  QStringLiteral("EdCylR=-1"),
-                             QStringLiteral("--set"),  QStringLiteral("EdAchseR=20"),
-                             QStringLiteral("--set"),  QStringLiteral("CbDMR=70")};
+    const QStringList rezept{QStringLiteral("--set"), QStringLiteral("EdKommission=Neu"),
+                             QStringLiteral("--set"), QStringLiteral("EdGlasEDV=e15"),
+                             QStringLiteral("--set"), QStringLiteral("EdSphR=-2"),
+                             QStringLiteral("--set"), QStringLiteral("EdCylR=-1"),
+                             QStringLiteral("--set"), QStringLiteral("EdAchseR=20"),
+                             QStringLiteral("--set"), QStringLiteral("CbDMR=70")};
     const struct
     {
         const char *fall;
@@ -117,15 +117,26 @@ TEST_F(EntryCommandTest, SavesOnlyWhatCanBeConfirmed)
          QStringLiteral("Die Refraktionswerte wurden von Minus-Zylinder nach Plus-Zylinder umgerechnet.\n"),
          QStringLiteral("saved 1007"), 1007},
         // A template leaves the commission empty, which marks it.
-        {"Vorlage", {QStringLiteral("template:1001"), QStringLiteral("--save")}, 1,
-         QStringLiteral("Der Auftrag kann nicht gespeichert werden.\n"), QStringLiteral("BtnOK\t\tdisabled"), 0},
+        {"Vorlage",
+         {QStringLiteral("template:1001"), QStringLiteral("--save")},
+         1,
+         QStringLiteral("Der Auftrag kann nicht gespeichert werden.\n"),
+         QStringLiteral("BtnOK\t\tdisabled"),
+         0},
         {"Vorlage mit Kommission",
          {QStringLiteral("template:1001"), QStringLiteral("--set"), QStringLiteral("EdKommission=Kopie"),
           QStringLiteral("--save")},
-         0, QString(), QStringLiteral("saved 1008"), 1008},
-        {"geändert", {QStringLiteral("1002"), QStringLiteral("--set"), QStringLiteral("EdKommentar=Eilig"),
-                      QStringLiteral("--save")},
-         0, QString(), QStringLiteral("saved 1002"), 1002},
+         0,
+         QString(),
+         QStringLiteral("saved 1008"),
+         1008},
+        {"geändert",
+         {QStringLiteral("1002"), QStringLiteral("--set"), QStringLiteral("EdKommentar=Eilig"),
+          QStringLiteral("--save")},
+         0,
+         QString(),
+         QStringLiteral("saved 1002"),
+         1002},
     };
     for (const auto &f : faelle) {
         const CliResult r = Entry(f.args);
@@ -139,7 +150,8 @@ TEST_F(EntryCommandTest, SavesOnlyWhatCanBeConfirmed)
     }
     EXPECT_FALSE(QFile::exists(Auftrag(1009)));
     const QByteArray neu = ReadFileBytes(Auftrag(1007));
-    EXPECT_TRUE(neu.contains("<sphere>-3.00</sphere><cylinder><power>+1.00</power><axis>110</axis>")) << neu.toStdString();
+    EXPECT_TRUE(neu.contains("<sphere>-3.00</sphere><cylinder><power>+1.00</power><axis>110</axis>"))
+        << neu.toStdString();
     EXPECT_TRUE(neu.contains("Auftrag neu angelegt"));
     EXPECT_TRUE(ReadFileBytes(Auftrag(1002)).contains("<comment>Eilig</comment>"));
     EXPECT_TRUE(ReadFileBytes(Auftrag(1002)).contains("Auftrag bearbeitet"));
@@ -223,8 +235,8 @@ TEST_F(EntryCommandTest, WithoutATracerTheTraceEndsWithItsError)
         WriteFileBytes(fDir.filePath(QStringLiteral("LYROrderL.ini")), QByteArray(demo).replace(f.von, f.nach));
         for (const char *auftrag : {"1001", "new"}) {
             const CliResult r = Entry({QLatin1String(auftrag), QStringLiteral("--click"), Felder::ChkFertigrandung,
-                                       QStringLiteral("--click"), Felder::btnStartTracing,
-                                       QStringLiteral("--set"), QStringLiteral("EdKommentar=danach")});
+                                       QStringLiteral("--click"), Felder::btnStartTracing, QStringLiteral("--set"),
+                                       QStringLiteral("EdKommentar=danach")});
             EXPECT_EQ(r.exitCode, 0) << f.fall << " " << auftrag << ": " << r.err.toStdString();
             EXPECT_TRUE(r.err.startsWith(f.meldung)) << f.fall << " " << auftrag << ": " << r.err.toStdString();
             EXPECT_EQ(Zeile(r, Felder::EdKommentar), QStringLiteral("EdKommentar\tdanach\t"))
@@ -241,8 +253,8 @@ TEST_F(EntryCommandTest, TwoWorkstationsSavingOneOrderLoseNoChange)
     {
         QByteArray volumen(24 * 1024 * 1024, Qt::Uninitialized);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(volumen.data()), volumen.size() / 4);
-        TnxZipWriter archiv(fDir.filePath(QStringLiteral("LOG/LYROrderBak_%1.zip")
-                                              .arg(QDate::currentDate().toString(QStringLiteral("yyyyMM")))));
+        TnxZipWriter archiv(fDir.filePath(
+            QStringLiteral("LOG/LYROrderBak_%1.zip").arg(QDate::currentDate().toString(QStringLiteral("yyyyMM")))));
         archiv.AddBytes(QStringLiteral("1001-20260101000000.niobak"), volumen);
         archiv.Commit();
     }

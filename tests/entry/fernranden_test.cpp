@@ -80,7 +80,7 @@ TEST_F(EingabeTest, TracingNeedsATracerTypeAndAPort)
     {
         qint64 typ;
         qint64 port;
-    } faelle[] = {{0, 1}, {10, 0}, {200, 1}, {201, 0}};  // the job folder link without its folder; serial without port
+    } faelle[] = {{0, 1}, {10, 0}, {200, 1}, {201, 0}}; // the job folder link without its folder; serial without port
     for (const auto &f : faelle) {
         fEinstellungen.tracer.Typ = f.typ;
         fEinstellungen.tracer.ComPort = f.port;
@@ -182,8 +182,9 @@ TEST_F(EingabeTest, ANoteOfTheTraceIsShownWhenItCompletes)
         const qsizetype vorher = fMeldungen.Asked().size();
         Tracen(e);
         EXPECT_TRUE(e.Tracerdaten()) << f.fall;
-        const QList<TAsked> erwartet{{TScriptedNoticesAndQuestions::Info, QStringLiteral("Rechte und linke Form weichen um bis zu 4,00 mm "
-                                                                   "voneinander ab; verwendet wird die rechte Form.")}};
+        const QList<TAsked> erwartet{
+            {TScriptedNoticesAndQuestions::Info, QStringLiteral("Rechte und linke Form weichen um bis zu 4,00 mm "
+                                                                "voneinander ab; verwendet wird die rechte Form.")}};
         EXPECT_EQ(fMeldungen.Asked().mid(vorher), f.hinweis ? erwartet : QList<TAsked>{}) << f.fall;
     }
 }
@@ -210,8 +211,8 @@ TEST_F(EingabeTest, ATraceCanBeCancelled)
     warten.exec();
     e.OnTracerEreignis = nullptr;
     EXPECT_TRUE(fMeldungen.Asked().isEmpty());
-    EXPECT_TRUE(e.Text(Felder::MemoTracerDialog)
-                    .endsWith(QStringLiteral("-1000    Der Tracevorgang wurde abgebrochen.\r\n")));
+    EXPECT_TRUE(
+        e.Text(Felder::MemoTracerDialog).endsWith(QStringLiteral("-1000    Der Tracevorgang wurde abgebrochen.\r\n")));
     EXPECT_FALSE(e.Sichtbar(Felder::btnStopTracing));
     EXPECT_FALSE(e.Tracerdaten());
 }
@@ -224,9 +225,9 @@ TEST_F(EingabeTest, WithoutADeviceTheTraceEndsWithAnError)
     Fernrandauftrag(a);
     TAuftragEingabe &e = Geladen(a);
     Tracen(e);
-    EXPECT_EQ(fMeldungen.Asked(), QList<TAsked>({{TScriptedNoticesAndQuestions::Info,
-                                                  QStringLiteral("Fehler beim Tracevorgang: -999   "
-                                                                 "Es ist kein Tracer verfügbar.")}}));
+    EXPECT_EQ(fMeldungen.Asked(),
+              QList<TAsked>({{TScriptedNoticesAndQuestions::Info, QStringLiteral("Fehler beim Tracevorgang: -999   "
+                                                                                 "Es ist kein Tracer verfügbar.")}}));
     EXPECT_EQ(e.Text(Felder::MemoTracerDialog), QStringLiteral("-999    Es ist kein Tracer verfügbar.\r\n"));
     EXPECT_FALSE(e.Sichtbar(Felder::MemoTracerDialog));
     EXPECT_TRUE(e.Enabled(Felder::btnStartTracing));

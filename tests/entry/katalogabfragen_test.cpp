@@ -34,13 +34,14 @@ TEST(KatalogAbfragen, LensByNameAsTheCatalogueFindsIt)
 {
     TKleinerKatalog k;
     // Letter cases, umlauts, a sharp s, a name twice, a character beyond the basic plane.
-    const QStringList namen{"Gleitsicht Ärmel", "gleitsicht ärmel", "Straße 1.6", "EINSTÄRKEN", "Ω-Glas", "Glas 𐐀",
-                            "", "Öko"};
+    const QStringList namen{"Gleitsicht Ärmel", "gleitsicht ärmel", "Straße 1.6", "EINSTÄRKEN",
+                            "Ω-Glas",           "Glas 𐐀",           "",           "Öko"};
     for (int i = 0; i < namen.size(); ++i)
         k.Glas(QStringLiteral("G%1").arg(i))->SetBezeichnung(1, namen[i]);
     const TKatalogAbfragen abfragen(k.root);
-    for (const QString &name : namen + QStringList{"GLEITSICHT ÄRMEL", "strasse 1.6", "STRASSE 1.6", "straße 1.6",
-                                                   "einstärken", "ω-glas", "glas 𐐨", "GLAS 𐐀", "Oeko", "unbekannt", " "})
+    for (const QString &name : namen
+                                   + QStringList{"GLEITSICHT ÄRMEL", "strasse 1.6", "STRASSE 1.6", "straße 1.6",
+                                                 "einstärken", "ω-glas", "glas 𐐨", "GLAS 𐐀", "Oeko", "unbekannt", " "})
         EXPECT_EQ(abfragen.GlasNachName(name), k.root.Glasliste().GlasObjectByName(name, 1)) << qPrintable(name);
     EXPECT_EQ(abfragen.GlasNachName("GLEITSICHT ÄRMEL"), k.root.Glasliste().Item(0));
 }
@@ -54,7 +55,8 @@ TEST(KatalogAbfragen, RulesOfTheFirstMakerAddress)
     k.Glas("GL1");
     k.Option("A01");
     k.Option("B01");
-    k.Regel(W6, "A01", W6, W6, koNichtLieferbar)->fUngueltigeAdressenEdvCodes << zweite->HerstellerCodeSubCodeLand(QString());
+    k.Regel(W6, "A01", W6, W6, koNichtLieferbar)->fUngueltigeAdressenEdvCodes
+        << zweite->HerstellerCodeSubCodeLand(QString());
     k.Regel(W6, "B01", W6, W6, koNichtLieferbar)->fUngueltigeAdressenEdvCodes << k.Adresse();
 
     const TKatalogAbfragen abfragen(k.root);
@@ -113,7 +115,9 @@ TEST(KatalogAbfragen, APriceOfZeroIsToldFromNone)
         const char *glas;
         double sph;
         bool vorhanden;
-    } glaeser[] = {{"Preis 0", "GL1", -2, true}, {"Gruppe ohne Preis", "GL1", -6, false}, {"unbekannt", "NIX", -2, false}};
+    } glaeser[] = {{"Preis 0", "GL1", -2, true},
+                   {"Gruppe ohne Preis", "GL1", -6, false},
+                   {"unbekannt", "NIX", -2, false}};
     for (const auto &f : glaeser) {
         bool vorhanden = !f.vorhanden;
         EXPECT_DOUBLE_EQ(abfragen.Glaspreis(f.glas, dm, f.sph, 0, 0, 0, &vorhanden), 0) << f.fall;

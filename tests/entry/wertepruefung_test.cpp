@@ -42,9 +42,8 @@ TEST_F(EingabeTest, PowersAndAxesAreCheckedAgainstTheLensesRanges)
     // and one in halves.
     Paket()
         .Add(QStringLiteral("LensType.Dat"), LensTypeLine("EF15", "Einstärken fein", emEinstaerken, emKunststoff))
-        .Add(QStringLiteral("LensRange.Dat"), LensRangeLine("EF15", "70   ", -600, 600, 0, 400)
-                                                  .Put(113, Sf6Code(as0125), 1)
-                                                  .Put(114, Sf6Code(as001), 1))
+        .Add(QStringLiteral("LensRange.Dat"),
+             LensRangeLine("EF15", "70   ", -600, 600, 0, 400).Put(113, Sf6Code(as0125), 1).Put(114, Sf6Code(as001), 1))
         .Add(QStringLiteral("LensType.Dat"), LensTypeLine("EH15", "Einstärken grob", emEinstaerken, emKunststoff))
         .Add(QStringLiteral("LensRange.Dat"),
              LensRangeLine("EH15", "70   ", -600, 600, 0, 400).Put(113, Sf6Code(as050), 1));
@@ -76,8 +75,7 @@ TEST_F(EingabeTest, PowersAndAxesAreCheckedAgainstTheLensesRanges)
         {"EH15", 0, 0, "EdSphR", "-2.25", "Sphäre −2.25: bitte nur Werte in Schritten von 0.50"},
         {"GL16", 0, 2, "EdAddR", "2.5", ""},
         {"GL16", 0, 2, "EdAddR", "2.3", "Addition 2.30: bitte nur Werte in Schritten von 0.25"},
-        {"GL16", 0, 2, "EdAddR", "4",
-         "Addition 4.00 liegt außerhalb des Lieferbereichs dieses Glases (0.75 bis 3.50)"},
+        {"GL16", 0, 2, "EdAddR", "4", "Addition 4.00 liegt außerhalb des Lieferbereichs dieses Glases (0.75 bis 3.50)"},
         {"EK15", 0, 0, "EdAchseR", "180", ""},
         {"EK15", 0, 0, "EdAchseL", "200", "Die Achse muss eine ganze Zahl von 0 bis 180 sein"},
         {"EK15", 0, 0, "EdAchseR", "-5", "Die Achse muss eine ganze Zahl von 0 bis 180 sein"},

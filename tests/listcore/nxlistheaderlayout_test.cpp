@@ -107,9 +107,9 @@ TEST(NxListHeaderLayout, DropTargetFollowsTheHalvesOfTheColumnUnderThePointer)
         bool behind;
     };
     const Case cases[] = {
-        {10, 5, 1, false},  {39, 5, 1, false}, {40, 5, 1, true},  {79, 5, 1, true},  {80, 5, 2, false},
-        {500, 5, 2, true},  {10, 20, 3, false}, {100, 20, 3, true}, {10, 35, 0, false}, {10, 300, 0, false},
-        {10, -3, 1, false},
+        {10, 5, 1, false},  {39, 5, 1, false},   {40, 5, 1, true},   {79, 5, 1, true},
+        {80, 5, 2, false},  {500, 5, 2, true},   {10, 20, 3, false}, {100, 20, 3, true},
+        {10, 35, 0, false}, {10, 300, 0, false}, {10, -3, 1, false},
     };
     for (const Case &c : cases) {
         const auto target = layout.DropTarget(c.x, c.y);
@@ -157,7 +157,7 @@ TEST(NxListHeaderRow, FindsColumnsAndEdgesUnderThePointer)
     };
     const Case cases[] = {
         {0, &a, nullptr}, {35, &a, nullptr}, {36, &a, &a}, {44, &b, &a}, {45, &b, nullptr},
-        {66, &b, &b},     {70, &c, &c},      {72, &c, &c},  {77, &c, &c},  {78, &c, nullptr},
+        {66, &b, &b},     {70, &c, &c},      {72, &c, &c}, {77, &c, &c}, {78, &c, nullptr},
     };
     for (const Case &k : cases) {
         EXPECT_EQ(row.GetColFromMousepos(k.x), k.under) << k.x;

@@ -48,9 +48,9 @@ TEST(NxListSelection, KeysMoveTheCurrentRowAndScrollItIntoView)
     };
     // 100 rows, 10 per page.
     const Step steps[] = {
-        {TKey::Down, 0, 0},      {TKey::PageDown, 8, 0},  {TKey::Down, 9, 1},      {TKey::PageDown, 17, 9},
-        {TKey::PageUp, 9, 9},    {TKey::PageUp, 0, 0},    {TKey::Up, 0, 0},        {TKey::End, 99, 91},
-        {TKey::Down, 99, 91},    {TKey::PageDown, 99, 91}, {TKey::PageUp, 91, 91}, {TKey::PageUp, 82, 82},
+        {TKey::Down, 0, 0},   {TKey::PageDown, 8, 0},   {TKey::Down, 9, 1},     {TKey::PageDown, 17, 9},
+        {TKey::PageUp, 9, 9}, {TKey::PageUp, 0, 0},     {TKey::Up, 0, 0},       {TKey::End, 99, 91},
+        {TKey::Down, 99, 91}, {TKey::PageDown, 99, 91}, {TKey::PageUp, 91, 91}, {TKey::PageUp, 82, 82},
         {TKey::Home, 0, 0},
     };
     TOwnerMarks list(100);
@@ -73,12 +73,12 @@ TEST(NxListSelection, ShiftFlipsFromThePreviousRowLeavingItOutUnlessItIsTheAncho
     };
     // From row 4, nothing marked.
     const Step steps[] = {
-        {TKey::Down, true, "4,5"},            // the anchor 4 and 5 flipped
-        {TKey::Down, true, "4,5,6"},          // 5 left out, 6 flipped
-        {TKey::PageDown, true, "4,5,6,7,8"},  // to the last full row of the page
-        {TKey::Up, true, "4,5,6,8"},          // 8 left out, 7 flipped
-        {TKey::Down, false, "8"},             // without Shift: a new start
-        {TKey::Up, true, "7"},                // the new anchor 8 flipped, and 7
+        {TKey::Down, true, "4,5"},           // the anchor 4 and 5 flipped
+        {TKey::Down, true, "4,5,6"},         // 5 left out, 6 flipped
+        {TKey::PageDown, true, "4,5,6,7,8"}, // to the last full row of the page
+        {TKey::Up, true, "4,5,6,8"},         // 8 left out, 7 flipped
+        {TKey::Down, false, "8"},            // without Shift: a new start
+        {TKey::Up, true, "7"},               // the new anchor 8 flipped, and 7
     };
     TOwnerMarks list(100);
     list.selection.SetItemIndex(4);
@@ -96,8 +96,8 @@ TEST(NxListSelection, SelectionModesDecideWhatAKeyMarks)
         const char *marked; // before: 1 and 2 marked, current 2; then Down
     };
     const Case cases[] = {
-        {false, false, false, "3"}, {false, true, true, "3"},     {true, true, false, "3"},
-        {true, false, false, "1,2"}, {true, false, true, "1,3"},   {true, true, true, "1,3"},
+        {false, false, false, "3"},  {false, true, true, "3"},   {true, true, false, "3"},
+        {true, false, false, "1,2"}, {true, false, true, "1,3"}, {true, true, true, "1,3"},
     };
     for (const Case &c : cases) {
         TOwnerMarks list(10);

@@ -27,15 +27,16 @@ struct TCell
 std::vector<int> Order(const std::vector<TCell> &aCells, int aSortIndex = 1, int *aCalls = nullptr)
 {
     TnxListSortedView view;
-    view.Rebuild(int(aCells.size()), aSortIndex, [&](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
-        EXPECT_EQ(aType, cdtString);
-        EXPECT_EQ(aColour, TnxListSortedView::kWhite);
-        aText = aCells[size_t(aRow)].text;
-        aType = aCells[size_t(aRow)].type;
-        aColour = aCells[size_t(aRow)].colour;
-        if (aCalls)
-            ++*aCalls;
-    });
+    view.Rebuild(int(aCells.size()), aSortIndex,
+                 [&](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
+                     EXPECT_EQ(aType, cdtString);
+                     EXPECT_EQ(aColour, TnxListSortedView::kWhite);
+                     aText = aCells[size_t(aRow)].text;
+                     aType = aCells[size_t(aRow)].type;
+                     aColour = aCells[size_t(aRow)].colour;
+                     if (aCalls)
+                         ++*aCalls;
+                 });
     std::vector<int> rows;
     for (int i = 0; i < view.Count(); ++i) {
         rows.push_back(view.DataRow(i));
@@ -56,14 +57,24 @@ TEST(NxListSortKey, NumbersAsTwentyDigitsThenTextAndColour)
         const char *key;
     };
     const Case cases[] = {
-        {"10,5", cdtFloat, 0xFFFFFF, "00000000000000000010" "5 16777215"},
-        {"9.75", cdtFloat, 0xFFFFFF, "00000000000000000009" "75 16777215"},
-        {"-3,25", cdtFloat, 255, "-0000000000000000003" "25 255"},
-        {"-0,50", cdtFloat, 0, "-0000000000000000000" "50 0"},
+        {"10,5", cdtFloat, 0xFFFFFF,
+         "00000000000000000010"
+         "5 16777215"},
+        {"9.75", cdtFloat, 0xFFFFFF,
+         "00000000000000000009"
+         "75 16777215"},
+        {"-3,25", cdtFloat, 255,
+         "-0000000000000000003"
+         "25 255"},
+        {"-0,50", cdtFloat, 0,
+         "-0000000000000000000"
+         "50 0"},
         {"-0", cdtInteger, 0, "00000000000000000000 0"},
         {" 42 ", cdtInteger, 0, "00000000000000000042 0"},
         {"0042,", cdtInteger, 0, "00000000000000000042 0"},
-        {",5", cdtFloat, 0, "00000000000000000000" "5 0"},
+        {",5", cdtFloat, 0,
+         "00000000000000000000"
+         "5 0"},
         {"1e5", cdtFloat, 0, "00000000000000000000 0"},
         {"zwölf", cdtInteger, 0, "00000000000000000000 0"},
         {"123456789012345678901234", cdtInteger, 0, "123456789012345678901234 0"},
@@ -93,13 +104,18 @@ TEST(NxListSortedView, OrdersByTheSortKeyAscending)
         {"letter case is ignored", {{"b"}, {"A"}, {"a"}, {"B"}}, {2, 1, 3, 0}},
         {"equal keys: the later row first", {{"x"}, {"y"}, {"x"}, {"x"}}, {3, 2, 0, 1}},
         {"long keys equal far in",
-         {{"Gleitsicht Komfort 1.6 Superentspiegelung"}, {"Gleitsicht Komfort 1.6 Super"},
-          {"Gleitsicht Komfort 1.6 Superentspiegelung"}, {"Gleitsicht Komfort 1.6 Superentspiegelung", cdtString, 7},
-          {"Gleitsicht Komfort 1.6 Superentspiegelunf"}, {"Gleitsicht Komfort 1.6"}},
+         {{"Gleitsicht Komfort 1.6 Superentspiegelung"},
+          {"Gleitsicht Komfort 1.6 Super"},
+          {"Gleitsicht Komfort 1.6 Superentspiegelung"},
+          {"Gleitsicht Komfort 1.6 Superentspiegelung", cdtString, 7},
+          {"Gleitsicht Komfort 1.6 Superentspiegelunf"},
+          {"Gleitsicht Komfort 1.6"}},
          {5, 1, 4, 2, 0, 3}},
         // Two keys equal far in, in either order of the rows (the view starts from the last row).
         {"two keys equal far in", {{"Müller-Lüdenscheidt, Bernd"}, {"Müller-Lüdenscheidt, Anna"}}, {1, 0}},
-        {"two keys equal far in, the other way", {{"Müller-Lüdenscheidt, Anna"}, {"Müller-Lüdenscheidt, Bernd"}}, {0, 1}},
+        {"two keys equal far in, the other way",
+         {{"Müller-Lüdenscheidt, Anna"}, {"Müller-Lüdenscheidt, Bernd"}},
+         {0, 1}},
         {"background colour in the key", {{"x", cdtString, 300}, {"x", cdtString, 200}}, {1, 0}},
         {"dates as their stamp", {{"20240315", cdtDate}, {"20231231", cdtDate}}, {1, 0}},
     };
@@ -131,7 +147,7 @@ TEST(NxListSortedView, AsksOnceForEachRowAndKeepsTheNaturalOrderUnsorted)
 TEST(NxCollation, KeysOrderAsTheLocaleCompares)
 {
     const QStringList words = {
-        QStringLiteral("Müller"),  QStringLiteral("Mutter"), QStringLiteral("muller"),  QStringLiteral("MÜLLER"),
+        QStringLiteral("Müller"),  QStringLiteral("Mutter"),  QStringLiteral("muller"),   QStringLiteral("MÜLLER"),
         QStringLiteral("Straße"),  QStringLiteral("Strasse"), QStringLiteral("Strassen"), QStringLiteral("Strast"),
         QStringLiteral("Ärger"),   QStringLiteral("Arg"),     QStringLiteral("Zebra"),    QStringLiteral("zebra"),
         QStringLiteral("Œuvre"),   QStringLiteral("Oeuvre"),  QStringLiteral("ab-c"),     QStringLiteral("abc"),
@@ -168,31 +184,62 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
     const QLocale locale(QLocale::German, QLocale::Germany);
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const char *texts[] = {"Müller", "Muller", "MÜLLER", "Straße", "Strasse", "STRASSE 2", "Ärger", "arg", "10",
-                           "9", "a10", "A9", "", "x",
-                           "Gleitsicht Komfort 1.6 Superentspiegelung", "Gleitsicht Komfort 1.6 Superentspiegelung plus",
-                           "gleitsicht komfort 1.6 superentspiegelung", "Gleitsicht Komfort 1.6 Superentspiegelüng"};
-    const char *numbers[] = {"-1,25", "-1,5", "-0,25", "0", "0,00", "12,5", "12,50", "-12,5", "3", "1e5", "",
-                             "-0", "7,125", "123456789012345678901234", "99999999999999999999", "+2,75"};
+    const char *texts[] = {"Müller",
+                           "Muller",
+                           "MÜLLER",
+                           "Straße",
+                           "Strasse",
+                           "STRASSE 2",
+                           "Ärger",
+                           "arg",
+                           "10",
+                           "9",
+                           "a10",
+                           "A9",
+                           "",
+                           "x",
+                           "Gleitsicht Komfort 1.6 Superentspiegelung",
+                           "Gleitsicht Komfort 1.6 Superentspiegelung plus",
+                           "gleitsicht komfort 1.6 superentspiegelung",
+                           "Gleitsicht Komfort 1.6 Superentspiegelüng"};
+    const char *numbers[] = {"-1,25",
+                             "-1,5",
+                             "-0,25",
+                             "0",
+                             "0,00",
+                             "12,5",
+                             "12,50",
+                             "-12,5",
+                             "3",
+                             "1e5",
+                             "",
+                             "-0",
+                             "7,125",
+                             "123456789012345678901234",
+                             "99999999999999999999",
+                             "+2,75"};
     const quint32 colours[] = {TnxListSortedView::kWhite, TnxListSortedView::kWhite, 255, 0};
     struct Column
     {
         const char *name;
         std::vector<TCell> cells;
     };
-    std::vector<Column> columns = {
-        {"texts", {}}, {"numbers", {}}, {"dates", {}}, {"numbers and texts", {}}, {"dioptres in one colour", {}}};
+    std::vector<Column> columns = {{"texts", {}},
+                                   {"numbers", {}},
+                                   {"dates", {}},
+                                   {"numbers and texts", {}},
+                                   {"dioptres in one colour", {}}};
     for (int i = 0; i < 400; ++i) {
         const quint32 colour = colours[(i / 7) % std::size(colours)];
         const char *text = texts[(i * 7) % std::size(texts)];
         const char *number = numbers[(i * 5) % std::size(numbers)];
         columns[0].cells.push_back({QString::fromUtf8(text), cdtString, colour});
         columns[1].cells.push_back({QString::fromUtf8(number), i % 3 ? cdtFloat : cdtInteger, colour});
-        columns[2].cells.push_back({QStringLiteral("202%1%2").arg(i % 4).arg(i % 9 * 1111, 4, 10, QChar(u'0')),
-                                    cdtDate, colour});
+        columns[2].cells.push_back(
+            {QStringLiteral("202%1%2").arg(i % 4).arg(i % 9 * 1111, 4, 10, QChar(u'0')), cdtDate, colour});
         columns[3].cells.push_back(i % 2 ? columns[0].cells.back() : columns[1].cells.back());
-        columns[4].cells.push_back(
-            {QString::number((i * 37 % 29 - 14) * 0.25, 'f', 2).replace(u'.', u','), cdtFloat, TnxListSortedView::kWhite});
+        columns[4].cells.push_back({QString::number((i * 37 % 29 - 14) * 0.25, 'f', 2).replace(u'.', u','), cdtFloat,
+                                    TnxListSortedView::kWhite});
     }
     for (const Column &column : columns) {
         std::vector<QString> keys;

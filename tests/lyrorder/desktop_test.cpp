@@ -17,7 +17,8 @@ const QString kTitle = QStringLiteral("LYR Glasbestellprogramm");
 
 QString setting(const QString &aIniFile, const QString &aKey)
 {
-    const QRegularExpression line(QStringLiteral("(^|\\n)") + QRegularExpression::escape(aKey) + QStringLiteral("=([^\\r\\n]*)"),
+    const QRegularExpression line(QStringLiteral("(^|\\n)") + QRegularExpression::escape(aKey)
+                                      + QStringLiteral("=([^\\r\\n]*)"),
                                   QRegularExpression::CaseInsensitiveOption);
     return line.match(QString::fromLatin1(ReadFileBytes(aIniFile))).captured(2);
 }
@@ -57,9 +58,9 @@ QString NeuerAuftragPerTastatur(const TXDisplay &aDisplay, const QString &aWindo
     }
     aDisplay.Type(eingabe, aKommission);
     // The diameters follow the lens in the tab order, behind its code.
-    aDisplay.Keys(eingabe, {QStringLiteral("alt+g"), QStringLiteral("Down"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                            QStringLiteral("Down"), QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("alt+k"),
-                            QStringLiteral("Return")});
+    aDisplay.Keys(eingabe, {QStringLiteral("alt+g"), QStringLiteral("Down"), QStringLiteral("Tab"),
+                            QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Tab"),
+                            QStringLiteral("Down"), QStringLiteral("alt+k"), QStringLiteral("Return")});
     if (!WaitUntil([&] { return !AuftragMit(aShop, aKommission).isEmpty(); }))
         ADD_FAILURE() << "the order typed was not saved";
     return AuftragMit(aShop, aKommission);
@@ -72,7 +73,8 @@ QString Auswahlbild(const TXDisplay &aDisplay, const QString &aWindow)
     // The mouse away from the buttons, which show where it hovers.
     aDisplay.XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
     const QRegularExpressionMatch groesse = QRegularExpression(QStringLiteral("Geometry: (\\d+)x"))
-                                                .match(aDisplay.XDoTool({QStringLiteral("getwindowgeometry"), aWindow}));
+                                                .match(
+                                                    aDisplay.XDoTool({QStringLiteral("getwindowgeometry"), aWindow}));
     if (!groesse.hasMatch())
         return {};
     const QString leiste = aDisplay.Pixels(aWindow, QRect(0, 22, 260, 40));
@@ -138,8 +140,10 @@ TEST(Desktop, StartRaiseAndCloseOnTheDemo)
     covering.waitForFinished();
 
     // The shop moves and widens the window; Escape asks whether to quit, Yes has the focus.
-    display.XDoTool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("150"), QStringLiteral("120")});
-    display.XDoTool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("940"), QStringLiteral("660")});
+    display.XDoTool(
+        {QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("150"), QStringLiteral("120")});
+    display.XDoTool(
+        {QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("940"), QStringLiteral("660")});
     const QString geometry = display.XDoTool({QStringLiteral("getwindowgeometry"), window});
     display.XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     display.XDoTool({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -149,13 +153,14 @@ TEST(Desktop, StartRaiseAndCloseOnTheDemo)
     EXPECT_EQ(program.exitCode(), 0);
 
     // Where the window was, and the list's columns, are kept for the next start.
-    const QRegularExpressionMatch shown =
-        QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)"),
-                           QRegularExpression::DotMatchesEverythingOption)
-            .match(geometry);
+    const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral(
+                                                                 "Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)"),
+                                                             QRegularExpression::DotMatchesEverythingOption)
+                                              .match(geometry);
     ASSERT_TRUE(shown.hasMatch()) << geometry.toStdString();
     EXPECT_EQ(QStringList(shown.capturedTexts().mid(1)).join(QLatin1Char('/')), QStringLiteral("150/120/940/660"));
-    EXPECT_EQ(setting(shop.filePath(QStringLiteral("LYROrderG.ini")), QStringLiteral("hf")), QStringLiteral("150/120/940/660"));
+    EXPECT_EQ(setting(shop.filePath(QStringLiteral("LYROrderG.ini")), QStringLiteral("hf")),
+              QStringLiteral("150/120/940/660"));
     EXPECT_FALSE(setting(shop.filePath(QStringLiteral("LYROrderL.ini")), QStringLiteral("Header1")).isEmpty());
 }
 
@@ -277,7 +282,8 @@ TEST(Desktop, TransmissionLeavesNoSentOrderChosen)
     ASSERT_TRUE(display.Answer(update, QStringLiteral("Escape")));
     EXPECT_TRUE(WaitUntil([&] { return Auswahlbild(display, window) == ruhe; })) << "the sent order is still shown";
     EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);
-    EXPECT_TRUE(ReadFileBytes(shop.filePath(QStringLiteral("order/") + neu)).contains("<Bestellstatus>10</Bestellstatus>"));
+    EXPECT_TRUE(
+        ReadFileBytes(shop.filePath(QStringLiteral("order/") + neu)).contains("<Bestellstatus>10</Bestellstatus>"));
 
     // Keys reach the window in order: had Del found the sent order, its question would
     // come before the order entry of Ctrl+N.

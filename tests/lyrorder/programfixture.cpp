@@ -61,13 +61,12 @@ void StartProgram(QProcess &aProcess, const QString &aBaseDir, const QProcessEnv
 TXDisplay::TXDisplay()
 {
     // Xvfb picks a free display and tells its number on the descriptor named.
-    fServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
+    fServer.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!fServer.waitForStarted())
         return;
-    while (!fServer.canReadLine() && fServer.waitForReadyRead(10000)) {
-    }
+    while (!fServer.canReadLine() && fServer.waitForReadyRead(10000)) {}
     const QString number = QString::fromLatin1(fServer.readLine()).trimmed();
     if (QRegularExpression(QStringLiteral("^\\d+$")).match(number).hasMatch())
         fName = QLatin1Char(':') + number;
@@ -110,7 +109,8 @@ std::pair<QString, QString> TXDisplay::WaitForOneOf(const QStringList &aTitles) 
     for (int i = 0; i < 300; ++i) {
         for (const QString &title : aTitles) {
             const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
-            const QString found = XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+            const QString found = XDoTool(
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
             if (!found.isEmpty())
                 return {found.split(QLatin1Char('\n')).constLast(), title};
         }
@@ -155,9 +155,9 @@ QString TXDisplay::Pixels(const QString &aWindow, const QRect &aArea) const
 {
     QProcess grab;
     grab.setProcessEnvironment(Environment());
-    grab.start(QStringLiteral("python3"), {QStringLiteral(LYR_SOURCE_DIR "/tests/lyrorder/windowpixels.py"), aWindow,
-                                           QString::number(aArea.x()), QString::number(aArea.y()),
-                                           QString::number(aArea.width()), QString::number(aArea.height())});
+    grab.start(QStringLiteral("python3"),
+               {QStringLiteral(LYR_SOURCE_DIR "/tests/lyrorder/windowpixels.py"), aWindow, QString::number(aArea.x()),
+                QString::number(aArea.y()), QString::number(aArea.width()), QString::number(aArea.height())});
     if (!grab.waitForFinished(30000) || grab.exitCode() != 0)
         return {};
     return QString::fromLatin1(grab.readAllStandardOutput()).trimmed();

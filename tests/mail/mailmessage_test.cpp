@@ -17,7 +17,8 @@ TEST(MailMessage, DateIsEnglishWhateverTheLocale)
 
 TEST(MailMessage, DotStuffing)
 {
-    const struct {
+    const struct
+    {
         const char *in, *out;
     } cases[] = {
         {".\r\n", "..\r\n"},

@@ -40,10 +40,10 @@ protected:
         responses.clear();
         const QString host = QStringLiteral("127.0.0.1");
         const QString name = QStringLiteral("Optik Muster");
-        return tls ? sender.SSLSendMail(host, name, a.from, a.to, a.cc, a.subject, a.user, a.password,
-                                        a.body, a.files, a.port, a.auth)
-                   : sender.SendMail(host, name, a.from, a.to, a.cc, a.subject, a.user, a.password,
-                                     a.body, a.files, a.port, a.auth);
+        return tls ? sender.SSLSendMail(host, name, a.from, a.to, a.cc, a.subject, a.user, a.password, a.body, a.files,
+                                        a.port, a.auth)
+                   : sender.SendMail(host, name, a.from, a.to, a.cc, a.subject, a.user, a.password, a.body, a.files,
+                                     a.port, a.auth);
     }
 
     // The last step text before "-> weiter" and the server line just before it.
@@ -92,14 +92,12 @@ TEST_F(MailSender, PlainSendDeliversTheMessageIntact)
     ASSERT_EQ(Send(false, a), 0) << sender.Protokoll().join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(requests, (QStringList{"Info: Helo", "Info: Ehlo", "Info: Keine Authentifizierung gesendet!",
-                                     "Info: RcptTo", "Info: Data", "Info: Quit", "Info: smtpQuit",
-                                     "-> weiter"}));
+                                     "Info: RcptTo", "Info: Data", "Info: Quit", "Info: smtpQuit", "-> weiter"}));
     EXPECT_TRUE(responses.first().startsWith(QStringLiteral("220 ")));
     EXPECT_EQ(sender.Protokoll().size(), requests.size() + responses.size());
     // Every address once, although the copy list names the recipient again.
-    EXPECT_EQ(server.Commands(), (QStringList{"HELO", "EHLO", "MAIL optiker@shop.test",
-                                              "RCPT bestellung@lyr.test", "RCPT kopie@lyr.test",
-                                              "DATA", "QUIT"}));
+    EXPECT_EQ(server.Commands(), (QStringList{"HELO", "EHLO", "MAIL optiker@shop.test", "RCPT bestellung@lyr.test",
+                                              "RCPT kopie@lyr.test", "DATA", "QUIT"}));
 
     const QJsonObject mail = server.Mail(1);
     const QJsonObject headers = mail["headers"].toObject();
@@ -137,8 +135,8 @@ TEST_F(MailSender, TlsSendGreetsWithEhloAndTrustsTheNamedCertificate)
     a.body = QStringLiteral("Preis 10 €");
     ASSERT_EQ(Send(true, a), 0) << sender.Protokoll().join(QLatin1Char('\n')).toStdString();
 
-    EXPECT_EQ(requests, (QStringList{"Info: Ehlo", "Info: Auth", "Info: MailFrom", "Info: RcptTo",
-                                     "Info: Data", "Info: Quit", "Info: smtpQuit", "-> weiter"}));
+    EXPECT_EQ(requests, (QStringList{"Info: Ehlo", "Info: Auth", "Info: MailFrom", "Info: RcptTo", "Info: Data",
+                                     "Info: Quit", "Info: smtpQuit", "-> weiter"}));
     const QStringList commands = server.Commands();
     ASSERT_GE(commands.size(), 2);
     EXPECT_EQ(commands[0], QStringLiteral("EHLO"));
@@ -165,12 +163,12 @@ TEST_F(MailSender, StartTlsUpgradesBeforeTheCredentialsGoOut)
         ASSERT_EQ(Send(false, a), 0) << sender.Protokoll().join(QLatin1Char('\n')).toStdString();
 
         EXPECT_EQ(requests, (QStringList{"Info: Helo", "Info: Ehlo", "Info: StartTls", "Info: Ehlo", "Info: Auth",
-                                         "Info: MailFrom", "Info: RcptTo", "Info: Data", "Info: Quit",
-                                         "Info: smtpQuit", "-> weiter"}));
+                                         "Info: MailFrom", "Info: RcptTo", "Info: Data", "Info: Quit", "Info: smtpQuit",
+                                         "-> weiter"}));
         // The server notes STARTTLS once its handshake is done: everything after it went encrypted.
-        EXPECT_EQ(server.Commands(), (QStringList{"HELO", "EHLO", "STARTTLS", "EHLO", "AUTH PLAIN",
-                                                  "MAIL optiker@shop.test", "RCPT bestellung@lyr.test", "DATA",
-                                                  "QUIT"}));
+        EXPECT_EQ(server.Commands(),
+                  (QStringList{"HELO", "EHLO", "STARTTLS", "EHLO", "AUTH PLAIN", "MAIL optiker@shop.test",
+                               "RCPT bestellung@lyr.test", "DATA", "QUIT"}));
         EXPECT_EQ(server.Mail(1)["body"].toString(), a.body);
         EXPECT_FALSE(responses.contains(QStringLiteral("250 injected")));
     }
@@ -180,13 +178,16 @@ TEST_F(MailSender, StartTlsUpgradesBeforeTheCredentialsGoOut)
 TEST_F(MailSender, FailedUpgradeEndsTheSendBeforeAuth)
 {
     const QStringList starttls{"--auth", "--starttls", TestCertificate().CertFile, TestCertificate().KeyFile};
-    const struct {
+    const struct
+    {
         const char *name;
         QStringList options;
         bool trusted;
         QString failure;
     } cases[] = {
-        {"not offered", {"--auth"}, true,
+        {"not offered",
+         {"--auth"},
+         true,
          QStringLiteral("Fehler: Der Server bietet keine Verschlüsselung (STARTTLS) an")},
         {"refused", starttls + QStringList{"--starttls-fault", "refuse"}, true,
          QStringLiteral("Fehler: Der Server hat die Verschlüsselung (STARTTLS) abgelehnt")},
@@ -224,18 +225,20 @@ TEST_F(MailSender, PlainTextAllowedForAServerWithoutStartTls)
     ASSERT_EQ(Send(false, a), 0) << sender.Protokoll().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(requests.mid(0, 4),
               (QStringList{"Info: Helo", "Info: Ehlo",
-                           "Info: Der Server bietet kein STARTTLS an, es wird unverschlüsselt gesendet", "Info: Auth"}));
+                           "Info: Der Server bietet kein STARTTLS an, es wird unverschlüsselt gesendet",
+                           "Info: Auth"}));
     EXPECT_FALSE(server.Mail(1).isEmpty());
 }
 
 TEST_F(MailSender, AuthenticationMethodsAcceptTheSecretAndRefuseAWrongOne)
 {
     TSmtpTestServer server({"--auth"});
-    const struct {
+    const struct
+    {
         TSmtpAuthType type;
         const char *mechanism;
     } cases[] = {
-        {smtpAuthPlain, "PLAIN"},       {smtpAuthLogin, "LOGIN"},     {smtpAuthCramMD5, "CRAM-MD5"},
+        {smtpAuthPlain, "PLAIN"},        {smtpAuthLogin, "LOGIN"},     {smtpAuthCramMD5, "CRAM-MD5"},
         {smtpAuthCramSha1, "CRAM-SHA1"}, {smtpAuthXOAuth2, "XOAUTH2"}, {smtpAuthOAuthBearer, "OAUTHBEARER"},
     };
     for (const auto &c : cases) {
@@ -342,7 +345,8 @@ TEST_F(MailSender, ClosedPortFails)
 TEST_F(MailSender, BadInputFailsAtItsStepBeforeReachingTheServer)
 {
     TSmtpTestServer server;
-    const struct {
+    const struct
+    {
         const char *name;
         QString from, files, step;
         const char *notSent;
@@ -392,7 +396,8 @@ TEST_F(MailSender, ServerClosingMidDialogueEndsTheSendAtItsStep)
 TEST_F(MailSender, ServerThatNeverEndsItsGreetingIsDroppedAtALimit)
 {
     const QString zuLang = QStringLiteral("Fehler: Die Antwort des Servers ist zu lang");
-    const struct {
+    const struct
+    {
         const char *misbehave;
         int stepLimitMs, sendLimitMs;
         QString error;
@@ -425,7 +430,8 @@ TEST_F(MailSender, ServerThatNeverEndsItsGreetingIsDroppedAtALimit)
 
 TEST_F(MailSender, CancelEndsTheSendUnlessTheServerHasTheMail)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QStringList serverOptions;
         QString cancelAt; // the first step text or server line starting so

@@ -7,8 +7,8 @@ TEST(SmtpAuthType, NamesInOrdinalOrder)
 {
     QStringList names{QStringLiteral("stale")};
     SmtpAuthTypesToStrings(names);
-    EXPECT_EQ(names, (QStringList{"AuthNone", "AuthPlain", "AuthLogin", "AuthCramMD5", "AuthCramSha1",
-                                  "AuthNtlm", "AuthAutoSelect", "AuthXOAuth2", "AuthOAuthBearer"}));
+    EXPECT_EQ(names, (QStringList{"AuthNone", "AuthPlain", "AuthLogin", "AuthCramMD5", "AuthCramSha1", "AuthNtlm",
+                                  "AuthAutoSelect", "AuthXOAuth2", "AuthOAuthBearer"}));
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_EQ(SmtpAuthTypeToString(i), names[i]);
         EXPECT_EQ(StringToSmtpAuthType(names[i]), TSmtpAuthType(i));
@@ -29,17 +29,15 @@ TEST(SmtpAuthType, UnknownOrdinalFails)
 
 TEST(SmtpAuthType, NamesIgnoreCaseAndOtherTextsSelectLogin)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         TSmtpAuthType expected;
     } cases[] = {
         {"smtpAuthLogin", smtpAuthLogin}, // the settings default
-        {"authlogin", smtpAuthLogin},
-        {"AUTHPLAIN", smtpAuthPlain},
-        {"authcramsha1", smtpAuthCramSha1},
-        {"", smtpAuthLogin},
-        {"AuthNone ", smtpAuthLogin},
-        {"irgendwas", smtpAuthLogin},
+        {"authlogin", smtpAuthLogin},       {"AUTHPLAIN", smtpAuthPlain},
+        {"authcramsha1", smtpAuthCramSha1}, {"", smtpAuthLogin},
+        {"AuthNone ", smtpAuthLogin},       {"irgendwas", smtpAuthLogin},
     };
     for (const auto &c : cases)
         EXPECT_EQ(StringToSmtpAuthType(QString::fromUtf8(c.text)), c.expected) << c.text;

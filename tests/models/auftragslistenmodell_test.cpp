@@ -120,7 +120,8 @@ TEST_F(AuftragsListenModellTest, HitsPickedFromAllOrdersInOrderAreTheSortedHits)
                 a.SetBestelltAm(DaysFromDate(QDate(2024, 3, 1 + i % 3)) + 0.5);
         });
     speicher.LoadAlleAuftraege();
-    TAuftragsListenModell treffer(speicher.AuftragListeSuchen, [this] { return speicher.SuchenCaption(); }, true);
+    TAuftragsListenModell treffer(
+        speicher.AuftragListeSuchen, [this] { return speicher.SuchenCaption(); }, true);
     const auto vergleichen = [&](const char *aWann) {
         for (int sortIndex = 0; sortIndex <= TAuftragsListenModell::SpaltenAnzahl; ++sortIndex) {
             TnxListSortedView sortiert;
@@ -132,7 +133,8 @@ TEST_F(AuftragsListenModellTest, HitsPickedFromAllOrdersInOrderAreTheSortedHits)
             ASSERT_TRUE(treffer.Ordnen(sortIndex, gepickt)) << aWann;
             ASSERT_EQ(gepickt.Count(), sortiert.Count()) << aWann;
             for (int i = 0; i < sortiert.Count(); ++i)
-                EXPECT_EQ(gepickt.DataRow(i), sortiert.DataRow(i)) << aWann << ", sort index " << sortIndex << ", row " << i;
+                EXPECT_EQ(gepickt.DataRow(i), sortiert.DataRow(i))
+                    << aWann << ", sort index " << sortIndex << ", row " << i;
         }
     };
     speicher.Suchen(QStringLiteral("müller"));

@@ -52,8 +52,9 @@ TEST_F(OrderStoreTest, MixedDirectoryGivesTheThreeTabs)
     SaveOrder(1001, LYROrderKaBsWirdBestellt);
     SaveOrder(99, LYROrderKaBsNichtBestellen);
     // Overwritten by hand with a code the program does not know.
-    WriteFile(QStringLiteral("order/1003.nio"),
-              "<LYROrder><order-id>1003</order-id><orderdetails><Bestellstatus>20</Bestellstatus></orderdetails></LYROrder>");
+    WriteFile(
+        QStringLiteral("order/1003.nio"),
+        "<LYROrder><order-id>1003</order-id><orderdetails><Bestellstatus>20</Bestellstatus></orderdetails></LYROrder>");
     // Not order files: a lock, other extensions. A directory and a foreign file
     // under an order file's name are damaged orders.
     WriteFile(QStringLiteral("order/1001.nio.lck"), "1\nx\ny\n");
@@ -141,7 +142,8 @@ TEST_F(OrderStoreTest, HeldNumbersFindTheNewOrdersAfterAReload)
     // Before the reload the old objects are still there; after it the new ones are.
     fStore.SetOnBeforeReload([&] { notices << QStringLiteral("vor: ") + fStore.Auftrag(1001)->Kommission(); });
     fStore.SetOnAfterReload([&] { notices << QStringLiteral("nach: ") + fStore.Auftrag(1001)->Kommission(); });
-    SaveOrder(1001, LYROrderKaBsNichtBestellen, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Neu")); });
+    SaveOrder(1001, LYROrderKaBsNichtBestellen,
+              [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Neu")); });
     ASSERT_TRUE(QFile::remove(Path(QStringLiteral("order/1003.nio"))));
     ASSERT_TRUE(fStore.LoadAlleAuftraege());
     EXPECT_EQ(notices, (QStringList{"vor: Kunde 1001", "nach: Neu"}));
@@ -193,12 +195,12 @@ TEST_F(OrderStoreTest, MissingOrdersDirectoryGivesAnEmptyStore)
 TEST_F(OrderStoreTest, CleanUpDeletesOldOrderedAndArrivedOrdersOnly)
 {
     fVorgaben.abAlter = 90;
-    SaveOrder(1, LYROrderKaBsIstBestelltDFUE, Aged(100, 91));  // old enough
-    SaveOrder(2, LYROrderKaBsIstBestelltTel, Aged(100, 30));   // ordered recently
-    SaveOrder(3, LYROrderKaBsVorhanden, Aged(95, 92));         // old enough
-    SaveOrder(4, LYROrderKaBsVorhanden, Aged(50, 92));         // created recently
-    SaveOrder(5, LYROrderKaBsWirdBestellt, Aged(200, 200));    // open: never
-    SaveOrder(6, LYROrderKaBsNichtBestellen, Aged(200, 200));  // held back: never
+    SaveOrder(1, LYROrderKaBsIstBestelltDFUE, Aged(100, 91)); // old enough
+    SaveOrder(2, LYROrderKaBsIstBestelltTel, Aged(100, 30));  // ordered recently
+    SaveOrder(3, LYROrderKaBsVorhanden, Aged(95, 92));        // old enough
+    SaveOrder(4, LYROrderKaBsVorhanden, Aged(50, 92));        // created recently
+    SaveOrder(5, LYROrderKaBsWirdBestellt, Aged(200, 200));   // open: never
+    SaveOrder(6, LYROrderKaBsNichtBestellen, Aged(200, 200)); // held back: never
     WriteFile(QStringLiteral("order/7.nio"),
               "<LYROrder><order-id>7</order-id><orderdetails><Bestellstatus>20</Bestellstatus>"
               "<ErstelltAm>200001010000</ErstelltAm><BestelltAm>200001010000</BestelltAm></orderdetails></LYROrder>");
@@ -208,15 +210,19 @@ TEST_F(OrderStoreTest, CleanUpDeletesOldOrderedAndArrivedOrdersOnly)
     {
         qint64 wochentag;
         bool runs;
-    } days[] = {{2, false}, {3, true}};  // 2024-03-05 is a Tuesday: weekday 3
+    } days[] = {{2, false}, {3, true}}; // 2024-03-05 is a Tuesday: weekday 3
     // Weekday 2 (Monday) on a Tuesday: nothing happens, not even a text.
     QStringList texts;
     fVorgaben.wochentag = days[0].wochentag;
-    EXPECT_TRUE(fStore.AlteAuftraegeLoeschen(fVorgaben, [&texts](const QString &t) { texts << t; }, Now()).isEmpty());
+    EXPECT_TRUE(fStore
+                    .AlteAuftraegeLoeschen(
+                        fVorgaben, [&texts](const QString &t) { texts << t; }, Now())
+                    .isEmpty());
     EXPECT_TRUE(texts.isEmpty());
 
     fVorgaben.wochentag = days[1].wochentag;
-    EXPECT_EQ(fStore.AlteAuftraegeLoeschen(fVorgaben, [&texts](const QString &t) { texts << t; }, Now()),
+    EXPECT_EQ(fStore.AlteAuftraegeLoeschen(
+                  fVorgaben, [&texts](const QString &t) { texts << t; }, Now()),
               (QList<qint32>{1, 3}));
     EXPECT_EQ(texts, (QStringList{"Lösche Aufträge, die älter sind als 90 Tage. Bitte warten...",
                                   "Aufträge erneut einlesen"}));

@@ -110,7 +110,9 @@ TEST_F(AuftragssucheTest, FindsEveryFieldInAnyCaseAndUmlautSpellingLiterally)
         // No hit across two fields.
         {"hans gleit", {}},
         {"hans\ngleit", {}},
-        {"hans\x1f" "gleit", {}},
+        {"hans\x1f"
+         "gleit",
+         {}},
         {"hans\x1f", {"1001"}},
         // Composed and decomposed umlauts find each other.
         {"Mu\xcc\x88ller", {"1001", "1002"}},
@@ -137,7 +139,8 @@ TEST_F(AuftragssucheTest, HitsFollowChangedOrdersAndReloads)
     EXPECT_EQ(Treffer(QStringLiteral("anna")), QStringList());
 
     // Another workstation changed it; the order is read again.
-    SaveOrder(1001, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); });
+    SaveOrder(1001, LYROrderKaBsWirdBestellt,
+              [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); });
     fStore.Auftrag(1001)->LYRXmlRefresh();
     EXPECT_EQ(Treffer(QStringLiteral("anna")), QStringList{"1001"});
 
@@ -175,7 +178,10 @@ TEST(SearchForm, FoldsCaseAndUmlautsAndNamesTheOrigins)
         {"Éclair", "éclair", {0, 1, 2, 3, 4, 5}},
         {"Mu\xcc\x88ller", "mueller", {0, 1, 1, 3, 4, 5, 6}},
         {"E\xcc\x81", "é", {0}},
-        {"a\x1f" "b\r\nc", "abc", {0, 2, 5}},
+        {"a\x1f"
+         "b\r\nc",
+         "abc",
+         {0, 2, 5}},
     };
     for (const auto &fall : faelle) {
         QList<qsizetype> origins;

@@ -12,12 +12,8 @@ TEST(DurchbiegungWert, OptionCodeComparedLikeEveryOtherCode)
         const char *code2;
         double wert;
     } cases[] = {
-        {"A03", "", 3.5},
-        {"a03", "A03", 3.5},
-        {"A03 ", "", 3.5},
-        {"B01", "a03  ", 2},
-        {" A03", "A3", 0},
-        {"A033", "A0", 0},
+        {"A03", "", 3.5},    {"a03", "A03", 3.5}, {"A03 ", "", 3.5},
+        {"B01", "a03  ", 2}, {" A03", "A3", 0},   {"A033", "A0", 0},
     };
     for (const auto &c : cases) {
         TLYROrderKundenAuftrag a;

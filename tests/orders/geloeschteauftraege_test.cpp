@@ -57,9 +57,8 @@ protected:
 
 TEST_F(GeloeschteAuftraegeTest, ListsWhatTheDeletionArchived)
 {
-    SaveOrder(1001, LYROrderKaBsIstBestelltDFUE, [](TLYROrderKundenAuftrag &a) {
-        a.SetGlasName(QStringLiteral("Gleitsicht 1.6"));
-    });
+    SaveOrder(1001, LYROrderKaBsIstBestelltDFUE,
+              [](TLYROrderKundenAuftrag &a) { a.SetGlasName(QStringLiteral("Gleitsicht 1.6")); });
     SaveOrder(1002);
     const QDateTime vorher = QDateTime::currentDateTime().addSecs(-2);
     Loeschen(1001);
@@ -98,7 +97,8 @@ TEST_F(GeloeschteAuftraegeTest, RestoresAnOpenOrderUnderItsNumberAndLeavesTheArc
     EXPECT_EQ(wieder.BestellStatus(), LYROrderKaBsWirdBestellt);
     EXPECT_EQ(wieder.Kommission(), QStringLiteral("Kunde 1001"));
     EXPECT_TRUE(wieder.Protokoll().startsWith(protokoll));
-    EXPECT_TRUE(wieder.Protokoll().trimmed().endsWith(QStringLiteral("Wiederhergestellt aus den gelöschten Aufträgen")));
+    EXPECT_TRUE(
+        wieder.Protokoll().trimmed().endsWith(QStringLiteral("Wiederhergestellt aus den gelöschten Aufträgen")));
     EXPECT_EQ(ReadFileBytes(Archiv()), archiv);
     EXPECT_GT(NextOrderNumber(), 1001);
 
@@ -173,17 +173,37 @@ TEST_F(GeloeschteAuftraegeTest, BadArchivesAreSaidAndLeftAsTheyAre)
         const char *fehler;
     } faelle[] = {
         {"missing", [] {}, {}, false, "1001.nio", "existiert nicht. Es gibt keine gelöschten Aufträge."},
-        {"damaged", [this] { WriteFile(QStringLiteral("LOG/LYROrderDelfiles.zip"), "PK\x03\x04 kaputt"); }, {}, true,
-         "1001.nio", "kann nicht gelesen werden und bleibt unverändert"},
+        {"damaged",
+         [this] { WriteFile(QStringLiteral("LOG/LYROrderDelfiles.zip"), "PK\x03\x04 kaputt"); },
+         {},
+         true,
+         "1001.nio",
+         "kann nicht gelesen werden und bleibt unverändert"},
         {"foreign entry",
-         [&] { archivMit({{QStringLiteral("notiz.txt"), "Einkaufsliste"}, {QStringLiteral("1001.nio"), auftrag}}); },
+         [&] {
+             archivMit({{QStringLiteral("notiz.txt"), "Einkaufsliste"}, {QStringLiteral("1001.nio"), auftrag}});
+         },
          {QStringLiteral("Der Eintrag ist keine Auftragsdatei."), QString()},
-         false, "notiz.txt", "Der Eintrag \"notiz.txt\" kann nicht wiederhergestellt werden. Der Eintrag ist keine "
-                             "Auftragsdatei."},
-        {"order cut short", [&] { archivMit({{QStringLiteral("1001.nio"), auftrag.left(auftrag.size() / 2)}}); },
-         {QStringLiteral("Der Eintrag ist keine Auftragsdatei.")}, false, "1001.nio", "keine Auftragsdatei"},
-        {"no such entry", [&] { archivMit({{QStringLiteral("1001.nio"), auftrag}}); }, {QString()}, false,
-         "1002.nio", "enthält den Eintrag \"1002.nio\" nicht."},
+         false,
+         "notiz.txt",
+         "Der Eintrag \"notiz.txt\" kann nicht wiederhergestellt werden. Der Eintrag ist keine "
+         "Auftragsdatei."},
+        {"order cut short",
+         [&] {
+             archivMit({{QStringLiteral("1001.nio"), auftrag.left(auftrag.size() / 2)}});
+         },
+         {QStringLiteral("Der Eintrag ist keine Auftragsdatei.")},
+         false,
+         "1001.nio",
+         "keine Auftragsdatei"},
+        {"no such entry",
+         [&] {
+             archivMit({{QStringLiteral("1001.nio"), auftrag}});
+         },
+         {QString()},
+         false,
+         "1002.nio",
+         "enthält den Eintrag \"1002.nio\" nicht."},
     };
     for (const auto &fall : faelle) {
         QFile::remove(Archiv());

@@ -35,7 +35,8 @@ protected:
         const auto name = [](const QDate &aMonth) {
             return QStringLiteral("LYROrderBak_%1.zip").arg(aMonth.toString(QStringLiteral("yyyyMM")));
         };
-        EXPECT_TRUE(archives[0] == name(today) || archives[0] == name(today.addMonths(-1))) << archives[0].toStdString();
+        EXPECT_TRUE(archives[0] == name(today) || archives[0] == name(today.addMonths(-1)))
+            << archives[0].toStdString();
         return ZipEntries(Path(QStringLiteral("LOG/") + archives[0]));
     }
 };
@@ -272,9 +273,9 @@ TEST_F(OrderTest, HandWrittenFilesAreRead)
         const char *code;
         TLYROrderKundenAuftragBestellstatus status;
     } statusCases[] = {
-        {"0", LYROrderKaBsWirdBestellt}, {"4", LYROrderKaBsNichtBestellen}, {"10", LYROrderKaBsIstBestelltDFUE},
+        {"0", LYROrderKaBsWirdBestellt},    {"4", LYROrderKaBsNichtBestellen},  {"10", LYROrderKaBsIstBestelltDFUE},
         {"12", LYROrderKaBsIstBestelltFax}, {"14", LYROrderKaBsIstBestelltTel}, {"18", LYROrderKaBsVorhanden},
-        {"20", LYROrderKaBsDFUEFehler}, {"7", LYROrderKaBsDFUEFehler}, {"abc", LYROrderKaBsWirdBestellt},
+        {"20", LYROrderKaBsDFUEFehler},     {"7", LYROrderKaBsDFUEFehler},      {"abc", LYROrderKaBsWirdBestellt},
     };
     for (const auto &c : statusCases) {
         TLYROrderKundenAuftrag s;
@@ -360,9 +361,9 @@ TEST_F(OrderTest, EmptyRefractionValuesAreLeftOut)
     QString xml = a.GetXmlString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<lens side=\"left\">")));
     // Right: only the axis is set, so a sphere 0.00 and a cylinder with power and no axis.
-    EXPECT_TRUE(xml.contains(QStringLiteral(
-        "<refraction><right><sphere>0.00</sphere><cylinder><power>0.00</power></cylinder></right>"
-        "<left><sphere>-0.50</sphere><PD>31.0</PD></left></refraction>")))
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<refraction><right><sphere>0.00</sphere><cylinder><power>0.00</power></cylinder></right>"
+                       "<left><sphere>-0.50</sphere><PD>31.0</PD></left></refraction>")))
         << xml.toStdString();
 
     TLYROrderKundenAuftrag b;
@@ -413,8 +414,13 @@ TEST(OrderTexts, RefractionAndProductLines)
 
 TEST(OrderTexts, StatusAndFrameTypeTexts)
 {
-    const QString texts[] = {"wird bestellt", "zurückgestellt", "ist bestellt (DFÜ)", "ist bestellt (Fax)",
-                             "ist bestellt (Tel)", "vorhanden", ""};
+    const QString texts[] = {"wird bestellt",
+                             "zurückgestellt",
+                             "ist bestellt (DFÜ)",
+                             "ist bestellt (Fax)",
+                             "ist bestellt (Tel)",
+                             "vorhanden",
+                             ""};
     for (int i = 0; i <= LYROrderKaBsDFUEFehler; ++i)
         EXPECT_EQ(BestellstatusText(TLYROrderKundenAuftragBestellstatus(i), 0), texts[i]);
     EXPECT_EQ(BestellstatusText(LYROrderKaBsIstBestelltTel, DaysFromDate(QDate(2024, 3, 5))),
@@ -463,7 +469,8 @@ TEST(OrderValues, CylinderConversionToPlusForm)
         double (TOrder::*cyl)() const;
         qint32 (TOrder::*achse)() const;
     } eyes[] = {
-        {"right", &TOrder::SetRSph, &TOrder::SetRCyl, &TOrder::SetRAchse, &TOrder::RSph, &TOrder::RCyl, &TOrder::RAchse},
+        {"right", &TOrder::SetRSph, &TOrder::SetRCyl, &TOrder::SetRAchse, &TOrder::RSph, &TOrder::RCyl,
+         &TOrder::RAchse},
         {"left", &TOrder::SetLSph, &TOrder::SetLCyl, &TOrder::SetLAchse, &TOrder::LSph, &TOrder::LCyl, &TOrder::LAchse},
     };
     // Each case on one eye; the other eye's plus cylinder stays as it is.
@@ -508,8 +515,10 @@ TEST(OrderValues, BendingValueNumberZeroAndProtocol)
     a.SetAuftragsNr(0);
     EXPECT_EQ(a.Kommission(), QString());
 
-    a.AddToProtokoll(QStringLiteral("Auftrag neu angelegt"), DaysFromDateTime(QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
-    a.AddToProtokoll(QStringLiteral("Auftrag bearbeitet"), DaysFromDateTime(QDateTime(QDate(2024, 3, 6), QTime(14, 30))));
+    a.AddToProtokoll(QStringLiteral("Auftrag neu angelegt"),
+                     DaysFromDateTime(QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
+    a.AddToProtokoll(QStringLiteral("Auftrag bearbeitet"),
+                     DaysFromDateTime(QDateTime(QDate(2024, 3, 6), QTime(14, 30))));
     EXPECT_EQ(a.Protokoll(), QStringLiteral("05.03.2024 09:07   Auftrag neu angelegt\r\n"
                                             "06.03.2024 14:30   Auftrag bearbeitet\r\n"));
 }
@@ -581,7 +590,8 @@ TEST_F(OrderTest, OrdersWithoutNumberOrDamagedAreNeverWritten)
             a.LYRXmlSaveToFile();
             ADD_FAILURE() << "saved " << c.nr;
         } catch (const EInOutError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("TLYROrderKundenAuftrag.LYRXmlSaveToFile -> ") + QString::fromUtf8(c.message));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("TLYROrderKundenAuftrag.LYRXmlSaveToFile -> ") + QString::fromUtf8(c.message));
         }
         EXPECT_THROW(a.LYRXmlSaveToFile(OrderFileName(c.nr)), EInOutError) << c.nr;
         EXPECT_FALSE(a.LYRXmlDoDeleteFile()) << c.nr;

@@ -41,9 +41,10 @@ TEST_F(OrdersCommandTest, ListSearchShowAndCleanup)
 
     const CliResult list = Run({"list"});
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
-    EXPECT_EQ(list.out, QStringLiteral("1001\twird bestellt\tMüller Anna\tGleitsicht(GL16) \tR: Sph:+1.25 Bas: PD:+32.0\tL: \n"
-                                       "1002\tvorhanden\t\t() \tR: \tL: \n"
-                                       "Offen (1), Bestellt (0), Vorhanden (1)\n"));
+    EXPECT_EQ(list.out,
+              QStringLiteral("1001\twird bestellt\tMüller Anna\tGleitsicht(GL16) \tR: Sph:+1.25 Bas: PD:+32.0\tL: \n"
+                             "1002\tvorhanden\t\t() \tR: \tL: \n"
+                             "Offen (1), Bestellt (0), Vorhanden (1)\n"));
 
     // The hits as the list prints them, in any letter case and umlaut spelling.
     const CliResult search = Run({"search", "MUELLER"});
@@ -56,25 +57,26 @@ TEST_F(OrdersCommandTest, ListSearchShowAndCleanup)
 
     const CliResult show = Run({"show", "1001"});
     EXPECT_EQ(show.exitCode, 0);
-    EXPECT_EQ(show.out,
-              QStringLiteral(
-                  "<?xml version=\"1.0\"?><LYROrder><order-id>1001</order-id>"
-                  "<orderdetails><kommision>M&#252;ller\tAnna</kommision><Bestellstatus>0</Bestellstatus></orderdetails>"
-                  "<lens side=\"right\"><code>GL16</code><name>Gleitsicht</name>"
-                  "<diameter><right><elliptic>0</elliptic></right><left><elliptic>0</elliptic></left></diameter>"
-                  "<LO2>0</LO2><options1><value>0.0</value></options1><options2><value>0.0</value></options2>"
-                  "<options3><value>0.0</value></options3></lens>"
-                  "<refraction><right><sphere>+1.25</sphere><PD>32.0</PD></right></refraction>"
-                  "<Frame><RHoehe>0.0</RHoehe><LHoehe>0.0</LHoehe><FSW>0.0</FSW><FVN>0.0</FVN><HSA>0.0</HSA></Frame>"
-                  "<EKPreise><EKGlasR>0.00</EKGlasR><EKGlasL>0.00</EKGlasL><EKVergR>0.00</EKVergR>"
-                  "<EKVergL>0.00</EKVergL><EKFarbR>0.00</EKFarbR><EKFarbL>0.00</EKFarbL><EKOpt1R>0.00</EKOpt1R>"
-                  "<EKOpt1L>0.00</EKOpt1L><EKOpt2R>0.00</EKOpt2R><EKOpt2L>0.00</EKOpt2L><EKOpt3R>0.00</EKOpt3R>"
-                  "<EKOpt3L>0.00</EKOpt3L></EKPreise>"
-                  "<Tracer><Fertigrandung>0</Fertigrandung><PdR>32</PdR><PdL>0</PdL><HoeheR>0</HoeheR>"
-                  "<HoeheL>0</HoeheL><ScheibenBreite>0</ScheibenBreite><ScheibenHoehe>0</ScheibenHoehe><AZG>0</AZG>"
-                  "<FassungsTyp>0</FassungsTyp><Poliert>0</Poliert><Mindestranddicke>0</Mindestranddicke></Tracer>"
-                  "<Individual><Progression>0</Progression><Inset>0.0</Inset><ReadDistance>0.0</ReadDistance>"
-                  "</Individual></LYROrder>\n"));
+    EXPECT_EQ(
+        show.out,
+        QStringLiteral(
+            "<?xml version=\"1.0\"?><LYROrder><order-id>1001</order-id>"
+            "<orderdetails><kommision>M&#252;ller\tAnna</kommision><Bestellstatus>0</Bestellstatus></orderdetails>"
+            "<lens side=\"right\"><code>GL16</code><name>Gleitsicht</name>"
+            "<diameter><right><elliptic>0</elliptic></right><left><elliptic>0</elliptic></left></diameter>"
+            "<LO2>0</LO2><options1><value>0.0</value></options1><options2><value>0.0</value></options2>"
+            "<options3><value>0.0</value></options3></lens>"
+            "<refraction><right><sphere>+1.25</sphere><PD>32.0</PD></right></refraction>"
+            "<Frame><RHoehe>0.0</RHoehe><LHoehe>0.0</LHoehe><FSW>0.0</FSW><FVN>0.0</FVN><HSA>0.0</HSA></Frame>"
+            "<EKPreise><EKGlasR>0.00</EKGlasR><EKGlasL>0.00</EKGlasL><EKVergR>0.00</EKVergR>"
+            "<EKVergL>0.00</EKVergL><EKFarbR>0.00</EKFarbR><EKFarbL>0.00</EKFarbL><EKOpt1R>0.00</EKOpt1R>"
+            "<EKOpt1L>0.00</EKOpt1L><EKOpt2R>0.00</EKOpt2R><EKOpt2L>0.00</EKOpt2L><EKOpt3R>0.00</EKOpt3R>"
+            "<EKOpt3L>0.00</EKOpt3L></EKPreise>"
+            "<Tracer><Fertigrandung>0</Fertigrandung><PdR>32</PdR><PdL>0</PdL><HoeheR>0</HoeheR>"
+            "<HoeheL>0</HoeheL><ScheibenBreite>0</ScheibenBreite><ScheibenHoehe>0</ScheibenHoehe><AZG>0</AZG>"
+            "<FassungsTyp>0</FassungsTyp><Poliert>0</Poliert><Mindestranddicke>0</Mindestranddicke></Tracer>"
+            "<Individual><Progression>0</Progression><Inset>0.0</Inset><ReadDistance>0.0</ReadDistance>"
+            "</Individual></LYROrder>\n"));
     EXPECT_EQ(Run({"show", "77"}).exitCode, 1);
     EXPECT_EQ(Run({"show", "x"}).exitCode, 2);
     EXPECT_EQ(Run({"frobnicate"}).exitCode, 2);

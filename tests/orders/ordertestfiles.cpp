@@ -9,8 +9,7 @@ TLockHolderProcess::TLockHolderProcess(const QString &baseDir, int auftragsNr)
         ADD_FAILURE() << "lock holder did not answer";
         return;
     }
-    while (!fProcess.canReadLine() && fProcess.waitForReadyRead(10000)) {
-    }
+    while (!fProcess.canReadLine() && fProcess.waitForReadyRead(10000)) {}
     fLocked = fProcess.readLine().trimmed() == "gesperrt";
 }
 

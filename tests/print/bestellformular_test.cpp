@@ -30,8 +30,8 @@ protected:
     // The tool's form of the order; the PDF lands below the base directory.
     CliResult Formular(const QString &aNummer, const QString &aPdf)
     {
-        return RunCli({QStringLiteral("orders"), fDir.path(), QStringLiteral("form"), aNummer, QStringLiteral("--pdf"),
-                       aPdf});
+        return RunCli(
+            {QStringLiteral("orders"), fDir.path(), QStringLiteral("form"), aNummer, QStringLiteral("--pdf"), aPdf});
     }
 };
 
@@ -46,28 +46,22 @@ TEST_F(BestellformularTest, PageShowsTheOrdersValues)
     } faelle[] = {
         {"everything",
          AllesAusgefuellt,
-         {QStringLiteral("Kunden-Nr.:"), QStringLiteral("D54321"), heute,
-          QStringLiteral("Kommission: Müller, Jürgen"),
+         {QStringLiteral("Kunden-Nr.:"), QStringLiteral("D54321"), heute, QStringLiteral("Kommission: Müller, Jürgen"),
           QStringLiteral("Rechts -2.25 +0.75 +90 +2.00 1.50 270 32.5 22.0 Ø 65"),
-          QStringLiteral("Links -1.75 31.0 21.5 Ø 60/65"),
-          QStringLiteral("Glas: Gleitsicht Komfort 1.6 G16"),
-          QStringLiteral("Farbe: Braun 85% BR"),
-          QStringLiteral("Veredelung: Superentspiegelung Lo2 SET - B04"),
+          QStringLiteral("Links -1.75 31.0 21.5 Ø 60/65"), QStringLiteral("Glas: Gleitsicht Komfort 1.6 G16"),
+          QStringLiteral("Farbe: Braun 85% BR"), QStringLiteral("Veredelung: Superentspiegelung Lo2 SET - B04"),
           QStringLiteral("Option 1: Abweichende Durchbiegung 4.5 A03"),
           QStringLiteral("Scheibenbreite: 50.0 mm Fassungsscheibenwinkel: 0.0° Progression: 0"),
           QStringLiteral("Scheibenhöhe: 40.0 mm Vorneigung: 8.0° Designtyp: Nah"),
           QStringLiteral("Abstand zw. Gläsern: 18.0 mm HSA: 12.0 mm Inset: 0.0 mm"),
-          QStringLiteral("Bitte sorgsam verpacken"),
-          QStringLiteral("Rechts Links"),
+          QStringLiteral("Bitte sorgsam verpacken"), QStringLiteral("Rechts Links"),
           QStringLiteral("Scheibe 50.0 × 40.0 mm, Abstand zw. Gläsern 18.0 mm; Mindestdurchmesser rechts 35.0 mm, "
                          "links 36.7 mm"),
           QStringLiteral("Auftrag 1001 Seite 1 von 1")}},
         {"no lens, no shape, right eye only",
          [](TLYROrderKundenAuftrag &a) { a.SetGlasEDV(QString()); },
-         {QStringLiteral("Kommission: Kunde 1001"),
-          QStringLiteral("Rechts -1.50 0.0 0.0 Ø"),
-          QStringLiteral("Links Nicht vorhanden Ø"),
-          QStringLiteral("Glas: Kein Glas gewählt"),
+         {QStringLiteral("Kommission: Kunde 1001"), QStringLiteral("Rechts -1.50 0.0 0.0 Ø"),
+          QStringLiteral("Links Nicht vorhanden Ø"), QStringLiteral("Glas: Kein Glas gewählt"),
           QStringLiteral("Zu diesem Auftrag gibt es keine Formdaten; die Form wird nicht gedruckt.")}},
     };
     for (const auto &fall : faelle) {
@@ -164,7 +158,8 @@ TEST_F(BestellformularTest, ToolRefusesWhatItCannotPrint)
         {"unwritable path", QStringLiteral("1001"), Path(QStringLiteral("fehlt/form.pdf")), 1,
          QStringLiteral("Fehler: Das Bestellformular kann nicht als \"%1\" gespeichert werden")
              .arg(Path(QStringLiteral("fehlt/form.pdf")))},
-        {"no number", QStringLiteral("x"), Path(QStringLiteral("alt.pdf")), 2, QStringLiteral("Ungültige Auftragsnummer: x")},
+        {"no number", QStringLiteral("x"), Path(QStringLiteral("alt.pdf")), 2,
+         QStringLiteral("Ungültige Auftragsnummer: x")},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.Name);

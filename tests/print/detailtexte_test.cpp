@@ -51,7 +51,8 @@ TEST(DetailTexteTest, TextsOfTheOrder)
         bool Notiz, Fernrandung;
         double Summe;
     } faelle[] = {
-        {"everything", Alles,
+        {"everything",
+         Alles,
          {{"LabAuftragsNr", "1042"},
           {"LabKommission", "Müller, Jürgen"},
           {"LabStatus", ""},
@@ -96,7 +97,9 @@ TEST(DetailTexteTest, TextsOfTheOrder)
           {"labKommentarWert", "Bitte sorgsam verpacken"},
           {"LabNotiz", "Kunde ruft an"},
           {"LabProtokoll", "Auftrag erstellt"}},
-         true, false, 4095},
+         true,
+         false,
+         4095},
         {"right side only",
          [](TLYROrderKundenAuftrag &a) {
              a.SetRVorhanden(true);
@@ -129,7 +132,9 @@ TEST(DetailTexteTest, TextsOfTheOrder)
           {"labPreisSumme", "62.49"},
           {"labPDL3", "31.0"},
           {"LabNotiz", ""}},
-         false, false, 62.49},
+         false,
+         false,
+         62.49},
         {"remote edging",
          [](TLYROrderKundenAuftrag &a) {
              Alles(a);
@@ -149,7 +154,9 @@ TEST(DetailTexteTest, TextsOfTheOrder)
           {"labEHL3", "21.5"},
           {"LabPoliert", "Ja"},
           {"LabMindestranddicke", "2.5"}},
-         true, true, 4095},
+         true,
+         true,
+         4095},
         {"no lens",
          [](TLYROrderKundenAuftrag &a) { a.SetRVorhanden(true); },
          {{"LabGlasName", ""},
@@ -162,7 +169,9 @@ TEST(DetailTexteTest, TextsOfTheOrder)
           {"labPreisSumme", "0.00"},
           {"LabPoliert", "Nein"},
           {"labRDWert", "0.0 cm"}},
-         false, false, 0},
+         false,
+         false,
+         0},
     };
     QList<QString> namen;
     for (const auto &fall : faelle) {

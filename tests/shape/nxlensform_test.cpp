@@ -41,7 +41,10 @@ TEST(TnxLensForm, Vardo128HeaderAndUserDistance)
     TnxLensForm form = Form(nxlfdtVardo128, VardoRecord(5000, 3800, 1800, QList<int>(128, 1000)));
     EXPECT_DOUBLE_EQ(form.BoxbreiteMM(), 50.0);
     EXPECT_DOUBLE_EQ(form.BoxHoeheMM(), 38.0);
-    const struct { double altAzg, azg; } cases[] = {{0, 18}, {0.001, 18}, {-5, 18}, {0.0011, 0.0011}, {17.5, 17.5}};
+    const struct
+    {
+        double altAzg, azg;
+    } cases[] = {{0, 18}, {0.001, 18}, {-5, 18}, {0.0011, 0.0011}, {17.5, 17.5}};
     for (const auto &c : cases) {
         form.SetAltAzg(c.altAzg);
         EXPECT_DOUBLE_EQ(form.AzgMM(), c.azg) << c.altAzg;
@@ -50,11 +53,15 @@ TEST(TnxLensForm, Vardo128HeaderAndUserDistance)
 
 TEST(TnxLensForm, FieldsAreReadForgivingly)
 {
-    const struct { QByteArray head; double w, h, d; } cases[] = {
-        {" 500 380  18", 5.00, 3.80, 0.18},  // blanks ignored
-        {"50,050.0ab12", 0.50, 0.50, 0},     // "," or "." as separator, damaged text is 0
-        {"5000", 50.00, 0, 0},               // beyond the end of the record reads as nothing
-        {"1e99-9e9 1e3", 0, 0, 10.00},       // more than four digits hold is damaged text
+    const struct
+    {
+        QByteArray head;
+        double w, h, d;
+    } cases[] = {
+        {" 500 380  18", 5.00, 3.80, 0.18}, // blanks ignored
+        {"50,050.0ab12", 0.50, 0.50, 0},    // "," or "." as separator, damaged text is 0
+        {"5000", 50.00, 0, 0},              // beyond the end of the record reads as nothing
+        {"1e99-9e9 1e3", 0, 0, 10.00},      // more than four digits hold is damaged text
         {"nan inf-inf", 0, 0, 0},
     };
     for (const auto &c : cases) {
@@ -92,7 +99,7 @@ TEST(TnxLensForm, Mo1AnglesAreTakenFromTheRecord)
     QList<int> radii(36, 100);
     radii[5] = 200;
     TnxLensForm form = Form(nxlfdtMo1, Mo1Record(angles, radii, 2000, 4000, 4000));
-    form.SetPdRechts(30);   // centre of the box horizontally
+    form.SetPdRechts(30);    // centre of the box horizontally
     form.SetHoeheRechts(15); // 5 mm below the centre
     EXPECT_NEAR(form.MinDmRechts(), 2 * 25.0, 1e-9);
 }
@@ -101,8 +108,11 @@ TEST(TnxLensForm, SquareMinimumDiameterReachesTheFarthestCorner)
 {
     // A 40 mm square; corners have radius 28.28 mm, so expect the true corners within 0.02 mm.
     TnxLensForm form = Form(nxlfdtVardo128, VardoRecord(4000, 4000, 2000, VardoSquareRadii(2000)));
-    const struct { double pd, hoehe, altAzg, dx, dy; } cases[] = {
-        {28, 17, 0, 22, 23},  // 2 mm nasal, 3 mm low: the far corner is temporal and up
+    const struct
+    {
+        double pd, hoehe, altAzg, dx, dy;
+    } cases[] = {
+        {28, 17, 0, 22, 23}, // 2 mm nasal, 3 mm low: the far corner is temporal and up
         {25, 20, 0, 25, 20},
         {28, 17, 30, 27, 23}, // a wider bridge moves the centration point
         {30, 20, 0, 20, 20},  // centred
@@ -122,9 +132,14 @@ TEST(TnxLensForm, SquareMinimumDiameterReachesTheFarthestCorner)
 // so the minimum diameter stays that of the readable points.
 TEST(TnxLensForm, UnrealFieldsReadLikeDamagedText)
 {
-    const struct { TnxLensFormDataType type; QByteArray record; int position, width; } cases[] = {
-        {nxlfdtVardo128, VardoRecord(4000, 3000, 1600, QList<int>(128, 1000)), 4 * 5 + 13, 4},  // radius
-        {nxlfdtVardo128, VardoRecord(4000, 3000, 1600, QList<int>(128, 1000)), 1, 4},           // box width
+    const struct
+    {
+        TnxLensFormDataType type;
+        QByteArray record;
+        int position, width;
+    } cases[] = {
+        {nxlfdtVardo128, VardoRecord(4000, 3000, 1600, QList<int>(128, 1000)), 4 * 5 + 13, 4}, // radius
+        {nxlfdtVardo128, VardoRecord(4000, 3000, 1600, QList<int>(128, 1000)), 1, 4},          // box width
         {nxlfdtMo1, Mo1Circle(250, 1800, 5000, 5000), 7 * 3 + 5, 3},                           // radius
         {nxlfdtMo1, Mo1Circle(250, 1800, 5000, 5000), 7 * 3 + 1, 4},                           // angle
         {nxlfdtMo1, Mo1Circle(250, 1800, 5000, 5000), 282, 4},                                 // distance
@@ -171,12 +186,14 @@ TEST(TnxLensForm, HexTextRoundTripsEveryByte)
 
 TEST(TnxLensForm, HexTextInputForms)
 {
-    const struct { QString text; QByteArray bytes; } cases[] = {
-        {"4142\r\n", "AB"},  // line ends of the order file are dropped
-        {"41424", "AB"},     // an odd last digit is ignored
-        {"6a6B", "jk"},
-        {"E4", "\xE4"},
-        {"", ""},
+    const struct
+    {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {"4142\r\n", "AB"}, // line ends of the order file are dropped
+        {"41424", "AB"},    // an odd last digit is ignored
+        {"6a6B", "jk"},     {"E4", "\xE4"}, {"", ""},
     };
     for (const auto &c : cases) {
         TnxLensForm form;
@@ -323,11 +340,11 @@ TEST_F(VcaFile, IncompleteFilesChangeNothing)
     ASSERT_TRUE(form.LoadFromVCAFile(Write("HBOX=40;40\nVBOX=30;30\nDBL=16\nTRCFMT=1;4;E;R\nR=1000;1000\n")));
     const QByteArray tail = "TRCFMT=1;4;E;R\nR=1000;1000\n";
     const QByteArray bad[] = {
-        "HBOX=50\nVBOX=38;38\n" + tail,           // second box number missing
-        "HBOX=50;x\nVBOX=38;38\n" + tail,         // unreadable box number
-        "HBOX=50;50\n" + tail,                    // no VBOX
+        "HBOX=50\nVBOX=38;38\n" + tail,                        // second box number missing
+        "HBOX=50;x\nVBOX=38;38\n" + tail,                      // unreadable box number
+        "HBOX=50;50\n" + tail,                                 // no VBOX
         "HBOX=50;50\nVBOX=38;38\nTRCFMT=1;4;E\nR=1000;1000\n", // radii of no side
-        "HBOX=1e100;1e100\nVBOX=38;38\n" + tail,  // no frame is that wide
+        "HBOX=1e100;1e100\nVBOX=38;38\n" + tail,               // no frame is that wide
         "HBOX=50;50\nVBOX=38;-501\n" + tail,
         "HBOX=nan;50\nVBOX=38;38\n" + tail,
         "HBOX=50;50\nVBOX=inf;38\n" + tail,

@@ -26,8 +26,7 @@ TnxLensForm Frame(QList<int> radii = {})
     return form;
 }
 
-QImage Render(const TnxLensForm &form, double scaleX = 34.5, double scaleY = 34.5,
-              TRechtsLinks side = RlRechtsUndLinks)
+QImage Render(const TnxLensForm &form, double scaleX = 34.5, double scaleY = 34.5, TRechtsLinks side = RlRechtsUndLinks)
 {
     QImage image(500, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -64,7 +63,11 @@ int CountColour(const QImage &image, QRgb colour, int fromX, int toX)
 TEST(PaintForm, BoxesLandOnTheConvertedPixels)
 {
     // x_px = (8 + x) * ScaleX / 10, y_px = (10 + y) * ScaleY / 10, halves to even.
-    const struct { double scaleX, scaleY; int rLeft, rRight, lLeft, lRight, top, bottom; } cases[] = {
+    const struct
+    {
+        double scaleX, scaleY;
+        int rLeft, rRight, lLeft, lRight, top, bottom;
+    } cases[] = {
         {34.5, 34.5, 28, 200, 262, 435, 34, 166},
         {34.5, 40.0, 28, 200, 262, 435, 40, 192},
         {36.0, 34.5, 29, 209, 274, 454, 34, 166},
@@ -111,12 +114,12 @@ TEST(PaintForm, LeftShapeIsMirrored)
     QList<int> radii(36, 100);
     radii[0] = 200;
     const QImage image = Render(Frame(radii));
-    EXPECT_EQ(At(image, 183, 100), kBlack);  // right lens, (45, 19) mm
-    EXPECT_EQ(At(image, 79, 100), kBlack);   // (15, 19) mm
-    EXPECT_EQ(At(image, 45, 100), kWhite);   // (5, 19) mm: only a mirrored right lens reaches it
-    EXPECT_EQ(At(image, 279, 100), kBlack);  // left lens, (73, 19) mm
-    EXPECT_EQ(At(image, 383, 100), kBlack);  // left lens, (103, 19) mm
-    EXPECT_EQ(At(image, 417, 100), kWhite);  // (113, 19) mm: only an unmirrored shape reaches it
+    EXPECT_EQ(At(image, 183, 100), kBlack); // right lens, (45, 19) mm
+    EXPECT_EQ(At(image, 79, 100), kBlack);  // (15, 19) mm
+    EXPECT_EQ(At(image, 45, 100), kWhite);  // (5, 19) mm: only a mirrored right lens reaches it
+    EXPECT_EQ(At(image, 279, 100), kBlack); // left lens, (73, 19) mm
+    EXPECT_EQ(At(image, 383, 100), kBlack); // left lens, (103, 19) mm
+    EXPECT_EQ(At(image, 417, 100), kWhite); // (113, 19) mm: only an unmirrored shape reaches it
 }
 
 TEST(PaintForm, CentrationCrossAndCircles)
@@ -151,7 +154,11 @@ TEST(PaintForm, CentrationCrossAndCircles)
 
 TEST(PaintForm, CentrationOnlyWhereHeightAndPdAreGiven)
 {
-    const struct { double pdR, hR, pdL, hL; bool right, left; } cases[] = {
+    const struct
+    {
+        double pdR, hR, pdL, hL;
+        bool right, left;
+    } cases[] = {
         {30, 15, 0, 15, true, false},
         {30, 0, 31, 15, false, true},
         {30, 15, 31, 15, true, true},
@@ -178,8 +185,11 @@ TEST(PaintForm, CentrationOnlyWhereHeightAndPdAreGiven)
 TEST(PaintForm, SidesAndEmptyForm)
 {
     const TnxLensForm form = Frame();
-    const struct { TRechtsLinks side; bool right, left; } cases[] = {
-        {RlRechts, true, false}, {RLLinks, false, true}, {RlRechtsUndLinks, true, true}};
+    const struct
+    {
+        TRechtsLinks side;
+        bool right, left;
+    } cases[] = {{RlRechts, true, false}, {RLLinks, false, true}, {RlRechtsUndLinks, true, true}};
     for (const auto &c : cases) {
         const QImage image = Render(form, 34.5, 34.5, c.side);
         EXPECT_EQ(CountColour(image, kBlack, 0, 230) > 0, c.right) << c.side;
@@ -193,7 +203,11 @@ TEST(PaintForm, SidesAndEmptyForm)
 TEST(PaintForm, PenWidthFollowsScaleX)
 {
     // ScaleX / 50 rounded: the left box line at 8 mm is this many pixels wide.
-    const struct { double scaleX; int width; } cases[] = {{34.5, 1}, {100, 2}, {150, 3}};
+    const struct
+    {
+        double scaleX;
+        int width;
+    } cases[] = {{34.5, 1}, {100, 2}, {150, 3}};
     for (const auto &c : cases) {
         const QImage image = Render(Frame(), c.scaleX, 20);
         const int lineX = int(8 * c.scaleX / 10);

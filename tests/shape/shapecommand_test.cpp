@@ -20,8 +20,8 @@ QString CircleHex()
     return QString::fromLatin1(Mo1Circle(250, 1800, 5000, 5000).toHex().toUpper());
 }
 
-const QStringList kCentration = {"--format", "mo1", "--pd-right", "30", "--height-right", "25",
-                                 "--pd-left", "34", "--height-left", "30"};
+const QStringList kCentration = {"--format",  "mo1", "--pd-right",    "30", "--height-right", "25",
+                                 "--pd-left", "34",  "--height-left", "30"};
 
 } // namespace
 
@@ -54,8 +54,7 @@ TEST(ShapeCommand, WritesTrueSizeDrawing)
 {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("form.png"));
-    const CliResult r =
-        RunShape(QStringList{CircleHex(), "--png", png, "--scale", "34.5"} + kCentration);
+    const CliResult r = RunShape(QStringList{CircleHex(), "--png", png, "--scale", "34.5"} + kCentration);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QImage image(png);
     ASSERT_FALSE(image.isNull());
@@ -70,7 +69,11 @@ TEST(ShapeCommand, WritesTrueSizeDrawing)
 TEST(ShapeCommand, BadArgumentsShowUsage)
 {
     const QString hex = CircleHex();
-    const struct { QStringList args; QString message; } cases[] = {
+    const struct
+    {
+        QStringList args;
+        QString message;
+    } cases[] = {
         {{}, "Die Formdaten (HEXTEXT) fehlen"},
         {{"41G2"}, "'G2' ist kein gültiger Hexadezimalwert"},
         {{hex, hex}, "Zu viele Argumente"},
@@ -96,8 +99,8 @@ TEST(ShapeCommand, BadArgumentsShowUsage)
 TEST(ShapeCommand, UnwritablePngIsAnError)
 {
     QTemporaryDir dir;
-    const CliResult r = RunShape({CircleHex(), "--png", dir.filePath(QStringLiteral("no/such/form.png")),
-                                "--scale", "34.5"});
+    const CliResult r = RunShape(
+        {CircleHex(), "--png", dir.filePath(QStringLiteral("no/such/form.png")), "--scale", "34.5"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.startsWith(QLatin1String("Fehler: Die Zeichnung konnte nicht"))) << r.err.toStdString();
 }

@@ -16,8 +16,8 @@ inline void PutField(QByteArray &record, int position, int width, int value)
 
 // 36 points; angles in tenths of a degree, radii in tenths of a millimetre,
 // distance and box in hundredths.
-inline QByteArray Mo1Record(const QList<int> &anglesTenths, const QList<int> &radiiTenths,
-                            int distance, int width, int height)
+inline QByteArray Mo1Record(const QList<int> &anglesTenths, const QList<int> &radiiTenths, int distance, int width,
+                            int height)
 {
     QByteArray record(293, ' ');
     for (int i = 0; i < 36; ++i) {
@@ -31,8 +31,7 @@ inline QByteArray Mo1Record(const QList<int> &anglesTenths, const QList<int> &ra
 }
 
 // Points at 0, 10, ... 350 degrees, all with the same radius except those given.
-inline QByteArray Mo1Circle(int radiusTenths, int distance, int width, int height,
-                            QList<int> radii = {})
+inline QByteArray Mo1Circle(int radiusTenths, int distance, int width, int height, QList<int> radii = {})
 {
     QList<int> angles;
     for (int i = 0; i < 36; ++i)
@@ -122,8 +121,8 @@ inline QByteArray VcaJob(const QByteArray &sides, const QList<int> &radii, const
 }
 
 // A VCA job of sides with their own radii; an empty list leaves that side out.
-inline QByteArray VcaJobOfSides(const QList<int> &right, const QList<int> &left,
-                                const QByteArray &hbox = "50.00;50.00", const QByteArray &vbox = "38.00;38.00")
+inline QByteArray VcaJobOfSides(const QList<int> &right, const QList<int> &left, const QByteArray &hbox = "50.00;50.00",
+                                const QByteArray &vbox = "38.00;38.00")
 {
     QByteArray job = VcaHead(hbox, vbox, "18.00");
     if (!right.isEmpty())

@@ -60,17 +60,27 @@ TEST(TVcaForm, WhatALinkRefuses)
     } faelle[] = {
         {"complete", gut, {}, {}},
         // A lenient reader takes the complete right side.
-        {"cut off in the left side", gut.left(schnitt), {},
+        {"cut off in the left side",
+         gut.left(schnitt),
+         {},
          QStringLiteral("Die linke Form ist unvollständig: 34 von 400 Radien.")},
-        {"cut off in the right side", gut.left(gut.indexOf("TRCFMT=1;400;E;L") - 100), {},
+        {"cut off in the right side",
+         gut.left(gut.indexOf("TRCFMT=1;400;E;L") - 100),
+         {},
          QStringLiteral("Die rechte Form ist unvollständig: 381 von 400 Radien.")},
-        {"no count announced", QByteArray(gut).replace("TRCFMT=1;400;E;R", "TRCFMT=1;;E;R"), {},
+        {"no count announced",
+         QByteArray(gut).replace("TRCFMT=1;400;E;R", "TRCFMT=1;;E;R"),
+         {},
          QStringLiteral("Die rechte Form ist nicht als Text mit gleichen Winkelschritten angegeben "
                         "(TRCFMT=1;Anzahl;E;...).")},
-        {"radii at own angles", QByteArray(gut).replace("TRCFMT=1;400;E;L", "TRCFMT=1;400;U;L"), {},
+        {"radii at own angles",
+         QByteArray(gut).replace("TRCFMT=1;400;E;L", "TRCFMT=1;400;U;L"),
+         {},
          QStringLiteral("Die linke Form ist nicht als Text mit gleichen Winkelschritten angegeben "
                         "(TRCFMT=1;Anzahl;E;...).")},
-        {"packed radii", QByteArray(gut).replace("TRCFMT=1;400;E;R", "TRCFMT=4;400;E;R"), {},
+        {"packed radii",
+         QByteArray(gut).replace("TRCFMT=1;400;E;R", "TRCFMT=4;400;E;R"),
+         {},
          QStringLiteral("Die rechte Form ist nicht als Text mit gleichen Winkelschritten angegeben "
                         "(TRCFMT=1;Anzahl;E;...).")},
         {"no box", QByteArray(gut).replace("HBOX=", "XBOX="),

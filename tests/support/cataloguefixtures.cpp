@@ -26,7 +26,12 @@ TSf6PackageBuilder &AddMakerHead(TSf6PackageBuilder &aPackage)
 
 Sf6Line LensTypeLine(const char *aCode, const char *aName, Tgpl6Einmehrstaerken aTyp, Tgpl6Material aMaterial)
 {
-    return Sf6Line().Put(1, aCode).Put(7, aName).Put(63, Sf6Code(aTyp), 1).Put(72, Sf6Code(aMaterial), 1).Put(118, "Kurz");
+    return Sf6Line()
+        .Put(1, aCode)
+        .Put(7, aName)
+        .Put(63, Sf6Code(aTyp), 1)
+        .Put(72, Sf6Code(aMaterial), 1)
+        .Put(118, "Kurz");
 }
 
 Sf6Line LensRangeLine(const char *aCode, const char *aDm, int aSphVon, int aSphBis, int aCylVon, int aCylBis)
@@ -101,6 +106,11 @@ Sf6Line OrderOptionLine(int aTyp, const char *aCode, Tgpl6OrderOptionsFeldTyp aF
 Sf6Line OrderOptionRangeLine(int aTyp, const char *aCode, Tgpl6OrderOptionsFeldTyp aFeld, int aMin, int aMax,
                              int aStufe)
 {
-    return Sf6Line().Put(1, aTyp, 1).Put(2, aCode).Put(8, Sf6Code(aFeld), 4).Put(12, aMin, 8).Put(20, aMax, 8).Put(
-        28, aStufe, 8);
+    return Sf6Line()
+        .Put(1, aTyp, 1)
+        .Put(2, aCode)
+        .Put(8, Sf6Code(aFeld), 4)
+        .Put(12, aMin, 8)
+        .Put(20, aMax, 8)
+        .Put(28, aStufe, 8);
 }

@@ -18,5 +18,6 @@ bool CopyDemoBaseDir(const QString &aTarget, const QString &aCatalogue)
     }
     QDir().mkpath(aTarget + QStringLiteral("/Data"));
     const QString paket = aTarget + QStringLiteral("/Data/") + QFileInfo(aCatalogue).fileName();
-    return QFile::copy(aCatalogue, paket) && QFile::setPermissions(paket, QFile::permissions(paket) | QFile::WriteOwner);
+    return QFile::copy(aCatalogue, paket)
+           && QFile::setPermissions(paket, QFile::permissions(paket) | QFile::WriteOwner);
 }

@@ -46,10 +46,9 @@ const TTestCertificate &TestCertificate()
         TTestCertificate c{dir.filePath(QStringLiteral("cert.pem")), dir.filePath(QStringLiteral("key.pem"))};
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                       "-nodes", "-days", "2", "-subj", "/CN=localhost", "-addext",
-                       "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", c.KeyFile, "-out",
-                       c.CertFile});
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
+                       "2", "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout",
+                       c.KeyFile, "-out", c.CertFile});
         if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
             ADD_FAILURE() << "openssl failed: " << openssl.readAllStandardError().toStdString();
         return c;

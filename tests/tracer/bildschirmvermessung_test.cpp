@@ -5,10 +5,13 @@
 
 TEST(TBildschirmvermessung, SquareSizeAtTheCurrentScales)
 {
-    const struct { double scaleX, scaleY, breite, hoehe; } cases[] = {
+    const struct
+    {
+        double scaleX, scaleY, breite, hoehe;
+    } cases[] = {
         {34.5, 34.5, 115.94, 115.94},
         {40, 25, 100, 160},
-        {0, 0, 4000, 4000},  // no scale yet: taken as 1
+        {0, 0, 4000, 4000}, // no scale yet: taken as 1
     };
     for (const auto &c : cases) {
         const TBildschirmvermessung m(c.scaleX, c.scaleY);
@@ -30,7 +33,10 @@ TEST(TBildschirmvermessung, MeasuredSizesGiveTheScales)
 TEST(TBildschirmvermessung, SizeOfZeroIsRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct { double breite, hoehe; } cases[] = {{0, 118}, {120, 0}, {0, 0}, {-115.9, 115.9}, {nan, 115.9}};
+    const struct
+    {
+        double breite, hoehe;
+    } cases[] = {{0, 118}, {120, 0}, {0, 0}, {-115.9, 115.9}, {nan, 115.9}};
     for (const auto &c : cases) {
         TBildschirmvermessung m(34.5, 37.8);
         QString meldung;

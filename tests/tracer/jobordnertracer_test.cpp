@@ -158,9 +158,9 @@ TEST_F(JobordnerTest, UnreadableJobsStayWithTheReason)
                 WriteFileBytes(datei, f.inhalt);
         });
         EXPECT_EQ(events.last(),
-                  (std::pair<qint16, QString>(kTraceEventDatenFehler,
-                                              QStringLiteral("Die Auftragsdatei \"%1\" kann nicht gelesen werden: %2")
-                                                  .arg(datei, f.grund))))
+                  (std::pair<qint16, QString>(
+                      kTraceEventDatenFehler,
+                      QStringLiteral("Die Auftragsdatei \"%1\" kann nicht gelesen werden: %2").arg(datei, f.grund))))
             << events.last().second.toStdString();
         EXPECT_TRUE(tracer.Tracerdata128().isEmpty());
         EXPECT_EQ(ReadFileBytes(datei), f.inhalt);

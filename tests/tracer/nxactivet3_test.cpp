@@ -12,13 +12,41 @@ namespace {
 class TRecordingControl : public TActiveT3
 {
 public:
-    void SetTracerTyp(qint16 v) override { Record("TracerTyp", v); TActiveT3::SetTracerTyp(v); }
-    void SetPort(qint16 v) override { Record("Port", v); TActiveT3::SetPort(v); }
-    void SetRate(qint32 v) override { Record("Rate", v); TActiveT3::SetRate(v); }
-    void SetCharLength(qint16 v) override { Record("CharLength", v); TActiveT3::SetCharLength(v); }
-    void SetParity(qint16 v) override { Record("Parity", v); TActiveT3::SetParity(v); }
-    void SetStopLength(qint16 v) override { Record("StopLength", v); TActiveT3::SetStopLength(v); }
-    void SetFlowCtrl(qint16 v) override { Record("FlowCtrl", v); TActiveT3::SetFlowCtrl(v); }
+    void SetTracerTyp(qint16 v) override
+    {
+        Record("TracerTyp", v);
+        TActiveT3::SetTracerTyp(v);
+    }
+    void SetPort(qint16 v) override
+    {
+        Record("Port", v);
+        TActiveT3::SetPort(v);
+    }
+    void SetRate(qint32 v) override
+    {
+        Record("Rate", v);
+        TActiveT3::SetRate(v);
+    }
+    void SetCharLength(qint16 v) override
+    {
+        Record("CharLength", v);
+        TActiveT3::SetCharLength(v);
+    }
+    void SetParity(qint16 v) override
+    {
+        Record("Parity", v);
+        TActiveT3::SetParity(v);
+    }
+    void SetStopLength(qint16 v) override
+    {
+        Record("StopLength", v);
+        TActiveT3::SetStopLength(v);
+    }
+    void SetFlowCtrl(qint16 v) override
+    {
+        Record("FlowCtrl", v);
+        TActiveT3::SetFlowCtrl(v);
+    }
     void Start() override { calls << QStringLiteral("Start"); }
     QString GetData(qint16 aFormat) override
     {
@@ -37,14 +65,13 @@ struct TReceived
 {
     qint16 eventNo;
     QString text;
-    QByteArray tracerdata128;  // as it was when the event arrived
+    QByteArray tracerdata128; // as it was when the event arrived
 };
 
 // A tracer on a recording control, and the events it passes on.
 struct TTracerOnRecorder
 {
-    TTracerOnRecorder()
-        : control(new TRecordingControl), tracer(std::unique_ptr<TActiveT3>(control))
+    TTracerOnRecorder() : control(new TRecordingControl), tracer(std::unique_ptr<TActiveT3>(control))
     {
         QObject::connect(&tracer, &TnxActiveT3::TraceEvent, [this](qint16 no, const QString &text) {
             received.append({no, text, tracer.Tracerdata128()});
@@ -65,7 +92,12 @@ TEST(TnxActiveT3, DecodesDataByFormat)
     for (int i = 1; i <= 255; ++i)
         wrapped.append(char(i));
     wrapped.append(char(0xFF)).append('\0');
-    const struct { qint16 format; QString text; QByteArray bytes; } cases[] = {
+    const struct
+    {
+        qint16 format;
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
         // Format 0: the low byte of every character, digits and blanks as they are.
         {0, QStringLiteral("5000 38"), "5000 38"},
         {0, QString(QChar(0x141)) + QChar(0xFF) + QChar(0x20AC), "\x41\xFF\xAC"},
@@ -73,18 +105,23 @@ TEST(TnxActiveT3, DecodesDataByFormat)
         // Other formats: each pair XOR-ed with its position from 1.
         {10, QStringLiteral("313233"), "000"},
         {35, QStringLiteral("4a4B"), "\x4B\x49"},
-        {100, QStringLiteral("31323"), "00"},  // odd last character ignored
+        {100, QStringLiteral("31323"), "00"}, // odd last character ignored
         {37, QStringLiteral("3"), {}},
         {1024, {}, {}},
         {10, QStringLiteral("00").repeated(255) + QStringLiteral("FF01"), wrapped},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TnxActiveT3::DecodeData(c.format, c.text), c.bytes) << c.format << " " << c.text.left(20).toStdString();
+        EXPECT_EQ(TnxActiveT3::DecodeData(c.format, c.text), c.bytes)
+            << c.format << " " << c.text.left(20).toStdString();
 }
 
 TEST(TnxActiveT3, UndecodablePairIsAConversionError)
 {
-    const struct { QString text; const char *pair; } cases[] = {
+    const struct
+    {
+        QString text;
+        const char *pair;
+    } cases[] = {
         {QStringLiteral("31G2"), "G2"},
         {QStringLiteral("3 33"), "3 "},
         {QStringLiteral("31é1"), "é1"},
@@ -117,8 +154,11 @@ TEST(TnxActiveT3, CompleteTraceFetchesEveryFormatBeforePassingTheEventOn)
 {
     TTracerOnRecorder t;
     t.tracer.SetTracerdataTracer(nxVatTtEssilorTess);
-    t.control->data = {{0, QStringLiteral("5200 380")}, {10, QStringLiteral("4F")}, {35, QStringLiteral("4C4F")},
-                       {100, QStringLiteral("4C4C4C")}, {37, QStringLiteral("747677")}};
+    t.control->data = {{0, QStringLiteral("5200 380")},
+                       {10, QStringLiteral("4F")},
+                       {35, QStringLiteral("4C4F")},
+                       {100, QStringLiteral("4C4C4C")},
+                       {37, QStringLiteral("747677")}};
 
     emit t.control->TraceEvent(2, QStringLiteral("abtasten"));
     EXPECT_TRUE(t.control->calls.isEmpty()) << "progress fetches nothing";

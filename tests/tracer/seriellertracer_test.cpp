@@ -110,9 +110,10 @@ TEST(TSeriellerTracer, BadTransmissionsFailWithTheReason)
     } faelle[] = {
         {"garbage", rauschen, 9600, QStringLiteral("Die Daten des Tracers sind unlesbar")},
         {"the tracer sends at another rate", job, 19200, QStringLiteral("Die Daten des Tracers sind unlesbar")},
-        {"stops half-way", job.left(job.size() / 2),
-         9600, QStringLiteral("Die Übertragung des Tracers ist unvollständig (%1 Bytes empfangen). Die rechte Form ist "
-                              "unvollständig: 393 von 400 Radien.").arg(job.size() / 2)},
+        {"stops half-way", job.left(job.size() / 2), 9600,
+         QStringLiteral("Die Übertragung des Tracers ist unvollständig (%1 Bytes empfangen). Die rechte Form ist "
+                        "unvollständig: 393 von 400 Radien.")
+             .arg(job.size() / 2)},
         {"an endless record", QByteArray(5000, '7'), 9600,
          QStringLiteral("Der Tracer sendet einen Datensatz ohne Ende (mehr als 4096 Zeichen).")},
         {"an endless job", QByteArray(300 * 1024, '\n'), 9600,
@@ -134,10 +135,11 @@ TEST(TSeriellerTracer, ATracerThatSendsNothingTimesOut)
     auto tracer = Link(geraet.Geraet(), 300);
     const TEvents events = RunTrace(*tracer, Settings9600);
     EXPECT_EQ(events.first().first, 1);
-    EXPECT_EQ(events.last(), (std::pair<qint16, QString>(
-                                 kTraceEventZeitueberschreitung,
-                                 QStringLiteral("Der Tracer an \"%1\" hat innerhalb von 1 s keine Daten gesendet.")
-                                     .arg(geraet.Geraet()))));
+    EXPECT_EQ(
+        events.last(),
+        (std::pair<qint16, QString>(
+            kTraceEventZeitueberschreitung,
+            QStringLiteral("Der Tracer an \"%1\" hat innerhalb von 1 s keine Daten gesendet.").arg(geraet.Geraet()))));
 }
 
 // A tracer that sends a byte now and then, each well within the pause, cannot hold

@@ -80,7 +80,9 @@ TEST(TSimulatedTracer, NewStartDropsTheEventsOfTheOneBefore)
 
     TnxActiveT3 twice(Simulation(file));
     TEvents events;
-    QObject::connect(&twice, &TnxActiveT3::TraceEvent, [&](qint16 no, const QString &text) { events.append({no, text}); });
+    QObject::connect(&twice, &TnxActiveT3::TraceEvent, [&](qint16 no, const QString &text) {
+        events.append({no, text});
+    });
     twice.StartTrace({});
     EXPECT_EQ(RunTrace(twice), single);
     EXPECT_EQ(events, single);
@@ -97,7 +99,8 @@ TEST(TSimulatedTracer, CancelTakesThePlaceOfWhatIsLeft)
             tracer.CancelTrace();
     });
     ASSERT_EQ(events.size(), 2);
-    EXPECT_EQ(events.last(), (std::pair<qint16, QString>(kTraceEventAbgebrochen, "Der Tracevorgang wurde abgebrochen.")));
+    EXPECT_EQ(events.last(),
+              (std::pair<qint16, QString>(kTraceEventAbgebrochen, "Der Tracevorgang wurde abgebrochen.")));
     EXPECT_TRUE(tracer.Tracerdata128().isEmpty());
 }
 
@@ -109,11 +112,16 @@ TEST(TSimulatedTracer, UnusableRecordingEndsWithAnErrorEvent)
     const QString missing = dir.filePath(QStringLiteral("fehlt.txt"));
     const QString folder = dir.filePath(QStringLiteral("ordner"));
     QDir().mkpath(folder);
-    const struct { QString file; QString text; } cases[] = {
+    const struct
+    {
+        QString file;
+        QString text;
+    } cases[] = {
         {missing, QStringLiteral("Die Trace-Aufzeichnung \"%1\" wurde nicht gefunden.").arg(missing)},
         {folder, QStringLiteral("Die Trace-Aufzeichnung \"%1\" kann nicht gelesen werden.").arg(folder)},
         {shortFile, QStringLiteral("Die Trace-Aufzeichnung \"%1\" enthält keine vollständige Form "
-                                   "(523 statt 524 Zeichen).").arg(shortFile)},
+                                   "(523 statt 524 Zeichen).")
+                        .arg(shortFile)},
     };
     for (const auto &c : cases) {
         TnxActiveT3 tracer(Simulation(c.file));
@@ -134,7 +142,11 @@ using TracerSettingsTest = TempBaseDirTest;
 
 TEST_F(TracerSettingsTest, SimulationFileLiesBelowTheBaseDirectory)
 {
-    const struct { QString stored; QString read; } cases[] = {
+    const struct
+    {
+        QString stored;
+        QString read;
+    } cases[] = {
         {QString(), QString()},
         {QStringLiteral("Frames/form.txt"), Path("Frames/form.txt")},
         {QStringLiteral("/srv/aufzeichnung/form.txt"), QStringLiteral("/srv/aufzeichnung/form.txt")},

@@ -4,7 +4,12 @@
 
 TEST(TracerType, NamesAndCodes)
 {
-    const struct { int typ; const char *name; qint16 code; } cases[] = {
+    const struct
+    {
+        int typ;
+        const char *name;
+        qint16 code;
+    } cases[] = {
         {nxVatTtKeinTracer, "Kein Tracer", 0},
         {nxVatTtNidek, "Nidek", 10},
         {nxVatTtNidekLTVCA, "Nidek VCA", 0},
@@ -30,16 +35,14 @@ TEST(TracerType, NamesAndCodes)
 
 TEST(TracerType, StoredCodeReadsAsFirstTypeWithIt)
 {
-    const struct { qint64 code; TnxVardoActiveTTracertype typ; } cases[] = {
-        {0, nxVatTtKeinTracer},  // also the code of "Nidek VCA"
-        {10, nxVatTtNidek},
-        {35, nxVatTtMO1},
-        {53, nxVatTtWecoOma},
-        {100, nxVatTtUnnamedOMA},
-        {1024, nxVatTtShamir1024},
-        {999, nxVatTtKeinTracer},
-        {-10, nxVatTtKeinTracer},
-        {65536 + 10, nxVatTtKeinTracer},
+    const struct
+    {
+        qint64 code;
+        TnxVardoActiveTTracertype typ;
+    } cases[] = {
+        {0, nxVatTtKeinTracer}, // also the code of "Nidek VCA"
+        {10, nxVatTtNidek},        {35, nxVatTtMO1},         {53, nxVatTtWecoOma},     {100, nxVatTtUnnamedOMA},
+        {1024, nxVatTtShamir1024}, {999, nxVatTtKeinTracer}, {-10, nxVatTtKeinTracer}, {65536 + 10, nxVatTtKeinTracer},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TracerTypeFromCode(c.code), c.typ) << c.code;

@@ -154,8 +154,8 @@ TEST_F(AuftragsablaufTest, ANewOrderThatCannotBeWrittenIsReported)
     EXPECT_EQ(gesehen.size(), 1u);
     ASSERT_FALSE(meldungen.Asked().isEmpty());
     EXPECT_EQ(meldungen.Asked().last().Kind, TScriptedNoticesAndQuestions::Warning);
-    EXPECT_TRUE(meldungen.Asked().last().Text.startsWith(
-        QStringLiteral("Der Auftrag 1002 konnte nicht gespeichert werden")))
+    EXPECT_TRUE(
+        meldungen.Asked().last().Text.startsWith(QStringLiteral("Der Auftrag 1002 konnte nicht gespeichert werden")))
         << meldungen.Asked().last().Text.toStdString();
     EXPECT_FALSE(QFile::exists(OrderFileName(1002)));
     EXPECT_EQ(Nummern(tabZuBestellen), QList<qint32>{1001});
@@ -268,14 +268,37 @@ TEST_F(AuftragsablaufTest, StatusEntriesOnMarkedOrders)
     };
     const QString generiert = QStringLiteral("Bestellstatus umgestellt von \"ist bestellt (DFÜ)\" auf \"%1\"");
     const TFall faelle[] = {
-        {"arrived", tabBestellt, seEingetroffen, {true}, LYROrderKaBsVorhanden,
-         QStringLiteral("Gläser sind eingetroffen."), true, tabVorhanden},
-        {"back to open", tabBestellt, seWirdBestellt, {}, LYROrderKaBsWirdBestellt,
-         generiert.arg(QStringLiteral("wird bestellt")), false, tabZuBestellen},
-        {"order again", tabBestellt, seErneutBestellen, {true}, LYROrderKaBsWirdBestellt,
-         QStringLiteral("Bestellstatus umgestellt auf \"wird bestellt\""), false, tabZuBestellen},
-        {"by phone", tabZuBestellen, seTelefonischBestellt, {true}, LYROrderKaBsIstBestelltTel,
-         QStringLiteral("Bestellstatus umgestellt von \"wird bestellt\" auf \"ist bestellt (Tel)\""), false,
+        {"arrived",
+         tabBestellt,
+         seEingetroffen,
+         {true},
+         LYROrderKaBsVorhanden,
+         QStringLiteral("Gläser sind eingetroffen."),
+         true,
+         tabVorhanden},
+        {"back to open",
+         tabBestellt,
+         seWirdBestellt,
+         {},
+         LYROrderKaBsWirdBestellt,
+         generiert.arg(QStringLiteral("wird bestellt")),
+         false,
+         tabZuBestellen},
+        {"order again",
+         tabBestellt,
+         seErneutBestellen,
+         {true},
+         LYROrderKaBsWirdBestellt,
+         QStringLiteral("Bestellstatus umgestellt auf \"wird bestellt\""),
+         false,
+         tabZuBestellen},
+        {"by phone",
+         tabZuBestellen,
+         seTelefonischBestellt,
+         {true},
+         LYROrderKaBsIstBestelltTel,
+         QStringLiteral("Bestellstatus umgestellt von \"wird bestellt\" auf \"ist bestellt (Tel)\""),
+         false,
          tabBestellt},
     };
     for (const TFall &fall : faelle) {
@@ -326,8 +349,8 @@ TEST_F(AuftragsablaufTest, StatusQuestionAnsweredNoChangesNothing)
     meldungen.Answer(false);
     EXPECT_FALSE(Ablauf().StatusEintragAusfuehren(seEingetroffen));
     EXPECT_EQ(meldungen.Asked(), (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo,
-                                                QStringLiteral("Sind die Gläser zu den markierten Aufträgen "
-                                                               "eingetroffen?")}}));
+                                                 QStringLiteral("Sind die Gläser zu den markierten Aufträgen "
+                                                                "eingetroffen?")}}));
     EXPECT_EQ(ReadFileBytes(OrderFileName(1001)), vorher);
 }
 
@@ -402,8 +425,8 @@ TEST_F(AuftragsablaufTest, LockedOrderIsRefused)
     TLYROrderKundenAuftrag anderer;
     ASSERT_TRUE(anderer.LYRXmlLoadFromFile(1001));
     ASSERT_TRUE(anderer.LYRXmlLockFile());
-    const QString gesperrt =
-        QStringLiteral("Der Auftrag 1001 wird gerade an einem anderen Arbeitsplatz bearbeitet und wurde nicht geändert.");
+    const QString gesperrt = QStringLiteral(
+        "Der Auftrag 1001 wird gerade an einem anderen Arbeitsplatz bearbeitet und wurde nicht geändert.");
     const struct
     {
         const char *Name;
@@ -414,7 +437,12 @@ TEST_F(AuftragsablaufTest, LockedOrderIsRefused)
          QStringLiteral("Der Auftrag wurde von einem anderen Benutzer gesperrt.")},
         {"hold back", [this] { Ablauf().AuftragZurueckstellen(); }, gesperrt},
         {"status", [this] { Ablauf().BestellstatusSetzen(LYROrderKaBsIstBestelltTel, 1001, false); }, gesperrt},
-        {"delete", [this] { meldungen.Answer(true); Ablauf().AuftragLoeschen(); }, gesperrt},
+        {"delete",
+         [this] {
+             meldungen.Answer(true);
+             Ablauf().AuftragLoeschen();
+         },
+         gesperrt},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.Name);
@@ -464,7 +492,7 @@ TEST_F(AuftragsablaufTest, OrderFormTakesTheMarkedOrdersOrElseTheChosenOne)
     const struct
     {
         const char *Name;
-        qint32 Gewaehlt;          // 0: none
+        qint32 Gewaehlt; // 0: none
         QList<qint32> Markiert;
         bool Formular;
         QList<qint32> Gedruckt;
@@ -628,8 +656,7 @@ TEST_F(AuftragsablaufArbeitsplatzTest, ChangeOfAnotherWorkstationSurvives)
         std::function<void()> Aktion;
         std::function<void(const TLYROrderKundenauftragWerte &)> Pruefen;
     } faelle[] = {
-        {"hold back", [this] { EXPECT_TRUE(Ablauf().AuftragZurueckstellen()); },
-         statusIst(LYROrderKaBsNichtBestellen)},
+        {"hold back", [this] { EXPECT_TRUE(Ablauf().AuftragZurueckstellen()); }, statusIst(LYROrderKaBsNichtBestellen)},
         {"status", [this] { EXPECT_TRUE(Ablauf().BestellstatusSetzen(LYROrderKaBsIstBestelltTel, 1001, true)); },
          statusIst(LYROrderKaBsIstBestelltTel)},
         {"marked status",
@@ -700,7 +727,7 @@ TEST_F(AuftragsablaufTest, ActionsAreEnabledOnlyWhereTheyCanAct)
     {
         const char *fall;
         TAuftragsTab tab;
-        qint32 gewaehlt;  // 0: none
+        qint32 gewaehlt; // 0: none
         TSchalter schalter;
         // This window's transmission waits for the server.
         bool dfue = false;
@@ -777,10 +804,7 @@ protected:
         Ablauf().OnZustandGeaendert = [this](const TAnsichtszustand &aZustand) { zustaende.append(aZustand); };
     }
 
-    int Zeile(TAuftragsTab aTab, qint32 aNummer)
-    {
-        return Nummern(aTab).indexOf(aNummer);
-    }
+    int Zeile(TAuftragsTab aTab, qint32 aNummer) { return Nummern(aTab).indexOf(aNummer); }
 
     // The one state a user's action published.
     TAnsichtszustand Danach(const std::function<void()> &aAktion)

@@ -94,12 +94,22 @@ TEST_F(DfueAblaufTest, EachCauseHasItsWordsTheSameFromFlowAndCommandLine)
         QString hinweis;
     } faelle[] = {
         {"accepted", sNormal, {}, [] {}, QStringLiteral("Die Bestellung wurde versendet (2 Aufträge)."), QString()},
-        {"recipient refused", sNormal, {"--refuse-rcpt", kEmpfaenger}, [] {}, kNichtVersendet,
+        {"recipient refused",
+         sNormal,
+         {"--refuse-rcpt", kEmpfaenger},
+         [] {},
+         kNichtVersendet,
          QStringLiteral("Der Mailserver hat die Bestellung abgelehnt. Die Einzelheiten stehen im DFÜ-Protokoll.")},
-        {"connection refused", sGeschlossen, {}, [] {}, kNichtVersendet,
+        {"connection refused",
+         sGeschlossen,
+         {},
+         [] {},
+         kNichtVersendet,
          QStringLiteral("Der Mailserver war nicht erreichbar. Bitte prüfen Sie Server und Port unter "
                         "\"Einstellungen\".")},
-        {"wrong password", sNormal, {"--auth"},
+        {"wrong password",
+         sNormal,
+         {"--auth"},
          [] {
              IniL().SetMail_SmtpAuth(QStringLiteral("AuthLogin"));
              IniL().SetMail_SmtpUser(QStringLiteral("kunde"));
@@ -108,8 +118,11 @@ TEST_F(DfueAblaufTest, EachCauseHasItsWordsTheSameFromFlowAndCommandLine)
          kNichtVersendet,
          QStringLiteral("Der Mailserver hat die Anmeldung abgelehnt. Bitte prüfen Sie Benutzer und Passwort unter "
                         "\"Einstellungen\".")},
-        {"untrusted certificate", sNormal, {"--tls", TestCertificate().CertFile, TestCertificate().KeyFile},
-         [] { IniL().SetMail_SSL(true); }, kNichtVersendet,
+        {"untrusted certificate",
+         sNormal,
+         {"--tls", TestCertificate().CertFile, TestCertificate().KeyFile},
+         [] { IniL().SetMail_SSL(true); },
+         kNichtVersendet,
          QStringLiteral("Das Zertifikat des Mailservers wurde nicht anerkannt. Bitte tragen Sie die Zertifikatsdatei "
                         "des Servers in den Einstellungen als TLSCAFile ein.")},
     };
@@ -140,8 +153,8 @@ TEST_F(DfueAblaufTest, EachCauseHasItsWordsTheSameFromFlowAndCommandLine)
         EXPECT_TRUE(ausgang.Zeilen.isEmpty()) << ausgang.Zeilen.join(u'\n').toStdString();
         EXPECT_EQ(ausgang.ExitCode(), cli.exitCode);
         EXPECT_EQ(Auftragsdateien() == offen, !versendet);
-        EXPECT_EQ(schritte.value(0), QStringLiteral("Verbindung mit 127.0.0.1 (Port %1) wird aufgebaut...")
-                                         .arg(IniL().Mail_SMTPPort()));
+        EXPECT_EQ(schritte.value(0),
+                  QStringLiteral("Verbindung mit 127.0.0.1 (Port %1) wird aufgebaut...").arg(IniL().Mail_SMTPPort()));
         if (server) {
             EXPECT_EQ(server->Commands().count(QStringLiteral("DATA")), versendet ? 2 : 0);
         }
@@ -157,8 +170,8 @@ TEST_F(DfueAblaufTest, CancelAtEachStepMarksNothing)
 {
     const struct
     {
-        const char *zeile;  // the step, as the protocol names it
-        QString schritt;    // what the page shows then
+        const char *zeile; // the step, as the protocol names it
+        QString schritt;   // what the page shows then
     } faelle[] = {
         {"Info: Helo", QStringLiteral("Verbindung mit 127.0.0.1 (Port %1) wird aufgebaut...")},
         {"Info: Auth", QStringLiteral("Anmeldung als \"kunde\"...")},
@@ -218,8 +231,9 @@ TEST_F(DfueAblaufTest, CancelWhileTheServerTakesTheMessageWarnsBeforeSendingAgai
     });
     EXPECT_EQ(ausgang.Ueberschrift, kNichtVersendet);
     EXPECT_EQ(ausgang.Hinweis,
-              QStringLiteral("Die Übertragung wurde abgebrochen, während der Mailserver die Bestellung annahm. Sie kann "
-                             "trotzdem angekommen sein: bitte fragen Sie beim Hersteller nach, bevor Sie erneut senden."));
+              QStringLiteral(
+                  "Die Übertragung wurde abgebrochen, während der Mailserver die Bestellung annahm. Sie kann "
+                  "trotzdem angekommen sein: bitte fragen Sie beim Hersteller nach, bevor Sie erneut senden."));
     EXPECT_EQ(Auftragsdateien(), vorher);
 }
 

@@ -58,7 +58,8 @@ protected:
     QStringList Transmit() const { return {QStringLiteral("transmit"), fDir.path(), QStringLiteral("--yes")}; }
     QStringList SphaereAendern() const
     {
-        return {QStringLiteral("entry"), fDir.path(), QStringLiteral("1001"), QStringLiteral("--set"),
+        return {QStringLiteral("entry"),    fDir.path(),
+                QStringLiteral("1001"),     QStringLiteral("--set"),
                 QStringLiteral("EdSphR=3"), QStringLiteral("--save")};
     }
 
@@ -127,8 +128,9 @@ TEST_P(GleichzeitigeDfueTest, EveryOrderReachesTheMakerOnce)
     const auto beendet = [&] {
         return std::count_if(arbeitsplaetze.begin(), arbeitsplaetze.end(), [](const auto &p) { return p->Finished(); });
     };
-    ASSERT_TRUE(WaitUntil([&] { return server.Commands().contains(QStringLiteral("DATA")) && beendet() == GetParam() - 1; }))
-        << "the transmissions did not wait for the one that sends";
+    ASSERT_TRUE(WaitUntil([&] {
+        return server.Commands().contains(QStringLiteral("DATA")) && beendet() == GetParam() - 1;
+    })) << "the transmissions did not wait for the one that sends";
     server.ReleaseData();
 
     int gesendet = 0;
@@ -136,7 +138,8 @@ TEST_P(GleichzeitigeDfueTest, EveryOrderReachesTheMakerOnce)
         const CliResult r = arbeitsplatz->Finish();
         if (r.exitCode == 0) {
             ++gesendet;
-            EXPECT_TRUE(r.out.endsWith(QStringLiteral("Die Bestellung wurde versendet (%1 Aufträge).\n").arg(fOffen.size())))
+            EXPECT_TRUE(
+                r.out.endsWith(QStringLiteral("Die Bestellung wurde versendet (%1 Aufträge).\n").arg(fOffen.size())))
                 << r.out.toStdString();
             continue;
         }
@@ -215,8 +218,8 @@ TEST_F(DfueArbeitsplaetzeTest, ListsReadBeforeAnotherWorkstationActed)
         const char *fall;
         QStringList anderer;
         TDfueStatus status;
-        QByteArray sphaere;    // of 1001 in the file at the end
-        QByteArray gesendet;   // 1001 as the maker received it
+        QByteArray sphaere;  // of 1001 in the file at the end
+        QByteArray gesendet; // 1001 as the maker received it
     } faelle[] = {
         {"entry", SphaereAendern(), dfueVersendet, kSphaereNachher, kGesendetNachher},
         {"transmission", Transmit(), dfueNichtsZuSenden, kSphaereVorher, kGesendetVorher},

@@ -258,25 +258,26 @@ TEST_F(DfueTest, ReloadAskedForDuringTheSendFollowsIt)
         speicher.SetOnAfterReload([&] { notizen << QStringLiteral("nach"); });
         std::optional<bool> geladen;
         QObject zeitgeber;
-        const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, einstellungen, false, [&](const QString &aText) {
-            if (aText != QLatin1String("Info: Data"))
-                return;
-            QTimer::singleShot(0, &zeitgeber, [&] {
-                EXPECT_TRUE(DfueBestellungLaeuft());
-                // Another workstation adds an open order meanwhile.
-                SaveOrder(1004, LYROrderKaBsWirdBestellt);
-                geladen = speicher.LoadAlleAuftraege();
-                EXPECT_EQ(speicher.Auftrag(1001), vorher);
-            });
-        });
+        const TDfueErgebnis ergebnis = DfueBestellungSenden(speicher, sender, einstellungen, false,
+                                                            [&](const QString &aText) {
+                                                                if (aText != QLatin1String("Info: Data"))
+                                                                    return;
+                                                                QTimer::singleShot(0, &zeitgeber, [&] {
+                                                                    EXPECT_TRUE(DfueBestellungLaeuft());
+                                                                    // Another workstation adds an open order meanwhile.
+                                                                    SaveOrder(1004, LYROrderKaBsWirdBestellt);
+                                                                    geladen = speicher.LoadAlleAuftraege();
+                                                                    EXPECT_EQ(speicher.Auftrag(1001), vorher);
+                                                                });
+                                                            });
         speicher.SetOnBeforeReload({});
         speicher.SetOnAfterReload({});
 
         EXPECT_EQ(ergebnis.Status, fall.status);
         EXPECT_EQ(geladen, false);
         EXPECT_EQ(ergebnis.Gesendet, QList<qint32>({1001, 1003}));
-        const QString status = BestellstatusText(fall.status == dfueVersendet ? LYROrderKaBsIstBestelltDFUE
-                                                                              : LYROrderKaBsWirdBestellt, 0);
+        const QString status = BestellstatusText(
+            fall.status == dfueVersendet ? LYROrderKaBsIstBestelltDFUE : LYROrderKaBsWirdBestellt, 0);
         EXPECT_EQ(notizen, (QStringList{QStringLiteral("vor, beendet, ") + status, QStringLiteral("nach")}));
         QList<qint32> offen;
         for (const TLYROrderAuftragsRef &ref : speicher.AuftragListeZuBestellen)
@@ -308,8 +309,8 @@ TEST_F(DfueTest, BadPortSettingsSendNothing)
 
 TEST_F(DfueTest, CustomerNumberCheck)
 {
-    const QList<std::pair<const char *, bool>> cases{{"D12345", true},   {"d12345", true}, {"X12345", false},
-                                                     {"D1234", false},   {"D123456", false}, {"", false},
+    const QList<std::pair<const char *, bool>> cases{{"D12345", true}, {"d12345", true},   {"X12345", false},
+                                                     {"D1234", false}, {"D123456", false}, {"", false},
                                                      {" D1234", false}};
     TOptikerZugangImSpeicher optiker;
     for (const auto &[kdNr, ok] : cases) {
@@ -388,11 +389,11 @@ enum TEintrag { eDatei, eVerzeichnis, ePipe, eVerweisInsLeere };
 
 struct TBeschaedigteDatei
 {
-    const char *fall;   // test name
-    const char *name;   // in the orders folder
+    const char *fall; // test name
+    const char *name; // in the orders folder
     TEintrag eintrag;
-    QByteArray inhalt;  // of a file
-    qint32 nummer;      // the number in its name
+    QByteArray inhalt; // of a file
+    qint32 nummer;     // the number in its name
 };
 
 // Tempting content: an order 1003 ordered long ago, that the clean-up would take.
@@ -416,7 +417,8 @@ const TBeschaedigteDatei kBeschaedigteDateien[] = {
      0},
     {"KeinXml", "2001.nio", eDatei, "Bitte zwei Gläser für Frau Müller bestellen\r\n", 2001},
     {"Binaer", "2001.nio", eDatei, QByteArray("\x00\x01\x02\x03PK\x03\x04\xff\xfe", 11), 2001},
-    {"FremdesXml", "2001.nio", eDatei, "<?xml version=\"1.0\"?><Bestellung><order-id>2001</order-id></Bestellung>", 2001},
+    {"FremdesXml", "2001.nio", eDatei, "<?xml version=\"1.0\"?><Bestellung><order-id>2001</order-id></Bestellung>",
+     2001},
     {"NummerNull", "0.nio", eDatei,
      "<?xml version=\"1.0\"?><LYROrder><order-id>0</order-id><orderdetails><Bestellstatus>0</Bestellstatus>"
      "</orderdetails></LYROrder>\r\n",
@@ -544,19 +546,21 @@ TEST_P(DamagedOrderFileTest, IsShownButNeverSentChangedOrDeleted)
     // Nothing was saved under the number the damaged file or its content names, nor under 0.
     QStringList erwartet{QStringLiteral("1001.nio"), QStringLiteral("1003.nio"), name};
     erwartet.sort();
-    EXPECT_EQ(QDir(Path(QStringLiteral("order"))).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
-                                                            QDir::Name),
+    EXPECT_EQ(QDir(Path(QStringLiteral("order")))
+                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
               erwartet);
 
     const CliResult liste = RunCli({QStringLiteral("orders"), fDir.path(), QStringLiteral("list")});
     EXPECT_EQ(liste.exitCode, 0) << liste.err.toStdString();
-    EXPECT_EQ(liste.out.split(u'\n').filter(QRegularExpression(u'^' + QRegularExpression::escape(name)
-                                                                 + QStringLiteral("\tDatei beschädigt\t"))).size(),
+    EXPECT_EQ(liste.out.split(u'\n')
+                  .filter(QRegularExpression(u'^' + QRegularExpression::escape(name)
+                                             + QStringLiteral("\tDatei beschädigt\t")))
+                  .size(),
               1)
         << liste.out.toStdString();
     if (d.nummer > 0) {
-        const CliResult zeigen = RunCli({QStringLiteral("orders"), fDir.path(), QStringLiteral("show"),
-                                          QString::number(d.nummer)});
+        const CliResult zeigen = RunCli(
+            {QStringLiteral("orders"), fDir.path(), QStringLiteral("show"), QString::number(d.nummer)});
         EXPECT_EQ(zeigen.exitCode, 1);
         EXPECT_TRUE(zeigen.out.isEmpty());
         EXPECT_EQ(zeigen.err, QStringLiteral("Fehler: Die Auftragsdatei ist beschädigt: ") + DamagedPath() + u'\n');

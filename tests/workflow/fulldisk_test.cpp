@@ -162,7 +162,9 @@ TEST_F(FullDiskTest, NoWriteDestroysAFileOrLeavesATemporaryOne)
              SaveOrder(1004);
              WriteFile("formular.pdf", "%PDF alt");
          },
-         [&] { return RunCli({"orders", fDir.path(), "form", "1004", "--pdf", Path("formular.pdf")}).err; }},
+         [&] {
+             return RunCli({"orders", fDir.path(), "form", "1004", "--pdf", Path("formular.pdf")}).err;
+         }},
     };
     for (const TCase &c : cases) {
         c.prepare();

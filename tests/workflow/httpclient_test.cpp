@@ -29,8 +29,7 @@ std::unique_ptr<THttpTestServer> HttpClientTest::server;
 
 TEST_F(HttpClientTest, SendsTheHeadersOfEachClient)
 {
-    for (const THttpClientSettings &settings :
-         {THttpClientSettings::NewsWindow(), THttpClientSettings::MainWindow()}) {
+    for (const THttpClientSettings &settings : {THttpClientSettings::NewsWindow(), THttpClientSettings::MainWindow()}) {
         SCOPED_TRACE(settings.UserAgent.toStdString());
         THttpClient client(settings);
         QStringList lines;
@@ -100,8 +99,8 @@ TEST_F(HttpClientTest, DownloadExtractsWithPathsOverwritingAndReportsProgress)
     client.OnDocData = [&](qint64) { ++ownHandlerCalls; };
     QList<qint64> progress;
 
-    ASSERT_EQ(HttpDownloadAndExtract(client, Url("/data.zip"), dest.path(),
-                                     [&](qint64 received) { progress.append(received); }, "*.*"),
+    ASSERT_EQ(HttpDownloadAndExtract(
+                  client, Url("/data.zip"), dest.path(), [&](qint64 received) { progress.append(received); }, "*.*"),
               0);
     EXPECT_EQ(ReadFileBytes(dest.filePath("katalog.sf6")), "neu");
     EXPECT_EQ(ReadFileBytes(dest.filePath("sub/tief/datei.txt")), "unten");
@@ -153,8 +152,8 @@ TEST_F(HttpClientTest, LimitsAndCancelEndTheRequestWithTheirReason)
          "Zeitüberschreitung: keine Antwort vom Server nach 0.3 Sekunden"},
         {"too large", Url("/data.zip"), [](THttpClient &c) { c.Settings.MaxBytes = 64; },
          "Der Download ist größer als 64 Bytes"},
-        {"cancelled", Url("/files/langsam.txt"),
-         [](THttpClient &c) { c.OnDocData = [&c](qint64) { c.Cancel(); }; }, "Der Download wurde abgebrochen"},
+        {"cancelled", Url("/files/langsam.txt"), [](THttpClient &c) { c.OnDocData = [&c](qint64) { c.Cancel(); }; },
+         "Der Download wurde abgebrochen"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,12 +179,13 @@ TEST_F(HttpClientTest, DownloadIsWrittenToItsFileAsItArrives)
     THttpClient client(THttpClientSettings::MainWindow());
     QList<qint64> onDisk;
     QList<qint64> received;
-    ASSERT_EQ(HttpDownload(client, Url("/data.zip"),
-                           [&](qint64 bytes) {
-                               received.append(bytes);
-                               onDisk.append(QFileInfo(target.fileName()).size());
-                           },
-                           target),
+    ASSERT_EQ(HttpDownload(
+                  client, Url("/data.zip"),
+                  [&](qint64 bytes) {
+                      received.append(bytes);
+                      onDisk.append(QFileInfo(target.fileName()).size());
+                  },
+                  target),
               0);
     // What has arrived is on disk, not held back in memory.
     EXPECT_EQ(onDisk, received);

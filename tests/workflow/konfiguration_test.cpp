@@ -69,7 +69,7 @@ TEST_F(KonfigurationTest, SerialValuesReadAndSaved)
 {
     const struct
     {
-        const char *stored;  // [Tracer] key=value
+        const char *stored; // [Tracer] key=value
         int TKonfiguration::*index;
         int shown;
         const char *saved;
@@ -107,8 +107,7 @@ TEST_F(KonfigurationTest, CustomerNumberWarnedAboutAndStoredAnyway)
         const char *kdNr;
         bool warned;
     } cases[] = {
-        {"D12345", false}, {"d12345", false}, {"D1234", true}, {"K12345", true},
-        {"D123456", true}, {"", true},
+        {"D12345", false}, {"d12345", false}, {"D1234", true}, {"K12345", true}, {"D123456", true}, {"", true},
     };
     for (const auto &c : cases) {
         TKonfiguration k(IniL(), IniG(), IniPreset());
@@ -181,8 +180,8 @@ TEST_F(KonfigurationTest, SavesEveryControlIntoItsKey)
 
     const QByteArray l = ReadFile("LYROrderL.ini");
     for (const char *line : {"Daten=Daten2\\", "SMTPPort=465", "SMTPAuth=XOAUTH", "SMTPSSL=0", "SmtpLYRVorgabe=1",
-                             "Benutzer=Optik Muster", "Empfaenger=bestellung@lyr.example", "DFUENetzwerk=LAN",
-                             "Typ=10", "ResX=33.3", "ResY=36.3", "order=\\\\server\\auftraege"})
+                             "Benutzer=Optik Muster", "Empfaenger=bestellung@lyr.example", "DFUENetzwerk=LAN", "Typ=10",
+                             "ResX=33.3", "ResY=36.3", "order=\\\\server\\auftraege"})
         EXPECT_TRUE(l.contains(QByteArray("\r\n") + line + "\r\n")) << line;
     EXPECT_TRUE(ReadFile("LYROrderG.ini").contains("\r\nUsePreset=0\r\n"));
 }
@@ -222,9 +221,8 @@ TEST_F(KonfigurationTest, TracerChoiceEnablesTheSerialGroups)
         const char *shown;
         bool aktiv;
     } cases[] = {
-        {"", "Kein Tracer", false},      {"0", "Kein Tracer", false}, {"10", "Nidek", true},
-        {"100", "Generic OMA", true},    {"999", "Kein Tracer", false},
-        {"35", "Kein Tracer", false},  // MO1 is not offered
+        {"", "Kein Tracer", false},   {"0", "Kein Tracer", false},   {"10", "Nidek", true},
+        {"100", "Generic OMA", true}, {"999", "Kein Tracer", false}, {"35", "Kein Tracer", false}, // MO1 is not offered
     };
     for (const auto &c : cases) {
         WriteFile("LYROrderL.ini", QByteArray("[Tracer]\r\nTyp=") + c.typ + "\r\n");
@@ -346,8 +344,8 @@ TEST_F(KonfigurationTest, ChosenFolderRelativeBelowTheBaseDirectory)
     } cases[] = {
         {base + "/Data", "Data"},
         {base + "/Kunden/Auftraege/", "Kunden/Auftraege"},
-        {base, base},                // empty or "." would name another folder
-        {base + "/x", base + "/x"},  // one character names the current directory
+        {base, base},               // empty or "." would name another folder
+        {base + "/x", base + "/x"}, // one character names the current directory
         {base + "/.cache", base + "/.cache"},
         {QStringLiteral("/srv/lyr/order"), QStringLiteral("/srv/lyr/order")},
         {base + "/../nachbar", QDir::cleanPath(base + "/../nachbar")},

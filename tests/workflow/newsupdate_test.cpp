@@ -57,7 +57,8 @@ protected:
 
 TEST_F(NewsUpdateTest, ShowingTheWindowLoadsTheNewsThenChecksForUpdates)
 {
-    const QString initial = DocumentToHtml(QStringLiteral("Es sind derzeit keine aktuellen Daten zur Anzeige vorhanden! "));
+    const QString initial = DocumentToHtml(
+        QStringLiteral("Es sind derzeit keine aktuellen Daten zur Anzeige vorhanden! "));
     const TClosedPort closed;
     const struct TCase
     {
@@ -69,15 +70,25 @@ TEST_F(NewsUpdateTest, ShowingTheWindowLoadsTheNewsThenChecksForUpdates)
         bool unreachable = false;
         QString status = QStringLiteral("Download beendet! ");
     } cases[] = {
-        {"Rich Text Format", "{\\rtf1 {\\b Neu:}\r\n Gl\\'e4ser\\par\r\nab M\\'e4rz}",
+        {"Rich Text Format",
+         "{\\rtf1 {\\b Neu:}\r\n Gl\\'e4ser\\par\r\nab M\\'e4rz}",
          R"(<p style="margin:0; white-space:pre-wrap"><span style="font-weight:bold">Neu:</span> Gläser</p>)"
          R"(<p style="margin:0; white-space:pre-wrap">ab März</p>)",
-         {}, {true, true}},
-        {"plain text", "Neue Gl\xe4ser\r\n\r\nab M\xe4rz <sofort>", DocumentToHtml("Neue Gläser\n\nab März <sofort>"), {},
+         {},
+         {true, true}},
+        {"plain text",
+         "Neue Gl\xe4ser\r\n\r\nab M\xe4rz <sofort>",
+         DocumentToHtml("Neue Gläser\n\nab März <sofort>"),
+         {},
          {true, true}},
         {"answered with an error status", {}, initial, {}, {true, true}},
-        {"the server cannot be reached", {}, initial, {{Info, "Es sind keine Neuigkeiten anzuzeigen!"}}, {false, false},
-         true, QStringLiteral("Der Update-Server ist nicht erreichbar.")},
+        {"the server cannot be reached",
+         {},
+         initial,
+         {{Info, "Es sind keine Neuigkeiten anzuzeigen!"}},
+         {false, false},
+         true,
+         QStringLiteral("Der Update-Server ist nicht erreichbar.")},
     };
     Serve(kUpdateInfo, UpdateInfo(kFileTime.addSecs(1), kFileTime.addSecs(1)));
     const QString newsUrl = IniPreset().UpdateUrl_News();
@@ -88,7 +99,8 @@ TEST_F(NewsUpdateTest, ShowingTheWindowLoadsTheNewsThenChecksForUpdates)
         else
             Serve(kNews, c.news);
         IniPreset().WriteRaw("UpdateUrl", "News",
-                             c.unreachable ? QStringLiteral("http://127.0.0.1:%1/news.txt").arg(closed.Port()) : newsUrl);
+                             c.unreachable ? QStringLiteral("http://127.0.0.1:%1/news.txt").arg(closed.Port())
+                                           : newsUrl);
         NewWindow();
         const qsizetype before = fNotices.Asked().size();
 
@@ -207,8 +219,9 @@ TEST_F(NewsUpdateTest, ClosingRecordsTodayAndTheReminderCountsFromIt)
 
     fNews->FormClose();
 
-    EXPECT_TRUE(ReadFile("LYROrderL.ini").contains("[LastUpdate]\r\nDownload="
-                                                   + QDate::currentDate().toString("dd.MM.yyyy").toLatin1() + "\r\n"));
+    EXPECT_TRUE(
+        ReadFile("LYROrderL.ini")
+            .contains("[LastUpdate]\r\nDownload=" + QDate::currentDate().toString("dd.MM.yyyy").toLatin1() + "\r\n"));
     EXPECT_EQ(TNewsUpdate::LastUpdate(fEinstellungen), 0);
     fNotices.Answer(true);
     EXPECT_TRUE(UpdateErinnerung(fEinstellungen, fNotices, showWindow));

@@ -94,8 +94,8 @@ TEST_F(StartupSequenceTest, AMissingOrDamagedCatalogueIsToldAndTheOrdersStillCom
         TStartupSequence startup(notices, fAutodelete, {});
         EXPECT_TRUE(startup.Run(fSpeicher, fHeute));
         EXPECT_FALSE(startup.KatalogGeladen());
-        EXPECT_EQ(notices.Asked(), (QList<TScriptedNoticesAndQuestions::TAsked>{
-                                       {TScriptedNoticesAndQuestions::Info, kKeinKatalog}}));
+        EXPECT_EQ(notices.Asked(),
+                  (QList<TScriptedNoticesAndQuestions::TAsked>{{TScriptedNoticesAndQuestions::Info, kKeinKatalog}}));
         EXPECT_EQ(fSpeicher.AuftragListeZuBestellen.Count(), 1);
     }
 }
@@ -108,7 +108,8 @@ TEST_F(StartupSequenceTest, AMissingBaseDirIsToldAndNoFileIsCreated)
     EXPECT_TRUE(fehler.contains(QStringLiteral("Das Basisverzeichnis \"%1\" wurde nicht gefunden.").arg(missing)))
         << fehler.toStdString();
     WriteFile(QStringLiteral("datei"), "x");
-    EXPECT_TRUE(TStartupSequence::BaseDirFehler(Path(QStringLiteral("datei"))).contains(QStringLiteral("kein Verzeichnis")));
+    EXPECT_TRUE(
+        TStartupSequence::BaseDirFehler(Path(QStringLiteral("datei"))).contains(QStringLiteral("kein Verzeichnis")));
 
     SetBaseDirArgument(missing);
     EXPECT_EQ(Run(false), QStringList{QStringLiteral("Initialisieren")});

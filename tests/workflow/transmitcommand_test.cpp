@@ -67,8 +67,9 @@ TEST_F(TransmitCommandTest, ChecksAsksSendsAndMarks)
 
     const CliResult abgelehnt = Run({}, "j\n");
     EXPECT_EQ(abgelehnt.exitCode, 1);
-    EXPECT_TRUE(abgelehnt.out.endsWith(QStringLiteral("550 5.1.1 Mailbox unavailable\n-> weiter\n"
-                                                      "Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen.\n")))
+    EXPECT_TRUE(
+        abgelehnt.out.endsWith(QStringLiteral("550 5.1.1 Mailbox unavailable\n-> weiter\n"
+                                              "Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen.\n")))
         << abgelehnt.out.toStdString();
     EXPECT_TRUE(abgelehnt.err.endsWith(QStringLiteral("\nDer Mailserver hat die Bestellung abgelehnt. Die Einzelheiten "
                                                       "stehen im DFÜ-Protokoll.\n")))
@@ -100,19 +101,29 @@ TEST_F(TransmitCommandTest, StartTlsFollowsTheMailSettings)
     IniL().SetMail_STARTTLS(true);
     IniL().SetMail_TLSCAFile(TestCertificate().CertFile);
 
-    const struct {
+    const struct
+    {
         const char *name;
         QStringList options;
         bool unverschluesselt;
         bool versendet;
         QString zeile;
     } cases[] = {
-        {"upgraded", {"--starttls", TestCertificate().CertFile, TestCertificate().KeyFile}, false, true,
+        {"upgraded",
+         {"--starttls", TestCertificate().CertFile, TestCertificate().KeyFile},
+         false,
+         true,
          QStringLiteral("Info: StartTls")},
-        {"not offered", {}, false, false,
+        {"not offered",
+         {},
+         false,
+         false,
          QStringLiteral("Fehler: Der Server bietet keine Verschlüsselung (STARTTLS) an; unverschlüsselt wird "
                         "nicht gesendet")},
-        {"plain text allowed", {}, true, true,
+        {"plain text allowed",
+         {},
+         true,
+         true,
          QStringLiteral("Info: Der Server bietet kein STARTTLS an, es wird unverschlüsselt gesendet")},
     };
     for (const auto &c : cases) {

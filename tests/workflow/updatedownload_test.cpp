@@ -89,11 +89,19 @@ TEST_F(UpdateDownloadTest, DataUpdateFailuresKeepTheCatalogue)
         QStringList dataFilesAfter;
     } cases[] = {
         {"not on the server", {}, true, Info, nichtAktualisiert, {"LYR-DE.ZIP"}},
-        {"no catalogue package after unpacking", Zip({{"anderes.txt", "x"}}), false, Info, nichtAktualisiert,
+        {"no catalogue package after unpacking",
+         Zip({{"anderes.txt", "x"}}),
+         false,
+         Info,
+         nichtAktualisiert,
          {"anderes.txt"}},
         {"not an archive", "kein Archiv", true, Warning, {}, {"LYR-DE.ZIP"}},
-        {"a member leaves the data directory", Zip({{"LYR-DE.ZIP", package}, {"../aussen.txt", "x"}}), true, Warning,
-         {}, {"LYR-DE.ZIP"}},
+        {"a member leaves the data directory",
+         Zip({{"LYR-DE.ZIP", package}, {"../aussen.txt", "x"}}),
+         true,
+         Warning,
+         {},
+         {"LYR-DE.ZIP"}},
         {"a damaged package", Zip({{"LYR-DE.ZIP", "kaputt"}}), true, Warning, {}, {"LYR-DE.ZIP"}},
     };
     for (const TCase &c : cases) {
@@ -204,8 +212,7 @@ TEST_F(UpdateDownloadTest, ProgramUpdateRunsNoInstallerButTheArchivesOwn)
              ServeProgram(ohne, fKey.Sign(ohne));
          },
          QStringLiteral("Das Installationsprogramm \"%1/tmp/setup_LYROrder\" konnte nicht gestartet werden."), true},
-        {"the temporary directory cannot be created",
-         [this] { WriteFile("tmp", "eine Datei"); },
+        {"the temporary directory cannot be created", [this] { WriteFile("tmp", "eine Datei"); },
          QStringLiteral("Das Verzeichnis \"%1/tmp\" kann nicht angelegt werden."), true},
     };
     for (const TCase &c : cases) {
@@ -241,7 +248,8 @@ TEST_F(UpdateDownloadTest, LimitsAndCancelLeaveTheOldFilesAndNothingPartial)
         std::function<void()> prepare;
         QString reason;
     } cases[] = {
-        {"too large", 0, [this] { fDownload->HttpSettings().MaxBytes = 100; }, "Der Download ist größer als 100 Bytes."},
+        {"too large", 0, [this] { fDownload->HttpSettings().MaxBytes = 100; },
+         "Der Download ist größer als 100 Bytes."},
         {"steady but too slow", 20, [this] { fDownload->HttpSettings().TotalLimitMs = 300; },
          "Zeitüberschreitung: der Download dauerte länger als 0.3 Sekunden."},
         {"cancelled", 20,

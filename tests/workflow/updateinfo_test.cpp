@@ -81,10 +81,8 @@ TEST(UpdateInfo, DataUpdateComparesWithTheFileInTheDataDirectory)
         QDateTime time;
         bool expected;
     } cases[] = {
-        {"katalog.sf6", fileTime, false},
-        {"katalog.sf6", fileTime.addSecs(1), true},
-        {"katalog.sf6", QDateTime(), false},
-        {"fehlt.sf6", fileTime.addDays(1), false},
+        {"katalog.sf6", fileTime, false},    {"katalog.sf6", fileTime.addSecs(1), true},
+        {"katalog.sf6", QDateTime(), false}, {"fehlt.sf6", fileTime.addDays(1), false},
         {"", fileTime.addDays(1), false},
     };
     for (const auto &c : cases) {

@@ -41,8 +41,10 @@ void SameWidth(const QList<QWidget *> &aControls)
 } // namespace
 
 TFormKonfig::TFormKonfig(TNoticesAndQuestions &aNotices, QWidget *aParent)
-    : QDialog(aParent), fUi(std::make_unique<Ui::TFormKonfig>()), fNotices(aNotices),
-      fKonfiguration(IniL(), IniG(), IniPreset())
+    : QDialog(aParent)
+    , fUi(std::make_unique<Ui::TFormKonfig>())
+    , fNotices(aNotices)
+    , fKonfiguration(IniL(), IniG(), IniPreset())
 {
     fUi->setupUi(this);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -71,7 +73,7 @@ TFormKonfig::TFormKonfig(TNoticesAndQuestions &aNotices, QWidget *aParent)
     panel.setRetainSizeWhenHidden(true);
     fUi->PanelMailParameter->setSizePolicy(panel);
     SameWidth({fUi->LabSmtpName, fUi->LabSmtpEMail, fUi->LabSmtpHost, fUi->LabSmtpUser, fUi->LabSmtpPasswort,
-                 fUi->LabSmtpPort, fUi->LabAuthType, fUi->LabSmtpEmpfaenger, fUi->LabDfueNetzwerk});
+               fUi->LabSmtpPort, fUi->LabAuthType, fUi->LabSmtpEmpfaenger, fUi->LabDfueNetzwerk});
 
     fUi->cbAuthType->addItems(fKonfiguration.AuthTypeItems());
     for (QComboBox *combo : {fUi->cbAuthType, fUi->CbDfueNetzwerk})
@@ -199,9 +201,10 @@ void TFormKonfig::ShowTracerChoice()
 {
     fUi->RgTracer->SetItemIndex(fKonfiguration.TracerIndex());
     const bool aktiv = fKonfiguration.SeriellAktiv();
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             fUi->RgPort, fUi->RgRate, fUi->RgFlowControl, fUi->RgParity, fUi->RgCharLength, fUi->RgStoplength,
-             fUi->rgBildschirmeinstelungen, fUi->BtnVermessen, fUi->EdPixelProCmX, fUi->EdPixelProCmY})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{fUi->RgPort, fUi->RgRate, fUi->RgFlowControl, fUi->RgParity,
+                                          fUi->RgCharLength, fUi->RgStoplength, fUi->rgBildschirmeinstelungen,
+                                          fUi->BtnVermessen, fUi->EdPixelProCmX, fUi->EdPixelProCmY})
         control->setEnabled(aktiv);
     for (QWidget *control : std::initializer_list<QWidget *>{fUi->LabJobordner, fUi->EdJobordner, fUi->BtnJobordner})
         control->setEnabled(fKonfiguration.JobordnerAktiv());

@@ -33,8 +33,7 @@ TFormSplash::TFormSplash(TMode aMode, QWidget *aParent)
     if (fMode == Startup)
         setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     else
-        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                       | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(478, 350);
     paintPanel(fUi->Panel1, Qt::black);
     paintPanel(fUi->Panel4, Qt::white);
@@ -44,8 +43,7 @@ TFormSplash::TFormSplash(TMode aMode, QWidget *aParent)
     fUi->Image1->setPixmap(SplashPicture(fUi->Image1->size()));
     // A date stays with its label where the line wraps.
     fUi->LabStatus->setText(SplashStatusText().replace(QStringLiteral(" vom "), QStringLiteral("\u00A0vom\u00A0")));
-    fUi->LabInfo->setText(fMode == Startup ? QStringLiteral("LYR-Order")
-                                           : QStringLiteral("ESC = Fenster schließen"));
+    fUi->LabInfo->setText(fMode == Startup ? QStringLiteral("LYR-Order") : QStringLiteral("ESC = Fenster schließen"));
 }
 
 TFormSplash::~TFormSplash() = default;

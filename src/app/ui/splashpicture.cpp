@@ -59,8 +59,10 @@ QPixmap SplashPicture(const QSize &aSize)
     bridgePath.quadTo(QPointF(w / 2, top + lensHeight * 0.05), QPointF(leftLens.left() + 2, top + lensHeight * 0.3));
     painter.drawPath(bridgePath);
     // The temples, going back from the outer edges.
-    painter.drawLine(QPointF(right.left() + 2, top + lensHeight * 0.22), QPointF(right.left() - w * 0.08, top + lensHeight * 0.12));
-    painter.drawLine(QPointF(leftLens.right() - 2, top + lensHeight * 0.22), QPointF(leftLens.right() + w * 0.08, top + lensHeight * 0.12));
+    painter.drawLine(QPointF(right.left() + 2, top + lensHeight * 0.22),
+                     QPointF(right.left() - w * 0.08, top + lensHeight * 0.12));
+    painter.drawLine(QPointF(leftLens.right() - 2, top + lensHeight * 0.22),
+                     QPointF(leftLens.right() + w * 0.08, top + lensHeight * 0.12));
     drawLens(painter, right);
     drawLens(painter, leftLens);
 

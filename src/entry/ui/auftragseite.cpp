@@ -111,9 +111,9 @@ QWidget *TAuftragSeite::Refraktion()
     auto *gruppe = new QFrame(this);
     gruppe->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     QGridLayout *raster = Raster(gruppe);
-    const QStringList spalten{QStringLiteral("Sphäre"), QStringLiteral("Zylinder"), QStringLiteral("Achse"),
-                              QStringLiteral("Addition"), QStringLiteral("Prisma"), QStringLiteral("Basis"),
-                              QStringLiteral("PD"), QStringLiteral("Höhe")};
+    const QStringList spalten{QStringLiteral("Sphäre"),   QStringLiteral("Zylinder"), QStringLiteral("Achse"),
+                              QStringLiteral("Addition"), QStringLiteral("Prisma"),   QStringLiteral("Basis"),
+                              QStringLiteral("PD"),       QStringLiteral("Höhe")};
     for (int i = 0; i < spalten.size(); ++i)
         raster->addWidget(Beschriftung(spalten[i]), 0, i + 1, Qt::AlignHCenter);
     int zeile = 1;
@@ -183,8 +183,7 @@ QWidget *TAuftragSeite::Glas()
     codeZeile(QStringLiteral("&Farbe"), Felder::CbFarbe, Felder::EdFarbeEDV);
     codeZeile(QStringLiteral("&Verg"), Felder::CbVerg, Felder::EdVergEDV);
     for (int nr = 1; nr <= 3; ++nr) {
-        const int z = codeZeile(QStringLiteral("Option%1").arg(nr), Felder::OptionName(nr),
-                                Felder::OptionEdv(nr));
+        const int z = codeZeile(QStringLiteral("Option%1").arg(nr), Felder::OptionName(nr), Felder::OptionEdv(nr));
         TNumEdit *wert = Zahl(Felder::OptionWert(nr));
         // A value of a few digits; the names need the room.
         wert->setFixedWidth(wert->minimumWidth());
@@ -216,9 +215,9 @@ QWidget *TAuftragSeite::Preise()
     auto *gruppe = new QGroupBox(QStringLiteral("EK-Preise"), this);
     QGridLayout *raster = Raster(gruppe);
     const QList<std::pair<QString, QString>> preise{
-        {QStringLiteral("Glas R"), Felder::PreisR},      {QStringLiteral("Glas L"), Felder::PreisL},
-        {QStringLiteral("Farbe"), Felder::lfarbeRL},     {QStringLiteral("Vergütung"), Felder::lBeschRL},
-        {QStringLiteral("Option1"), Felder::lOpt1RL},    {QStringLiteral("Option2"), Felder::lOpt2RL},
+        {QStringLiteral("Glas R"), Felder::PreisR},   {QStringLiteral("Glas L"), Felder::PreisL},
+        {QStringLiteral("Farbe"), Felder::lfarbeRL},  {QStringLiteral("Vergütung"), Felder::lBeschRL},
+        {QStringLiteral("Option1"), Felder::lOpt1RL}, {QStringLiteral("Option2"), Felder::lOpt2RL},
         {QStringLiteral("Option3"), Felder::lOpt3RL}};
     int zeile = 0;
     for (const auto &[text, name] : preise) {
@@ -281,9 +280,9 @@ QWidget *TAuftragSeite::Individuell()
     CodeBreite(gravur, 3);
     TNumEdit *leseabstand = Zahl(Felder::edRD);
     const QList<std::pair<QString, QWidget *>> felder{{QStringLiteral("Progression:"), progression},
-                                                     {QStringLiteral("Designtyp:"), designtyp},
-                                                     {QStringLiteral("Gravur:"), gravur},
-                                                     {QStringLiteral("Leseabstand:"), leseabstand}};
+                                                      {QStringLiteral("Designtyp:"), designtyp},
+                                                      {QStringLiteral("Gravur:"), gravur},
+                                                      {QStringLiteral("Leseabstand:"), leseabstand}};
     for (const auto &[text, feld] : felder) {
         layout->addWidget(Beschriftung(text, feld));
         layout->addWidget(feld, feld == designtyp ? 2 : 1);

@@ -129,17 +129,20 @@ void TEingabeBindung::Binden(const TEingabeFeld &aFeld, QWidget *aWidget)
                 Handeln([this, name, zahl] { fEingabe.Eingeben(name, zahl->text()); });
         });
     } else if (auto *edit = qobject_cast<QLineEdit *>(aWidget)) {
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, name](const QString &aText) { Handeln([this, name, aText] { fEingabe.Eingeben(name, aText); }); });
+        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString &aText) {
+            Handeln([this, name, aText] { fEingabe.Eingeben(name, aText); });
+        });
     } else if (auto *box = qobject_cast<QComboBox *>(aWidget)) {
         connect(box, &QComboBox::activated, this, [this, name, box](int aIndex) {
             const QString item = box->itemText(aIndex);
             Handeln([this, name, item] { fEingabe.Auswaehlen(name, item); });
         });
-        connect(box->lineEdit(), &QLineEdit::textEdited, this,
-                [this, name](const QString &aText) { Handeln([this, name, aText] { fEingabe.Eingeben(name, aText); }); });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString &aText) {
+            Handeln([this, name, aText] { fEingabe.Eingeben(name, aText); });
+        });
     } else if (auto *knopf = qobject_cast<QAbstractButton *>(aWidget)) {
-        connect(knopf, &QAbstractButton::clicked, this, [this, name] { Handeln([this, name] { fEingabe.Klicken(name); }); });
+        connect(knopf, &QAbstractButton::clicked, this,
+                [this, name] { Handeln([this, name] { fEingabe.Klicken(name); }); });
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(aWidget)) {
         connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
             const QString text = memo->toPlainText();

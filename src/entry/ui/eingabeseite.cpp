@@ -9,7 +9,7 @@
 
 namespace {
 
-template <typename T>
+template<typename T>
 T *Benannt(T *aWidget, const QString &aName)
 {
     aWidget->setObjectName(aName);

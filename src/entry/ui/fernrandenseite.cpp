@@ -53,8 +53,8 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     fassung->setHorizontalSpacing(6);
     fassung->setVerticalSpacing(3);
     zeile = 0;
-    for (const auto &[text, feld] : {std::pair{"Boxbreite", "edBoxBreite"}, std::pair{"Boxhöhe", "edBoxHoehe"},
-                                     std::pair{"Stegweite", "EdAzg"}}) {
+    for (const auto &[text, feld] :
+         {std::pair{"Boxbreite", "edBoxBreite"}, std::pair{"Boxhöhe", "edBoxHoehe"}, std::pair{"Stegweite", "EdAzg"}}) {
         TNumEdit *zahl = Zahl(QLatin1String(feld));
         fassung->addWidget(Beschriftung(QString::fromUtf8(text), zahl), zeile, 0);
         fassung->addWidget(zahl, zeile++, 1);

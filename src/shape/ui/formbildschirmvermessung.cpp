@@ -9,8 +9,8 @@ const QColor Hellgruen(128, 255, 128);
 
 } // namespace
 
-TFormBildschirmvermessung::TFormBildschirmvermessung(double aScaleX, double aScaleY,
-                                                     TNoticesAndQuestions &aNotices, QWidget *aParent)
+TFormBildschirmvermessung::TFormBildschirmvermessung(double aScaleX, double aScaleY, TNoticesAndQuestions &aNotices,
+                                                     QWidget *aParent)
     : QDialog(aParent)
     , fUi(std::make_unique<Ui::TFormBildschirmvermessung>())
     , fVermessung(aScaleX, aScaleY)

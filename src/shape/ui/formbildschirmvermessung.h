@@ -37,5 +37,4 @@ private:
 };
 
 // Shows the window modally; true, with the new scales, when the user confirms.
-bool BildschirmVermessen(double &aScaleX, double &aScaleY, TNoticesAndQuestions &aNotices,
-                         QWidget *aParent = nullptr);
+bool BildschirmVermessen(double &aScaleX, double &aScaleY, TNoticesAndQuestions &aNotices, QWidget *aParent = nullptr);

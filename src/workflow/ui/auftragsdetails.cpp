@@ -112,10 +112,10 @@ QWidget *TAuftragsDetails::GlasSeite()
     const char *titel[] = {"Sph", "Cyl", "Achse", "Add", "Prisma", "Basis", "PD", "Höhe", "Durchm."};
     for (int i = 0; i < int(std::size(titel)); ++i)
         refra->addWidget(new QLabel(QString::fromUtf8(titel[i])), 0, i + 1, Qt::AlignRight);
-    const char *rechts[] = {"LabSphR", "LabcylR",  "LabAchseR", "LabAddR", "LabPridezResR",
-                            "LabBasisResR", "LabPdR", "LabHoeheR", "LabDMR"};
-    const char *links[] = {"LabSphL", "LabcylL",  "LabAchseL", "LabAddL", "LabPridezResL",
-                           "LabBasisResL", "LabPdL", "LabHoeheL", "LabDML"};
+    const char *rechts[] = {"LabSphR",      "LabcylR", "LabAchseR", "LabAddR", "LabPridezResR",
+                            "LabBasisResR", "LabPdR",  "LabHoeheR", "LabDMR"};
+    const char *links[] = {"LabSphL",      "LabcylL", "LabAchseL", "LabAddL", "LabPridezResL",
+                           "LabBasisResL", "LabPdL",  "LabHoeheL", "LabDML"};
     refra->addWidget(new QLabel(QStringLiteral("Rechts")), 1, 0);
     refra->addWidget(new QLabel(QStringLiteral("Links")), 2, 0);
     for (int i = 0; i < int(std::size(rechts)); ++i) {
@@ -133,9 +133,12 @@ QWidget *TAuftragsDetails::GlasSeite()
         const char *Name;
         const char *Code;
     } glasZeilen[] = {
-        {"Glastyp:", "LabGlastyp", nullptr},        {"Glas:", "LabGlasName", "labGlasEdv"},
-        {"Farbe:", "labFarbName", "labFarbEDV"},     {"Veredelung:", "LabVergName", "LabVergEDV"},
-        {"Option 1:", "LabOption1Name", "labOption1EDV"}, {"Option 2:", "LabOption2Name", "labOption2EDV"},
+        {"Glastyp:", "LabGlastyp", nullptr},
+        {"Glas:", "LabGlasName", "labGlasEdv"},
+        {"Farbe:", "labFarbName", "labFarbEDV"},
+        {"Veredelung:", "LabVergName", "LabVergEDV"},
+        {"Option 1:", "LabOption1Name", "labOption1EDV"},
+        {"Option 2:", "LabOption2Name", "labOption2EDV"},
         {"Option 3:", "LabOption3Name", "labOption3EDV"},
     };
     int zeile = 0;
@@ -150,9 +153,9 @@ QWidget *TAuftragsDetails::GlasSeite()
     QGridLayout *preis = nullptr;
     glasUndPreis->addWidget(Gruppe(QStringLiteral("Einkaufspreise"), preis), 1);
     const char *preisZeilen[][2] = {
-        {"Glas rechts:", "labGlasPreisR"},   {"Glas links:", "labGlasPreisL"}, {"Veredelung:", "labPreisBeschRL"},
-        {"Farbe:", "labPreisFarbeRL"},       {"Option 1:", "labPreisOpt1RL"},  {"Option 2:", "labPreisOpt2RL"},
-        {"Option 3:", "labPreisOpt3RL"},     {"Summe:", "labPreisSumme"},
+        {"Glas rechts:", "labGlasPreisR"}, {"Glas links:", "labGlasPreisL"}, {"Veredelung:", "labPreisBeschRL"},
+        {"Farbe:", "labPreisFarbeRL"},     {"Option 1:", "labPreisOpt1RL"},  {"Option 2:", "labPreisOpt2RL"},
+        {"Option 3:", "labPreisOpt3RL"},   {"Summe:", "labPreisSumme"},
     };
     zeile = 0;
     for (const auto &z : preisZeilen) {

@@ -42,12 +42,13 @@ QIcon Bild(const char *aName)
 } // namespace
 
 TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *aParent)
-    : QMainWindow(aParent), fMeldungen(aMeldungen),
-      fAblauf(std::make_unique<TAuftragsablauf>(fSpeicher, aMeldungen,
+    : QMainWindow(aParent)
+    , fMeldungen(aMeldungen)
+    , fAblauf(std::make_unique<TAuftragsablauf>(fSpeicher, aMeldungen,
                                                 [this](TLYROrderKundenAuftrag &aAuftrag) {
                                                     return fBearbeiten && fBearbeiten(aAuftrag);
-                                                })),
-      fMailSender(new TNxMailSender(this))
+                                                }))
+    , fMailSender(new TNxMailSender(this))
 {
     setObjectName(QStringLiteral("FormHauptfenster"));
     setWindowTitle(QStringLiteral("LYR Glasbestellprogramm"));
@@ -221,9 +222,9 @@ void TFormHauptfenster::MenuesAnlegen()
     // The context menu keeps its own words; the key is shown beside them, as it belongs
     // to the button's action.
     const auto folgend = [this](const QString &aText, QAction *aKnopf) {
-        QAction *eintrag = fPopupMenu->addAction(
-            aText + QLatin1Char('\t') + aKnopf->shortcut().toString(QKeySequence::NativeText), aKnopf,
-            &QAction::trigger);
+        QAction *eintrag = fPopupMenu->addAction(aText + QLatin1Char('\t')
+                                                     + aKnopf->shortcut().toString(QKeySequence::NativeText),
+                                                 aKnopf, &QAction::trigger);
         fFolgen.append(std::make_pair(aKnopf, eintrag));
     };
     folgend(QStringLiteral("Neu"), fSbNeu);
@@ -233,8 +234,8 @@ void TFormHauptfenster::MenuesAnlegen()
     fPopupMenu->addAction(fSbNichtBestellen);
     fPopupMenu->addSeparator();
     const auto statusEintrag = [this](const QString &aText, TStatusEintrag aEintrag) {
-        QAction *eintrag =
-            fPopupMenu->addAction(aText, this, [this, aEintrag] { fAblauf->StatusEintragAusfuehren(aEintrag); });
+        QAction *eintrag = fPopupMenu->addAction(aText, this,
+                                                 [this, aEintrag] { fAblauf->StatusEintragAusfuehren(aEintrag); });
         fStatusEintraege.append(eintrag);
         return eintrag;
     };
@@ -244,14 +245,15 @@ void TFormHauptfenster::MenuesAnlegen()
     fPopupMenu->addSeparator();
     fStatusMenu = fPopupMenu->addMenu(QStringLiteral("Bestellstatus ändern"));
     const std::pair<const char *, TStatusEintrag> status[] = {
-        {"wird bestellt", seWirdBestellt},           {"ist bestellt (DFÜ)", seIstBestelltDFUE},
-        {"ist bestellt (Tel)", seIstBestelltTel},    {"ist bestellt (Fax)", seIstBestelltFax},
+        {"wird bestellt", seWirdBestellt},
+        {"ist bestellt (DFÜ)", seIstBestelltDFUE},
+        {"ist bestellt (Tel)", seIstBestelltTel},
+        {"ist bestellt (Fax)", seIstBestelltFax},
         {"vorhanden", seVorhanden},
     };
     for (const auto &[text, eintrag] : status)
         fStatusMenu->addAction(QString::fromUtf8(text), this,
                                [this, eintrag = eintrag] { fAblauf->StatusEintragAusfuehren(eintrag); });
-
 }
 
 QWidget *TFormHauptfenster::HauptseiteAnlegen()
@@ -508,8 +510,9 @@ void TFormHauptfenster::DfueBestellen()
             fDfueProtokoll->setChecked(false);
         }
         DfueSeiteVerlassen();
-        fMeldungen.Inform(ausgang.Hinweis.isEmpty() ? ausgang.Ueberschrift
-                                                    : ausgang.Ueberschrift + QStringLiteral("\r\n\r\n") + ausgang.Hinweis);
+        fMeldungen.Inform(ausgang.Hinweis.isEmpty()
+                              ? ausgang.Ueberschrift
+                              : ausgang.Ueberschrift + QStringLiteral("\r\n\r\n") + ausgang.Hinweis);
     }
     // Orders left out or left open, also when nothing else could be sent; one
     // paragraph each, as they wrap to several lines.

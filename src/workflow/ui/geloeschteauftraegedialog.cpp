@@ -32,8 +32,8 @@ TGeloeschteAuftraegeDialog::TGeloeschteAuftraegeDialog(TAuftragsablauf &aAblauf,
     fListe->setObjectName(QStringLiteral("LvGeloescht"));
     fListe->setRootIsDecorated(false);
     fListe->setUniformRowHeights(true);
-    fListe->setHeaderLabels(
-        {QStringLiteral("Nummer"), QStringLiteral("Kommission"), QStringLiteral("Glas"), QStringLiteral("Gelöscht am")});
+    fListe->setHeaderLabels({QStringLiteral("Nummer"), QStringLiteral("Kommission"), QStringLiteral("Glas"),
+                             QStringLiteral("Gelöscht am")});
     fListe->header()->setStretchLastSection(false);
     fListe->header()->setSectionResizeMode(spGlas, QHeaderView::Stretch);
     fHinweis = new QLabel;

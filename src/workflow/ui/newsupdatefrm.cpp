@@ -35,7 +35,8 @@ void TNewsUpdateFrm::AufUpdatePruefen(TUpdateDownload &aDownload, TNoticesAndQue
 
 bool TNewsUpdateFrm::UpdateErinnerung(TUpdateDownload &aDownload, TNoticesAndQuestions &aNotices, QWidget *aParent)
 {
-    return ::UpdateErinnerung(aDownload.Einstellungen(), aNotices, [&] { AufUpdatePruefen(aDownload, aNotices, aParent); });
+    return ::UpdateErinnerung(aDownload.Einstellungen(), aNotices,
+                              [&] { AufUpdatePruefen(aDownload, aNotices, aParent); });
 }
 
 void TNewsUpdateFrm::done(int aResult)

@@ -20,7 +20,8 @@ namespace {
 class FormBasisverzeichnisTest : public ::testing::Test
 {
 protected:
-    template <typename T> T *Child(const char *aName) const
+    template<typename T>
+    T *Child(const char *aName) const
     {
         T *child = fDialog->findChild<T *>(QString::fromLatin1(aName));
         EXPECT_NE(child, nullptr) << aName;

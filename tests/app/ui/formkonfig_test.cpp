@@ -88,9 +88,16 @@ protected:
     std::unique_ptr<TFormKonfig> fDialog;
 };
 
-const char *const SerialControls[] = {"RgPort",         "RgRate",         "RgFlowControl",
-                                      "RgParity",       "RgCharLength",   "RgStoplength",
-                                      "rgBildschirmeinstelungen", "BtnVermessen", "EdPixelProCmX", "EdPixelProCmY"};
+const char *const SerialControls[] = {"RgPort",
+                                      "RgRate",
+                                      "RgFlowControl",
+                                      "RgParity",
+                                      "RgCharLength",
+                                      "RgStoplength",
+                                      "rgBildschirmeinstelungen",
+                                      "BtnVermessen",
+                                      "EdPixelProCmX",
+                                      "EdPixelProCmY"};
 
 } // namespace
 
@@ -131,8 +138,8 @@ TEST_F(FormKonfigTest, MailPanelFollowsTheCheckBox)
     Control<QTabWidget>("PageControl1")->setCurrentIndex(2);
     auto *check = Control<QCheckBox>("ChkSmtpLYRMailparameterVerwenden");
     EXPECT_TRUE(check->isChecked());
-    const char *const panelControls[] = {"EdSmtpEMail", "EdSmtpHost", "EdSmtpUser", "EdSmtpPasswort", "edSmtpPort",
-                                         "cbAuthType"};
+    const char *const panelControls[] = {"EdSmtpEMail",    "EdSmtpHost", "EdSmtpUser",
+                                         "EdSmtpPasswort", "edSmtpPort", "cbAuthType"};
     for (bool shown : {true, false}) {
         Click("ChkSmtpLYRMailparameterVerwenden");
         for (const char *name : panelControls)
@@ -265,10 +272,9 @@ TEST_F(FormKonfigTest, UnreadableSettingsAreReportedWithoutOpening)
     guard.start(200);
     const QMap<QString, QByteArray> before = Files();
     EXPECT_FALSE(ShowKonfiguration(fNotices));
-    EXPECT_EQ(fNotices.Asked(),
-              (QList<Asked>{{TScriptedNoticesAndQuestions::Warning,
-                             QStringLiteral("Die Einstellungen können nicht gelesen werden.\r\n\r\n"
-                                            "'abc' ist kein gültiger Integerwert")}}));
+    EXPECT_EQ(fNotices.Asked(), (QList<Asked>{{TScriptedNoticesAndQuestions::Warning,
+                                               QStringLiteral("Die Einstellungen können nicht gelesen werden.\r\n\r\n"
+                                                              "'abc' ist kein gültiger Integerwert")}}));
     EXPECT_EQ(Files(), before);
 }
 

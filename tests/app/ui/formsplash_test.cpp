@@ -26,7 +26,8 @@ TEST_F(FormSplashTest, TheSplashShowsVersionAndProgressAndCannotBeClosedByEscape
     splash.show();
     EXPECT_EQ(splash.size(), QSize(478, 350));
     EXPECT_EQ(labelText(splash, "LabInfo"), QStringLiteral("LYR-Order"));
-    EXPECT_TRUE(labelText(splash, "LabStatus").startsWith(QStringLiteral("Version:") + ProgramVersion() + QStringLiteral("  ")));
+    EXPECT_TRUE(labelText(splash, "LabStatus")
+                    .startsWith(QStringLiteral("Version:") + ProgramVersion() + QStringLiteral("  ")));
 
     for (const QString &text : {QStringLiteral("Initialisieren"), QStringLiteral("Datenbank laden")}) {
         splash.SetInfotext(text);

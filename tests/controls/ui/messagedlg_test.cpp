@@ -91,8 +91,7 @@ TEST(MessageDialog, EachButtonGivesItsResult)
     for (const auto &c : cases) {
         WhenDialogShows([&](QDialog *aDialog) { QTest::mouseClick(Button(aDialog, c.button), Qt::LeftButton); });
         EXPECT_EQ(ShowMessageDialog(QStringLiteral("Frage"), QStringLiteral("Text"), mbYes | mbNo | mbOk | mbCancel,
-                                    QStringLiteral("A"), QStringLiteral("O"), QStringLiteral("N"),
-                                    QStringLiteral("J")),
+                                    QStringLiteral("A"), QStringLiteral("O"), QStringLiteral("N"), QStringLiteral("J")),
                   c.result)
             << c.button;
     }

@@ -70,12 +70,8 @@ TEST_F(NumEditTest, TypingRefusesWhatTheFieldCannotHold)
         const char *typed;
         const char *result;
     } cases[] = {
-        {"1.25", 4, "3", "1.25"},
-        {"1.25", 0, "3", "31.25"},
-        {"1.5", 3, ",", "1.5"},
-        {"-1.5", 0, "+", "-1.5"},
-        {"15", 2, "x ", "15"},
-        {"", 0, "-2,5", "-2,5"},
+        {"1.25", 4, "3", "1.25"}, {"1.25", 0, "3", "31.25"}, {"1.5", 3, ",", "1.5"},
+        {"-1.5", 0, "+", "-1.5"}, {"15", 2, "x ", "15"},     {"", 0, "-2,5", "-2,5"},
     };
     for (const auto &c : cases) {
         Hold(QLatin1String(c.text), c.caret);
@@ -120,7 +116,7 @@ TEST_F(NumEditTest, ColourFollowsRangeAndQuarterSteps)
         bool virtel;
         QColor expected;
     } cases[] = {
-        {"+1.50", true, Normal}, {"1.33", true, Fehler}, {"1.33", false, Normal},
+        {"+1.50", true, Normal},  {"1.33", true, Fehler}, {"1.33", false, Normal},
         {"30.25", false, Fehler}, {"-30", true, Normal},
     };
     for (const auto &c : cases) {
@@ -154,10 +150,8 @@ TEST_F(NumEditTest, ArrowKeysStepAndStopAtTheLimit)
         Qt::KeyboardModifiers modifiers;
         const char *result;
     } cases[] = {
-        {99.6, 99.75, Qt::Key_Up, Qt::NoModifier, "99.75"},
-        {1, 30, Qt::Key_Up, Qt::NoModifier, "1.25"},
-        {1, 30, Qt::Key_Up, Qt::ShiftModifier, "2.00"},
-        {-29.9, 30, Qt::Key_Down, Qt::NoModifier, "-30.00"},
+        {99.6, 99.75, Qt::Key_Up, Qt::NoModifier, "99.75"},   {1, 30, Qt::Key_Up, Qt::NoModifier, "1.25"},
+        {1, 30, Qt::Key_Up, Qt::ShiftModifier, "2.00"},       {-29.9, 30, Qt::Key_Down, Qt::NoModifier, "-30.00"},
         {-29, 30, Qt::Key_Down, Qt::ShiftModifier, "-30.00"},
     };
     for (const auto &c : cases) {
@@ -213,8 +207,8 @@ TEST_F(NumEditTest, FormattingRoundsAndSigns)
         const char *text;
         int intvalue;
     } cases[] = {
-        {1.5, 2, true, "+1.50", 2},  {90, 0, false, "90", 90},  {-0.25, 2, true, "-0.25", 0},
-        {0, 2, true, "0.00", 0},     {2.5, 0, false, "3", 3},    {2.5, 1, false, "2.5", 2},
+        {1.5, 2, true, "+1.50", 2}, {90, 0, false, "90", 90}, {-0.25, 2, true, "-0.25", 0},
+        {0, 2, true, "0.00", 0},    {2.5, 0, false, "3", 3},  {2.5, 1, false, "2.5", 2},
     };
     for (const auto &c : cases) {
         edit.SetDecimals(c.decimals);

@@ -48,14 +48,14 @@ TEST(NxListGdUi, KeysMoveMarkAndPageThroughTheSortedRows)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         std::initializer_list<int> marked; // display positions
-        int current;                      // display position
+        int current;                       // display position
         int top;
     };
     const Step steps[] = {
         {Qt::Key_Down, Qt::NoModifier, {0}, 0, 0},
         {Qt::Key_Down, Qt::NoModifier, {1}, 1, 0},
-        {Qt::Key_Down, Qt::ShiftModifier, {2}, 2, 0},                         // anchor 1 flipped off
-        {Qt::Key_PageDown, Qt::ShiftModifier, {2, 3, 4, 5, 6, 7, 8}, 8, 0},  // last full row of the page
+        {Qt::Key_Down, Qt::ShiftModifier, {2}, 2, 0},                       // anchor 1 flipped off
+        {Qt::Key_PageDown, Qt::ShiftModifier, {2, 3, 4, 5, 6, 7, 8}, 8, 0}, // last full row of the page
         {Qt::Key_PageDown, Qt::NoModifier, {16}, 16, 8},
         {Qt::Key_Space, Qt::NoModifier, {}, 16, 8},
         {Qt::Key_End, Qt::NoModifier, {29}, 29, 21},
@@ -194,10 +194,8 @@ TEST(NxListGdUi, DateCellsShowInTheListsFormats)
         const char *shown;
     };
     const Case cases[] = {
-        {"20240315", cdtDate, "15.03.2024"},
-        {"20240315143000", cdtDate, "15.03.2024 14:30:00"},
-        {"00000000", cdtDate, ""},
-        {"A03152024", cdtDate, "15.03.2024"},
+        {"20240315", cdtDate, "15.03.2024"}, {"20240315143000", cdtDate, "15.03.2024 14:30:00"},
+        {"00000000", cdtDate, ""},           {"A03152024", cdtDate, "15.03.2024"},
         {"20240315", cdtString, "20240315"},
     };
     for (const Case &c : cases)
@@ -235,9 +233,14 @@ TEST(NxListGdUi, BadHeaderStringsKeepTheListWhole)
     TListOwner owner({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 50, Reversed);
     auto list = owner.MakeList(RowsHigh(8));
     const QStringList texts = {
-        QStringLiteral("1:10000,2:10000,3:10000;$2"), QStringLiteral("1:-5;2:abc;;$"), QStringLiteral("$"),
-        QStringLiteral(";;;;"), QStringLiteral("9999:50,1:2147483648;$-7"), QStringLiteral(",,,:,:;$ 3"),
-        QStringLiteral("1:0;2:0;3:0;$1"), QStringLiteral("3:1;2:2;1:3;$99999999999"),
+        QStringLiteral("1:10000,2:10000,3:10000;$2"),
+        QStringLiteral("1:-5;2:abc;;$"),
+        QStringLiteral("$"),
+        QStringLiteral(";;;;"),
+        QStringLiteral("9999:50,1:2147483648;$-7"),
+        QStringLiteral(",,,:,:;$ 3"),
+        QStringLiteral("1:0;2:0;3:0;$1"),
+        QStringLiteral("3:1;2:2;1:3;$99999999999"),
     };
     for (const QString &text : texts) {
         list->SetIniHeaderData(text);

@@ -25,8 +25,8 @@ QString Cell(int aRow, int aCol)
 
 void Send(QWidget *aWidget, QEvent::Type aType, QPoint aPos, Qt::MouseButtons aButtons = Qt::LeftButton)
 {
-    QMouseEvent event(aType, aPos, aWidget->mapToGlobal(aPos), aType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      aButtons, Qt::NoModifier);
+    QMouseEvent event(aType, aPos, aWidget->mapToGlobal(aPos),
+                      aType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, aButtons, Qt::NoModifier);
     QApplication::sendEvent(aWidget, &event);
 }
 

@@ -189,24 +189,27 @@ TEST_F(SphCylEditTest, CancellingLeavesTheValueButRaisesOnChange)
 TEST_F(SphCylEditTest, PopupMouse)
 {
     // A cell pressed and the pointer dragged to another: the release takes the last.
-    EXPECT_EQ(Pick(0, [](TFormSphCylPopup *aPopup) {
-                  QTest::mousePress(aPopup, Qt::LeftButton, Qt::NoModifier, CellCentre(aPopup, 3.5));
-                  QMouseEvent move(QEvent::MouseMove, CellCentre(aPopup, -2.25), aPopup->mapToGlobal(CellCentre(aPopup, -2.25)),
-                                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-                  QApplication::sendEvent(aPopup, &move);
-                  QTest::mouseRelease(aPopup, Qt::LeftButton, Qt::NoModifier, CellCentre(aPopup, -2.25));
-              }),
+    EXPECT_EQ(Pick(0,
+                   [](TFormSphCylPopup *aPopup) {
+                       QTest::mousePress(aPopup, Qt::LeftButton, Qt::NoModifier, CellCentre(aPopup, 3.5));
+                       QMouseEvent move(QEvent::MouseMove, CellCentre(aPopup, -2.25),
+                                        aPopup->mapToGlobal(CellCentre(aPopup, -2.25)), Qt::NoButton, Qt::LeftButton,
+                                        Qt::NoModifier);
+                       QApplication::sendEvent(aPopup, &move);
+                       QTest::mouseRelease(aPopup, Qt::LeftButton, Qt::NoModifier, CellCentre(aPopup, -2.25));
+                   }),
               QStringLiteral("-2.25"));
     // The triangles move five rows, the wheel three per notch.
-    EXPECT_EQ(Pick(1, [](TFormSphCylPopup *aPopup) {
-                  QTest::mouseClick(aPopup, Qt::LeftButton, Qt::NoModifier, aPopup->UpButtonRect().center());
-                  QTest::mouseClick(aPopup, Qt::LeftButton, Qt::NoModifier, aPopup->DownButtonRect().center());
-                  const QPointF at = aPopup->rect().center();
-                  QWheelEvent wheel(at, aPopup->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                                    Qt::NoModifier, Qt::NoScrollPhase, false);
-                  QApplication::sendEvent(aPopup, &wheel);
-                  QTest::keyClick(aPopup, Qt::Key_Enter);
-              }),
+    EXPECT_EQ(Pick(1,
+                   [](TFormSphCylPopup *aPopup) {
+                       QTest::mouseClick(aPopup, Qt::LeftButton, Qt::NoModifier, aPopup->UpButtonRect().center());
+                       QTest::mouseClick(aPopup, Qt::LeftButton, Qt::NoModifier, aPopup->DownButtonRect().center());
+                       const QPointF at = aPopup->rect().center();
+                       QWheelEvent wheel(at, aPopup->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                         Qt::NoModifier, Qt::NoScrollPhase, false);
+                       QApplication::sendEvent(aPopup, &wheel);
+                       QTest::keyClick(aPopup, Qt::Key_Enter);
+                   }),
               QStringLiteral("-1.00"));
 }
 

@@ -49,14 +49,14 @@ protected:
         return *fDialog;
     }
 
-    template <typename T = QWidget>
+    template<typename T = QWidget>
     T *W(const QString &aName) const
     {
         T *widget = fDialog->findChild<T *>(aName);
         EXPECT_NE(widget, nullptr) << qPrintable(aName);
         return widget;
     }
-    template <typename T = QWidget>
+    template<typename T = QWidget>
     T *W(const char *aName) const
     {
         return W<T>(QLatin1String(aName));
@@ -207,13 +207,36 @@ TEST_F(EntryDialogTest, TheTabKeyFollowsTheReadingOrder)
 {
     auto a = Einstaerkenauftrag();
     Oeffnen(*a);
-    const QStringList lesefolge{Felder::EdKommission, Felder::ChkRGlasVorhanden, Felder::EdSphR, Felder::EdCylR,
-                                Felder::EdAchseR, Felder::EdAddR, Felder::EdPrismaR, Felder::EdBasisR, Felder::EdPdR,
-                                Felder::EdHoeheR, Felder::ChkLGlasVorhanden, Felder::EdSphL, Felder::EdCylL,
-                                Felder::EdAchseL, Felder::EdAddL, Felder::EdPrismaL, Felder::EdBasisL, Felder::EdPdL,
-                                Felder::EdHoeheL, Felder::CbTyp, Felder::CbGlas, Felder::EdGlasEDV, Felder::CbDMR,
-                                Felder::CbDML, Felder::CbFarbe, Felder::EdFarbeEDV, Felder::CbVerg, Felder::EdVergEDV,
-                                Felder::CbOption1Name, Felder::EdOption1Edv};
+    const QStringList lesefolge{Felder::EdKommission,
+                                Felder::ChkRGlasVorhanden,
+                                Felder::EdSphR,
+                                Felder::EdCylR,
+                                Felder::EdAchseR,
+                                Felder::EdAddR,
+                                Felder::EdPrismaR,
+                                Felder::EdBasisR,
+                                Felder::EdPdR,
+                                Felder::EdHoeheR,
+                                Felder::ChkLGlasVorhanden,
+                                Felder::EdSphL,
+                                Felder::EdCylL,
+                                Felder::EdAchseL,
+                                Felder::EdAddL,
+                                Felder::EdPrismaL,
+                                Felder::EdBasisL,
+                                Felder::EdPdL,
+                                Felder::EdHoeheL,
+                                Felder::CbTyp,
+                                Felder::CbGlas,
+                                Felder::EdGlasEDV,
+                                Felder::CbDMR,
+                                Felder::CbDML,
+                                Felder::CbFarbe,
+                                Felder::EdFarbeEDV,
+                                Felder::CbVerg,
+                                Felder::EdVergEDV,
+                                Felder::CbOption1Name,
+                                Felder::EdOption1Edv};
     Edit("EdKommission")->setFocus(Qt::TabFocusReason);
     QStringList besucht{fEingabe->Fokus()};
     while (besucht.size() < lesefolge.size()) {
@@ -364,8 +387,9 @@ TEST_F(EntryDialogTest, EveryFieldOfTheFormHasItsWidgetAndEveryWidgetItsField)
         EXPECT_EQ(dialog.findChildren<QWidget *>(name).size(), 1) << qPrintable(name);
     // The dialog's own widgets besides the fields: its pages, the reason line, the shape's
     // view and the buttons that act on the dialog rather than the order.
-    const QStringList eigene{"PageControl1", "TsAuftrag",      "TsBemerkung",       "tsTracerInput", "LabBegruendung",
-                             "BtnCancel",    "PanelFormdaten", "PaintBoxFormdaten", "ChkNochNichtBestellen"};
+    const QStringList eigene{"PageControl1",   "TsAuftrag",         "TsBemerkung",
+                             "tsTracerInput",  "LabBegruendung",    "BtnCancel",
+                             "PanelFormdaten", "PaintBoxFormdaten", "ChkNochNichtBestellen"};
     for (QWidget *widget : dialog.findChildren<QWidget *>()) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || eigene.contains(name))
@@ -374,7 +398,9 @@ TEST_F(EntryDialogTest, EveryFieldOfTheFormHasItsWidgetAndEveryWidgetItsField)
         bool teil = false;
         for (QWidget *oben = widget->parentWidget(); oben && oben != &dialog; oben = oben->parentWidget())
             teil = teil || oben->objectName().startsWith(QLatin1String("qt_"))
-                   || (felder.contains(oben->objectName()) && fEingabe->Feld(oben->objectName()).Art != TFeldArt::Tafel);
-        EXPECT_TRUE(teil || felder.contains(name)) << qPrintable(name) << " (" << widget->metaObject()->className() << ")";
+                   || (felder.contains(oben->objectName())
+                       && fEingabe->Feld(oben->objectName()).Art != TFeldArt::Tafel);
+        EXPECT_TRUE(teil || felder.contains(name))
+            << qPrintable(name) << " (" << widget->metaObject()->className() << ")";
     }
 }

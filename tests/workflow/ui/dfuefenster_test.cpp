@@ -51,7 +51,10 @@ protected:
         return nullptr;
     }
 
-    static QString Seite(const TFormHauptfenster &aFenster) { return aFenster.Notebook()->currentWidget()->objectName(); }
+    static QString Seite(const TFormHauptfenster &aFenster)
+    {
+        return aFenster.Notebook()->currentWidget()->objectName();
+    }
 
     TScriptedNoticesAndQuestions meldungen;
 };
@@ -148,14 +151,15 @@ TEST_F(DfueFensterTest, AnotherWorkstationsTransmissionIsTold)
     meldungen.Answer(true);
     fenster.DfueBestellen();
 
-    EXPECT_EQ(meldungen.Asked(),
-              (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
-                             {TScriptedNoticesAndQuestions::Info,
-                              QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen.\r\n\r\n")
-                                  + DfueLaeuftAnderswoText()},
-                             {TScriptedNoticesAndQuestions::YesNo, kStart},
-                             {TScriptedNoticesAndQuestions::Info,
-                              QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!")}}));
+    EXPECT_EQ(
+        meldungen.Asked(),
+        (QList<TAsked>{{TScriptedNoticesAndQuestions::YesNo, kStart},
+                       {TScriptedNoticesAndQuestions::Info,
+                        QStringLiteral("Die Bestellung wurde nicht versendet. Die Aufträge bleiben offen.\r\n\r\n")
+                            + DfueLaeuftAnderswoText()},
+                       {TScriptedNoticesAndQuestions::YesNo, kStart},
+                       {TScriptedNoticesAndQuestions::Info,
+                        QStringLiteral("Es befinden sich keine Aufträge zur Übermittlung in Ihrer Bestell-Liste!")}}));
     EXPECT_EQ(server.Commands().count(QStringLiteral("DATA")), 1);
     auto *tabs = fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Bestellt (1)"));
@@ -201,9 +205,14 @@ TEST_F(DfueFensterTest, NothingIsSentWhenTheTransmissionStopsEarly)
         QList<bool> Antworten;
         QList<TAsked> Gefragt;
     } faelle[] = {
-        {"wrong customer number", QStringLiteral("X12345"), {}, {{TScriptedNoticesAndQuestions::Warning, KundennummerWarnung()}}},
+        {"wrong customer number",
+         QStringLiteral("X12345"),
+         {},
+         {{TScriptedNoticesAndQuestions::Warning, KundennummerWarnung()}}},
         {"not confirmed", QStringLiteral("d12345"), {false}, {{TScriptedNoticesAndQuestions::YesNo, kStart}}},
-        {"only held back", QStringLiteral("D12345"), {true},
+        {"only held back",
+         QStringLiteral("D12345"),
+         {true},
          {{TScriptedNoticesAndQuestions::YesNo, kStart}, {TScriptedNoticesAndQuestions::Info, nichts}}},
     };
     SaveOrder(1001, LYROrderKaBsNichtBestellen);
@@ -250,7 +259,8 @@ TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
     fenster.DfueBestellen();
 
     EXPECT_TRUE(sichtbarWaehrend);
-    EXPECT_EQ(schrittWaehrend, QStringLiteral("Verbindung mit 127.0.0.1 (Port %1) wird aufgebaut...").arg(server.Port()));
+    EXPECT_EQ(schrittWaehrend,
+              QStringLiteral("Verbindung mit 127.0.0.1 (Port %1) wird aufgebaut...").arg(server.Port()));
     EXPECT_TRUE(abbrechen->isHidden());
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Fehler: Die Übertragung wurde abgebrochen")));
     // The page stays with the outcome instead of a message.
@@ -261,7 +271,8 @@ TEST_F(DfueFensterTest, CancelledTransmissionChangesNoOrderAndTheWindowCloses)
     EXPECT_EQ(fenster.findChild<QLabel *>(QStringLiteral("LabDfueSchritt"))->text(),
               QStringLiteral("Die Übertragung wurde abgebrochen."));
     EXPECT_FALSE(server.Commands().contains(QStringLiteral("MAIL")));
-    EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0), QStringLiteral("Offen (1)"));
+    EXPECT_EQ(fenster.findChild<QTabWidget *>(QStringLiteral("pgBestellungen"))->tabText(0),
+              QStringLiteral("Offen (1)"));
     EXPECT_FALSE(DfueBestellungLaeuft());
     EXPECT_TRUE(fenster.close());
 }
@@ -274,8 +285,8 @@ TEST_F(DfueFensterTest, RefusalStaysOnThePageWithItsHint)
     TSmtpTestServer server({"--refuse-rcpt", "bestellung@lyr.test"});
     IniL().SetMail_SMTPPort(server.Port());
     SaveOrder(1001);
-    const QString hinweis =
-        QStringLiteral("Der Mailserver hat die Bestellung abgelehnt. Die Einzelheiten stehen im DFÜ-Protokoll.");
+    const QString hinweis = QStringLiteral(
+        "Der Mailserver hat die Bestellung abgelehnt. Die Einzelheiten stehen im DFÜ-Protokoll.");
     {
         TFormHauptfenster fenster(meldungen);
         meldungen.Answer(true);
@@ -305,8 +316,8 @@ TEST_F(DfueFensterTest, RefusalStaysOnThePageWithItsHint)
         IniL().SetMail_Empfaenger(QStringLiteral("zentrale@lyr.test"));
         meldungen.Answer(true);
         fenster.DfueBestellen();
-        EXPECT_EQ(meldungen.Asked().last(),
-                  (TAsked{TScriptedNoticesAndQuestions::Info, QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")}));
+        EXPECT_EQ(meldungen.Asked().last(), (TAsked{TScriptedNoticesAndQuestions::Info,
+                                                    QStringLiteral("Die Bestellung wurde versendet (1 Auftrag).")}));
         EXPECT_EQ(Seite(fenster), QStringLiteral("Hauptseite"));
         EXPECT_FALSE(Menue(fenster, QStringLiteral("DFÜ-Protokoll ansehen"))->isChecked());
     }

@@ -91,7 +91,8 @@ TEST_F(FormHauptfensterTest, TabCaptionsCountTheOrders)
 
 TEST_F(FormHauptfensterTest, NothingChosenShowsTheStartPictureAClickShowsTheOrder)
 {
-    SaveOrder(1001, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); });
+    SaveOrder(1001, LYROrderKaBsWirdBestellt,
+              [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); });
     EXPECT_TRUE(StartbildSichtbar());
     EXPECT_FALSE(Fenster().findChild<QAction *>(QStringLiteral("SbAendern"))->isEnabled());
 
@@ -125,7 +126,8 @@ TEST_F(FormHauptfensterTest, SideNotOrderedAfterAnOrderWithLeftPrismLeavesItsLab
 
     Klicken(1 - prisma);
     ASSERT_EQ(Text("LabAuftragsNr"), QStringLiteral("1002"));
-    for (const char *label : {"LabSphL", "LabcylL", "LabAchseL", "LabPridezResL", "LabBasisResL", "LabPdL", "LabHoeheL"})
+    for (const char *label :
+         {"LabSphL", "LabcylL", "LabAchseL", "LabPridezResL", "LabBasisResL", "LabPdL", "LabHoeheL"})
         EXPECT_EQ(Text(label), QString()) << label;
     EXPECT_EQ(Text("LabAddL"), QStringLiteral("Nicht vorhanden"));
 }
@@ -159,8 +161,10 @@ TEST_F(FormHauptfensterTest, FailedBackupIsShownAndChangesNothing)
 
 TEST_F(FormHauptfensterTest, OrderFormEntryFollowsTheChoiceAndPrintsTheMarkedOrders)
 {
-    SaveOrder(1001, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); });
-    SaveOrder(1002, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Bert")); });
+    SaveOrder(1001, LYROrderKaBsWirdBestellt,
+              [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Anna")); });
+    SaveOrder(1002, LYROrderKaBsWirdBestellt,
+              [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Bert")); });
     auto *eintrag = Fenster().findChild<QAction *>(QStringLiteral("MnBestellformular"));
     ASSERT_NE(eintrag, nullptr);
     EXPECT_EQ(eintrag->text(), QStringLiteral("Bestellformular &drucken ..."));
@@ -214,8 +218,10 @@ TEST_F(FormHauptfensterTest, DamagedOrderFileIsNotPrinted)
 
 TEST_F(FormHauptfensterTest, SearchShowsTheHitsOnTheirTabAndEscapeGoesBack)
 {
-    SaveOrder(1001, LYROrderKaBsWirdBestellt, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Müller")); });
-    SaveOrder(1002, LYROrderKaBsVorhanden, [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Mueller")); });
+    SaveOrder(1001, LYROrderKaBsWirdBestellt,
+              [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Müller")); });
+    SaveOrder(1002, LYROrderKaBsVorhanden,
+              [](TLYROrderKundenAuftrag &a) { a.SetKommission(QStringLiteral("Mueller")); });
     SaveOrder(1003, LYROrderKaBsVorhanden);
     auto *tabs = Fenster().findChild<QTabWidget *>(QStringLiteral("pgBestellungen"));
     auto *feld = Fenster().findChild<QLineEdit *>(QStringLiteral("EdSuche"));
@@ -272,9 +278,10 @@ TEST_F(FormHauptfensterTest, APageAloneTakesInputUntilItIsDone)
     for (QToolBar *leiste : Fenster().findChildren<QToolBar *>())
         EXPECT_FALSE(leiste->isEnabled());
     EXPECT_FALSE(Fenster().close());
-    EXPECT_EQ(meldungen.Asked(),
-              (QList<TAsked>{{TScriptedNoticesAndQuestions::Info,
-                              QStringLiteral("Bitte warten Sie, bis der Vorgang beendet ist, oder brechen Sie ihn ab.")}}));
+    EXPECT_EQ(
+        meldungen.Asked(),
+        (QList<TAsked>{{TScriptedNoticesAndQuestions::Info,
+                        QStringLiteral("Bitte warten Sie, bis der Vorgang beendet ist, oder brechen Sie ihn ab.")}}));
 
     Fenster().NurSeiteBedienbar(nullptr);
 
@@ -361,12 +368,13 @@ TEST_F(FormHauptfensterTest, KeysRunTheOrderActions)
         // Opens the preview: only its key is checked here.
         {"MnBestellformular", QKeySequence(QKeySequence::Print), false},
     };
-    meldungen.Answer(false);  // the question before deleting
+    meldungen.Answer(false); // the question before deleting
     for (const auto &f : faelle) {
         auto *aktion = Fenster().findChild<QAction *>(QLatin1String(f.aktion));
         ASSERT_NE(aktion, nullptr) << f.aktion;
         EXPECT_EQ(aktion->shortcut(), f.kuerzel) << f.aktion;
-        EXPECT_TRUE(aktion->toolTip().endsWith(QStringLiteral("(%1)").arg(f.kuerzel.toString(QKeySequence::NativeText))))
+        EXPECT_TRUE(
+            aktion->toolTip().endsWith(QStringLiteral("(%1)").arg(f.kuerzel.toString(QKeySequence::NativeText))))
             << aktion->toolTip().toStdString();
         if (!f.druecken)
             continue;

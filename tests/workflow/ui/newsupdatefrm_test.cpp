@@ -45,9 +45,10 @@ protected:
         aWindow.NewsUpdate().SetProgramFile(Path("programm"));
         bool busySeen = false;
         // The window lives on after this; the watch on its changes must not.
-        const QMetaObject::Connection watch =
-            QObject::connect(&aWindow.NewsUpdate(), &TNewsUpdate::Changed, &aWindow,
-                             [&] { busySeen = busySeen || aWindow.NewsUpdate().Busy(); });
+        const QMetaObject::Connection watch = QObject::connect(&aWindow.NewsUpdate(), &TNewsUpdate::Changed, &aWindow,
+                                                               [&] {
+                                                                   busySeen = busySeen || aWindow.NewsUpdate().Busy();
+                                                               });
         const auto unwatch = qScopeGuard([&watch] { QObject::disconnect(watch); });
         aWindow.show();
         QDeadlineTimer deadline(30000);
@@ -101,7 +102,8 @@ TEST_F(NewsUpdateFrmTest, ShowsTheNewsFormattedAndOffersWhatIsNewer)
     EXPECT_TRUE(FormatOf(news, "kursiv").fontItalic());
     EXPECT_TRUE(FormatOf(news, "unterstrichen").fontUnderline());
 
-    EXPECT_EQ(Child<QLabel>(window, "labUpdates")->text(), "Klicken Sie auf einen Schalter um die Updates herunterzuladen:");
+    EXPECT_EQ(Child<QLabel>(window, "labUpdates")->text(),
+              "Klicken Sie auf einen Schalter um die Updates herunterzuladen:");
     EXPECT_TRUE(Child<QPushButton>(window, "btnProgUpdate")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(window, "btnDataUpdate")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(window, "btnFrameUpdate")->isVisible());
@@ -160,11 +162,10 @@ TEST_F(NewsUpdateFrmTest, DownloadPageFollowsTheDataUpdate)
     EXPECT_EQ(info->text(), "Bitte warten. Daten werden geladen...");
     EXPECT_EQ(size->text(), "0");
     QStringList infoWhileReceiving;
-    QObject::connect(&fDownload, &TUpdateDownload::DownloadsizeChanged, &page,
-                     [&](qint64 aBytes) {
-                         if (aBytes > 0)
-                             infoWhileReceiving << info->text();
-                     });
+    QObject::connect(&fDownload, &TUpdateDownload::DownloadsizeChanged, &page, [&](qint64 aBytes) {
+        if (aBytes > 0)
+            infoWhileReceiving << info->text();
+    });
 
     fDownload.Produktdaten();
 
