@@ -176,7 +176,7 @@ private:
     std::vector<const Tgpl6DataGlas *> fRunde;
     std::size_t fNaechstes = 0;
     TStilleMeldungen fMeldungen;
-    const TIniEingabeEinstellungen fEinstellungen;
+    const TIniEingabeEinstellungen fEinstellungen{};
     TLYROrderKundenAuftrag fAuftrag;
     std::unique_ptr<TAuftragEingabe> fEingabe;
     std::unique_ptr<TFormLYROrderEingabe1> fDialog;

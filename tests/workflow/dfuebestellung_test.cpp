@@ -95,7 +95,7 @@ protected:
 
     TLYROrderAuftragsspeicher speicher;
     TNxMailSender sender;
-    const TIniDfueEinstellungen einstellungen;
+    const TIniDfueEinstellungen einstellungen{};
     QStringList texte;
     std::optional<TDfueStatus> zweiterStart;
 };
