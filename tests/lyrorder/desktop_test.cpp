@@ -23,6 +23,22 @@ QString setting(const QString &aIniFile, const QString &aKey)
     return line.match(QString::fromLatin1(ReadFileBytes(aIniFile))).captured(2);
 }
 
+// Starts the program on aShop and waits until its main window shows; the window's id,
+// empty when it did not show.
+QString HauptfensterStarten(QProcess &aProgram, const QString &aShop, const TXDisplay &aDisplay)
+{
+    StartProgram(aProgram, aShop, aDisplay.Environment());
+    const QString window = aDisplay.WaitForWindow(kTitle);
+    return !window.isEmpty() && WaitUntilShown(aProgram) ? window : QString();
+}
+
+// Points the shop's mail settings at the local test server.
+void MailAnServer(const QString &aShop, const TSmtpTestServer &aServer)
+{
+    const QString ini = QDir(aShop).filePath(QStringLiteral("LYROrderL.ini"));
+    WriteFileBytes(ini, ReadFileBytes(ini).replace("SMTPPort=2525", "SMTPPort=" + QByteArray::number(aServer.Port())));
+}
+
 // Clicks the toolbar's "DFÜ-Bestellung durchführen" (the fifth button, where the window
 // shows it at its default size) and answers its question with Yes.
 void DfueBestellung(const TXDisplay &aDisplay, const QString &aWindow)
@@ -111,10 +127,8 @@ TEST(Desktop, StartRaiseAndCloseOnTheDemo)
     CopyDemo(other.path());
 
     QProcess program;
-    StartProgram(program, shop.path(), display.Environment());
-    const QString window = display.WaitForWindow(kTitle);
-    ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(WaitUntilShown(program));
+    const QString window = HauptfensterStarten(program, shop.path(), display);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not show";
 
     // A program on another base directory comes up over it.
     QProcess covering;
@@ -174,13 +188,10 @@ TEST(Desktop, TransmissionBesideAnotherWorkstation)
     QTemporaryDir shop;
     CopyDemo(shop.path());
     TSmtpTestServer server({"--hold-data"});
-    const QString ini = shop.filePath(QStringLiteral("LYROrderL.ini"));
-    WriteFileBytes(ini, ReadFileBytes(ini).replace("SMTPPort=2525", "SMTPPort=" + QByteArray::number(server.Port())));
+    MailAnServer(shop.path(), server);
     QProcess program;
-    StartProgram(program, shop.path(), display.Environment());
-    const QString window = display.WaitForWindow(kTitle);
-    ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(WaitUntilShown(program));
+    const QString window = HauptfensterStarten(program, shop.path(), display);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not show";
 
     TRunningCli anderer({QStringLiteral("transmit"), shop.path(), QStringLiteral("--yes")});
     ASSERT_TRUE(WaitUntil([&] { return server.Commands().contains(QStringLiteral("DATA")); }));
@@ -213,10 +224,8 @@ TEST(Desktop, NewOrderByKeyboardIsChosenAndComesBackFromTheDeleted)
     QTemporaryDir shop;
     CopyDemo(shop.path());
     QProcess program;
-    StartProgram(program, shop.path(), display.Environment());
-    const QString window = display.WaitForWindow(kTitle);
-    ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(WaitUntilShown(program));
+    const QString window = HauptfensterStarten(program, shop.path(), display);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not show";
     const QDir orders(shop.filePath(QStringLiteral("order")));
     const QStringList demo = orders.entryList({QStringLiteral("*.nio")}, QDir::Files);
 
@@ -259,13 +268,10 @@ TEST(Desktop, TransmissionLeavesNoSentOrderChosen)
     QTemporaryDir shop;
     CopyDemo(shop.path());
     TSmtpTestServer server;
-    const QString ini = shop.filePath(QStringLiteral("LYROrderL.ini"));
-    WriteFileBytes(ini, ReadFileBytes(ini).replace("SMTPPort=2525", "SMTPPort=" + QByteArray::number(server.Port())));
+    MailAnServer(shop.path(), server);
     QProcess program;
-    StartProgram(program, shop.path(), display.Environment());
-    const QString window = display.WaitForWindow(kTitle);
-    ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(WaitUntilShown(program));
+    const QString window = HauptfensterStarten(program, shop.path(), display);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not show";
     const QString ruhe = Auswahlbild(display, window);
     ASSERT_FALSE(ruhe.isEmpty());
     const QString neu = NeuerAuftragPerTastatur(display, window, shop.path(), QStringLiteral("Probe Versand"));
