@@ -5,6 +5,7 @@
 // times, the smallest of several runs.
 
 #include "benchorders.h"
+#include "goalline.h"
 #include "controls/nxlistgd.h"
 #include "models/auftragslistenmodell.h"
 #include "orders/auftragsspeicher.h"
@@ -114,10 +115,9 @@ int main(int argc, char **argv)
         int breite = 0;
         TAuftragsListenModell::Spalte(column + 1, titel, breite);
         const auto [fetch, resort] = zeiten;
-        std::printf(
-            "Re-sort of %d rows by %-16s %7.2f ms CPU, fetching its cells %7.2f ms, ratio %5.2f, goal <= %.0f: %s\n",
-            kRows, qUtf8Printable(titel + QLatin1Char(':')), resort, fetch, resort / fetch, kZiel,
-            resort / fetch <= kZiel ? "ok" : "MISSED");
+        PrintRatioGoal({"Re-sort of " + std::to_string(kRows) + " rows by " + titel.toStdString(), resort, "ms", fetch,
+                        "fetching its cells"},
+                       kZiel);
     }
     benchmark::Shutdown();
     return 0;

@@ -19,6 +19,7 @@
 #include "entry/eingabefelder.h"
 #include "entry/inieingabeeinstellungen.h"
 #include "entry/ui/formlyrordereingabe1.h"
+#include "goalline.h"
 #include "orders/kundenauftrag.h"
 #include "stillemeldungen.h"
 
@@ -252,8 +253,7 @@ BENCHMARK(BM_LensChangeInDialog)
 // One measure in milliseconds against one full paint of the dialog.
 void Zeile(const char *aMass, double aMs, double aMalenMs)
 {
-    std::printf("%-44s %6.2f ms  baseline %6.2f ms (one full paint)  ratio %5.2f  goal <= %.0f ms  %s\n", aMass, aMs,
-                aMalenMs, aMs / aMalenMs, kZielMs, aMs <= kZielMs ? "ok" : "MISSED");
+    PrintFigureGoal({aMass, aMs, "ms", aMalenMs, "one full paint"}, kZielMs);
 }
 
 // How far the repetitions' medians lie above their minimum, relative to it.
@@ -279,9 +279,8 @@ void Bericht()
     const double wachstum = doppelt.median / einfach.median;
     const double regelWachstum = doppelt.regelnJeGlas / einfach.regelnJeGlas;
     const double streuung = std::max(Streuung(einfach), Streuung(doppelt));
-    std::printf("%-44s %6.2f x   baseline %6.2f x  (rules of the lens)  ratio %5.2f  goal <= 1.00 (spread %.2f)  %s\n",
-                "growth with twice the catalogue", wachstum, regelWachstum, wachstum / regelWachstum, streuung,
-                wachstum / regelWachstum <= 1 + streuung ? "ok" : "MISSED");
+    PrintRatioGoal({"growth with twice the catalogue", wachstum, "x", regelWachstum, "rules of the lens"}, 1.0,
+                   streuung);
 }
 
 } // namespace

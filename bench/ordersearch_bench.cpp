@@ -8,6 +8,7 @@
 
 #include "base/stringhelpers.h"
 #include "benchorders.h"
+#include "goalline.h"
 #include "controls/nxlistgd.h"
 #include "orders/auftragsspeicher.h"
 #include "stillemeldungen.h"
@@ -152,8 +153,8 @@ double Median(std::vector<double> aWerte)
 
 void Zeile(const char *aMass, int aAnzahl, double aWert, double aBasis, double aZiel)
 {
-    std::printf("%-34s %6d orders: %7.2f ms CPU, bare search %6.2f ms, ratio %5.1f, goal <= %2.0f ms: %s\n", aMass,
-                aAnzahl, aWert, aBasis, aBasis > 0 ? aWert / aBasis : 0.0, aZiel, aWert <= aZiel ? "ok" : "MISSED");
+    PrintFigureGoal(
+        {aMass + std::string(", ") + std::to_string(aAnzahl) + " orders", aWert, "ms", aBasis, "bare search"}, aZiel);
 }
 
 void Bericht()

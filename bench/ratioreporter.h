@@ -2,10 +2,11 @@
 // Console reporter that keeps the times of two benchmarks, so a program can print
 // the ratio its goal is stated in, and that line with its verdict.
 
+#include "goalline.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,7 @@ public:
     // One line for the measure: figure, baseline, ratio, goal and whether it is met.
     void PrintGoal(const std::string &aMeasure, const std::string &aBaselineText, double aGoal) const
     {
-        if (!Complete()) {
-            std::printf("%s: not measured, goal <= %.1f: MISSED\n", aMeasure.c_str(), aGoal);
-            return;
-        }
-        std::printf("%s: %.1f ms, %s %.1f ms, ratio %.2f, goal <= %.1f: %s\n", aMeasure.c_str(), Measured,
-                    aBaselineText.c_str(), Baseline, Ratio(), aGoal, Ratio() <= aGoal ? "ok" : "MISSED");
+        PrintRatioGoal({aMeasure, Measured, "ms", Baseline, aBaselineText}, aGoal);
     }
 
     double Baseline = 0; // milliseconds

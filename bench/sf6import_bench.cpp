@@ -6,6 +6,7 @@
 //   sf6import_bench [--runs N]     N runs of each (default 5); the minimum counts
 
 #include "base/nxzipengine.h"
+#include "goalline.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/sf6import.h"
 
@@ -133,9 +134,7 @@ TLauf Minimum(const char *aWas, const char *aPackage, int aRuns)
 
 void Zeile(const char *aMass, double aWert, const char *aEinheit, double aBasis, const char *aBasisName, double aZiel)
 {
-    const double ratio = aWert / aBasis;
-    std::printf("%-34s %8.1f %s  baseline %7.1f %s (%s)  ratio %5.2f  goal <= %.1f  %s\n", aMass, aWert, aEinheit,
-                aBasis, aEinheit, aBasisName, ratio, aZiel, ratio <= aZiel ? "ok" : "MISSED");
+    PrintRatioGoal({aMass, aWert, aEinheit, aBasis, aBasisName}, aZiel);
 }
 
 } // namespace
@@ -177,6 +176,6 @@ int main(int argc, char **argv)
     Zeile("peak memory of the import", import4.peakMB, "MB", text4, "inflated text", 4.0);
     Zeile("catalogue in memory", import4.wertMB, "MB", text4, "inflated text", 3.0);
     // Linear growth: the catalogue per megabyte of text stays as it was, within a tenth.
-    Zeile("catalogue per text, 4x vs 1x", import4.wertMB / text4, "  ", import.wertMB / text, "large package", 1.1);
+    Zeile("catalogue per text, 4x vs 1x", import4.wertMB / text4, "x", import.wertMB / text, "large package", 1.1);
     return 0;
 }
