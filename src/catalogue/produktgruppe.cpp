@@ -6,26 +6,6 @@
 
 #include <set>
 
-Tgpl6DataProduktgruppe::Tgpl6DataProduktgruppe(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
-{
-    fLieferbareBeschichtungen = std::make_unique<Tgpl6DataLieferbareBeschichtungen>(aRootgpl6Dataobject, this);
-    fLieferbareGlaeser = std::make_unique<Tgpl6DataLieferbareGlaeser>(aRootgpl6Dataobject, this);
-    ClearData(false);
-}
-
-Tgpl6DataProduktgruppe::~Tgpl6DataProduktgruppe() = default;
-
-void Tgpl6DataProduktgruppe::ClearData(bool InitData)
-{
-    TCustomgpl6Object::ClearData(InitData);
-    fBezeichnung.clear();
-    FBeschreibung.clear();
-    fId = 0;
-    fLieferbareBeschichtungen->ClearData(InitData);
-    fLieferbareGlaeser->ClearData(InitData);
-}
-
 Tgpl6DataProduktgruppe *Tgpl6DataProduktgruppenliste::AddProduktgruppe()
 {
     std::set<qint32> used;
@@ -77,16 +57,4 @@ void Tgpl6DataProduktgruppenliste::LieferbarBeschichtungsEdvCodesInProduktgruppe
 {
     LieferbarBeschichtungsEdvCodesInProduktgruppenToStrings(aProduktgruppen,
                                                             AlleBeschichtungsEdvCodes(Rootgpl6Dataobject()), aEdvCodes);
-}
-
-void Tgpl6DataProduktgruppenliste::ChangeGlasEDVCode(const QString &aAlt, const QString &aNeu)
-{
-    for (Tgpl6DataProduktgruppe *gruppe : *this)
-        gruppe->LieferbareGlaeser().ChangeGlasEDVCode(aAlt, aNeu);
-}
-
-void Tgpl6DataProduktgruppenliste::ChangeBeschEDVCode(const QString &aAlt, const QString &aNeu)
-{
-    for (Tgpl6DataProduktgruppe *gruppe : *this)
-        gruppe->LieferbareBeschichtungen().ChangeBeschEDVCode(aAlt, aNeu);
 }

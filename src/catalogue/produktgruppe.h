@@ -1,37 +1,20 @@
 #pragma once
 // Product groups: a lens and an option can be combined only when they share one.
 
-#include "catalogue/customgpl6object.h"
+#include "catalogue/liefergruppe.h"
 
 #include <QStringList>
-#include <memory>
 
-class Tgpl6DataLieferbareBeschichtungen;
-class Tgpl6DataLieferbareGlaeser;
-
-class Tgpl6DataProduktgruppe : public TCustomgpl6Object
+class Tgpl6DataProduktgruppe : public Tgpl6DataLiefergruppe
 {
 public:
-    Tgpl6DataProduktgruppe(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
-    ~Tgpl6DataProduktgruppe() override;
-    void ClearData(bool InitData) override;
-
-    Tgpl6DataLieferbareGlaeser &LieferbareGlaeser() const { return *fLieferbareGlaeser; }
-    Tgpl6DataLieferbareBeschichtungen &LieferbareBeschichtungen() const { return *fLieferbareBeschichtungen; }
-
-    QString fBezeichnung;
-    QString FBeschreibung;
-    qint32 fId = 0;
-
-private:
-    std::unique_ptr<Tgpl6DataLieferbareBeschichtungen> fLieferbareBeschichtungen;
-    std::unique_ptr<Tgpl6DataLieferbareGlaeser> fLieferbareGlaeser;
+    using Tgpl6DataLiefergruppe::Tgpl6DataLiefergruppe;
 };
 
-class Tgpl6DataProduktgruppenliste : public Tgpl6ObjectList<Tgpl6DataProduktgruppe>
+class Tgpl6DataProduktgruppenliste : public Tgpl6LiefergruppenListe<Tgpl6DataProduktgruppe>
 {
 public:
-    using Tgpl6ObjectList<Tgpl6DataProduktgruppe>::Tgpl6ObjectList;
+    using Tgpl6LiefergruppenListe<Tgpl6DataProduktgruppe>::Tgpl6LiefergruppenListe;
 
     // A new group with the smallest id >= 1 not yet used in the list.
     Tgpl6DataProduktgruppe *AddProduktgruppe();
@@ -49,6 +32,4 @@ public:
     // As above, with all option codes of the catalogue's option list.
     void LieferbarBeschichtungsEdvCodesInProduktgruppenToStrings(const QStringList &aProduktgruppen,
                                                                  QStringList &aEdvCodes) const;
-    void ChangeGlasEDVCode(const QString &aAlt, const QString &aNeu);
-    void ChangeBeschEDVCode(const QString &aAlt, const QString &aNeu);
 };
