@@ -78,25 +78,17 @@ struct TSf6Preis
     double operator()(const auto &c) const { return c.Decimal(Von(), Von() + 6, c.Preisteiler()); }
 };
 
-struct TSf6CentPreisWert
-{
-    double preis = 0;
-    std::optional<qint32> cent;
-};
-
-// As TSf6Preis, and the cents where the column holds plain digits at two decimals.
-struct TSf6CentPreis
+// The cents of price field aNr where its column holds plain digits at two decimals, as
+// a package writes them: stored without a conversion of the double.
+struct TSf6Cent
 {
     TSf6Preis preis;
-    TSf6CentPreisWert operator()(const auto &c) const
+    std::optional<qint32> operator()(const auto &c) const
     {
-        const int von = preis.Von();
         qint64 digits = 0;
-        if (!c.Digits(von, von + 6, digits))
-            return {preis(c), std::nullopt};
-        // As Decimal reads digits.
-        const double teiler = c.Preisteiler();
-        return {double(digits) / teiler, teiler == 100.0 ? std::optional(qint32(digits)) : std::nullopt};
+        if (c.Preisteiler() != 100.0 || !c.Digits(preis.Von(), preis.Von() + 6, digits))
+            return std::nullopt;
+        return qint32(digits);
     }
 };
 
@@ -106,16 +98,6 @@ struct TSf6Fields5Feld
     TSf6Fields5<T> Record::*feld;
     int nr;
     void operator()(Record &r, T aWert) const { (r.*feld)[nr] = aWert; }
-};
-
-struct TSf6LensPriceFeld
-{
-    int nr;
-    void operator()(TSf6DataLensPrice &r, const TSf6CentPreisWert &aWert) const
-    {
-        r.Preis[nr] = aWert.preis;
-        r.Cent[nr] = aWert.cent;
-    }
 };
 
 // Whole hundredths only: a decimal point makes the integer reading fail.
@@ -338,11 +320,16 @@ inline constexpr auto kSf6LensPriceFieldsButCode = std::tuple{
     Sf6Field(TSf6Gruppe{12, 13, 49}, &R_LensPrice::SphGruppe),
     Sf6Field(TSf6Gruppe{14, 15, 9}, &R_LensPrice::CylGruppe),
     Sf6Field(TSf6Integer{16, 18}, &R_LensPrice::LieferbereichIndex),
-    Sf6Field(TSf6CentPreis{{1}}, TSf6LensPriceFeld{1}),
-    Sf6Field(TSf6CentPreis{{2}}, TSf6LensPriceFeld{2}),
-    Sf6Field(TSf6CentPreis{{3}}, TSf6LensPriceFeld{3}),
-    Sf6Field(TSf6CentPreis{{4}}, TSf6LensPriceFeld{4}),
-    Sf6Field(TSf6CentPreis{{5}}, TSf6LensPriceFeld{5}),
+    Sf6Field(TSf6Preis{1}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 1}),
+    Sf6Field(TSf6Cent{{1}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 1}),
+    Sf6Field(TSf6Preis{2}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 2}),
+    Sf6Field(TSf6Cent{{2}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 2}),
+    Sf6Field(TSf6Preis{3}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 3}),
+    Sf6Field(TSf6Cent{{3}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 3}),
+    Sf6Field(TSf6Preis{4}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 4}),
+    Sf6Field(TSf6Cent{{4}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 4}),
+    Sf6Field(TSf6Preis{5}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 5}),
+    Sf6Field(TSf6Cent{{5}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 5}),
 };
 
 using R_Options = TSf6DataOptions;
