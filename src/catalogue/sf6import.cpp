@@ -338,15 +338,19 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
             if (preisGlas)
                 vorigeZeilen = preisGlas->GlasPreisListe().Zeilen();
             preisGlas = glasByEdv(preiszeile.EDVCode);
+            if (!preisGlas)
+                continue;
+            const bool neueTabelle = preisGlas->GlasPreisListe().Zeilen() == 0;
+            ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
             // Lenses of a package have tables of much the same size: room as for the
-            // previous one saves regrowing, and the slack goes after the import.
-            if (preisGlas && preisGlas->GlasPreisListe().Zeilen() == 0)
-                preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen);
+            // previous one saves regrowing, and the slack goes after the import. Made
+            // once the first line has laid out the price columns, so that it covers them.
+            if (neueTabelle && vorigeZeilen > 1)
+                preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen - preisGlas->GlasPreisListe().Zeilen());
         } else if (preisGlas) {
             preiszeile.ReadAllButCode(line, versionNumber, priceDivisor);
-        }
-        if (preisGlas)
             ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
+        }
     }
     // By far the largest member; its text is no longer needed.
     m.LensPrice.Clear();
