@@ -78,20 +78,6 @@ struct TSf6Preis
     double operator()(const auto &c) const { return c.Decimal(Von(), Von() + 6, c.Preisteiler()); }
 };
 
-// The cents of price field aNr where its column holds plain digits at two decimals, as
-// a package writes them: stored without a conversion of the double.
-struct TSf6Cent
-{
-    TSf6Preis preis;
-    std::optional<qint32> operator()(const auto &c) const
-    {
-        qint64 digits = 0;
-        if (c.Preisteiler() != 100.0 || !c.Digits(preis.Von(), preis.Von() + 6, digits))
-            return std::nullopt;
-        return qint32(digits);
-    }
-};
-
 template<class Record, class T>
 struct TSf6Fields5Feld
 {
@@ -315,21 +301,14 @@ inline constexpr auto kSf6LensGeoFields = std::tuple{
 // lines of one lens follow each other and share it. Read through TSf6Preisspalten.
 using R_LensPrice = TSf6DataLensPrice;
 inline constexpr auto kSf6LensPriceCode = Sf6Field(TSf6Code{1, 6}, &R_LensPrice::EDVCode);
+// The five prices follow in columns of kSf6LensPricePreise (TSf6DataLensPrice::ReadAllButCode):
+// each read once as digits for both the price and its cents, the hot path of an import.
+inline constexpr TSf6Preis kSf6LensPricePreise[] = {{1}, {2}, {3}, {4}, {5}};
 inline constexpr auto kSf6LensPriceFieldsButCode = std::tuple{
     Sf6Field(TSf6Diameter{7, 11}, &R_LensPrice::dm),
     Sf6Field(TSf6Gruppe{12, 13, 49}, &R_LensPrice::SphGruppe),
     Sf6Field(TSf6Gruppe{14, 15, 9}, &R_LensPrice::CylGruppe),
     Sf6Field(TSf6Integer{16, 18}, &R_LensPrice::LieferbereichIndex),
-    Sf6Field(TSf6Preis{1}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 1}),
-    Sf6Field(TSf6Cent{{1}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 1}),
-    Sf6Field(TSf6Preis{2}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 2}),
-    Sf6Field(TSf6Cent{{2}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 2}),
-    Sf6Field(TSf6Preis{3}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 3}),
-    Sf6Field(TSf6Cent{{3}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 3}),
-    Sf6Field(TSf6Preis{4}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 4}),
-    Sf6Field(TSf6Cent{{4}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 4}),
-    Sf6Field(TSf6Preis{5}, TSf6Fields5Feld<R_LensPrice, double>{&R_LensPrice::Preis, 5}),
-    Sf6Field(TSf6Cent{{5}}, TSf6Fields5Feld<R_LensPrice, std::optional<qint32>>{&R_LensPrice::Cent, 5}),
 };
 
 using R_Options = TSf6DataOptions;

@@ -127,6 +127,25 @@ int LensPriceVersatz(qint64 aVersionNumber)
     return aVersionNumber > TSf6DataLensPrice::kLastFourColumnDiameterVersion ? 0 : -1;
 }
 
+template<class Columns>
+void ReadLensPrice(TSf6DataLensPrice &r, const Columns &aColumns, qint64 aVersionNumber, double aPriceDivisor)
+{
+    const TSf6Preisspalten c(aColumns, LensPriceVersatz(aVersionNumber), aPriceDivisor);
+    Sf6ReadRecord(r, c, kSf6LensPriceFieldsButCode);
+    for (int i = 1; i <= 5; ++i) {
+        const TSf6Preis &preis = kSf6LensPricePreise[i - 1];
+        qint64 digits = 0;
+        if (c.Digits(preis.Von(), preis.Von() + 6, digits)) {
+            // As Decimal reads digits.
+            r.Preis[i] = double(digits) / aPriceDivisor;
+            r.Cent[i] = aPriceDivisor == 100.0 ? std::optional(qint32(digits)) : std::nullopt;
+        } else {
+            r.Preis[i] = preis(c);
+            r.Cent[i] = std::nullopt;
+        }
+    }
+}
+
 template<class Record, class Fields>
 Record RecordFromLine(const QString &aLine, const Fields &aFields)
 {
@@ -163,17 +182,12 @@ TSf6DataLensPrice TSf6DataLensPrice::FromLine(const TSf6Line &aLine, qint64 aVer
 
 void TSf6DataLensPrice::ReadAllButCode(QStringView aLine, qint64 aVersionNumber, double aPriceDivisor)
 {
-    const TSf6Columns c(aLine);
-    Sf6ReadRecord(*this, TSf6Preisspalten(c, LensPriceVersatz(aVersionNumber), aPriceDivisor),
-                  kSf6LensPriceFieldsButCode);
+    ReadLensPrice(*this, TSf6Columns(aLine), aVersionNumber, aPriceDivisor);
 }
 
 void TSf6DataLensPrice::ReadAllButCode(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor)
 {
-    Sf6WithColumns(aLine, [&](const auto &c) {
-        Sf6ReadRecord(*this, TSf6Preisspalten(c, LensPriceVersatz(aVersionNumber), aPriceDivisor),
-                      kSf6LensPriceFieldsButCode);
-    });
+    Sf6WithColumns(aLine, [&](const auto &c) { ReadLensPrice(*this, c, aVersionNumber, aPriceDivisor); });
 }
 
 TSf6DataoptionsPrice TSf6DataoptionsPrice::FromLine(const QString &aLine, double aPriceDivisor)
