@@ -103,7 +103,7 @@ Tgpl6DataOrderOptionsRange::TBereich *Tgpl6DataOrderOptionsRange::NeuerBereich(i
     if (!ValidFeldTyp(aFeldTyp))
         return nullptr;
     const auto it = std::ranges::find(fBereiche, aFeldTyp, &TBereich::feldTyp);
-    return it != fBereiche.end() ? &*it : &fBereiche.emplace_back(TBereich{aFeldTyp});
+    return it != fBereiche.end() ? &*it : &fBereiche.emplace_back(TBereich{aFeldTyp, false, 0, 0, 0});
 }
 
 double Tgpl6DataOrderOptionsRange::GetMinValue(int aFeldTyp) const
