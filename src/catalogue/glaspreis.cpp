@@ -358,7 +358,9 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
             continue;
         if (!schluessel && !(schluessel = ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser, true)))
             return;
-        spalte = SpalteAnlegen(id, spalte);
+        // The import names the columns in the same order on every line.
+        if (spalte >= fSpalten.size() || fSpalten[spalte] != id)
+            spalte = SpalteAnlegen(id, spalte);
         if (!zeile) {
             // Lines in key order append; others are put in their place.
             if (fSchluessel.empty() || fSchluessel.back() < *schluessel) {

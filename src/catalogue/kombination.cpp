@@ -252,7 +252,10 @@ void Tgpl6DataKombinationsListe::Resort(bool doTempEnableResort)
     keys.reserve(Count());
     for (const Tgpl6DataKombination *kombi : *this)
         keys.insert(kombi, EdvUpper(kombi->SortString()));
-    Sort([&keys](const TCustomgpl6Object *a, const TCustomgpl6Object *b) { return keys.value(a) < keys.value(b); });
+    // By reference: a copy of each key per comparison costs more than the comparison.
+    Sort([&keys](const TCustomgpl6Object *a, const TCustomgpl6Object *b) {
+        return *keys.constFind(a) < *keys.constFind(b);
+    });
 }
 
 template<class Change>

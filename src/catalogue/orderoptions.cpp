@@ -2,6 +2,8 @@
 
 #include "base/languages.h"
 
+#include <algorithm>
+
 static bool ValidFeldTyp(int aFeldTyp)
 {
     return aFeldTyp >= 0 && aFeldTyp < OrderOptionsFeldTypCount;
@@ -87,54 +89,69 @@ Tgpl6DataOrderOptionsRange::Tgpl6DataOrderOptionsRange(Tgpl6Dataobject *aRootgpl
 void Tgpl6DataOrderOptionsRange::ClearData(bool InitData)
 {
     TCustomgpl6Object::ClearData(InitData);
-    fUseRange.fill(false);
-    fMinValue.fill(0);
-    fMaxValue.fill(0);
-    fStufe.fill(0);
+    fBereiche.clear();
+}
+
+const Tgpl6DataOrderOptionsRange::TBereich *Tgpl6DataOrderOptionsRange::Bereich(int aFeldTyp) const
+{
+    const auto it = std::ranges::find(fBereiche, aFeldTyp, &TBereich::feldTyp);
+    return it != fBereiche.end() ? &*it : nullptr;
+}
+
+Tgpl6DataOrderOptionsRange::TBereich *Tgpl6DataOrderOptionsRange::NeuerBereich(int aFeldTyp)
+{
+    if (!ValidFeldTyp(aFeldTyp))
+        return nullptr;
+    const auto it = std::ranges::find(fBereiche, aFeldTyp, &TBereich::feldTyp);
+    return it != fBereiche.end() ? &*it : &fBereiche.emplace_back(TBereich{aFeldTyp, false, 0, 0, 0});
 }
 
 double Tgpl6DataOrderOptionsRange::GetMinValue(int aFeldTyp) const
 {
-    return ValidFeldTyp(aFeldTyp) ? fMinValue[aFeldTyp] : 0;
+    const TBereich *b = Bereich(aFeldTyp);
+    return b ? b->min : 0;
 }
 
 double Tgpl6DataOrderOptionsRange::GetMaxValue(int aFeldTyp) const
 {
-    return ValidFeldTyp(aFeldTyp) ? fMaxValue[aFeldTyp] : 0;
+    const TBereich *b = Bereich(aFeldTyp);
+    return b ? b->max : 0;
 }
 
 double Tgpl6DataOrderOptionsRange::GetStufeValue(int aFeldTyp) const
 {
-    return ValidFeldTyp(aFeldTyp) ? fStufe[aFeldTyp] : 0;
+    const TBereich *b = Bereich(aFeldTyp);
+    return b ? b->stufe : 0;
 }
 
 bool Tgpl6DataOrderOptionsRange::GetUseRange(int aFeldTyp) const
 {
-    return ValidFeldTyp(aFeldTyp) && fUseRange[aFeldTyp];
+    const TBereich *b = Bereich(aFeldTyp);
+    return b && b->useRange;
 }
 
 void Tgpl6DataOrderOptionsRange::SetMinValue(int aFeldTyp, double aValue)
 {
-    if (ValidFeldTyp(aFeldTyp))
-        fMinValue[aFeldTyp] = aValue;
+    if (TBereich *b = NeuerBereich(aFeldTyp))
+        b->min = aValue;
 }
 
 void Tgpl6DataOrderOptionsRange::SetMaxValue(int aFeldTyp, double aValue)
 {
-    if (ValidFeldTyp(aFeldTyp))
-        fMaxValue[aFeldTyp] = aValue;
+    if (TBereich *b = NeuerBereich(aFeldTyp))
+        b->max = aValue;
 }
 
 void Tgpl6DataOrderOptionsRange::SetStufeValue(int aFeldTyp, double aValue)
 {
-    if (ValidFeldTyp(aFeldTyp))
-        fStufe[aFeldTyp] = aValue;
+    if (TBereich *b = NeuerBereich(aFeldTyp))
+        b->stufe = aValue;
 }
 
 void Tgpl6DataOrderOptionsRange::SetUseRange(int aFeldTyp, bool aValue)
 {
-    if (ValidFeldTyp(aFeldTyp))
-        fUseRange[aFeldTyp] = aValue;
+    if (TBereich *b = NeuerBereich(aFeldTyp))
+        b->useRange = aValue;
 }
 
 Tgpl6DataOrderOptionsNames::Tgpl6DataOrderOptionsNames(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)

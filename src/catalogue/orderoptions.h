@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 // Number of order field types; ordinals from FeldTypAb900 on are the maker's own fields.
 constexpr int OrderOptionsFeldTypCount = 121;
@@ -67,11 +68,21 @@ public:
     void SetUseRange(int aFeldTyp, bool aValue);
 
 private:
+    // A lens or coating has a range for a few field types at most: only those are kept.
+    struct TBereich
+    {
+        int feldTyp = 0;
+        bool useRange = false;
+        double min = 0;
+        double max = 0;
+        double stufe = 0;
+    };
+    const TBereich *Bereich(int aFeldTyp) const;
+    // The field type's entry, made on first use; null for an invalid field type.
+    TBereich *NeuerBereich(int aFeldTyp);
+
     Tgpl6DataOrderOptions *FParentOrderOptions;
-    std::array<bool, OrderOptionsFeldTypCount> fUseRange{};
-    std::array<double, OrderOptionsFeldTypCount> fMinValue{};
-    std::array<double, OrderOptionsFeldTypCount> fMaxValue{};
-    std::array<double, OrderOptionsFeldTypCount> fStufe{};
+    std::vector<TBereich> fBereiche;
 };
 
 // The maker's long and short names of the order fields per designation number 1-10,

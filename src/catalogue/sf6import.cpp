@@ -23,7 +23,7 @@
 #include "catalogue/preisgruppen.h"
 #include "catalogue/prismencylinder.h"
 #include "catalogue/produktgruppe.h"
-#include "catalogue/sf6records.h"
+#include "catalogue/sf6recordfields.h"
 #include "catalogue/xfdf.h"
 
 #include <QFileInfo>
@@ -146,130 +146,9 @@ QList<qint32> ImportPreisbezeichnungen(Tgpl6Dataobject &aRoot, const TSf6DataHea
 
 void ImportGlas(Tgpl6DataGlasliste &aListe, const TSf6Line &aLine)
 {
-    const TSf6DataLensType r = TSf6DataLensType::FromLine(aLine);
     Tgpl6DataGlas *glas = aListe.AddGlas();
     glas->ClearData(true);
-    glas->SetEdvCode(1, r.EDVCode);
-    glas->SetBezeichnung(1, r.Bezeichnung);
-    glas->SetKurzBezeichnung(1, r.KurzBezeichnung);
-    glas->SetCustomSortOrderId(r.SortOrder);
-    glas->fSf6Material = r.Material;
-    glas->fSf6Brechungsindex = r.Brechungsindex;
-    glas->fSf6Dichte = r.dichte;
-    glas->fSf6abbe = r.abbe;
-    glas->fLieferbarAb = r.LieferbarAb;
-    glas->fLieferbarBis = r.LieferbarBis;
-    glas->fEinMehrstaerken = r.EinMehrstaerken;
-    glas->fAusgleich = r.Ausgleich;
-    glas->fAusgleichKonditionGlas = r.AusgleichKonditionGlas;
-    glas->fAusgleichKonditionBesch = r.AusgleichKonditionBesch;
-    glas->fMarkeEco = r.MarkeEco;
-    glas->fAsphaerisch = r.asphaerisch;
-    glas->fLentiGlas = r.LentiGlas;
-    glas->fEntspiegelung = r.Entspiegelung;
-    glas->fFarbe = r.Farbe;
-    glas->fPhototrop = r.Phototrop;
-    glas->fHart = r.Hart;
-    glas->fClean = r.Clean;
-    glas->fUV = r.UV;
-    glas->fVerspiegelt = r.Verspiegelt;
-    glas->fMDM = r.MDM;
-    glas->fAbweichendeDM = r.AbweichendeDM;
-    glas->fAbweichendeDicke = r.AbweichendeDicke;
-    glas->fVersicherung = r.Versicherung;
-    glas->fPrismaInkl = r.PrismaInkl;
-    glas->fFilterkategorie = r.Filterkategorie;
-    glas->fStvEinschraenkung = r.StvEinschraenkung;
-    glas->fUVKante = r.UVKante;
-    glas->fUVA = r.UVA;
-    glas->fUVB = r.UVB;
-    glas->fErweiterteGarantie = r.ErweiterteGarantie;
-    glas->fEinzelglasbestellung = r.Einzelglasbestellung;
-    glas->fTravelerService = r.TravelerService;
-    glas->fFilterkategorieBelichtet = r.FilterkategorieBelichtet;
-    glas->fOfficeGlasAddDeg = r.OfficeGlasAddDeg;
-    glas->fPolarisierend = r.Polarisierend;
-    glas->fKontraststeigernd = r.Kontraststeigernd;
-    glas->fHauptschnittInklAdd = r.HauptschnittInklAdd;
-    glas->fWellenfrontOptimierungInkl = r.WellenfrontOptimierungInkl;
-    glas->fBlaulichtfilterInkl = r.BlaulichtfilterInkl;
-}
-
-void ImportWirkung(Tgpl6DataGlas &aGlas, const TSf6DataLensRange &r)
-{
-    Tgpl6DataGlasWirkung *w = aGlas.WirkungsListe().AddWirkung();
-    w->fDM = r.dm;
-    w->SetSphVonBis(r.SphVon, r.SphBis);
-    w->SetCylVonBis(r.CylVon, r.CylBis);
-    w->SetAddVonBis(r.AddVon, r.AddBis);
-    w->fCylWirkVon = r.CylWirkVon;
-    w->fCylWirkBis = r.CylWirkBis;
-    w->fPrismaBis = r.PrismaBis;
-    w->fAddStufe = r.AddStufe;
-    w->fSchichtCode1 = r.SchichtCode1;
-    w->fSchichtCode2 = r.SchichtCode2;
-    w->fSchichtCode3 = r.SchichtCode3;
-    w->fSchichtCode4 = r.SchichtCode4;
-    w->fSchichtCode5 = r.SchichtCode5;
-    w->fSchichtImPreis = r.SchichtImPreis;
-    w->fLieferbarAb = r.LieferbarAb;
-    w->fLieferbarBis = r.LieferbarBis;
-    w->fLagerglas = r.Lagerglas;
-    w->fLieferzeit = r.Lieferzeit;
-    w->fRabattfaehig = r.Bonusfaehig;
-    w->fDFUERabatt = r.DFUERabatt;
-    w->fOnlinebestellung = r.Onlinebestellung;
-    w->FLieferbereichIndex = r.LieferbereichIndex;
-    w->fKleinsterDM = r.KleinsterDM;
-    w->fAbstufungZumKleinstenDM = r.AbstufungZumKleinstenDM;
-    w->fSphStufe = r.SphStufe;
-    w->fCylStufe = r.CylStufe;
-    w->fKleinsteDezentration = r.KleinsteDezentration;
-}
-
-void ImportBasiskurve(Tgpl6DataGlas &aGlas, const TSf6DataBaseCurve &r)
-{
-    Tgpl6DataGlasBasiskurve *b = aGlas.GlasBasiskurvenListe().AddBasiskurve();
-    b->fDM = r.dm;
-    b->SetSphVonBis(r.SphVon, r.SphBis);
-    b->SetCylVonBis(r.CylVon, r.CylBis);
-    b->fCylWirkVon = r.CylWirkVon;
-    b->fCylWirkBis = r.CylWirkBis;
-    b->fBasiskurve = r.Basiskurve;
-    b->fKleinsterDM = r.KleinsterDM;
-    b->fAbstufungZumKleinstenDM = r.AbstufungZumKleinstenDM;
-}
-
-void ImportGeometrie(Tgpl6DataGlas &aGlas, const TSf6DataLensGeo &r)
-{
-    Tgpl6DataGlasGeometrie *g = aGlas.GlasGeometrieListe().AddGlasGeometrie();
-    g->fWirkungKomplett = r.WirkungKomplett;
-    g->fDurchmesserEigenschaft = r.DurchmesserEigenschaft;
-    g->fDM = r.dm;
-    g->fWirkungSHvon = r.WirkungSHvon;
-    g->fWirkungSHBis = r.WirkungSHBis;
-    g->fDmVerikaleHalbachse = r.DmVerikaleHalbachse;
-    g->fDmHorizontaleHalbachse = r.DmHorizontaleHalbachse;
-    g->fNahteiltyp = r.Nahteiltyp;
-    g->fVertAbstFernbezugspunkt = r.VertAbstFernbezugspunkt;
-    g->fHoriAbstFernbezugspunkt = r.HoriAbstFernbezugspunkt;
-    g->fVertAbstTrennkante = r.VertAbstTrennkante;
-    g->fHoriAbstTrennkante = r.HoriAbstTrennkante;
-    g->fVertAbstMittelpunktNahteil = r.VertAbstMittelpunktNahteil;
-    g->fUntererRadiusNahteil = r.UntererRadiusNahteil;
-    g->fObererRadiusNahteil = r.ObererRadiusNahteil;
-    g->fBreiteNahteil = r.BreiteNahteil;
-    g->fHoeheNahteil = r.HoeheNahteil;
-    g->fHoeheZwischenteil = r.HoeheZwischenteil;
-    g->fVertAbstZentrierKreuzFerne = r.VertAbstZentrierKreuzFerne;
-    g->fBlickrichtung = r.Blickrichtung;
-    g->fMaxVertAbstNahbezugspunkt = r.MaxVertAbstNahbezugspunkt;
-    g->fMinVertAbstNahbezugspunkt = r.MinVertAbstNahbezugspunkt;
-    g->fMaxHoriAbstNahbezugspunkt = r.MaxHoriAbstNahbezugspunkt;
-    g->fMinHoriAbstNahbezugspunkt = r.MinHoriAbstNahbezugspunkt;
-    g->fKleinsteDezentration = r.KleinsteDezentration;
-    g->fMinHoriAbstFernbezugspunkt = r.MinHoriAbstFernbezugspunkt;
-    g->fMinVertAbstZentrierKreuzFerne = r.MinVertAbstZentrierKreuzFerne;
+    Sf6WithColumns(aLine, [glas](const auto &c) { Sf6ReadObjekt(*glas, c, kSf6LensTypeFields); });
 }
 
 void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QList<qint32> &aPreisIds,
@@ -283,59 +162,6 @@ void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QLi
         preise[anzahl++] = {id, r.Preis[id], r.Cent[id]};
     aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm,
                                          std::span(preise.data(), anzahl), aPruefung);
-}
-
-void ImportBeschichtung(Tgpl6DataBeschichtungsliste &aListe, const TSf6DataOptions &r)
-{
-    Tgpl6DataBeschichtung *b = aListe.AddBeschichtung();
-    b->SetEdvCode(1, r.EDVCode);
-    b->SetBezeichnung(1, r.Bezeichnung);
-    b->SetKurzBezeichnung(1, r.KurzBezeichnung);
-    b->SetGruppenBezeichnung(1, r.Gruppenbezeichnung);
-    b->SetCustomSortOrderId(r.SortOrder);
-    b->fsphVon = r.SphVon;
-    b->fsphbis = r.SphBis;
-    b->fLieferbarAb = r.LieferbarAb;
-    b->fLieferbarBis = r.LieferbarBis;
-    b->fMarkeEco = r.MarkeEco;
-    b->fMaterialSet = r.MaterialSet;
-    b->fEntspiegelung = r.Entspiegelung;
-    b->fFarbe = r.Farbe;
-    b->fPhototrop = r.Phototrop;
-    b->fHart = r.Hart;
-    b->fClean = r.Clean;
-    b->fUV = r.UV;
-    b->fVerspiegelung = r.Verspiegelung;
-    b->fEndrandung = r.Endrandung;
-    b->fAbweichendeDurchmesser = r.AbweichendeDurchmesser;
-    b->fAbweichendeDicke = r.AbweichendeDicke;
-    b->fAbweichendeDurchbiegung = r.AbweichendeDurchbiegung;
-    b->fAbweichendeAddition = r.AbweichendeAddition;
-    b->fAbweichendeForm = r.AbweichendeForm;
-    b->fWirkungAusserhalbLieferbereich = r.WirkungAusserhalbLieferbereich;
-    b->fDezentration = r.Dezentration;
-    b->fPrismatischerHoehenausgleich = r.PrismatischerHoehenausgleich;
-    b->fMattieren = r.Mattieren;
-    b->fBeschichtungEntfernen = r.BeschichtungEntfernen;
-    b->fBiTorischeGlaeser = r.BiTorischeGlaeser;
-    b->fAussenTorischeGlaeser = r.AussenTorischeGlaeser;
-    b->fBonusfaehig = r.Bonusfaehig;
-    b->fVersicherung = r.Versicherung;
-    b->fStvEinschraenkung = r.StvEinschraenkung;
-    b->fFilterkategorie = quint8(r.Filterkategorie);
-    b->fUVKante = r.UVKante;
-    b->fUVA = r.UVA;
-    b->fUVB = r.UVB;
-    b->fDMVon = r.DMVon;
-    b->fDMBis = r.DMBis;
-    b->fFilterkategorieBelichtet = quint8(r.FilterkategorieBelichtet);
-    b->fOnlinebestellung = r.Onlinebestellung;
-    b->fPolarisierend = r.Polarisierend;
-    b->fKontraststeigernd = r.Kontraststeigernd;
-    b->fWellenfrontoptimierung = r.Wellenfrontoptimierung;
-    b->fEinzelglasbestellung = r.Einzelglasbestellung;
-    b->fBranding = r.Branding;
-    b->fBlaulichtfilter = r.Blaulichtfilter;
 }
 
 void ImportBeschichtungspreis(Tgpl6DataBeschichtung &aBesch, const TSf6DataoptionsPrice &r,
@@ -353,23 +179,6 @@ void ImportBeschichtungspreis(Tgpl6DataBeschichtung &aBesch, const TSf6Dataoptio
                 if (Tgpl6DataBeschichtungspreis *preis = aBesch.BeschichtungsPreisListe().GetBeschichtungspreis(
                         r.SphTor, r.EinMehr, true, r.EDVCodeGlas, id, material))
                     preis->SetPreis(r.Preis[id]);
-}
-
-void ImportFarbe(Tgpl6DataBeschichtung &aBesch, const TSf6DataoptionsColor &r)
-{
-    Tgpl6DataFarbe *f = aBesch.FarbListe().AddFarbe();
-    f->SetEdvCode(1, r.EDVCodeColor);
-    f->SetBezeichnung(1, r.Bezeichnung);
-    f->fAbsorptionOben = quint8(r.AbsorptionOben);
-    f->fAbsorptionUnten = quint8(r.AbsorptionUnten);
-    f->fRGBOben = quint32(r.rgboben);
-    f->fRGBMitte = quint32(r.RGBMitte);
-    f->fRGBUnten = quint32(r.rgbunten);
-    f->fStvEinschraenkung = r.StvEinschraenkung;
-    f->fFilterkategorie = quint8(r.Filterkategorie);
-    f->fUVKante = r.UVKante;
-    f->fUVA = r.UVA;
-    f->fUVB = r.UVB;
 }
 
 void ImportOrderOption(Tgpl6DataOrderOptions &aOptions, const TSf6DataOrderOptions &r)
@@ -484,27 +293,31 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     Tgpl6DataLieferbereichsbezeichnungsliste &lieferbereiche = aRoot.LieferbereichsListe();
     qint32 naechsteLieferbereichsId = lieferbereiche.NextFreeId();
     for (const TSf6Line line : m.LensRange) {
-        const TSf6DataLensRange r = TSf6DataLensRange::FromLine(line);
-        // Every index up to the largest one seen gets a name.
-        while (naechsteLieferbereichsId <= r.LieferbereichIndex) {
-            Tgpl6DataLieferbereichsbezeichnung *lb = lieferbereiche.AddLieferbereichsbezeichnung();
-            lb->fBezeichnung = QStringLiteral("Lieferbereich ") + QString::number(lb->fId);
-            naechsteLieferbereichsId = lb->fId + 1;
-        }
-        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
-            ImportWirkung(*glas, r);
+        Sf6WithColumns(line, [&](const auto &c) {
+            // Every index up to the largest one seen gets a name.
+            const int lieferbereich = kSf6LensRangeLieferbereich.Wert(c);
+            while (naechsteLieferbereichsId <= lieferbereich) {
+                Tgpl6DataLieferbereichsbezeichnung *lb = lieferbereiche.AddLieferbereichsbezeichnung();
+                lb->fBezeichnung = QStringLiteral("Lieferbereich ") + QString::number(lb->fId);
+                naechsteLieferbereichsId = lb->fId + 1;
+            }
+            if (Tgpl6DataGlas *glas = glasByEdv(kSf6LensRangeCode.Wert(c)))
+                Sf6ReadObjekt(*glas->WirkungsListe().AddWirkung(), c, kSf6LensRangeFields);
+        });
     }
     m.LensRange.Clear();
     for (const TSf6Line line : m.BaseCurve) {
-        const TSf6DataBaseCurve r = TSf6DataBaseCurve::FromLine(line);
-        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
-            ImportBasiskurve(*glas, r);
+        Sf6WithColumns(line, [&](const auto &c) {
+            if (Tgpl6DataGlas *glas = glasByEdv(kSf6BaseCurveCode.Wert(c)))
+                Sf6ReadObjekt(*glas->GlasBasiskurvenListe().AddBasiskurve(), c, kSf6BaseCurveFields);
+        });
     }
     m.BaseCurve.Clear();
     for (const TSf6Line line : m.LensGeo) {
-        const TSf6DataLensGeo r = TSf6DataLensGeo::FromLine(line);
-        if (Tgpl6DataGlas *glas = glasByEdv(r.EDVCode))
-            ImportGeometrie(*glas, r);
+        Sf6WithColumns(line, [&](const auto &c) {
+            if (Tgpl6DataGlas *glas = glasByEdv(kSf6LensGeoCode.Wert(c)))
+                Sf6ReadObjekt(*glas->GlasGeometrieListe().AddGlasGeometrie(), c, kSf6LensGeoFields);
+        });
     }
     m.LensGeo.Clear();
     // The lines of one lens follow each other: the lens is looked up once per run of
@@ -525,15 +338,19 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
             if (preisGlas)
                 vorigeZeilen = preisGlas->GlasPreisListe().Zeilen();
             preisGlas = glasByEdv(preiszeile.EDVCode);
+            if (!preisGlas)
+                continue;
+            const bool neueTabelle = preisGlas->GlasPreisListe().Zeilen() == 0;
+            ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
             // Lenses of a package have tables of much the same size: room as for the
-            // previous one saves regrowing, and the slack goes after the import.
-            if (preisGlas && preisGlas->GlasPreisListe().Zeilen() == 0)
-                preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen);
+            // previous one saves regrowing, and the slack goes after the import. Made
+            // once the first line has laid out the price columns, so that it covers them.
+            if (neueTabelle && vorigeZeilen > 1)
+                preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen - preisGlas->GlasPreisListe().Zeilen());
         } else if (preisGlas) {
             preiszeile.ReadAllButCode(line, versionNumber, priceDivisor);
-        }
-        if (preisGlas)
             ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
+        }
     }
     // By far the largest member; its text is no longer needed.
     m.LensPrice.Clear();
@@ -542,10 +359,11 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
 
     Tgpl6DataBeschichtungsliste &beschichtungen = aRoot.Beschichtungsliste();
     for (const TSf6Line line : m.Options) {
-        const TSf6DataOptions r = TSf6DataOptions::FromLine(line);
-        // The surcharge entries exist already and only get their prices.
-        if (!TSf6DataOptions::IsPriceCarrierCode(r.EDVCode))
-            ImportBeschichtung(beschichtungen, r);
+        Sf6WithColumns(line, [&beschichtungen](const auto &c) {
+            // The surcharge entries exist already and only get their prices.
+            if (!TSf6DataOptions::IsPriceCarrierCode(kSf6OptionsCode.Wert(c)))
+                Sf6ReadObjekt(*beschichtungen.AddBeschichtung(), c, kSf6OptionsFields);
+        });
     }
     m.Options.Clear();
     TLetzterTreffer<Tgpl6DataBeschichtung> beschByEdv(
@@ -564,9 +382,10 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     }
     m.Combination.Clear();
     for (const TSf6Line line : m.OptionsColor) {
-        const TSf6DataoptionsColor r = TSf6DataoptionsColor::FromLine(line);
-        if (Tgpl6DataBeschichtung *besch = beschByEdv(r.EDVCodeSchicht))
-            ImportFarbe(*besch, r);
+        Sf6WithColumns(line, [&beschByEdv](const auto &c) {
+            if (Tgpl6DataBeschichtung *besch = beschByEdv(kSf6OptionsColorSchicht.Wert(c)))
+                Sf6ReadObjekt(*besch->FarbListe().AddFarbe(), c, kSf6OptionsColorFields);
+        });
     }
     m.OptionsColor.Clear();
 

@@ -50,6 +50,25 @@ TEST(OrderOptions, RangesAreZeroUntilSetAndClearedWithTheirOwner)
     EXPECT_EQ(range.GetMaxValue(30), 0);
 }
 
+TEST(OrderOptions, RangesOfFieldTypesAreKeptApart)
+{
+    Tgpl6Dataobject root;
+    Tgpl6DataOrderOptions oo(&root, nullptr);
+    Tgpl6DataOrderOptionsRange &range = oo.OrderOptionsRange();
+    range.SetMaxValue(120, 7);
+    range.SetMinValue(0, -3);
+    range.SetMaxValue(121, 9);
+    range.SetMinValue(-1, 9);
+    range.SetMaxValue(120, 8);
+    EXPECT_EQ(range.GetMaxValue(120), 8);
+    EXPECT_EQ(range.GetMinValue(120), 0);
+    EXPECT_FALSE(range.GetUseRange(120));
+    EXPECT_EQ(range.GetMinValue(0), -3);
+    EXPECT_EQ(range.GetMaxValue(0), 0);
+    EXPECT_EQ(range.GetMaxValue(121), 0);
+    EXPECT_EQ(range.GetMinValue(-1), 0);
+}
+
 TEST(OrderOptionsNames, LookupFallsBackToLowerNumbers)
 {
     Tgpl6Dataobject root;
