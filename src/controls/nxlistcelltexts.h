@@ -34,6 +34,7 @@ public:
     const TLaid &Shortened(const QString &aText, int aWidth);
     // A piece of a cell's text in the normal or the bold font.
     const TLaid &Piece(const QString &aText, bool aBold);
+    int Width(const QString &aText, bool aBold) { return Piece(aText, aBold).Width; }
     // Paints a text of this with its baseline at aBaseline, in the painter's pen and the
     // font it was laid out in, which the painter must have; as QPainter::drawText does.
     void Draw(QPainter &aPainter, int aX, int aBaseline, const TLaid &aLaid, bool aBold) const;
