@@ -72,8 +72,8 @@ TEST(NxListCellTexts, ShortenedAsByHalvingWithTheShownWidth)
 // a text that breaks into lines when laid out, and in the bold font.
 TEST(NxListCellTexts, DrawnAsDrawTextDrawsIt)
 {
-    const QStringList texts = {QStringLiteral("Gleitsicht Individual 1.67(GI167)"),
-                               QStringLiteral("Müller, Anna gQ|"), QStringLiteral("Zeile\nzwei\tTab")};
+    const QStringList texts = {QStringLiteral("Gleitsicht Individual 1.67(GI167)"), QStringLiteral("Müller, Anna gQ|"),
+                               QStringLiteral("Zeile\nzwei\tTab")};
     TnxListCellTexts cache;
     for (const int pointSize : {8, 11}) {
         QFont font = QApplication::font();
