@@ -447,8 +447,12 @@ void TnxListCustom::PaintRow(QPainter &aPainter, int aPosition, int aTop, const 
             if (OnGetItemBgColor)
                 OnGetItemBgColor(this, background, column.DataIndex - 1, dataRow);
             aPainter.fillRect(cell, background);
-            aPainter.setPen(highlighted ? highlight : stacked ? QColor(kListSilver) : QColor(Qt::white));
-            aPainter.drawRect(cell.adjusted(0, 0, -1, -1));
+            const QColor border = highlighted ? highlight : stacked ? QColor(kListSilver) : QColor(Qt::white);
+            // A border in the cell's own colour shows nothing; stroking it costs as much as the text.
+            if (border != background) {
+                aPainter.setPen(border);
+                aPainter.drawRect(cell.adjusted(0, 0, -1, -1));
+            }
             PaintCellText(aPainter, text, cell, column.align, highlighted ? Qt::white : Qt::black);
         }
     }
@@ -462,14 +466,15 @@ void TnxListCustom::PaintRow(QPainter &aPainter, int aPosition, int aTop, const 
 void TnxListCustom::PaintCellText(QPainter &aPainter, const QString &aText, const QRect &aCell, TAlignment aAlign,
                                   const QColor &aColour)
 {
-    const TnxListCellTexts::TShown shown = fCellTexts.Shortened(aText, aCell.width() - 6);
+    // Copies: the next piece asked for may drop what was kept.
+    const TnxListCellTexts::TLaid shown = fCellTexts.Shortened(aText, aCell.width() - 6);
     const auto pieces = MarkedPieces(shown.Text, fHighlightForm);
-    QList<int> widths;
+    QList<TnxListCellTexts::TLaid> laid;
     int total = 0;
     for (const auto &[piece, marked] : pieces) {
-        // A cell without a mark is one piece, as wide as its shown text.
-        widths.append(pieces.size() == 1 && !marked ? shown.Width : fCellTexts.Width(piece, marked));
-        total += widths.back();
+        // A cell without a mark is one piece: its shown text.
+        laid.append(pieces.size() == 1 && !marked ? shown : fCellTexts.Piece(piece, marked));
+        total += laid.back().Width;
     }
     int x = aAlign == taRightJustify ? aCell.left() + aCell.width() - 8 - total : aCell.left() + 1;
     const QFontMetrics &metrics = fCellTexts.Metrics();
@@ -477,11 +482,11 @@ void TnxListCustom::PaintCellText(QPainter &aPainter, const QString &aText, cons
     aPainter.save();
     aPainter.setClipRect(aCell, Qt::IntersectClip);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const auto &[piece, marked] = pieces[i];
+        const bool marked = pieces[i].second;
         aPainter.setFont(fCellTexts.Font(marked));
         aPainter.setPen(marked ? QColor(kListGreen) : aColour);
-        aPainter.drawText(x, baseline, piece);
-        x += widths[i];
+        fCellTexts.Draw(aPainter, x, baseline, laid[i], marked);
+        x += laid[i].Width;
     }
     aPainter.restore();
 }

@@ -45,6 +45,13 @@ void TnxListGd::Resort()
     UpdateRows();
 }
 
+void TnxListGd::ReloadRows()
+{
+    const int sorted = fSortListGd.Count();
+    if (ItemCount() == sorted)
+        Resort();
+}
+
 void TnxListGd::ItemCountReported(int aCount)
 {
     if (aCount != fSortListGd.Count())

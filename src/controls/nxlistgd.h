@@ -25,6 +25,9 @@ public:
     void SetItemindex(int aRow) override;
     // Rebuilds the sorted view from the owner's cells of the sort column.
     void Resort();
+    // Asks the owner for the row count and rebuilds the sorted view, once also when the
+    // count changed (which rebuilds it by itself).
+    void ReloadRows();
     // The data row shown at a display position, -1 outside.
     int ShownRow(int aPosition) const { return DataRow(aPosition); }
 

@@ -275,8 +275,9 @@ void TAuftragsablauf::MarkierungenSetzen(const QSet<TLYROrderAuftragsRef> &aMark
 {
     const TLYROrderKundenauftragListe &alle = fSpeicher.AuftragListeAlleAuftraege;
     for (int i = 0; i < alle.Count(); ++i) {
+        // Mostly none was marked: no reference made for each of all orders then.
         if (TLYROrderKundenAuftrag *auftrag = alle.Auftrag(i))
-            auftrag->SetMarkiert(aMarkierte.contains(auftrag->AuftragsRef()));
+            auftrag->SetMarkiert(!aMarkierte.isEmpty() && aMarkierte.contains(auftrag->AuftragsRef()));
     }
 }
 

@@ -237,6 +237,14 @@ void TAuftragsDetails::GlasTabZeigen()
     fPageControl->setCurrentIndex(0);
 }
 
+void TAuftragsDetails::SeiteZeigen(QWidget *aSeite, bool aZeigen)
+{
+    // Even an unchanged tab lays out and paints the whole tab widget anew.
+    const int index = fPageControl->indexOf(aSeite);
+    if (fPageControl->isTabVisible(index) != aZeigen)
+        fPageControl->setTabVisible(index, aZeigen);
+}
+
 void TAuftragsDetails::FormLaden(const TLYROrderKundenAuftrag &a)
 {
     fnxLensForm = LensFormDesAuftrags(a);
@@ -256,8 +264,8 @@ void TAuftragsDetails::Anzeigen(TLYROrderKundenAuftrag *aAuftrag)
     for (auto it = d.Texte.cbegin(); it != d.Texte.cend(); ++it)
         fLabels.value(it.key())->setText(it.value());
     fLabels.value(QStringLiteral("LabStatus"))->setVisible(d.StatusZeigen);
-    fPageControl->setTabVisible(fPageControl->indexOf(fTsEigeneBemerkung), d.NotizZeigen);
-    fPageControl->setTabVisible(fPageControl->indexOf(fTsFernrandung), d.FernrandungZeigen);
+    SeiteZeigen(fTsEigeneBemerkung, d.NotizZeigen);
+    SeiteZeigen(fTsFernrandung, d.FernrandungZeigen);
     fLabels.value(QStringLiteral("LabFertigrandung"))->setVisible(d.FernrandungZeigen);
     FormLaden(a);
 }

@@ -36,6 +36,8 @@ private:
     QLabel *Wert(const char *aName);
     // A caption and its value label in a row of the grid.
     void Zeile(QGridLayout *aGrid, int aRow, int aCol, const QString &aCaption, const char *aName);
+    // Shows or hides a tab of the detail pages.
+    void SeiteZeigen(QWidget *aSeite, bool aZeigen);
     void FormLaden(const TLYROrderKundenAuftrag &aAuftrag);
 
     QStackedLayout *fStapel = nullptr;

@@ -340,8 +340,7 @@ void TFormHauptfenster::ListeNachziehen(TAuftragsTab aTab)
     if (fListenStand[aTab] == stand)
         return;
     fListenStand[aTab] = stand;
-    fListen[aTab].Liste->ItemCount();
-    fListen[aTab].Liste->Resort();
+    fListen[aTab].Liste->ReloadRows();
     fListen[aTab].Liste->update();
 }
 
@@ -371,11 +370,13 @@ void TFormHauptfenster::Zeichnen(const TAnsichtszustand &aZustand)
     }
     {
         // The tabs follow the state; only a tab the user chooses is reported.
+        // Showing or hiding a tab lays out and paints the whole tab widget: only when it changes.
         const QSignalBlocker sperre(fPgBestellungen);
-        if (aZustand.Tabs[tabSuchen].Sichtbar)
+        const bool suche = aZustand.Tabs[tabSuchen].Sichtbar;
+        if (suche && !fPgBestellungen->isTabVisible(tabSuchen))
             fPgBestellungen->setTabVisible(tabSuchen, true);
         fPgBestellungen->setCurrentIndex(tab);
-        if (!aZustand.Tabs[tabSuchen].Sichtbar)
+        if (!suche && fPgBestellungen->isTabVisible(tabSuchen))
             fPgBestellungen->setTabVisible(tabSuchen, false);
     }
     // Only a choice made elsewhere moves the list's current row: a click made it already.
@@ -404,7 +405,9 @@ void TFormHauptfenster::SchalterZeichnen(const TAuftragsSchalter &s)
     fSbNichtBestellen->setEnabled(s.ZurueckstellenFrei);
     fGeloeschte->setEnabled(s.Geloeschte);
     fNeuLaden->setEnabled(s.NeuLaden);
-    fSbNichtBestellen->setIcon(Bild(qPrintable(s.ZurueckstellenBild)));
+    // A new icon is drawn anew from its picture and lays out the button bar.
+    if (s.ZurueckstellenBild != fGezeichnet.Schalter.ZurueckstellenBild)
+        fSbNichtBestellen->setIcon(Bild(qPrintable(s.ZurueckstellenBild)));
     fSbNichtBestellen->setText(s.ZurueckstellenText);
     Hinweis(fSbNichtBestellen, QString(s.ZurueckstellenText).remove(QLatin1Char('&')));
     {

@@ -5,6 +5,8 @@
 #include "controls/nxlistpainting.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,40 @@ TEST(NxListCellTexts, ShortenedAsByHalvingWithTheShownWidth)
             bold.setBold(true);
             EXPECT_EQ(cache.Width(text, true), QFontMetrics(bold).horizontalAdvance(text));
             EXPECT_EQ(cache.Width(text, false), metrics.horizontalAdvance(text));
+        }
+    }
+}
+
+// A laid-out text paints the pixels QPainter::drawText paints at the same baseline, also for
+// a text that breaks into lines when laid out, and in the bold font.
+TEST(NxListCellTexts, DrawnAsDrawTextDrawsIt)
+{
+    const QStringList texts = {QStringLiteral("Gleitsicht Individual 1.67(GI167)"), QStringLiteral("Müller, Anna gQ|"),
+                               QStringLiteral("Zeile\nzwei\tTab")};
+    TnxListCellTexts cache;
+    for (const int pointSize : {8, 11}) {
+        QFont font = QApplication::font();
+        font.setPointSize(pointSize);
+        cache.SetFont(font);
+        for (const QString &text : texts) {
+            for (const bool bold : {false, true}) {
+                QImage expected(240, 40, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                QPainter painter(&expected);
+                painter.setFont(cache.Font(bold));
+                painter.drawText(3, 25, text);
+                painter.end();
+                // Twice: what was kept paints alike.
+                for (int i = 0; i < 2; ++i) {
+                    QImage drawn(expected.size(), expected.format());
+                    drawn.fill(Qt::white);
+                    painter.begin(&drawn);
+                    painter.setFont(cache.Font(bold));
+                    cache.Draw(painter, 3, 25, cache.Piece(text, bold), bold);
+                    painter.end();
+                    EXPECT_EQ(drawn, expected) << pointSize << " " << bold << " " << text.toStdString();
+                }
+            }
         }
     }
 }
