@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVarLengthArray>
 #include <QRegularExpression>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 // A small pull scanner of our own for the part of XML the program's files use:
@@ -28,16 +30,42 @@ bool IsXmlSpace(char16_t c)
 // Names are read as the earlier scanner of this program read them: element names
 // as XML names of letters, with at most one ":" between two parts. The document
 // only holds the 8-bit repertoire, whose letters are Latin-1's and Latin Extended's.
-inline bool IsNameStartChar(char16_t c)
+constexpr bool IsNameStartCharAny(char16_t c)
 {
     if (c < 0x80)
         return ((c | 0x20) >= u'a' && (c | 0x20) <= u'z') || c == u'_';
     return c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
 }
 
+constexpr bool IsNameCharAny(char16_t c)
+{
+    return IsNameStartCharAny(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == 0xB7;
+}
+
+// The classes of the first 256 characters, where nearly every character of a name lies:
+// every character of a name is looked at, so a table beats the comparisons.
+enum : unsigned char { kNameStart = 1, kNameChar = 2 };
+constexpr std::array<unsigned char, 256> kNameClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (char16_t c = 0; c < 256; ++c)
+        classes[c] = (IsNameStartCharAny(c) ? kNameStart : 0) | (IsNameCharAny(c) ? kNameChar : 0);
+    return classes;
+}();
+
+inline bool IsNameStartChar(char16_t c)
+{
+    return c < 256 ? (kNameClasses[c] & kNameStart) != 0 : IsNameStartCharAny(c);
+}
+
 inline bool IsNameChar(char16_t c)
 {
-    return IsNameStartChar(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == 0xB7;
+    return c < 256 ? (kNameClasses[c] & kNameChar) != 0 : IsNameCharAny(c);
+}
+
+// Two names as written, character for character; names are short, a loop beats a call.
+inline bool SameName(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
 // Attribute, entity and document type names were taken more loosely: besides the name characters also
@@ -86,17 +114,22 @@ QString ToAnsiText(QString text)
     return DecodeAnsi(EncodeAnsi(text));
 }
 
-QString DecodeXmlBytes(const QByteArray &bytes)
+// Into aDocument, whose memory serves again when the bytes are 8-bit text.
+void DecodeXmlBytes(const QByteArray &bytes, QString &aDocument)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return ToAnsiText(DecodeText(bytes));
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        aDocument = ToAnsiText(DecodeText(bytes));
+        return;
+    }
     const QString encoding = DeclaredEncoding(bytes);
-    if (encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0 || encoding.compare(u"UTF8", Qt::CaseInsensitive) == 0)
-        return ToAnsiText(QString::fromUtf8(bytes));
+    if (encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0 || encoding.compare(u"UTF8", Qt::CaseInsensitive) == 0) {
+        aDocument = ToAnsiText(QString::fromUtf8(bytes));
+        return;
+    }
     // The program's own files carry no encoding and are Windows-1252; other
     // 8-bit names (ISO-8859-1 above all) are read the same way. Such text is
     // in the 8-bit repertoire already.
-    return DecodeAnsi(bytes);
+    DecodeAnsiInto(bytes, aDocument);
 }
 
 // The writer escapes line breaks as references; a text that reads so only after
@@ -150,15 +183,18 @@ private:
     // A name at pos without ":"; an empty view when there is none.
     QStringView ReadName(bool attribute = false)
     {
+        // A local index: the loop runs for every character of every name.
         const qsizetype start = pos;
+        qsizetype i = pos;
         if (attribute) {
-            if (pos < n && IsAttributeNameStartChar(d[pos].unicode()))
-                for (++pos; pos < n && IsAttributeNameChar(d[pos].unicode());)
-                    ++pos;
-        } else if (pos < n && IsNameStartChar(d[pos].unicode())) {
-            for (++pos; pos < n && IsNameChar(d[pos].unicode());)
-                ++pos;
+            if (i < n && IsAttributeNameStartChar(d[i].unicode()))
+                for (++i; i < n && IsAttributeNameChar(d[i].unicode());)
+                    ++i;
+        } else if (i < n && IsNameStartChar(d[i].unicode())) {
+            for (++i; i < n && IsNameChar(d[i].unicode());)
+                ++i;
         }
+        pos = i;
         return QStringView(d + start, pos - start);
     }
     // An element or attribute name: a name, or prefix ":" name.
@@ -303,7 +339,7 @@ bool TPartScanner::ReadStartTag()
         if (!ReadAttributeValue(value))
             return Fail();
         for (const TAttribute &attribute : std::as_const(Attributes))
-            if (attribute.name == attribName)
+            if (SameName(attribute.name, attribName))
                 return Fail();
         Attributes.append({attribName, value});
     }
@@ -370,11 +406,18 @@ bool TPartScanner::ReadAttributeValue(QStringView &value)
 bool TPartScanner::ReadEndTag()
 {
     pos += 2;
-    const QStringView name = ReadQualifiedName();
-    SkipSpace();
-    if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || fOpen.last().size() != name.size()
-        || fOpen.last() != name)
-        return Fail();
+    // Nearly always the open element's name and ">" follow, which needs no name read:
+    // where that name stands before the ">", reading would have found it.
+    const qsizetype openSize = fOpen.isEmpty() ? -1 : fOpen.last().size();
+    if (openSize > 0 && n - pos > openSize && d[pos + openSize] == u'>'
+        && SameName(fOpen.last(), QStringView(d + pos, openSize))) {
+        pos += openSize;
+    } else {
+        const QStringView name = ReadQualifiedName();
+        SkipSpace();
+        if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || !SameName(fOpen.last(), name))
+            return Fail();
+    }
     ++pos;
     Type = ptEndTag;
     Name = fOpen.last();
@@ -802,6 +845,68 @@ bool TPartScanner::AppendReplacement(QStringView text, QString &out, bool attrib
     return true;
 }
 
+// Reports the parts of aDocument to aHandler; with WithPaths each part carries its
+// element path, which grows and shrinks in place: each open element's path ends where
+// its parent's length says.
+template<bool WithPaths>
+bool ScanParts(const QString &aDocument, TnxXMLPartHandler &aHandler)
+{
+    // The handler may load another document meanwhile; this scan keeps its own copy.
+    TPartScanner scanner(aDocument);
+    QVarLengthArray<QChar, 256> path;
+    QVarLengthArray<qsizetype, 32> parentLengths;
+    TnxXMLPart part{};
+    while (scanner.Next()) {
+        part.Type = scanner.Type;
+        part.Element = scanner.Name;
+        part.Value = part.AttribName = part.AttribValue = {};
+        switch (scanner.Type) {
+        case ptStartTag:
+        case ptEmptyTag: {
+            [[maybe_unused]] const qsizetype parentLength = path.size();
+            if constexpr (WithPaths) {
+                // Names are short: a plain loop beats a call to copy them.
+                path.resize(parentLength + 1 + scanner.Name.size());
+                QChar *out = path.data() + parentLength;
+                *out++ = u'/';
+                for (const QChar c : scanner.Name)
+                    *out++ = c;
+                part.Elementpath = QStringView(path.constData(), path.size());
+            }
+            aHandler.OnPart(part);
+            for (const TAttribute &attribute : std::as_const(scanner.Attributes)) {
+                part.AttribName = attribute.name;
+                part.AttribValue = attribute.value;
+                aHandler.OnPart(part);
+            }
+            if constexpr (WithPaths) {
+                if (scanner.Type == ptEmptyTag)
+                    path.resize(parentLength);
+                else
+                    parentLengths.append(parentLength);
+            }
+            break;
+        }
+        case ptEndTag:
+            if constexpr (WithPaths) {
+                path.resize(parentLengths.last());
+                parentLengths.removeLast();
+                part.Elementpath = QStringView(path.constData(), path.size());
+            }
+            aHandler.OnPart(part);
+            break;
+        case ptContent:
+        case ptCData:
+            if constexpr (WithPaths)
+                part.Elementpath = QStringView(path.constData(), path.size());
+            part.Value = scanner.Value;
+            aHandler.OnPart(part);
+            break;
+        }
+    }
+    return scanner.Complete();
+}
+
 } // namespace
 
 bool TnxXMLParser::LoadFromFile(const QString &fileName)
@@ -810,13 +915,13 @@ bool TnxXMLParser::LoadFromFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    fDocument = DecodeXmlBytes(file.readAll());
+    DecodeXmlBytes(file.readAll(), fDocument);
     return true;
 }
 
 void TnxXMLParser::LoadFromBuffer(const QByteArray &bytes)
 {
-    fDocument = DecodeXmlBytes(bytes);
+    DecodeXmlBytes(bytes, fDocument);
 }
 
 void TnxXMLParser::LoadFromBuffer(const QString &text)
@@ -857,60 +962,12 @@ bool TnxXMLParser::ScanAll()
         // The handler may set another handler meanwhile; this scan keeps its own.
         const TnxXMLScanLineEvent fReport;
     } handler(*this, fOnScanLine);
-    return ScanAll(handler);
+    return ScanParts<true>(fDocument, handler);
 }
 
 bool TnxXMLParser::ScanAll(TnxXMLPartHandler &aHandler)
 {
-    // The handler may load another document meanwhile; this scan keeps its own copy.
-    TPartScanner scanner(fDocument);
-    // The element path grows and shrinks in place; each open element's path ends where
-    // its parent's length says.
-    QVarLengthArray<QChar, 256> path;
-    QVarLengthArray<qsizetype, 32> parentLengths;
-    TnxXMLPart part{};
-    while (scanner.Next()) {
-        part.Type = scanner.Type;
-        part.Element = scanner.Name;
-        part.Value = part.AttribName = part.AttribValue = {};
-        switch (scanner.Type) {
-        case ptStartTag:
-        case ptEmptyTag: {
-            const qsizetype parentLength = path.size();
-            // Names are short: a plain loop beats a call to copy them.
-            path.resize(parentLength + 1 + scanner.Name.size());
-            QChar *out = path.data() + parentLength;
-            *out++ = u'/';
-            for (const QChar c : scanner.Name)
-                *out++ = c;
-            part.Elementpath = QStringView(path.constData(), path.size());
-            aHandler.OnPart(part);
-            for (const TAttribute &attribute : std::as_const(scanner.Attributes)) {
-                part.AttribName = attribute.name;
-                part.AttribValue = attribute.value;
-                aHandler.OnPart(part);
-            }
-            if (scanner.Type == ptEmptyTag)
-                path.resize(parentLength);
-            else
-                parentLengths.append(parentLength);
-            break;
-        }
-        case ptEndTag:
-            path.resize(parentLengths.last());
-            parentLengths.removeLast();
-            part.Elementpath = QStringView(path.constData(), path.size());
-            aHandler.OnPart(part);
-            break;
-        case ptContent:
-        case ptCData:
-            part.Elementpath = QStringView(path.constData(), path.size());
-            part.Value = scanner.Value;
-            aHandler.OnPart(part);
-            break;
-        }
-    }
-    return scanner.Complete();
+    return ScanParts<false>(fDocument, aHandler);
 }
 
 bool TnxXMLParser::CompareFirstStartTag(const QString &aTagName) const

@@ -26,6 +26,7 @@ using TnxXMLScanLineEvent =
 
 // One part as a scan reports it, in the order and with the texts of TnxXMLScanLineEvent.
 // The views look into the document and the scan's own buffers: valid during the report only.
+// A TnxXMLPartHandler gets no element path (Elementpath is empty): it follows the tags itself.
 struct TnxXMLPart
 {
     TPartType Type;
@@ -58,7 +59,8 @@ public:
     // Encoding: byte-order mark, else the declaration's encoding (UTF-8),
     // else Windows-1252. A file that cannot be opened leaves the parser empty.
     bool LoadFromFile(const QString &fileName);
-    // Bytes are decoded like a file's content.
+    // Bytes are decoded like a file's content; a parser that loads one document after
+    // the other keeps the memory of the last one for the next.
     void LoadFromBuffer(const QByteArray &bytes);
     void LoadFromBuffer(const QString &text);
     void Clear();
@@ -70,7 +72,7 @@ public:
     // one root element, closed, and nothing but whitespace, comments and
     // processing instructions after it. Without a handler nothing is scanned.
     bool ScanAll();
-    // The same scan, reported to aHandler.
+    // The same scan, reported to aHandler, without element paths.
     bool ScanAll(TnxXMLPartHandler &aHandler);
     // True when the document's first start tag (an empty tag is not one) has
     // this name, compared without regard to case.

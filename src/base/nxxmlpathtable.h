@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
         // The element below this one with that name; null when no stored path goes through it.
         const TNode *Child(QStringView aName) const
         {
+            // Files spell the names as the table does, which a plain comparison finds; no two
+            // children differ in case only, so the one it finds is the one sought.
+            for (const TNode &child : fChildren)
+                if (child.fName.size() == aName.size() && std::equal(aName.begin(), aName.end(), child.fName.begin()))
+                    return &child;
             // Most names differ in length, which needs no call.
             for (const TNode &child : fChildren)
                 if (child.fName.size() == aName.size() && XmlNamesEqual(child.fName, aName))

@@ -27,21 +27,23 @@ TRegularFileRead WhyNotOpened(const QString &aFileName)
 
 #ifdef Q_OS_UNIX
 // Reads the open file to its end into aBytes; closes it. Stores and folders read thousands
-// of small files, so this reads straight into the result: the size the file had when
-// opened plus one byte, which shows its end, and more if it grows meanwhile.
+// of small files, so this reads straight into the result, whose memory serves again when
+// the caller passes the same array for the next file: the size the file had when opened
+// plus one byte, which shows its end, and more if it grows meanwhile.
 TRegularFileRead ReadToEnd(int aFd, off_t aSize, QByteArray &aBytes)
 {
     constexpr off_t kFirstBlockLimit = off_t(1) << 26;
-    QByteArray bytes(qsizetype(qBound<off_t>(0, aSize, kFirstBlockLimit)) + 1, Qt::Uninitialized);
+    aBytes.resize(qsizetype(qBound<off_t>(0, aSize, kFirstBlockLimit)) + 1);
     qsizetype size = 0;
     for (;;) {
-        if (size == bytes.size())
-            bytes.resize(size * 2);
-        const ssize_t got = ::read(aFd, bytes.data() + size, size_t(bytes.size() - size));
+        if (size == aBytes.size())
+            aBytes.resize(size * 2);
+        const ssize_t got = ::read(aFd, aBytes.data() + size, size_t(aBytes.size() - size));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
             ::close(aFd);
+            aBytes.clear();
             return rfUnreadable;
         }
         if (got == 0)
@@ -49,8 +51,7 @@ TRegularFileRead ReadToEnd(int aFd, off_t aSize, QByteArray &aBytes)
         size += got;
     }
     ::close(aFd);
-    bytes.truncate(size);
-    aBytes = std::move(bytes);
+    aBytes.truncate(size);
     return rfRead;
 }
 
@@ -60,7 +61,8 @@ TRegularFileRead ReadToEnd(int aFd, off_t aSize, QByteArray &aBytes)
 // the caller asks why by its path, which only a failure needs.
 std::optional<TRegularFileRead> ReadRegularFileAt(int aDirFd, const char *aName, QByteArray &aBytes, TSymLinks aLinks)
 {
-    aBytes.clear();
+    // Emptied, but its memory kept for the read.
+    aBytes.truncate(0);
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (aLinks == slRefuse ? O_NOFOLLOW : 0);
     const int fd = ::openat(aDirFd, aName, flags);
     if (fd < 0 && aLinks == slRefuse && errno == ELOOP)

@@ -75,19 +75,36 @@ QByteArray EncodeAnsi(const QString &text)
     return out;
 }
 
+namespace {
+
+// Latin-1 text of bytes made Windows-1252: only bytes 0x80..0x9F read differently.
+void FixWindowsOnlyBytes(QByteArrayView bytes, QChar *d)
+{
+    if (!HasWindowsOnlyByte(bytes))
+        return;
+    const uchar *b = reinterpret_cast<const uchar *>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if ((b[i] & 0xE0) == 0x80)
+            d[i] = QChar(kHighTable[b[i] - 0x80]);
+}
+
+} // namespace
+
 QString DecodeAnsi(QByteArrayView bytes)
 {
     // Windows-1252 is Latin-1 but for 0x80..0x9F: the bulk goes through Qt's vectorised
     // Latin-1 conversion, and only a text with such bytes is gone through once more.
     QString out = QString::fromLatin1(bytes);
-    if (!HasWindowsOnlyByte(bytes))
-        return out;
-    const uchar *b = reinterpret_cast<const uchar *>(bytes.constData());
-    QChar *d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if ((b[i] & 0xE0) == 0x80)
-            d[i] = QChar(kHighTable[b[i] - 0x80]);
+    FixWindowsOnlyBytes(bytes, out.data());
     return out;
+}
+
+void DecodeAnsiInto(QByteArrayView bytes, QString &out)
+{
+    out.resize(bytes.size());
+    QStringDecoder latin1(QStringConverter::Latin1);
+    latin1.appendToBuffer(out.data(), bytes);
+    FixWindowsOnlyBytes(bytes, out.data());
 }
 
 QString DecodeText(const QByteArray &bytes)

@@ -11,6 +11,8 @@ QByteArray EncodeAnsi(const QString &text);
 // Windows-1252 bytes to text; the five unassigned bytes map to the C1 controls
 // of the same value, so every byte survives a round trip.
 QString DecodeAnsi(QByteArrayView bytes);
+// The same into out, whose memory is used again when it holds enough and is not shared.
+void DecodeAnsiInto(QByteArrayView bytes, QString &out);
 // True when every character of text has a Windows-1252 byte.
 bool IsAnsiRepresentable(QChar c);
 

@@ -1,6 +1,7 @@
 #include "base/valuetext.h"
 
 #include <charconv>
+#include <optional>
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +84,41 @@ QString FormatGeneral(double x)
     return QString::fromLatin1(buf);
 }
 
+namespace {
+
+// Digits with at most one point inside them, as nearly every number of the program's
+// files is written: below 2^53 and divided by an exact power of ten, the quotient is
+// the correctly rounded value that the full conversion gives too. Nothing otherwise.
+std::optional<double> SimpleDecimal(const char *aBegin, const char *aEnd)
+{
+    constexpr int kMaxDigits = 15;
+    constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = aBegin != aEnd && *aBegin == '-';
+    const char *p = negative ? aBegin + 1 : aBegin;
+    quint64 mantissa = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point; none yet
+    for (; p != aEnd; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            mantissa = mantissa * 10 + quint64(*p - '0');
+            ++digits;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (*p == '.' && fraction < 0 && digits > 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > kMaxDigits || fraction == 0)
+        return std::nullopt;
+    const double v = double(mantissa) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+    return negative ? -v : v;
+}
+
+} // namespace
+
 qint64 ParseInteger(QStringView text)
 {
     bool ok = false;
@@ -115,6 +151,8 @@ double ParseDecimal(QStringView text)
     const char *end = buf + n;
     if (begin != end && *begin == '+')
         ++begin;
+    if (const std::optional<double> simple = SimpleDecimal(begin, end))
+        return *simple;
     double v = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
     // A second separator makes the text unreadable; so do infinities and NaN.

@@ -21,6 +21,14 @@ const QString kDateiBeschaedigt = QStringLiteral("Datei beschädigt");
 
 quint64 gAenderungsstand = 0;
 
+// A checksum of an order file's bytes, compared only within this process. Seeded, so
+// that Qt takes its fast hash where the processor has one: the store hashes every file.
+size_t Pruefsumme(const QByteArray &aBytes)
+{
+    constexpr size_t kSeed = 0x4C59524F;
+    return qHash(aBytes, kSeed);
+}
+
 // The number an order file's name stands for: "1001.nio" is order 1001. Any other
 // name, also "01001.nio" or "1001.NIO", names no order: a save would write
 // another file than the one read.
@@ -28,12 +36,17 @@ qint32 NummerAusDateiname(const QString &aDateiName)
 {
     if (!aDateiName.endsWith(QLatin1String(".nio")))
         return 0;
-    const QString stem = aDateiName.chopped(4);
-    bool ok = false;
-    const qint64 n = stem.toLongLong(&ok, 10);
-    if (!ok || n <= 0 || n > std::numeric_limits<qint32>::max() || QString::number(n) != stem)
+    // Plain digits without a leading zero, read here: the store reads thousands of names.
+    const QStringView stem = QStringView(aDateiName).chopped(4);
+    if (stem.isEmpty() || stem.size() > 10 || stem.front() == u'0')
         return 0;
-    return qint32(n);
+    qint64 n = 0;
+    for (const QChar c : stem) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n <= std::numeric_limits<qint32>::max() ? qint32(n) : 0;
 }
 
 // A damaged order would overwrite its file with what little was read of it, and an
@@ -134,9 +147,15 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
 
 bool TLYROrderKundenAuftrag::LYRXmlLoadFromFolder(const TRegularFileFolder &aFolder, const QString &aName)
 {
-    QByteArray bytes;
+    // The store reads its whole folder through here: one buffer serves every file, and
+    // one that a huge foreign file made large is given back.
+    constexpr qsizetype kBehalten = qsizetype(1) << 20;
+    thread_local QByteArray bytes;
     const TRegularFileRead read = aFolder.Read(aName, bytes);
-    return LYRXmlLoadGelesen(aName, read, bytes);
+    const bool gelesen = LYRXmlLoadGelesen(aName, read, bytes);
+    if (bytes.capacity() > kBehalten)
+        bytes = QByteArray();
+    return gelesen;
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlLoadGelesen(const QString &aDateiName, TRegularFileRead aRead,
@@ -148,7 +167,7 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadGelesen(const QString &aDateiName, TRegul
     fDateiName = aDateiName;
     const qint32 dateiNr = NummerAusDateiname(fDateiName);
     fGelesenNr = dateiNr;
-    fGelesenPruefsumme = qHash(aBytes);
+    fGelesenPruefsumme = Pruefsumme(aBytes);
     if (aRead == rfRead)
         LYRXmlLoadFromBytes(aBytes);
     // The file name decides which order this is: a copy of 1003 saved as 2001.nio
@@ -192,7 +211,7 @@ QByteArray TLYROrderKundenAuftrag::Dokument()
 void TLYROrderKundenAuftrag::AlsGelesenMerken(const QByteArray &aBytes)
 {
     fGelesenNr = fAuftragsNr;
-    fGelesenPruefsumme = qHash(aBytes);
+    fGelesenPruefsumme = Pruefsumme(aBytes);
 }
 
 void TLYROrderKundenAuftrag::LYRXmlSaveToFile(const QString &aFileName)
@@ -242,7 +261,7 @@ TLYROrderKundenAuftrag::TDateiVergleich TLYROrderKundenAuftrag::DateiVergleich()
     QByteArray jetzt;
     if (ReadRegularFile(LYRXmlGetAuftragsFileName(), jetzt) == rfMissing)
         return dvFehlt;
-    return fGelesenNr == fAuftragsNr && qHash(jetzt) == fGelesenPruefsumme ? dvGleich : dvGeaendert;
+    return fGelesenNr == fAuftragsNr && Pruefsumme(jetzt) == fGelesenPruefsumme ? dvGleich : dvGeaendert;
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlDateiUnveraendert() const

@@ -250,38 +250,45 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
 }
 
 // Reads the parts of an order document into the values, and what decides whether it is whole.
+// It follows the open elements through the table node by node, so no path is compared.
 class TOrderReader : public TnxXMLPartHandler
 {
 public:
-    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte) {}
+    using TNode = TnxXMLPathTable<TContentReader>::TNode;
+
+    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte)
+    {
+        const TNode *root = ContentReaders().Root().Child(u"LYROrder");
+        fLens = root->Child(u"lens");
+        fOrderId = root->Child(u"order-id");
+    }
 
     void OnPart(const TnxXMLPart &aPart) override
     {
         switch (aPart.Type) {
         case ptStartTag:
-            // Once per start tag: its attributes follow as parts of their own.
-            if (aPart.AttribName.isEmpty())
-                fOpen.append(fOpen.isEmpty() ? ContentReaders().Root().Child(aPart.Element)
-                             : fOpen.last()  ? fOpen.last()->Child(aPart.Element)
-                                             : nullptr);
-            [[fallthrough]];
         case ptEmptyTag:
-            // The path of an element below none is "/" and its name.
-            if (aPart.Elementpath.size() == aPart.Element.size() + 1)
-                OrderRoot = aPart.Elementpath.compare(u"/lyrorder", Qt::CaseInsensitive) == 0;
-            if (!aPart.AttribName.isEmpty() && aPart.AttribName.compare(u"side", Qt::CaseInsensitive) == 0
-                && aPart.Elementpath.compare(u"/lyrorder/lens", Qt::CaseInsensitive) == 0)
+            // Once per tag: its attributes follow as parts of their own.
+            if (aPart.AttribName.isEmpty()) {
+                if (fOpen.isEmpty())
+                    OrderRoot = aPart.Element.compare(u"lyrorder", Qt::CaseInsensitive) == 0;
+                fTag = fOpen.isEmpty() ? ContentReaders().Root().Child(aPart.Element)
+                       : fOpen.last()  ? fOpen.last()->Child(aPart.Element)
+                                       : nullptr;
+                if (aPart.Type == ptStartTag)
+                    fOpen.append(fTag);
+            } else if (fTag == fLens && aPart.AttribName.compare(u"side", Qt::CaseInsensitive) == 0) {
                 ReadSide(aPart.AttribValue);
+            }
             break;
         case ptContent:
         case ptCData: {
-            const TContentReader *reader = !fOpen.isEmpty() && fOpen.last() ? fOpen.last()->Value() : nullptr;
+            const TNode *node = fOpen.isEmpty() ? nullptr : fOpen.last();
+            const TContentReader *reader = node ? node->Value() : nullptr;
             if (!reader)
                 break;
             (*reader)(fWerte, aPart.Value);
-            constexpr QStringView orderIdPath = u"/lyrorder/order-id";
-            if (aPart.Elementpath.size() == orderIdPath.size()
-                && aPart.Elementpath.compare(orderIdPath, Qt::CaseInsensitive) == 0)
+            if (node == fOrderId)
                 OrderId = ParseInteger(aPart.Value);
             break;
         }
@@ -309,20 +316,30 @@ private:
     }
 
     TWerte &fWerte;
+    // The elements the reader looks at besides their content.
+    const TNode *fLens;
+    const TNode *fOrderId;
     // Where each open element stands in the table, null below an element it does not hold.
-    QVarLengthArray<const TnxXMLPathTable<TContentReader>::TNode *, 16> fOpen;
+    QVarLengthArray<const TNode *, 16> fOpen;
+    // Where the last tag stands, for its attributes.
+    const TNode *fTag = nullptr;
 };
 
 } // namespace
 
 bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &aWerte)
 {
-    TnxXMLParser parser;
+    // The store reads thousands of orders one after the other: one parser serves them all,
+    // and one that a huge foreign file made large is given back.
+    constexpr qsizetype kBehalten = qsizetype(1) << 20;
+    thread_local TnxXMLParser parser;
     parser.LoadFromBuffer(aBytes);
     TOrderReader reader(aWerte);
     // Only a whole document is an order: a file cut short by a full disk reads
     // well up to the cut and would go out without the rest.
     const bool complete = parser.ScanAll(reader);
+    if (aBytes.size() > kBehalten)
+        parser.Clear();
     return complete && reader.OrderRoot && reader.OrderId && *reader.OrderId > 0
            && *reader.OrderId <= std::numeric_limits<qint32>::max();
 }

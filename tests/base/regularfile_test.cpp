@@ -29,3 +29,21 @@ TEST(ReadRegularFile, ALinkIsFollowedOrRefusedAsAsked)
         EXPECT_EQ(ReadRegularFile(ziel, bytes, f.links), rfRead) << f.links;
     }
 }
+
+// The store reads every file of its folder into one array: a short file after a long one
+// gives only its own bytes, and a copy of the long one taken meanwhile keeps its own.
+TEST(ReadRegularFile, OneArrayServesFileAfterFile)
+{
+    QTemporaryDir ordner;
+    WriteFileBytes(ordner.filePath(QStringLiteral("lang.nio")), QByteArray(5000, 'x'));
+    WriteFileBytes(ordner.filePath(QStringLiteral("kurz.nio")), "kurz");
+    const TRegularFileFolder folder(ordner.path());
+    QByteArray bytes;
+    ASSERT_EQ(folder.Read(QStringLiteral("lang.nio"), bytes), rfRead);
+    const QByteArray kopie = bytes;
+    ASSERT_EQ(folder.Read(QStringLiteral("kurz.nio"), bytes), rfRead);
+    EXPECT_EQ(bytes, QByteArray("kurz"));
+    EXPECT_EQ(kopie, QByteArray(5000, 'x'));
+    EXPECT_EQ(folder.Read(QStringLiteral("fehlt.nio"), bytes), rfMissing);
+    EXPECT_TRUE(bytes.isEmpty());
+}

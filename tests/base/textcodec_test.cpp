@@ -40,6 +40,20 @@ TEST(TextCodec, WindowsOnlyByteAnywhereInTheText)
     }
 }
 
+// A reader decodes one file after the other into the same text: each gives its own
+// characters, and a copy of an earlier one taken meanwhile keeps its own.
+TEST(TextCodec, DecodeIntoAnEarlierText)
+{
+    QString text;
+    DecodeAnsiInto("M\xFCller \x80 lang", text);
+    const QString kopie = text;
+    DecodeAnsiInto("kurz\x84", text);
+    EXPECT_EQ(text, QString::fromUtf8("kurz„"));
+    EXPECT_EQ(kopie, QString::fromUtf8("Müller € lang"));
+    DecodeAnsiInto("", text);
+    EXPECT_TRUE(text.isEmpty());
+}
+
 TEST(TextCodec, DecodeByByteOrderMark)
 {
     EXPECT_EQ(DecodeText("\xEF\xBB\xBF\xC3\xA4"), QStringLiteral("ä"));

@@ -2,9 +2,15 @@
 #include "base/valuetext.h"
 
 #include <QLocale>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 struct FixedCase
 {
@@ -68,6 +74,35 @@ TEST(ValueText, ParseDecimal)
     };
     for (const auto &[text, expected] : cases)
         EXPECT_DOUBLE_EQ(ParseDecimal(QLatin1String(text)), expected) << text;
+}
+
+// Plain decimals take a short way; it must give the very double the full conversion gives,
+// down to the last bit and the sign of a zero, also next to where the short way ends.
+TEST(ValueText, ParseDecimalGivesTheFullConversionsDouble)
+{
+    std::mt19937_64 random(7);
+    std::vector<std::string> texts{
+        "-0.00", "0", "007.50", "999999999999999", "9999999999999999", "0.000000000000001", "1.", "-.5", "+-5", "1e3"};
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + int(random() % 17);
+        std::string text = random() % 2 ? "-" : "";
+        const int point = int(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                text += '.';
+            text += char('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string &text : texts) {
+        const std::string_view full = text.starts_with('+') ? std::string_view(text).substr(1) : text;
+        double expected = 0;
+        const auto [end, error] = std::from_chars(full.data(), full.data() + full.size(), expected);
+        if (error != std::errc() || end != full.data() + full.size())
+            expected = 0;
+        const double parsed = ParseDecimal(QLatin1String(text.data(), qsizetype(text.size())));
+        EXPECT_EQ(std::bit_cast<quint64>(parsed), std::bit_cast<quint64>(expected)) << text;
+    }
 }
 
 TEST(ValueText, PrefixAndSuffix)
