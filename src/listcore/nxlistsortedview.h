@@ -5,6 +5,7 @@
 
 #include "listcore/nxlisttypes.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <array>
@@ -40,14 +41,21 @@ public:
     int Position(int aDataRow) const;
 
 private:
-    // A row while it is sorted: a stretch of its key as two numbers and where the key
-    // ends within it. Small, as the sort moves it often.
+    // A key while it is sorted: a stretch of it as two numbers and where the key ends
+    // within it. Small, as the sort moves it often.
     struct TEntry
     {
         quint64 Prefix[2];
         quint32 End;
-        int Row;
+        int Key;
     };
+
+    // Writes the keys of the rows' sort cells, one for all rows of an equal sort text,
+    // and returns how many there are.
+    int WriteKeys(int aCount, const TSortCell &aCell);
+    // Puts the rows in the order of their keys, once the entries are sorted.
+    void PlaceRows(int aCount);
+    bool SameKey(int aKey, int bKey) const;
 
     bool RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth, std::array<quint8, 256> &aRanks) const;
     bool RadixSort(TEntry *aFirst, TEntry *aLast);
@@ -58,9 +66,16 @@ private:
     std::vector<int> fPositions;
     // Kept between rebuilds, so that a re-sort reuses their memory.
     std::vector<unsigned char> fKeys;
-    // Where each data row's key lies in fKeys.
+    // Where each key lies in fKeys.
     std::vector<quint32> fKeyOffsets;
     std::vector<quint32> fKeyLengths;
+    // Per data row its key, then that key's rank.
+    std::vector<int> fKeyOf;
+    // Per key its rank among the sorted keys; per rank where its rows go.
+    std::vector<int> fRanks;
+    std::vector<int> fRankStarts;
+    // The key of each sort text met so far, while the keys are written.
+    QHash<QString, int> fSeen;
     std::vector<TEntry> fEntries;
     std::vector<TEntry> fSortBuffer;
     // Per position of the whole, the row shown from it or -1, while filtering.
