@@ -218,7 +218,7 @@ int TnxListSortedView::WriteKeys(int aCount, const TSortCell &aCell)
 {
     // Whether to look for rows with equal sort texts is judged on the first rows: a
     // column of all different texts would only pay for the looking.
-    constexpr int kJudgedRows = 1024;
+    constexpr int kJudgedRows = 2048;
     fKeyOf.resize(size_t(aCount));
     fKeyOffsets.clear();
     fKeyLengths.clear();
@@ -244,7 +244,7 @@ int TnxListSortedView::WriteKeys(int aCount, const TSortCell &aCell)
             NxListAppendNumberKey(number, cell);
             text = &number;
         }
-        if (row == kJudgedRows && fKeyOffsets.size() > size_t(kJudgedRows) * 3 / 4) {
+        if (row == kJudgedRows && fKeyOffsets.size() > size_t(kJudgedRows) * 7 / 8) {
             share = false;
             fSeen.clear();
         }

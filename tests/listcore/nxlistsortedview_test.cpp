@@ -231,7 +231,7 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
                                    {"numbers and texts", {}},
                                    {"dioptres in one colour", {}},
                                    {"different texts first", {}}};
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 2500; ++i) {
         const quint32 colour = colours[(i / 7) % std::size(colours)];
         const char *text = texts[(i * 7) % std::size(texts)];
         const char *number = numbers[(i * 5) % std::size(numbers)];
@@ -242,7 +242,7 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
         columns[3].cells.push_back(i % 2 ? columns[0].cells.back() : columns[1].cells.back());
         columns[4].cells.push_back({QString::number((i * 37 % 29 - 14) * 0.25, 'f', 2).replace(u'.', u','), cdtFloat,
                                     TnxListSortedView::kWhite});
-        const QString kunde = QStringLiteral("Kunde %1").arg(i < 1100 ? i : i * 13 % 1100);
+        const QString kunde = QStringLiteral("Kunde %1").arg(i < 2100 ? i : i * 13 % 2100);
         columns[5].cells.push_back({i % 3 ? kunde : kunde.toUpper(), cdtString, TnxListSortedView::kWhite});
     }
     for (const Column &column : columns) {
