@@ -37,6 +37,20 @@ quint64 PackedWord(const unsigned char *aKey, quint32 aFrom, quint32 aLength, co
     return word;
 }
 
+// A hash of a key's bytes.
+quint32 KeyHash(const unsigned char *aKey, quint32 aLength)
+{
+    constexpr quint64 kFactor = 0x9E3779B97F4A7C15ull;
+    quint64 hash = aLength;
+    quint32 i = 0;
+    for (; i + 8 <= aLength; i += 8)
+        hash = (hash ^ qFromUnaligned<quint64>(aKey + i)) * kFactor;
+    quint64 tail = 0;
+    std::memcpy(&tail, aKey + i, aLength - i);
+    hash = (hash ^ tail) * kFactor;
+    return quint32(hash >> 32);
+}
+
 // How many bytes two keys share from the start.
 quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned char *b, quint32 bLength)
 {
@@ -216,14 +230,10 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
 
 int TnxListSortedView::WriteKeys(int aCount, const TSortCell &aCell)
 {
-    // Whether to look for rows with equal sort texts is judged on the first rows: a
-    // column of all different texts would only pay for the looking.
-    constexpr int kJudgedRows = 2048;
     fKeyOf.resize(size_t(aCount));
     fKeyOffsets.clear();
     fKeyLengths.clear();
-    fSeen.clear();
-    bool share = true;
+    fSlots.assign(std::max<size_t>(fSlots.size(), 1024), 0);
     size_t used = 0;
     QString cell;
     QString number;
@@ -238,58 +248,72 @@ int TnxListSortedView::WriteKeys(int aCount, const TSortCell &aCell)
         TnxListDataType type = cdtString;
         quint32 colour = kWhite;
         aCell(row, cell, type, colour);
-        const QString *text = &cell;
+        // The key of the cell's sort text, written without joining that text first.
+        QStringView text = cell;
         if (type == cdtInteger || type == cdtFloat) {
             number.resize(0);
             NxListAppendNumberKey(number, cell);
-            text = &number;
-        }
-        if (row == kJudgedRows && fKeyOffsets.size() > size_t(kJudgedRows) * 7 / 8) {
-            share = false;
-            fSeen.clear();
-        }
-        // Rows of the common colour with equal sort texts share one key.
-        const bool shared = share && colour == kWhite;
-        if (shared) {
-            const auto seen = fSeen.constFind(*text);
-            if (seen != fSeen.constEnd()) {
-                fKeyOf[size_t(row)] = *seen;
-                continue;
-            }
+            text = number;
         }
         if (colour != suffixColour) {
             suffixColour = colour;
             suffix = NxListColourSuffix(colour, suffixText);
         }
-        const int key = int(fKeyOffsets.size());
-        // The key of the cell's sort text, written without joining that text first.
-        const size_t end = fCollation.WriteKey(*text, suffix, fKeys, used);
-        fKeyOffsets.push_back(quint32(used));
-        fKeyLengths.push_back(quint32(end - used));
-        used = end;
-        fKeyOf[size_t(row)] = key;
-        if (shared)
-            fSeen.insert(*text, key);
+        const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
+        bool added = false;
+        fKeyOf[size_t(row)] = FindOrAddKey(quint32(used), quint32(end - used), added);
+        // A key met before is written over by the next row's.
+        if (added)
+            used = end;
     }
-    // The texts are the owner's; they are not kept past the sort.
-    fSeen.clear();
     return int(fKeyOffsets.size());
+}
+
+int TnxListSortedView::FindOrAddKey(quint32 aOffset, quint32 aLength, bool &aAdded)
+{
+    const unsigned char *bytes = fKeys.data() + aOffset;
+    const quint32 hash = KeyHash(bytes, aLength);
+    size_t mask = fSlots.size() - 1;
+    size_t at = hash & mask;
+    for (; fSlots[at]; at = (at + 1) & mask) {
+        const quint64 slot = fSlots[at];
+        if (quint32(slot >> 32) != hash)
+            continue;
+        const int key = int(quint32(slot)) - 1;
+        if (fKeyLengths[size_t(key)] == aLength
+            && std::memcmp(fKeys.data() + fKeyOffsets[size_t(key)], bytes, aLength) == 0)
+            return key;
+    }
+    const int key = int(fKeyOffsets.size());
+    fKeyOffsets.push_back(aOffset);
+    fKeyLengths.push_back(aLength);
+    fSlots[at] = quint64(hash) << 32 | quint32(key + 1);
+    aAdded = true;
+    // Kept at most half full, so that a search ends soon.
+    if (fKeyOffsets.size() * 2 > fSlots.size()) {
+        std::vector<quint64> grown(fSlots.size() * 2, 0);
+        mask = grown.size() - 1;
+        for (const quint64 slot : fSlots) {
+            if (!slot)
+                continue;
+            size_t to = size_t(slot >> 32) & mask;
+            while (grown[to])
+                to = (to + 1) & mask;
+            grown[to] = slot;
+        }
+        fSlots.swap(grown);
+    }
+    return key;
 }
 
 void TnxListSortedView::PlaceRows(int aCount)
 {
-    // Each key's rank in the sorted entries; equal keys (texts that differ in letter case
-    // only, say) share one.
+    // Each key is another text, so its place among the sorted entries is its rank.
     fRanks.resize(fEntries.size());
-    int rank = -1;
-    for (size_t i = 0; i < fEntries.size(); ++i) {
-        const int key = fEntries[i].Key;
-        if (i == 0 || !SameKey(fEntries[i - 1].Key, key))
-            ++rank;
-        fRanks[size_t(key)] = rank;
-    }
+    for (size_t i = 0; i < fEntries.size(); ++i)
+        fRanks[size_t(fEntries[i].Key)] = int(i);
     // Counting the rows per rank gives where each rank's rows start.
-    fRankStarts.assign(size_t(rank) + 2, 0);
+    fRankStarts.assign(fEntries.size() + 1, 0);
     for (int row = 0; row < aCount; ++row) {
         int &key = fKeyOf[size_t(row)];
         key = fRanks[size_t(key)];
@@ -299,14 +323,6 @@ void TnxListSortedView::PlaceRows(int aCount)
     // From the last row to the first, the order that equal keys keep.
     for (int row = aCount - 1; row >= 0; --row)
         fRows[size_t(fRankStarts[size_t(fKeyOf[size_t(row)])]++)] = row;
-}
-
-bool TnxListSortedView::SameKey(int aKey, int bKey) const
-{
-    const quint32 length = fKeyLengths[size_t(aKey)];
-    return length == fKeyLengths[size_t(bKey)]
-           && std::memcmp(fKeys.data() + fKeyOffsets[size_t(aKey)], fKeys.data() + fKeyOffsets[size_t(bKey)], length)
-                  == 0;
 }
 
 bool TnxListSortedView::Filter(const TnxListSortedView &aWhole, const std::vector<int> &aWholeRows)

@@ -5,7 +5,6 @@
 
 #include "listcore/nxlisttypes.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <array>
@@ -50,12 +49,13 @@ private:
         int Key;
     };
 
-    // Writes the keys of the rows' sort cells, one for all rows of an equal sort text,
-    // and returns how many there are.
+    // Writes the keys of the rows' sort cells, one for all rows with equal keys, and
+    // returns how many there are.
     int WriteKeys(int aCount, const TSortCell &aCell);
+    // The key equal to the one just written at aOffset, or that one, added (aAdded).
+    int FindOrAddKey(quint32 aOffset, quint32 aLength, bool &aAdded);
     // Puts the rows in the order of their keys, once the entries are sorted.
     void PlaceRows(int aCount);
-    bool SameKey(int aKey, int bKey) const;
 
     bool RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth, std::array<quint8, 256> &aRanks) const;
     bool RadixSort(TEntry *aFirst, TEntry *aLast);
@@ -74,8 +74,8 @@ private:
     // Per key its rank among the sorted keys; per rank where its rows go.
     std::vector<int> fRanks;
     std::vector<int> fRankStarts;
-    // The key of each sort text met so far, while the keys are written.
-    QHash<QString, int> fSeen;
+    // The keys written so far by their hashes, as hash << 32 | key + 1; 0 is free.
+    std::vector<quint64> fSlots;
     std::vector<TEntry> fEntries;
     std::vector<TEntry> fSortBuffer;
     // Per position of the whole, the row shown from it or -1, while filtering.
