@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -36,6 +37,20 @@ quint64 PackedWord(const unsigned char *aKey, quint32 aFrom, quint32 aLength, co
     return word;
 }
 
+// A hash of a key's bytes.
+quint32 KeyHash(const unsigned char *aKey, quint32 aLength)
+{
+    constexpr quint64 kFactor = 0x9E3779B97F4A7C15ull;
+    quint64 hash = aLength;
+    quint32 i = 0;
+    for (; i + 8 <= aLength; i += 8)
+        hash = (hash ^ qFromUnaligned<quint64>(aKey + i)) * kFactor;
+    quint64 tail = 0;
+    std::memcpy(&tail, aKey + i, aLength - i);
+    hash = (hash ^ tail) * kFactor;
+    return quint32(hash >> 32);
+}
+
 // How many bytes two keys share from the start.
 quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned char *b, quint32 bLength)
 {
@@ -57,13 +72,13 @@ bool TnxListSortedView::RankFewBytes(const TEntry *aFirst, const TEntry *aLast, 
                                      std::array<quint8, 256> &aRanks) const
 {
     // Keys that end within 16 bytes are compared whole by the plain bytes.
-    if (std::all_of(aFirst, aLast, [&](const TEntry &e) { return fKeyLengths[size_t(e.Row)] <= aDepth + 16; }))
+    if (std::all_of(aFirst, aLast, [&](const TEntry &e) { return fKeyLengths[size_t(e.Key)] <= aDepth + 16; }))
         return false;
     quint64 seen[4] = {1, 0, 0, 0};
     int distinct = 0;
     for (const TEntry *e = aFirst; e != aLast; ++e) {
-        const unsigned char *key = fKeys.data() + fKeyOffsets[size_t(e->Row)];
-        const quint32 end = std::min(fKeyLengths[size_t(e->Row)], aDepth + 32);
+        const unsigned char *key = fKeys.data() + fKeyOffsets[size_t(e->Key)];
+        const quint32 end = std::min(fKeyLengths[size_t(e->Key)], aDepth + 32);
         for (quint32 i = aDepth; i < end; ++i) {
             quint64 &word = seen[key[i] >> 6];
             const quint64 bit = quint64(1) << (key[i] & 63);
@@ -80,8 +95,7 @@ bool TnxListSortedView::RankFewBytes(const TEntry *aFirst, const TEntry *aLast, 
     return true;
 }
 
-// Sorts entries that are in order from the last row to the first by their prefixes and
-// ends, keeping that order among equal ones, with one counting pass per byte in which
+// Sorts entries by their prefixes and ends with one counting pass per byte in which
 // they differ; false, leaving them as they are, when they differ in more bytes than that
 // is worth. Keys of numbers and dates mostly differ in a few places only.
 bool TnxListSortedView::RadixSort(TEntry *aFirst, TEntry *aLast)
@@ -134,8 +148,8 @@ bool TnxListSortedView::RadixSort(TEntry *aFirst, TEntry *aLast)
 }
 
 // Sorts the entries by 16 key bytes from aDepth on (a key ending there before one going
-// on), then each run that is still equal by the next bytes; keys equal to the end go
-// later row first. Keys made of few distinct bytes (numbers, dates) are compared 32
+// on), then each run that is still equal by the next bytes; keys equal to the end stay
+// in any order. Keys made of few distinct bytes (numbers, dates) are compared 32
 // bytes at a time by their ranks, which order as the bytes do.
 void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
 {
@@ -144,8 +158,8 @@ void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
     const bool packed = RankFewBytes(aFirst, aLast, aDepth, ranks);
     const quint32 window = aDepth + (packed ? 32 : 16);
     for (TEntry *e = aFirst; e != aLast; ++e) {
-        const unsigned char *key = base + fKeyOffsets[size_t(e->Row)];
-        const quint32 length = fKeyLengths[size_t(e->Row)];
+        const unsigned char *key = base + fKeyOffsets[size_t(e->Key)];
+        const quint32 length = fKeyLengths[size_t(e->Key)];
         if (packed) {
             e->Prefix[0] = PackedWord(key, aDepth, length, ranks.data());
             e->Prefix[1] = PackedWord(key, aDepth + 16, length, ranks.data());
@@ -161,9 +175,7 @@ void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
                 return a.Prefix[0] < b.Prefix[0];
             if (a.Prefix[1] != b.Prefix[1])
                 return a.Prefix[1] < b.Prefix[1];
-            if (a.End != b.End)
-                return a.End < b.End;
-            return a.Row > b.Row;
+            return a.End < b.End;
         });
     for (TEntry *run = aFirst; run != aLast;) {
         TEntry *next = run + 1;
@@ -171,15 +183,15 @@ void TnxListSortedView::SortByKey(TEntry *aFirst, TEntry *aLast, quint32 aDepth)
                && next->End == run->End)
             ++next;
         // Longer keys with equal beginnings need the next bytes, from where they start to
-        // differ; the row order above already holds for keys that are equal to their ends.
+        // differ; keys that are equal to their ends are done.
         if (next - run > 1 && run->End == window) {
-            const unsigned char *first = base + fKeyOffsets[size_t(run->Row)] + window;
-            const quint32 firstLength = fKeyLengths[size_t(run->Row)] - window;
+            const unsigned char *first = base + fKeyOffsets[size_t(run->Key)] + window;
+            const quint32 firstLength = fKeyLengths[size_t(run->Key)] - window;
             quint32 common = firstLength;
             bool allEqual = true;
             for (const TEntry *e = run + 1; e != next; ++e) {
-                const quint32 length = fKeyLengths[size_t(e->Row)] - window;
-                common = CommonLength(first, common, base + fKeyOffsets[size_t(e->Row)] + window, length);
+                const quint32 length = fKeyLengths[size_t(e->Key)] - window;
+                common = CommonLength(first, common, base + fKeyOffsets[size_t(e->Key)] + window, length);
                 allEqual = allEqual && common == firstLength && length == firstLength;
             }
             if (!allEqual)
@@ -204,49 +216,113 @@ void TnxListSortedView::Rebuild(int aItemCount, int aSortIndex, const TSortCell 
     fRows.resize(size_t(count));
     std::iota(fRows.begin(), fRows.end(), 0);
     if (aSortIndex != 0 && count > 1) {
-        std::vector<TEntry> &entries = fEntries;
-        entries.resize(size_t(count));
-        fKeyOffsets.resize(size_t(count));
-        fKeyLengths.resize(size_t(count));
-        size_t used = 0;
-        QString cell;
-        QString number;
-        char16_t suffixText[11];
-        // Most rows share one background colour; its number is written once for them.
-        quint32 suffixColour = kWhite;
-        QStringView suffix = NxListColourSuffix(suffixColour, suffixText);
-        for (int row = 0; row < count; ++row) {
-            // Emptied without reusing its memory: a cell most often is a text the owner
-            // shares, which emptying in place would copy first.
-            cell.clear();
-            TnxListDataType type = cdtString;
-            quint32 colour = kWhite;
-            aCell(row, cell, type, colour);
-            // The key of the cell's sort text, written without joining that text first.
-            QStringView text = cell;
-            if (type == cdtInteger || type == cdtFloat) {
-                number.resize(0);
-                NxListAppendNumberKey(number, cell);
-                text = number;
-            }
-            if (colour != suffixColour) {
-                suffixColour = colour;
-                suffix = NxListColourSuffix(colour, suffixText);
-            }
-            const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
-            fKeyOffsets[size_t(row)] = quint32(used);
-            fKeyLengths[size_t(row)] = quint32(end - used);
-            // From the last row to the first, the order that equal keys keep.
-            entries[size_t(count - 1 - row)] = {{0, 0}, 0, row};
-            used = end;
-        }
-        SortByKey(entries.data(), entries.data() + count, 0);
-        for (int i = 0; i < count; ++i)
-            fRows[size_t(i)] = entries[size_t(i)].Row;
+        const int keys = WriteKeys(count, aCell);
+        fEntries.resize(size_t(keys));
+        for (int key = 0; key < keys; ++key)
+            fEntries[size_t(key)] = {{0, 0}, 0, key};
+        SortByKey(fEntries.data(), fEntries.data() + keys, 0);
+        PlaceRows(count);
     }
     fPositions.resize(size_t(count));
     for (int i = 0; i < count; ++i)
         fPositions[size_t(fRows[size_t(i)])] = i;
+}
+
+int TnxListSortedView::WriteKeys(int aCount, const TSortCell &aCell)
+{
+    fKeyOf.resize(size_t(aCount));
+    fKeyOffsets.clear();
+    fKeyLengths.clear();
+    fSlots.assign(std::max<size_t>(fSlots.size(), 1024), 0);
+    size_t used = 0;
+    QString cell;
+    QString number;
+    char16_t suffixText[11];
+    // Most rows share one background colour; its number is written once for them.
+    quint32 suffixColour = kWhite;
+    QStringView suffix = NxListColourSuffix(suffixColour, suffixText);
+    for (int row = 0; row < aCount; ++row) {
+        // Emptied without reusing its memory: a cell most often is a text the owner
+        // shares, which emptying in place would copy first.
+        cell.clear();
+        TnxListDataType type = cdtString;
+        quint32 colour = kWhite;
+        aCell(row, cell, type, colour);
+        // The key of the cell's sort text, written without joining that text first.
+        QStringView text = cell;
+        if (type == cdtInteger || type == cdtFloat) {
+            number.resize(0);
+            NxListAppendNumberKey(number, cell);
+            text = number;
+        }
+        if (colour != suffixColour) {
+            suffixColour = colour;
+            suffix = NxListColourSuffix(colour, suffixText);
+        }
+        const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
+        bool added = false;
+        fKeyOf[size_t(row)] = FindOrAddKey(quint32(used), quint32(end - used), added);
+        // A key met before is written over by the next row's.
+        if (added)
+            used = end;
+    }
+    return int(fKeyOffsets.size());
+}
+
+int TnxListSortedView::FindOrAddKey(quint32 aOffset, quint32 aLength, bool &aAdded)
+{
+    const unsigned char *bytes = fKeys.data() + aOffset;
+    const quint32 hash = KeyHash(bytes, aLength);
+    size_t mask = fSlots.size() - 1;
+    size_t at = hash & mask;
+    for (; fSlots[at]; at = (at + 1) & mask) {
+        const quint64 slot = fSlots[at];
+        if (quint32(slot >> 32) != hash)
+            continue;
+        const int key = int(quint32(slot)) - 1;
+        if (fKeyLengths[size_t(key)] == aLength
+            && std::memcmp(fKeys.data() + fKeyOffsets[size_t(key)], bytes, aLength) == 0)
+            return key;
+    }
+    const int key = int(fKeyOffsets.size());
+    fKeyOffsets.push_back(aOffset);
+    fKeyLengths.push_back(aLength);
+    fSlots[at] = quint64(hash) << 32 | quint32(key + 1);
+    aAdded = true;
+    // Kept at most half full, so that a search ends soon.
+    if (fKeyOffsets.size() * 2 > fSlots.size()) {
+        std::vector<quint64> grown(fSlots.size() * 2, 0);
+        mask = grown.size() - 1;
+        for (const quint64 slot : fSlots) {
+            if (!slot)
+                continue;
+            size_t to = size_t(slot >> 32) & mask;
+            while (grown[to])
+                to = (to + 1) & mask;
+            grown[to] = slot;
+        }
+        fSlots.swap(grown);
+    }
+    return key;
+}
+
+void TnxListSortedView::PlaceRows(int aCount)
+{
+    // Each key is another text, so its place among the sorted entries is its rank.
+    fRanks.resize(fEntries.size());
+    for (size_t i = 0; i < fEntries.size(); ++i)
+        fRanks[size_t(fEntries[i].Key)] = int(i);
+    // Counting the rows per rank gives where each rank's rows start.
+    fRankStarts.assign(fEntries.size() + 1, 0);
+    for (int row = 0; row < aCount; ++row) {
+        int &key = fKeyOf[size_t(row)];
+        key = fRanks[size_t(key)];
+        ++fRankStarts[size_t(key) + 1];
+    }
+    std::partial_sum(fRankStarts.begin(), fRankStarts.end(), fRankStarts.begin());
+    // From the last row to the first, the order that equal keys keep.
+    for (int row = aCount - 1; row >= 0; --row)
+        fRows[size_t(fRankStarts[size_t(fKeyOf[size_t(row)])]++)] = row;
 }
 
 bool TnxListSortedView::Filter(const TnxListSortedView &aWhole, const std::vector<int> &aWholeRows)

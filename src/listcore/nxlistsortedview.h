@@ -40,14 +40,22 @@ public:
     int Position(int aDataRow) const;
 
 private:
-    // A row while it is sorted: a stretch of its key as two numbers and where the key
-    // ends within it. Small, as the sort moves it often.
+    // A key while it is sorted: a stretch of it as two numbers and where the key ends
+    // within it. Small, as the sort moves it often.
     struct TEntry
     {
         quint64 Prefix[2];
         quint32 End;
-        int Row;
+        int Key;
     };
+
+    // Writes the keys of the rows' sort cells, one for all rows with equal keys, and
+    // returns how many there are.
+    int WriteKeys(int aCount, const TSortCell &aCell);
+    // The key equal to the one just written at aOffset, or that one, added (aAdded).
+    int FindOrAddKey(quint32 aOffset, quint32 aLength, bool &aAdded);
+    // Puts the rows in the order of their keys, once the entries are sorted.
+    void PlaceRows(int aCount);
 
     bool RankFewBytes(const TEntry *aFirst, const TEntry *aLast, quint32 aDepth, std::array<quint8, 256> &aRanks) const;
     bool RadixSort(TEntry *aFirst, TEntry *aLast);
@@ -58,9 +66,16 @@ private:
     std::vector<int> fPositions;
     // Kept between rebuilds, so that a re-sort reuses their memory.
     std::vector<unsigned char> fKeys;
-    // Where each data row's key lies in fKeys.
+    // Where each key lies in fKeys.
     std::vector<quint32> fKeyOffsets;
     std::vector<quint32> fKeyLengths;
+    // Per data row its key, then that key's rank.
+    std::vector<int> fKeyOf;
+    // Per key its rank among the sorted keys; per rank where its rows go.
+    std::vector<int> fRanks;
+    std::vector<int> fRankStarts;
+    // The keys written so far by their hashes, as hash << 32 | key + 1; 0 is free.
+    std::vector<quint64> fSlots;
     std::vector<TEntry> fEntries;
     std::vector<TEntry> fSortBuffer;
     // Per position of the whole, the row shown from it or -1, while filtering.

@@ -178,7 +178,8 @@ TEST(NxCollation, KeysOrderAsTheLocaleCompares)
 
 // Whatever shortcuts the view takes, its order must be that of comparing the whole sort
 // texts as the locale does, later rows first among equal ones: here on many repeated
-// cells, long shared beginnings, umlauts, ß, case, digits, signs and colours.
+// cells, long shared beginnings, umlauts, ß, case, digits, signs and colours, and on a
+// column whose first rows all differ before texts and their letter case repeat.
 TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
 {
     const QLocale locale(QLocale::German, QLocale::Germany);
@@ -228,8 +229,9 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
                                    {"numbers", {}},
                                    {"dates", {}},
                                    {"numbers and texts", {}},
-                                   {"dioptres in one colour", {}}};
-    for (int i = 0; i < 400; ++i) {
+                                   {"dioptres in one colour", {}},
+                                   {"different texts first", {}}};
+    for (int i = 0; i < 2500; ++i) {
         const quint32 colour = colours[(i / 7) % std::size(colours)];
         const char *text = texts[(i * 7) % std::size(texts)];
         const char *number = numbers[(i * 5) % std::size(numbers)];
@@ -240,6 +242,8 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
         columns[3].cells.push_back(i % 2 ? columns[0].cells.back() : columns[1].cells.back());
         columns[4].cells.push_back({QString::number((i * 37 % 29 - 14) * 0.25, 'f', 2).replace(u'.', u','), cdtFloat,
                                     TnxListSortedView::kWhite});
+        const QString kunde = QStringLiteral("Kunde %1").arg(i < 2100 ? i : i * 13 % 2100);
+        columns[5].cells.push_back({i % 3 ? kunde : kunde.toUpper(), cdtString, TnxListSortedView::kWhite});
     }
     for (const Column &column : columns) {
         std::vector<QString> keys;
