@@ -10,6 +10,7 @@
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
 #include "entry/eingabefelder.h"
+#include "orders/glasangaben.h"
 #include "orders/kundenauftrag.h"
 
 #include <array>
@@ -63,7 +64,7 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
            true);
     CbTypChange();
 
-    Select(Felder::CbGlas, a.GetGlasName(), false);
+    Select(Felder::CbGlas, GlasnameAusKatalog(a, &fKatalog), false);
     SetText(Felder::EdGlasEDV, a.GlasEDV());
     EdGlasEDVChange(false);
     // A code whose lens the catalogue no longer offers stays in sight, so that the
