@@ -30,6 +30,11 @@ TBaseDirSession::~TBaseDirSession()
     SetBaseDirArgument(QString());
 }
 
+const Tgpl6Dataobject *TBaseDirSession::Katalog() const
+{
+    return &Gpl6Data();
+}
+
 bool TBaseDirSession::LoadCatalogue()
 {
     try {

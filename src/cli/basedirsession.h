@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class Tgpl6Dataobject;
+
 class TBaseDirSession
 {
 public:
@@ -16,6 +18,9 @@ public:
     // Imports the base directory's catalogue package as the program does at start;
     // false when it is missing or unreadable (the catalogue then stays empty).
     bool LoadCatalogue();
+    // The process's catalogue, empty until LoadCatalogue; the orders the command reads
+    // name their lenses from it.
+    const Tgpl6Dataobject *Katalog() const;
 
 private:
     TProcessObjects fObjects;

@@ -41,7 +41,7 @@ int RunEdifact(const QStringList &args, QTextStream &out)
     TBaseDirSession session(baseDir);
     if (outFile.isEmpty())
         outFile = LogDir() + QStringLiteral("/LYROrder.dat");
-    TLYROrderAuftragsspeicher speicher;
+    TLYROrderAuftragsspeicher speicher(session.Katalog());
     speicher.LoadAlleAuftraege();
     TLYROrderKundenauftragListe batch(speicher);
     DfueBatchSammeln(speicher, batch);

@@ -235,7 +235,7 @@ int RunEntry(const QStringList &args, QTextStream &out)
     const TIniEingabeEinstellungen einstellungen;
     TAuftragEingabe eingabe(Gpl6Data(), einstellungen, meldungen);
     SchritteMessen(aufruf.schritte, eingabe);
-    TLYROrderKundenAuftrag auftrag;
+    TLYROrderKundenAuftrag auftrag(session.Katalog());
     // Read, edited and saved under one lock, so that no other workstation saves in between.
     const auto freigeben = qScopeGuard([&auftrag] { auftrag.LYRXmlUnlockfile(); });
     if (!AuftragOeffnen(auftrag, aufruf.auftrag)) {

@@ -7,6 +7,7 @@
 #include "base/stringhelpers.h"
 #include "orders/auftragsspeicher.h"
 #include "orders/geloeschteauftraege.h"
+#include "orders/glasangaben.h"
 #include "orders/iniautodeletevorgaben.h"
 #include "print/bestellformular.h"
 
@@ -37,9 +38,9 @@ void LoadOrder(const QString &number, TLYROrderKundenAuftrag &auftrag)
 
 // The archive of deleted orders: entry, number, deleted on, commission, lens; an
 // entry that cannot be restored with its reason in place of the order.
-int ListDeleted(QTextStream &out)
+int ListDeleted(const Tgpl6Dataobject *aKatalog, QTextStream &out)
 {
-    const QList<TGeloeschterAuftrag> auftraege = TGeloeschteAuftraege::Lesen();
+    const QList<TGeloeschterAuftrag> auftraege = TGeloeschteAuftraege::Lesen(aKatalog);
     for (const TGeloeschterAuftrag &a : auftraege) {
         out << a.Eintrag << '\t' << a.NummerText() << '\t' << a.GeloeschtAm.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
             << '\t';
@@ -53,13 +54,13 @@ int ListDeleted(QTextStream &out)
 }
 
 // Restores the entry aAngabe names (an entry or an order number, its latest deletion).
-int RestoreDeleted(const QString &aAngabe, QTextStream &out)
+int RestoreDeleted(const QString &aAngabe, const Tgpl6Dataobject *aKatalog, QTextStream &out)
 {
-    const QString eintrag = TGeloeschteAuftraege::EintragZu(TGeloeschteAuftraege::Lesen(), aAngabe);
+    const QString eintrag = TGeloeschteAuftraege::EintragZu(TGeloeschteAuftraege::Lesen(aKatalog), aAngabe);
     if (eintrag.isEmpty())
         throw std::runtime_error(
             QStringLiteral("Unter den gelöschten Aufträgen ist keiner mit \"%1\".").arg(aAngabe).toStdString());
-    const TWiederherstellung ergebnis = TGeloeschteAuftraege::Wiederherstellen(eintrag);
+    const TWiederherstellung ergebnis = TGeloeschteAuftraege::Wiederherstellen(eintrag, aKatalog);
     out << ergebnis.AuftragsNr << '\t' << ergebnis.Meldung() << '\n';
     return 0;
 }
@@ -102,9 +103,9 @@ const CliCommandRegistrar orders({
         TBaseDirSession session(args[0]);
 
         if (action == QLatin1String("restore"))
-            return RestoreDeleted(args[2], out);
+            return RestoreDeleted(args[2], session.Katalog(), out);
         if (action == QLatin1String("show")) {
-            TLYROrderKundenAuftrag auftrag;
+            TLYROrderKundenAuftrag auftrag(session.Katalog());
             LoadOrder(args[2], auftrag);
             out << auftrag.GetXmlString() << '\n';
             return 0;
@@ -113,16 +114,16 @@ const CliCommandRegistrar orders({
         if (action != QLatin1String("cleanup"))
             session.LoadCatalogue();
         if (action == QLatin1String("deleted"))
-            return ListDeleted(out);
+            return ListDeleted(session.Katalog(), out);
         if (IsForm(args)) {
-            TLYROrderKundenAuftrag auftrag;
+            TLYROrderKundenAuftrag auftrag(session.Katalog());
             LoadOrder(args[2], auftrag);
-            TBestellformular({auftrag.Werte()}, IniG().Optiker_KdNr()).PdfSchreiben(pdf);
+            TBestellformular({auftrag.Werte()}, session.Katalog(), IniG().Optiker_KdNr()).PdfSchreiben(pdf);
             out << QDir::toNativeSeparators(pdf) << '\n';
             return 0;
         }
 
-        TLYROrderAuftragsspeicher store;
+        TLYROrderAuftragsspeicher store(session.Katalog());
         store.LoadAlleAuftraege();
         if (action == QLatin1String("cleanup")) {
             for (qint32 n : store.AlteAuftraegeLoeschen(TIniAutodeleteVorgaben()))
@@ -134,8 +135,8 @@ const CliCommandRegistrar orders({
         for (const TLYROrderAuftragsRef &ref : suchen ? store.AuftragListeSuchen : store.AuftragListeAlleAuftraege) {
             TLYROrderKundenAuftrag *a = store.Auftrag(ref);
             out << a->AuftragsNrText() << '\t' << a->Bestellstatusstring() << '\t' << Field(a->Kommission()) << '\t'
-                << Field(a->GlasKomplettString()) << '\t' << "R: " << a->RefraRechtsString() << '\t'
-                << "L: " << a->RefraLinksString() << '\n';
+                << Field(GlasKomplettStringAusKatalog(*a, a->Katalog())) << '\t' << "R: " << a->RefraRechtsString()
+                << '\t' << "L: " << a->RefraLinksString() << '\n';
         }
         if (suchen) {
             out << store.SuchenCaption() << '\n';

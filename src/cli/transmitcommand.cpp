@@ -34,7 +34,7 @@ int RunTransmit(const QStringList &args, QTextStream &out)
     TBaseDirSession session(baseDir);
     QTextStream err(stderr);
     err.setEncoding(QStringConverter::Utf8);
-    TLYROrderAuftragsspeicher speicher;
+    TLYROrderAuftragsspeicher speicher(session.Katalog());
     TNxMailSender sender;
     const TIniDfueEinstellungen einstellungen;
     TDfueAblauf ablauf(speicher, sender, einstellungen);

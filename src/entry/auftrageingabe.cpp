@@ -67,34 +67,34 @@ void TAuftragEingabe::FelderAnlegen()
     edit(Felder::EdKommission);
     Neu(Felder::ChkRGlasVorhanden, TFeldArt::Haken).Checked = true;
     Neu(Felder::ChkLGlasVorhanden, TFeldArt::Haken).Checked = true;
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
-        TEingabeFeld &sphaere = zahl(QStringLiteral("EdSph") + seite, -50, 50, 2, true, TFeldArt::Dioptrie);
+    for (const Felder::TSeite &seite : Felder::Seiten) {
+        TEingabeFeld &sphaere = zahl(seite.Sph, -50, 50, 2, true, TFeldArt::Dioptrie);
         sphaere.PlusZeigen = true;
         sphaere.Beschriftung = QStringLiteral("Sphäre");
     }
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
-        TEingabeFeld &zylinder = zahl(QStringLiteral("EdCyl") + seite, -20, 20, 2, true, TFeldArt::Dioptrie);
+    for (const Felder::TSeite &seite : Felder::Seiten) {
+        TEingabeFeld &zylinder = zahl(seite.Cyl, -20, 20, 2, true, TFeldArt::Dioptrie);
         zylinder.PlusZeigen = true;
         zylinder.Beschriftung = QStringLiteral("Zylinder");
     }
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        zahl(QStringLiteral("EdAchse") + seite, 0, 360, 0, true).MaxLength = 3;
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
-        TEingabeFeld &addition = zahl(QStringLiteral("EdAdd") + seite, 0, 6, 2, true, TFeldArt::Dioptrie);
+    for (const Felder::TSeite &seite : Felder::Seiten)
+        zahl(seite.Achse, 0, 360, 0, true).MaxLength = 3;
+    for (const Felder::TSeite &seite : Felder::Seiten) {
+        TEingabeFeld &addition = zahl(seite.Add, 0, 6, 2, true, TFeldArt::Dioptrie);
         addition.Virtelschritte = true;
         addition.Beschriftung = QStringLiteral("Addition");
     }
     // Both prism fields follow the preset's maximum: a prism the maker refuses on
     // one side is refused on the other as well.
     const double maxPrisma = fEinstellungen.MaxPrisma();
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        zahl(QStringLiteral("EdPrisma") + seite, 0, maxPrisma, 2, true);
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        zahl(QStringLiteral("EdBasis") + seite, 0, 360, 0, true);
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        zahl(QStringLiteral("EdPd") + seite, 0, 99.75, 1, false);
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        zahl(QStringLiteral("EdHoehe") + seite, 0, 99.75, 1, false);
+    for (const Felder::TSeite &seite : Felder::Seiten)
+        zahl(seite.Prisma, 0, maxPrisma, 2, true);
+    for (const Felder::TSeite &seite : Felder::Seiten)
+        zahl(seite.Basis, 0, 360, 0, true);
+    for (const Felder::TSeite &seite : Felder::Seiten)
+        zahl(seite.Pd, 0, 99.75, 1, false);
+    for (const Felder::TSeite &seite : Felder::Seiten)
+        zahl(seite.Hoehe, 0, 99.75, 1, false);
     auswahl(Felder::CbTyp);
     auswahl(Felder::CbGlas);
     TEingabeFeld &glasEdv = edit(Felder::EdGlasEDV, 6);
@@ -161,8 +161,8 @@ void TAuftragEingabe::FelderAnlegen()
     // The prices; until loading the sums show that they hold no number yet.
     Neu(Felder::PreisR, TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
     Neu(Felder::PreisL, TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
-    for (const char *name : {"lBeschRL", "lfarbeRL", "lOpt1RL", "lOpt2RL", "lOpt3RL"})
-        Neu(QLatin1String(name), TFeldArt::Beschriftung).Text = QStringLiteral("-");
+    for (const QString &name : {Felder::lBeschRL, Felder::lfarbeRL, Felder::lOpt1RL, Felder::lOpt2RL, Felder::lOpt3RL})
+        Neu(name, TFeldArt::Beschriftung).Text = QStringLiteral("-");
     Neu(Felder::labGesPreisRL, TFeldArt::Beschriftung).Text = QStringLiteral("0.00");
     Neu(Felder::LabMinDmR, TFeldArt::Beschriftung);
     Neu(Felder::LabMinDmL, TFeldArt::Beschriftung);
@@ -188,13 +188,14 @@ void TAuftragEingabe::HandlerAnlegen()
         OnChange(Felder::OptionName(nr), [this, nr] { CbOptionNameChange(nr); });
         OnChange(Felder::OptionEdv(nr), [this, nr] { EdOptionEdvChange(nr); });
     }
-    for (const char *name : {"EdSphR", "EdSphL", "EdCylR", "EdCylL", "EdPrismaR", "EdPrismaL"})
-        OnChange(QLatin1String(name), [this] { RefraktionChange(); });
+    for (const QString &name :
+         {Felder::EdSphR, Felder::EdSphL, Felder::EdCylR, Felder::EdCylL, Felder::EdPrismaR, Felder::EdPrismaL})
+        OnChange(name, [this] { RefraktionChange(); });
     OnChange(Felder::EdAddR, [this] { AdditionChange(true); });
     OnChange(Felder::EdAddL, [this] { AdditionChange(false); });
     OnChange(Felder::EdKommission, pruefung(PruefungVoll));
-    for (const char *name : {"EdKommentar", "edGravur"}) {
-        OnChange(QLatin1String(name), [this] {
+    for (const QString &name : {Felder::EdKommentar, Felder::edGravur}) {
+        OnChange(name, [this] {
             PruefeHerstellertexte();
             OkAuswerten();
         });
@@ -202,9 +203,9 @@ void TAuftragEingabe::HandlerAnlegen()
     OnChange(Felder::edCBProgr, pruefung(PruefungVoll));
     // Every edit that can show the error colour by itself re-evaluates the OK
     // button, so that a wrong axis, base or frame measure cannot be confirmed.
-    for (const char *name :
-         {"EdFassungsscheibenwinkel", "EdFassungsvorneigung", "EdHSA", "EdAchseR", "EdAchseL", "EdBasisR", "EdBasisL"})
-        OnChange(QLatin1String(name), pruefung(PruefungAuswertung));
+    for (const QString &name : {Felder::EdFassungsscheibenwinkel, Felder::EdFassungsvorneigung, Felder::EdHSA,
+                                Felder::EdAchseR, Felder::EdAchseL, Felder::EdBasisR, Felder::EdBasisL})
+        OnChange(name, pruefung(PruefungAuswertung));
     OnChange(Felder::ChkRGlasVorhanden, [this] { ChkGlasVorhandenClick(); });
     OnChange(Felder::ChkLGlasVorhanden, [this] { ChkGlasVorhandenClick(); });
     const QList<std::pair<QString, QString>> pdHoehe{{Felder::EdPdR, Felder::edPDR3},
@@ -306,6 +307,6 @@ void TAuftragEingabe::SetIsEinstaerken(bool aValue)
 
 void TAuftragEingabe::SonderFelderAnzeigen(bool aShow)
 {
-    for (const char *name : {"edCBDesigntyp", "edGravur", "edRD"})
-        SetEnabled(QLatin1String(name), aShow);
+    for (const QString &name : {Felder::edCBDesigntyp, Felder::edGravur, Felder::edRD})
+        SetEnabled(name, aShow);
 }

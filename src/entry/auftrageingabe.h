@@ -16,6 +16,9 @@
 #include <memory>
 #include <optional>
 
+namespace Felder {
+struct TSeite;
+}
 class TAuftragEingabeAnzeige;
 class TEingabeEinstellungen;
 struct TLYROrderAuge;
@@ -159,8 +162,8 @@ private:
     // Prices kept in the order and back.
     void PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag);
     void PreiseSpeichern(TLYROrderKundenAuftrag &aAuftrag) const;
-    // One eye's refraction and centration from the fields ending in aSeite ("R", "L").
-    TLYROrderAuge AugeSpeichern(bool aBestellt, const char *aSeite) const;
+    // One eye's refraction and centration from the fields of its side.
+    TLYROrderAuge AugeSpeichern(bool aBestellt, const Felder::TSeite &aSeite) const;
     double Beschriftungswert(const QString &aName) const;
     // Two decimals, or "kein Preis" when the catalogue holds none.
     void SetPreis(const QString &aName, std::optional<double> aValue);

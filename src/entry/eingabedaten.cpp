@@ -10,6 +10,7 @@
 #include "catalogue/glas.h"
 #include "catalogue/gpl6dataobject.h"
 #include "entry/eingabefelder.h"
+#include "orders/glasangaben.h"
 #include "orders/kundenauftrag.h"
 
 #include <array>
@@ -18,18 +19,13 @@
 
 namespace {
 
-// The eyes of an order with the letter their fields end in.
-std::array<std::pair<const char *, const TLYROrderAuge *>, 2> Seiten(const TLYROrderKundenAuftrag &a)
+// The eyes of an order with the controls of their side.
+std::array<std::pair<const Felder::TSeite *, const TLYROrderAuge *>, 2> Seiten(const TLYROrderKundenAuftrag &a)
 {
-    return {{{"R", &a.Rechts()}, {"L", &a.Links()}}};
+    return {{{&Felder::Rechts, &a.Rechts()}, {&Felder::Links, &a.Links()}}};
 }
 
 using A = TLYROrderKundenAuftrag;
-
-QString Name(const char *aFeld, const char *aSeite)
-{
-    return QLatin1String(aFeld) + QLatin1String(aSeite);
-}
 
 } // namespace
 
@@ -39,17 +35,17 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
 
     SetText(Felder::EdKommission, a.Kommission());
     for (const auto &[seite, auge] : Seiten(a)) {
-        SetValue(Name("EdSph", seite), auge->Sph);
-        SetValue(Name("EdCyl", seite), auge->Cyl);
-        SetValue(Name("EdAchse", seite), auge->Achse);
-        SetValue(Name("EdAdd", seite), auge->Add);
+        SetValue(seite->Sph, auge->Sph);
+        SetValue(seite->Cyl, auge->Cyl);
+        SetValue(seite->Achse, auge->Achse);
+        SetValue(seite->Add, auge->Add);
     }
     SetIsEinstaerken(IsZeroValue(a.RAdd()) && IsZeroValue(a.LAdd()));
     for (const auto &[seite, auge] : Seiten(a)) {
-        SetValue(Name("EdPrisma", seite), auge->Prisma);
-        SetValue(Name("EdBasis", seite), auge->Basis);
-        SetValue(Name("EdPd", seite), auge->Pd);
-        SetValue(Name("EdHoehe", seite), auge->Hoehe);
+        SetValue(seite->Prisma, auge->Prisma);
+        SetValue(seite->Basis, auge->Basis);
+        SetValue(seite->Pd, auge->Pd);
+        SetValue(seite->Hoehe, auge->Hoehe);
     }
 
     // Without any refraction the type stays open, so every lens of the list is offered.
@@ -63,7 +59,7 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
            true);
     CbTypChange();
 
-    Select(Felder::CbGlas, a.GetGlasName(), false);
+    Select(Felder::CbGlas, GlasnameAusKatalog(a, &fKatalog), false);
     SetText(Felder::EdGlasEDV, a.GlasEDV());
     EdGlasEDVChange(false);
     // A code whose lens the catalogue no longer offers stays in sight, so that the
@@ -104,8 +100,8 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     SetValue(Felder::edHoeheR3, a.RHoehe());
     SetValue(Felder::edHoeheL3, a.LHoehe());
     for (const auto &[seite, auge] : Seiten(a)) {
-        SetValue(Name("EdPd", seite), auge->Pd);
-        SetValue(Name("EdHoehe", seite), auge->Hoehe);
+        SetValue(seite->Pd, auge->Pd);
+        SetValue(seite->Hoehe, auge->Hoehe);
     }
     SetValue(Felder::edBoxBreite, a.ScheibenBreite());
     SetValue(Felder::edBoxBreite1, a.ScheibenBreite());
@@ -143,22 +139,21 @@ void TAuftragEingabe::LoadData(TLYROrderKundenAuftrag &a)
     StandMerken();
 }
 
-TLYROrderAuge TAuftragEingabe::AugeSpeichern(bool aBestellt, const char *aSeite) const
+TLYROrderAuge TAuftragEingabe::AugeSpeichern(bool aBestellt, const Felder::TSeite &aSeite) const
 {
     // A side not ordered keeps no refraction.
     if (!aBestellt)
         return {};
-    const auto wert = [&](const char *aFeld) { return Value(Name(aFeld, aSeite)); };
-    const auto ganz = [&](const char *aFeld) { return qint32(RoundHalfEven(wert(aFeld))); };
+    const auto ganz = [&](const QString &aFeld) { return qint32(RoundHalfEven(Value(aFeld))); };
     return {.Vorhanden = true,
-            .Sph = wert("EdSph"),
-            .Cyl = wert("EdCyl"),
-            .Achse = ganz("EdAchse"),
-            .Add = wert("EdAdd"),
-            .Prisma = wert("EdPrisma"),
-            .Basis = ganz("EdBasis"),
-            .Pd = wert("EdPd"),
-            .Hoehe = wert("EdHoehe")};
+            .Sph = Value(aSeite.Sph),
+            .Cyl = Value(aSeite.Cyl),
+            .Achse = ganz(aSeite.Achse),
+            .Add = Value(aSeite.Add),
+            .Prisma = Value(aSeite.Prisma),
+            .Basis = ganz(aSeite.Basis),
+            .Pd = Value(aSeite.Pd),
+            .Hoehe = Value(aSeite.Hoehe)};
 }
 
 void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
@@ -166,8 +161,8 @@ void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
     a.SetKommission(Text(Felder::EdKommission));
     const bool rechts = Checked(Felder::ChkRGlasVorhanden);
     const bool links = Checked(Felder::ChkLGlasVorhanden);
-    a.Rechts() = AugeSpeichern(rechts, "R");
-    a.Links() = AugeSpeichern(links, "L");
+    a.Rechts() = AugeSpeichern(rechts, Felder::Rechts);
+    a.Links() = AugeSpeichern(links, Felder::Links);
 
     // Names in the spelling of the list, codes in that of the catalogue: the maker
     // compares codes as they are written.
@@ -226,14 +221,14 @@ void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
         a.SetTracerdata128(QString());
         a.SetTracerdataNidek(QString());
         // A box measure of 0 on the first page leaves the stored one.
-        const auto behalten = [&](const char *aFeld, void (A::*aSetzen)(const double &)) {
-            const double v = Value(QLatin1String(aFeld));
+        const auto behalten = [&](const QString &aFeld, void (A::*aSetzen)(const double &)) {
+            const double v = Value(aFeld);
             if (!IsZeroValue(v))
                 (a.*aSetzen)(v);
         };
-        behalten("edBoxBreite1", &A::SetScheibenBreite);
-        behalten("edBoxhoehe1", &A::SetScheibenHoehe);
-        behalten("edAZG1", &A::SetAZG);
+        behalten(Felder::edBoxBreite1, &A::SetScheibenBreite);
+        behalten(Felder::edBoxhoehe1, &A::SetScheibenHoehe);
+        behalten(Felder::edAZG1, &A::SetAZG);
     }
 
     a.SetKommentar(Text(Felder::EdKommentar));

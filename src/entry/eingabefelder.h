@@ -4,6 +4,7 @@
 // fields with them; each is spelled here only.
 
 #include <QString>
+#include <array>
 
 namespace Felder {
 
@@ -106,5 +107,64 @@ inline QString OptionWert(int aNr)
 {
     return QStringLiteral("EdOption%1Wert").arg(aNr);
 }
+
+// The controls of one eye. Their names end in the side's letter, "R" for the right
+// eye and "L" for the left one.
+struct TSeite
+{
+    // The side's letter, which the dialog shows as its label too.
+    QString Buchstabe;
+    QString GlasVorhanden;
+    QString Sph;
+    QString Cyl;
+    QString Achse;
+    QString Add;
+    QString Prisma;
+    QString Basis;
+    QString Pd;
+    QString Hoehe;
+    QString DM;
+    QString Preis;
+    // Page "Fernranden".
+    QString PdFernranden;
+    QString HoeheFernranden;
+    QString MinDm;
+
+    // Sphere to base: the refraction, which is shown and counted only for an ordered side.
+    std::array<QString, 6> Refraktion() const { return {Sph, Cyl, Achse, Add, Prisma, Basis}; }
+};
+
+inline const TSeite Rechts{QStringLiteral("R"),
+                           ChkRGlasVorhanden,
+                           EdSphR,
+                           EdCylR,
+                           EdAchseR,
+                           EdAddR,
+                           EdPrismaR,
+                           EdBasisR,
+                           EdPdR,
+                           EdHoeheR,
+                           CbDMR,
+                           PreisR,
+                           edPDR3,
+                           edHoeheR3,
+                           LabMinDmR};
+inline const TSeite Links{QStringLiteral("L"),
+                          ChkLGlasVorhanden,
+                          EdSphL,
+                          EdCylL,
+                          EdAchseL,
+                          EdAddL,
+                          EdPrismaL,
+                          EdBasisL,
+                          EdPdL,
+                          EdHoeheL,
+                          CbDML,
+                          PreisL,
+                          edPDL3,
+                          edHoeheL3,
+                          LabMinDmL};
+// Both eyes, the right one first.
+inline const std::array<TSeite, 2> Seiten{Rechts, Links};
 
 } // namespace Felder

@@ -20,11 +20,6 @@ namespace {
 // The product groups whose lenses take design type, engraving and reading distance.
 const QStringList kSonderProduktgruppen{QStringLiteral("Lumetra Smart"), QStringLiteral("Vorantis Smart")};
 
-QString Seite(const char *aFeld, const QString &aSeite)
-{
-    return QLatin1String(aFeld) + aSeite;
-}
-
 } // namespace
 
 void TAuftragEingabe::CbTypChange()
@@ -199,15 +194,13 @@ void TAuftragEingabe::ChkGlasVorhandenClick()
 void TAuftragEingabe::DurchmesserListen()
 {
     const Tgpl6DataGlas *glas = GewaehltesGlas();
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
+    for (const Felder::TSeite &seite : Felder::Seiten) {
         QStringList durchmesser;
         if (glas)
-            glas->WirkungsListe().GlasDruchmesserToStrings(durchmesser, nullptr, true, false, true,
-                                                           Value(Seite("EdSph", seite)), Value(Seite("EdCyl", seite)),
-                                                           Value(Seite("EdAdd", seite)),
-                                                           Value(Seite("EdPrisma", seite)));
+            glas->WirkungsListe().GlasDruchmesserToStrings(durchmesser, nullptr, true, false, true, Value(seite.Sph),
+                                                           Value(seite.Cyl), Value(seite.Add), Value(seite.Prisma));
         // What the user typed stays.
-        FeldRef(Seite("CbDM", seite)).Items = durchmesser;
+        FeldRef(seite.DM).Items = durchmesser;
     }
     CbDMRChange(true);
     CbDMLChange();

@@ -14,9 +14,9 @@ namespace {
 // The labels that show the prices of the pair, with their order fields per lens.
 struct TPaarPreis
 {
-    const char *label;
+    const QString &label;
     // The code of the item; while it is marked the item is refused.
-    const char *codeFeld;
+    const QString &codeFeld;
     double (TLYROrderKundenAuftrag::*rechts)() const;
     double (TLYROrderKundenAuftrag::*links)() const;
     void (TLYROrderKundenAuftrag::*setRechts)(const double &);
@@ -24,16 +24,19 @@ struct TPaarPreis
 };
 
 const TPaarPreis kPaarPreise[] = {
-    {"lBeschRL", "EdVergEDV", &TLYROrderKundenAuftrag::EKPreisVergR, &TLYROrderKundenAuftrag::EKPreisVergL,
+    {Felder::lBeschRL, Felder::EdVergEDV, &TLYROrderKundenAuftrag::EKPreisVergR, &TLYROrderKundenAuftrag::EKPreisVergL,
      &TLYROrderKundenAuftrag::SetEKPreisVergR, &TLYROrderKundenAuftrag::SetEKPreisVergL},
-    {"lfarbeRL", "EdFarbeEDV", &TLYROrderKundenAuftrag::EKPreisFarbR, &TLYROrderKundenAuftrag::EKPreisFarbL,
+    {Felder::lfarbeRL, Felder::EdFarbeEDV, &TLYROrderKundenAuftrag::EKPreisFarbR, &TLYROrderKundenAuftrag::EKPreisFarbL,
      &TLYROrderKundenAuftrag::SetEKPreisFarbR, &TLYROrderKundenAuftrag::SetEKPreisFarbL},
-    {"lOpt1RL", "EdOption1Edv", &TLYROrderKundenAuftrag::EKPreisOpt1R, &TLYROrderKundenAuftrag::EKPreisOpt1L,
-     &TLYROrderKundenAuftrag::SetEKPreisOpt1R, &TLYROrderKundenAuftrag::SetEKPreisOpt1L},
-    {"lOpt2RL", "EdOption2Edv", &TLYROrderKundenAuftrag::EKPreisOpt2R, &TLYROrderKundenAuftrag::EKPreisOpt2L,
-     &TLYROrderKundenAuftrag::SetEKPreisOpt2R, &TLYROrderKundenAuftrag::SetEKPreisOpt2L},
-    {"lOpt3RL", "EdOption3Edv", &TLYROrderKundenAuftrag::EKPreisOpt3R, &TLYROrderKundenAuftrag::EKPreisOpt3L,
-     &TLYROrderKundenAuftrag::SetEKPreisOpt3R, &TLYROrderKundenAuftrag::SetEKPreisOpt3L},
+    {Felder::lOpt1RL, Felder::EdOption1Edv, &TLYROrderKundenAuftrag::EKPreisOpt1R,
+     &TLYROrderKundenAuftrag::EKPreisOpt1L, &TLYROrderKundenAuftrag::SetEKPreisOpt1R,
+     &TLYROrderKundenAuftrag::SetEKPreisOpt1L},
+    {Felder::lOpt2RL, Felder::EdOption2Edv, &TLYROrderKundenAuftrag::EKPreisOpt2R,
+     &TLYROrderKundenAuftrag::EKPreisOpt2L, &TLYROrderKundenAuftrag::SetEKPreisOpt2R,
+     &TLYROrderKundenAuftrag::SetEKPreisOpt2L},
+    {Felder::lOpt3RL, Felder::EdOption3Edv, &TLYROrderKundenAuftrag::EKPreisOpt3R,
+     &TLYROrderKundenAuftrag::EKPreisOpt3L, &TLYROrderKundenAuftrag::SetEKPreisOpt3R,
+     &TLYROrderKundenAuftrag::SetEKPreisOpt3L},
 };
 
 // A price, or none where the catalogue holds none.
@@ -87,18 +90,17 @@ void TAuftragEingabe::ShowGlassPriceEK()
     std::array<TPreis, std::size(kPaarPreise)> paar;
     paar.fill(0.0);
     for (int s = 0; s < 2; ++s) {
-        const QString seite = s == 0 ? QStringLiteral("R") : QStringLiteral("L");
+        const Felder::TSeite &seite = Felder::Seiten[s];
         if (!bestellt[s]) {
-            SetPreis(QStringLiteral("Preis") + seite, 0.0);
+            SetPreis(seite.Preis, 0.0);
             continue;
         }
-        const double cyl = Value(QStringLiteral("EdCyl") + seite);
+        const double cyl = Value(seite.Cyl);
         bool vorhanden = false;
-        const double glaspreis = fAbfragen.Glaspreis(
-            glasEdv, Tgpl6Durchmesser::FromDisplayText(Text(QStringLiteral("CbDM") + seite)),
-            Value(QStringLiteral("EdSph") + seite), cyl, Value(QStringLiteral("EdAdd") + seite),
-            Value(QStringLiteral("EdPrisma") + seite), &vorhanden);
-        SetPreis(QStringLiteral("Preis") + seite, PreisWennVorhanden(glaspreis, vorhanden));
+        const double glaspreis = fAbfragen.Glaspreis(glasEdv, Tgpl6Durchmesser::FromDisplayText(Text(seite.DM)),
+                                                     Value(seite.Sph), cyl, Value(seite.Add), Value(seite.Prisma),
+                                                     &vorhanden);
+        SetPreis(seite.Preis, PreisWennVorhanden(glaspreis, vorhanden));
         const Tgpl6BeschichtungSphTor sphTor = IsZeroValue(cyl) ? bstSphaerisch : bstTorisch;
         for (std::size_t i = 0; i < std::size(kPaarPreise); ++i) {
             TPreis preis = 0.0;
@@ -116,7 +118,7 @@ void TAuftragEingabe::ShowGlassPriceEK()
     }
     if (bestellt[0] || bestellt[1])
         for (std::size_t i = 0; i < std::size(kPaarPreise); ++i)
-            SetPreis(QLatin1String(kPaarPreise[i].label), paar[i]);
+            SetPreis(kPaarPreise[i].label, paar[i]);
 
     GesamtpreisZeigen();
 }
@@ -128,7 +130,7 @@ void TAuftragEingabe::GesamtpreisZeigen()
     QList<std::pair<QString, bool>> posten{{Felder::PreisR, glasFalsch || Markiert(Felder::CbDMR)},
                                            {Felder::PreisL, glasFalsch || Markiert(Felder::CbDML)}};
     for (const TPaarPreis &p : kPaarPreise)
-        posten.append({QLatin1String(p.label), Markiert(QLatin1String(p.codeFeld))});
+        posten.append({p.label, Markiert(p.codeFeld)});
     // What has no price or is refused adds nothing, and the total says it lacks something.
     double summe = 0;
     bool unvollstaendig = false;
@@ -153,7 +155,7 @@ void TAuftragEingabe::PreiseLaden(const TLYROrderKundenAuftrag &aAuftrag)
         fPostenpreise[0][i] = (aAuftrag.*paar.rechts)();
         fPostenpreise[1][i] = (aAuftrag.*paar.links)();
         if (rechts || links)
-            SetPreis(QLatin1String(paar.label), (rechts ? fPostenpreise[0][i] : 0) + (links ? fPostenpreise[1][i] : 0));
+            SetPreis(paar.label, (rechts ? fPostenpreise[0][i] : 0) + (links ? fPostenpreise[1][i] : 0));
     }
     if (rechts || links)
         ShowGlassPriceEK();
@@ -169,7 +171,7 @@ void TAuftragEingabe::PreiseSpeichern(TLYROrderKundenAuftrag &aAuftrag) const
     const bool links = aAuftrag.LVorhanden();
     for (std::size_t i = 0; i < std::size(kPaarPreise); ++i) {
         const TPaarPreis &paar = kPaarPreise[i];
-        if (Text(QLatin1String(paar.label)).isEmpty() || !(rechts || links))
+        if (Text(paar.label).isEmpty() || !(rechts || links))
             continue;
         // Each lens keeps its own price; the pair's label shows only their sum.
         (aAuftrag.*paar.setRechts)(rechts ? fPostenpreise[0][i] : 0);

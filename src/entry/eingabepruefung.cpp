@@ -19,9 +19,6 @@
 
 namespace {
 
-const QStringList kRefraktion{QStringLiteral("EdSph"), QStringLiteral("EdCyl"),    QStringLiteral("EdAchse"),
-                              QStringLiteral("EdAdd"), QStringLiteral("EdPrisma"), QStringLiteral("EdBasis")};
-
 // Codes compare in any letter case.
 bool Gleich(const QString &a, const QString &b)
 {
@@ -29,9 +26,9 @@ bool Gleich(const QString &a, const QString &b)
 }
 
 // The texts the maker receives, with the names the form shows them by.
-const std::pair<const char *, const char *> kHerstellertexte[] = {{"EdKommission", "Kommission"},
-                                                                  {"EdKommentar", "Bestell-Bemerkung"},
-                                                                  {"edGravur", "Gravur"}};
+const std::pair<const QString &, const char *> kHerstellertexte[] = {{Felder::EdKommission, "Kommission"},
+                                                                     {Felder::EdKommentar, "Bestell-Bemerkung"},
+                                                                     {Felder::edGravur, "Gravur"}};
 
 // The first character of aText that the interchange (Windows-1252) cannot carry; empty
 // when it carries all of them.
@@ -61,10 +58,9 @@ void TAuftragEingabe::EingabenPruefen(int aModus)
 
 void TAuftragEingabe::PruefeHerstellertexte()
 {
-    for (const auto &[feld, beschriftung] : kHerstellertexte) {
-        const QString name = QLatin1String(feld);
+    for (const auto &[name, beschriftung] : kHerstellertexte) {
         const QString zeichen = NichtUebermittelbar(Text(name));
-        const bool fehlt = name == QLatin1String("EdKommission") && !fAutoKommission && Text(name).isEmpty();
+        const bool fehlt = name == Felder::EdKommission && !fAutoKommission && Text(name).isEmpty();
         // The interchange would carry a "?" in its place: the maker would get another name.
         SetMarkiert(
             name, fehlt || !zeichen.isEmpty(),
@@ -125,11 +121,11 @@ QString TAuftragEingabe::AuswahlGrund(const QString &aBox, const QString &aCodeF
 void TAuftragEingabe::PruefeKatalog()
 {
     const Tgpl6DataGlas *gewaehlt = GewaehltesGlas();
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
-        const bool bestellt = Checked(QStringLiteral("Chk%1GlasVorhanden").arg(seite));
-        for (const QString &feld : kRefraktion)
-            SetVisible(feld + seite, bestellt);
-        SetVisible(QStringLiteral("CbDM") + seite, bestellt && gewaehlt);
+    for (const Felder::TSeite &seite : Felder::Seiten) {
+        const bool bestellt = Checked(seite.GlasVorhanden);
+        for (const QString &feld : seite.Refraktion())
+            SetVisible(feld, bestellt);
+        SetVisible(seite.DM, bestellt && gewaehlt);
     }
     const QString glasGrund = GlasGrund(gewaehlt);
     SetMarkiert(Felder::CbGlas, !glasGrund.isEmpty(), glasGrund);
@@ -141,14 +137,13 @@ void TAuftragEingabe::PruefeKatalog()
     const Tgpl6DataGlas *glas = GlasDesCodes();
     if (!glas)
         return;
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
-        const QString box = QStringLiteral("CbDM") + seite;
+    for (const Felder::TSeite &seite : Felder::Seiten) {
+        const QString &box = seite.DM;
         const QString text = Text(box);
         const bool lieferbar = !text.isEmpty()
                                && glas->WirkungsListe().GlasdurchmesserLieferbar(
-                                   Tgpl6Durchmesser::FromDisplayText(text), Value(QStringLiteral("EdSph") + seite),
-                                   Value(QStringLiteral("EdCyl") + seite), Value(QStringLiteral("EdAdd") + seite),
-                                   Value(QStringLiteral("EdPrisma") + seite));
+                                   Tgpl6Durchmesser::FromDisplayText(text), Value(seite.Sph), Value(seite.Cyl),
+                                   Value(seite.Add), Value(seite.Prisma));
         SetMarkiert(box, Sichtbar(box) && !lieferbar,
                     text.isEmpty() ? QStringLiteral("Bitte wählen Sie einen Durchmesser")
                                    : QStringLiteral("Durchmesser %1 ist für diese Stärken nicht lieferbar").arg(text));
@@ -256,36 +251,36 @@ void TAuftragEingabe::OkAuswerten()
 {
     // The refraction of a side not ordered is hidden and not saved, so it does not count.
     bool ok = Sichtbar(Felder::CbDMR) || Sichtbar(Felder::CbDML);
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        for (const QString &feld : kRefraktion)
-            ok = ok && !(Sichtbar(feld + seite) && Markiert(feld + seite));
-    for (const char *feld : {"EdKommission",
-                             "EdKommentar",
-                             "edGravur",
-                             "CbDMR",
-                             "CbDML",
-                             "EdVergEDV",
-                             "EdFarbeEDV",
-                             "EdOption1Edv",
-                             "EdOption2Edv",
-                             "EdOption3Edv",
-                             "EdFassungsscheibenwinkel",
-                             "EdHSA",
-                             "EdFassungsvorneigung",
-                             "EdPdR",
-                             "EdPdL",
-                             "EdHoeheR",
-                             "EdHoeheL",
-                             "CbFassungstyp",
-                             "edCBProgr",
-                             "edPDR3",
-                             "edPDL3",
-                             "edHoeheR3",
-                             "edHoeheL3",
-                             "edBoxBreite",
-                             "edBoxHoehe",
-                             "btnStartTracing"})
-        ok = ok && !Markiert(QLatin1String(feld));
+    for (const Felder::TSeite &seite : Felder::Seiten)
+        for (const QString &feld : seite.Refraktion())
+            ok = ok && !(Sichtbar(feld) && Markiert(feld));
+    for (const QString &feld : {Felder::EdKommission,
+                                Felder::EdKommentar,
+                                Felder::edGravur,
+                                Felder::CbDMR,
+                                Felder::CbDML,
+                                Felder::EdVergEDV,
+                                Felder::EdFarbeEDV,
+                                Felder::EdOption1Edv,
+                                Felder::EdOption2Edv,
+                                Felder::EdOption3Edv,
+                                Felder::EdFassungsscheibenwinkel,
+                                Felder::EdHSA,
+                                Felder::EdFassungsvorneigung,
+                                Felder::EdPdR,
+                                Felder::EdPdL,
+                                Felder::EdHoeheR,
+                                Felder::EdHoeheL,
+                                Felder::CbFassungstyp,
+                                Felder::edCBProgr,
+                                Felder::edPDR3,
+                                Felder::edPDL3,
+                                Felder::edHoeheR3,
+                                Felder::edHoeheL3,
+                                Felder::edBoxBreite,
+                                Felder::edBoxHoehe,
+                                Felder::btnStartTracing})
+        ok = ok && !Markiert(feld);
     // A lens the catalogue does not deliver today is refused as well.
     ok = ok && !Markiert(Felder::CbGlas) && !Markiert(Felder::EdGlasEDV);
     ok = ok && !Feld(Felder::PanelBitteWaehlenSie).Visible;

@@ -4,6 +4,7 @@
 #include "entry/auftrageingabe.h"
 
 #include "base/noticesandquestions.h"
+#include "entry/eingabefelder.h"
 
 QStringList TAuftragEingabe::Stand() const
 {
@@ -11,7 +12,7 @@ QStringList TAuftragEingabe::Stand() const
     for (const QString &name : FeldNamen()) {
         const TEingabeFeld &feld = Feld(name);
         // The tracer's messages are no entry.
-        if (name == QLatin1String("MemoTracerDialog"))
+        if (name == Felder::MemoTracerDialog)
             continue;
         if (feld.Art == TFeldArt::Haken)
             stand.append(feld.Checked ? QStringLiteral("1") : QStringLiteral("0"));

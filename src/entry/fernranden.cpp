@@ -14,9 +14,10 @@
 
 void TAuftragEingabe::EnDisable(bool aOn)
 {
-    for (const char *name : {"edPDR3", "edPDL3", "edHoeheR3", "edHoeheL3", "edBoxBreite", "edBoxHoehe", "EdAzg",
-                             "CbFassungstyp", "ChkFacettePoliert", "EdMindestranddicke", "btnStartTracing"})
-        SetEnabled(QLatin1String(name), aOn);
+    for (const QString &name : {Felder::edPDR3, Felder::edPDL3, Felder::edHoeheR3, Felder::edHoeheL3,
+                                Felder::edBoxBreite, Felder::edBoxHoehe, Felder::EdAzg, Felder::CbFassungstyp,
+                                Felder::ChkFacettePoliert, Felder::EdMindestranddicke, Felder::btnStartTracing})
+        SetEnabled(name, aOn);
 }
 
 void TAuftragEingabe::PdHoeheChange(const QString &aFeld, const QString &aFernranden)

@@ -36,13 +36,13 @@ void TAuftragEingabe::PruefeFernranden()
                         .arg(QString::fromUtf8(aGrenzen.beschriftung), Feld(aFeld).Grundtext(wert), Grundzahl(min, 0),
                              Grundzahl(max, 0)));
     };
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
+    for (const Felder::TSeite &seite : Felder::Seiten) {
         // A side not ordered keeps no PD or height; remote edging places the shape by both.
-        const bool zaehlt = an || Checked(QStringLiteral("Chk%1GlasVorhanden").arg(seite));
-        mass(QStringLiteral("EdPd") + seite, kPd, zaehlt);
-        mass(QStringLiteral("edPD") + seite + u'3', kPd, zaehlt);
-        mass(QStringLiteral("EdHoehe") + seite, kHoehe, zaehlt);
-        mass(QStringLiteral("edHoehe") + seite + u'3', kHoehe, zaehlt);
+        const bool zaehlt = an || Checked(seite.GlasVorhanden);
+        mass(seite.Pd, kPd, zaehlt);
+        mass(seite.PdFernranden, kPd, zaehlt);
+        mass(seite.Hoehe, kHoehe, zaehlt);
+        mass(seite.HoeheFernranden, kHoehe, zaehlt);
     }
 
     // The maker edges to the box and the shape; without them the order names no frame.

@@ -7,6 +7,7 @@
 #include "base/valuetext.h"
 #include "catalogue/glas.h"
 #include "catalogue/glaswirkung.h"
+#include "entry/eingabefelder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,10 +138,10 @@ void TAuftragEingabe::PruefeWerte()
 {
     // The code is what the maker receives, so its lens decides.
     const Tgpl6DataGlas *glas = GlasDesCodes();
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
-        const QString sph = QStringLiteral("EdSph") + seite;
-        const QString cyl = QStringLiteral("EdCyl") + seite;
-        const QString add = QStringLiteral("EdAdd") + seite;
+    for (const Felder::TSeite &seite : Felder::Seiten) {
+        const QString &sph = seite.Sph;
+        const QString &cyl = seite.Cyl;
+        const QString &add = seite.Add;
         const TGruende gruende = glas ? Lieferpruefung(*glas, Feld(sph), Feld(cyl), Feld(add)) : TGruende();
         // The lens's reason is the narrower one; the edit's own limits hold without a lens.
         const std::pair<QString, QString> felder[] = {{sph, gruende.sph}, {cyl, gruende.cyl}, {add, gruende.add}};
@@ -149,7 +150,7 @@ void TAuftragEingabe::PruefeWerte()
             SetMarkiert(feld, !text.isEmpty(), text);
         }
 
-        const QString achse = QStringLiteral("EdAchse") + seite;
+        const QString &achse = seite.Achse;
         const double wert = Value(achse);
         SetMarkiert(achse, wert < 0 || wert > 180 || wert != std::round(wert),
                     QStringLiteral("Die Achse muss eine ganze Zahl von 0 bis 180 sein"));

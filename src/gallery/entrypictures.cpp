@@ -30,7 +30,7 @@ public:
     {
     }
     const TIniEingabeEinstellungen einstellungen;
-    TLYROrderKundenAuftrag auftrag;
+    TLYROrderKundenAuftrag auftrag{&Gpl6Data()};
     std::unique_ptr<TAuftragEingabe> eingabe;
 };
 

@@ -2,6 +2,7 @@
 // renders the PDF, its print preview, and the "Bestellung" menu with its entry for the marked orders.
 
 #include "app/processobjects.h"
+#include "catalogue/gpl6data.h"
 #include "gallery/gallerydemo.h"
 #include "gallery/gallerypictures.h"
 #include "orders/kundenauftrag.h"
@@ -23,13 +24,13 @@ QWidget *FormularSeite()
     GalleryDemo();
     auto *bild = new QLabel;
     bild->setStyleSheet(QStringLiteral("background: white;"));
-    TLYROrderKundenAuftrag auftrag;
+    TLYROrderKundenAuftrag auftrag(Gpl6DataVorhanden());
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("formular.pdf"));
     const QString png = ordner.filePath(QStringLiteral("seite"));
     try {
         auftrag.LYRXmlLoadFromFile(1001);
-        TBestellformular({auftrag.Werte()}, IniG().Optiker_KdNr()).PdfSchreiben(pdf);
+        TBestellformular({auftrag.Werte()}, Gpl6DataVorhanden(), IniG().Optiker_KdNr()).PdfSchreiben(pdf);
     } catch (const std::exception &) {
         bild->setText(QStringLiteral("Das Bestellformular konnte nicht geschrieben werden."));
         return bild;
@@ -51,10 +52,10 @@ QWidget *FormularSeite()
 QWidget *Vorschau()
 {
     GalleryDemo();
-    TLYROrderKundenAuftrag auftrag;
+    TLYROrderKundenAuftrag auftrag(Gpl6DataVorhanden());
     auftrag.LYRXmlLoadFromFile(1001);
-    auto *vorschau = new TBestellformularVorschau(TBestellformular({auftrag.Werte()}, IniG().Optiker_KdNr()),
-                                                  GalleryNotices());
+    auto *vorschau = new TBestellformularVorschau(
+        TBestellformular({auftrag.Werte()}, Gpl6DataVorhanden(), IniG().Optiker_KdNr()), GalleryNotices());
     vorschau->show();
     GallerySettle();
     return vorschau;

@@ -103,7 +103,7 @@ struct TDemoKopie
         TnxLensForm form;
         form.Tracerdata() = rahmen.readAll().trimmed();
         form.SetDataType(nxlfdtVardo128);
-        TLYROrderKundenAuftrag auftrag;
+        TLYROrderKundenAuftrag auftrag(Gpl6DataVorhanden());
         if (!auftrag.LYRXmlLoadFromFile(1001))
             return;
         auftrag.SetFertigrandung(true);

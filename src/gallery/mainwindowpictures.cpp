@@ -9,6 +9,7 @@
 #include "base/atomicfile.h"
 #include "base/regularfile.h"
 #include "base/sidecarfilelock.h"
+#include "catalogue/gpl6data.h"
 #include "controls/dialognoticesandquestions.h"
 #include "controls/formnxmessagedlg.h"
 #include "controls/nxlistgd.h"
@@ -165,7 +166,7 @@ void AddMainWindowPictures(QList<TGalleryPicture> &aPictures)
     // sent this once and is written by another program on its way. Nothing gets marked.
     aPictures.append({QStringLiteral("main-window-dfue-left-out-warning.png"), [] {
                           const QByteArray becker = Auftragsdatei(1002);
-                          TLYROrderKundenAuftrag auftrag;
+                          TLYROrderKundenAuftrag auftrag(Gpl6DataVorhanden());
                           auftrag.LYRXmlLoadFromFile(1002);
                           auftrag.SetBestellStatus(LYROrderKaBsWirdBestellt);
                           auftrag.LYRXmlSaveToFile();

@@ -4,6 +4,7 @@
 #include "app/directories.h"
 #include "base/nxzipwriter.h"
 #include "base/textcodec.h"
+#include "catalogue/gpl6data.h"
 #include "gallery/gallerydemo.h"
 #include "gallery/gallerypictures.h"
 #include "orders/auftragsspeicher.h"
@@ -30,7 +31,7 @@ void DemoArchiv()
         const char *geloeschtAm;
     } eintraege[] = {{1003, 987, "2024-03-04T17:42:00"}, {1005, 994, "2024-03-11T09:15:00"}};
     for (const auto &e : eintraege) {
-        TLYROrderKundenAuftrag auftrag;
+        TLYROrderKundenAuftrag auftrag(Gpl6DataVorhanden());
         auftrag.LYRXmlLoadFromFile(e.demoNr);
         auftrag.SetAuftragsNr(e.geloeschtNr);
         zip.AddBytes(QString::number(e.geloeschtNr) + QStringLiteral(".nio"), EncodeAnsiLines({auftrag.GetXmlString()}),
@@ -49,7 +50,7 @@ void AddUndeletePictures(QList<TGalleryPicture> &aPictures)
                           GalleryDemo();
                           DemoArchiv();
                           // The dialog works on these while the gallery runs.
-                          static TLYROrderAuftragsspeicher speicher;
+                          static TLYROrderAuftragsspeicher speicher(Gpl6DataVorhanden());
                           static TAuftragsablauf ablauf(speicher, GalleryNotices(), {});
                           speicher.LoadAlleAuftraege();
                           auto *dialog = new TGeloeschteAuftraegeDialog(ablauf);

@@ -3,6 +3,7 @@
 #include "base/datetime.h"
 #include "listcore/nxlistsortedview.h"
 #include "orders/auftragsspeicher.h"
+#include "orders/glasangaben.h"
 #include "orders/kundenauftrag.h"
 #include "orders/kundenauftragliste.h"
 
@@ -35,7 +36,7 @@ void ZelleVon(TLYROrderKundenAuftrag *aAuftrag, int aSpalte, QString &aText, Tnx
         aText = aAuftrag->Kommission();
         break;
     case 1:
-        aText = aAuftrag->GlasKomplettString();
+        aText = GlasKomplettStringAusKatalog(*aAuftrag, aAuftrag->Katalog());
         break;
     case 2:
         aText = QStringLiteral("R: ") + aAuftrag->RefraRechtsString();

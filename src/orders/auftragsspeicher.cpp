@@ -19,7 +19,7 @@ TLYROrderAuftragsspeicher::TReloadHold::~TReloadHold()
         fSpeicher.LoadAlleAuftraege();
 }
 
-TLYROrderAuftragsspeicher::TLYROrderAuftragsspeicher() = default;
+TLYROrderAuftragsspeicher::TLYROrderAuftragsspeicher(const Tgpl6Dataobject *aKatalog) : fKatalog(aKatalog) {}
 
 TLYROrderAuftragsspeicher::~TLYROrderAuftragsspeicher() = default;
 
@@ -67,7 +67,7 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
         });
         auftraege.reserve(entries.size());
         for (const TEntry &entry : entries) {
-            auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
+            auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(fKatalog);
             // Another workstation may have deleted it since the listing.
             if (auftrag->LYRXmlLoadFromFolder(folder, entry.name))
                 auftraege.push_back(std::move(auftrag));

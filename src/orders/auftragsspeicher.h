@@ -13,6 +13,7 @@
 #include <vector>
 
 class TAutodeleteVorgaben;
+class Tgpl6Dataobject;
 
 class TLYROrderAuftragsspeicher
 {
@@ -36,11 +37,16 @@ public:
         TLYROrderAuftragsspeicher &fSpeicher;
     };
 
-    TLYROrderAuftragsspeicher();
+    // aKatalog is given to every order the store reads (TLYROrderKundenAuftrag); null
+    // where there is no catalogue.
+    explicit TLYROrderAuftragsspeicher(const Tgpl6Dataobject *aKatalog = nullptr);
     ~TLYROrderAuftragsspeicher();
     // The lists refer to their store.
     TLYROrderAuftragsspeicher(const TLYROrderAuftragsspeicher &) = delete;
     TLYROrderAuftragsspeicher &operator=(const TLYROrderAuftragsspeicher &) = delete;
+
+    // The catalogue the store was given; null when none.
+    const Tgpl6Dataobject *Katalog() const { return fKatalog; }
 
     // The whole order of that number in the current load; null when there is none.
     // A damaged file is never found by number: it cannot stand for an order.
@@ -98,6 +104,7 @@ public:
 private:
     void SucheAbleiten();
 
+    const Tgpl6Dataobject *fKatalog = nullptr;
     std::vector<std::unique_ptr<TLYROrderKundenAuftrag>> fAuftraege;
     QHash<qint32, TLYROrderKundenAuftrag *> fNachNummer;
     // Damaged files by name: several may share a number, none may hide an order.

@@ -19,7 +19,7 @@ TDfueBatch::TDfueBatch(const TLYROrderAuftragsspeicher &aSpeicher)
     TLYROrderKundenauftragListe kandidaten(aSpeicher);
     DfueBatchSammeln(aSpeicher, kandidaten);
     for (const TLYROrderAuftragsRef &ref : kandidaten) {
-        auto eintrag = std::make_unique<TLYROrderKundenAuftrag>();
+        auto eintrag = std::make_unique<TLYROrderKundenAuftrag>(aSpeicher.Katalog());
         TLYROrderKundenAuftrag &auftrag = *eintrag;
         auftrag.SetAuftragsNr(ref.AuftragsNr);
         if (!auftrag.LYRXmlLockFile()) {

@@ -6,6 +6,7 @@
 #include "base/nxzipwriter.h"
 #include "base/sidecarfilelock.h"
 #include "base/stringhelpers.h"
+#include "orders/glasangaben.h"
 #include "orders/kundenauftrag.h"
 
 #include <QDir>
@@ -118,7 +119,7 @@ QString TWiederherstellung::Meldung() const
     return QStringLiteral("Der Auftrag %1 wurde als offener Auftrag wiederhergestellt.").arg(AuftragsNr);
 }
 
-QList<TGeloeschterAuftrag> TGeloeschteAuftraege::Lesen()
+QList<TGeloeschterAuftrag> TGeloeschteAuftraege::Lesen(const Tgpl6Dataobject *aKatalog)
 {
     if (!QFileInfo::exists(TLYROrderKundenauftragDatei::LoeschArchivDatei()))
         return {};
@@ -131,12 +132,12 @@ QList<TGeloeschterAuftrag> TGeloeschteAuftraege::Lesen()
         TGeloeschterAuftrag eintrag;
         eintrag.Eintrag = zip.Name(i);
         eintrag.GeloeschtAm = zip.ModificationTime(i);
-        TLYROrderKundenAuftrag auftrag;
+        TLYROrderKundenAuftrag auftrag(aKatalog);
         eintrag.Fehler = AuftragLesen(zip, i, auftrag);
         if (eintrag.Wiederherstellbar()) {
             eintrag.AuftragsNr = auftrag.AuftragsNr();
             eintrag.Kommission = auftrag.Kommission();
-            eintrag.Glas = auftrag.GetGlasName();
+            eintrag.Glas = GlasnameAusKatalog(auftrag, aKatalog);
         }
         auftraege.append(eintrag);
     }
@@ -151,7 +152,7 @@ QString TGeloeschteAuftraege::EintragZu(const QList<TGeloeschterAuftrag> &aAuftr
     return {};
 }
 
-TWiederherstellung TGeloeschteAuftraege::Wiederherstellen(const QString &aEintrag)
+TWiederherstellung TGeloeschteAuftraege::Wiederherstellen(const QString &aEintrag, const Tgpl6Dataobject *aKatalog)
 {
     const QString archiv = TLYROrderKundenauftragDatei::LoeschArchivDatei();
     if (!QFileInfo::exists(archiv))
@@ -169,7 +170,7 @@ TWiederherstellung TGeloeschteAuftraege::Wiederherstellen(const QString &aEintra
             index = i;
     if (index < 0)
         Fehler(ArchivText() + QStringLiteral(" enthält den Eintrag \"%1\" nicht.").arg(aEintrag));
-    TLYROrderKundenAuftrag auftrag;
+    TLYROrderKundenAuftrag auftrag(aKatalog);
     if (const QString grund = AuftragLesen(zip, index, auftrag); !grund.isEmpty())
         Fehler(QStringLiteral("Der Eintrag \"%1\" kann nicht wiederhergestellt werden. ").arg(aEintrag) + grund);
 

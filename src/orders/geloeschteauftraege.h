@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class Tgpl6Dataobject;
+
 // One entry of the archive.
 struct TGeloeschterAuftrag
 {
@@ -52,8 +54,9 @@ class TGeloeschteAuftraege
 public:
     // The entries in archive order, the latest deletions last. An archive that does
     // not exist gives none; one that cannot be read raises EInOutError, and an entry
-    // that is no order or cannot be read is listed with its reason.
-    static QList<TGeloeschterAuftrag> Lesen();
+    // that is no order or cannot be read is listed with its reason. aKatalog names
+    // the lens of an order that holds only its code; null where there is none.
+    static QList<TGeloeschterAuftrag> Lesen(const Tgpl6Dataobject *aKatalog = nullptr);
     // The entry aAngabe names: an entry name, or an order number for the latest
     // deletion of that number. Empty when there is none.
     static QString EintragZu(const QList<TGeloeschterAuftrag> &aAuftraege, const QString &aAngabe);
@@ -64,5 +67,6 @@ public:
     // its lock is held throughout, so restores of several workstations follow one
     // another. Raises EInOutError with a German message when the archive or the
     // entry cannot be read, the entry holds no order or the order cannot be saved.
-    static TWiederherstellung Wiederherstellen(const QString &aEintrag);
+    // The order file names the lens from aKatalog as every order file does.
+    static TWiederherstellung Wiederherstellen(const QString &aEintrag, const Tgpl6Dataobject *aKatalog = nullptr);
 };

@@ -6,6 +6,7 @@
 #include "base/stringhelpers.h"
 #include "base/textcodec.h"
 #include "base/valuetext.h"
+#include "orders/glasangaben.h"
 #include "orders/kundenauftragxml.h"
 
 #include <QDateTime>
@@ -66,7 +67,7 @@ void CheckSavable(const TLYROrderKundenAuftrag &order)
 
 } // namespace
 
-TLYROrderKundenAuftrag::TLYROrderKundenAuftrag() = default;
+TLYROrderKundenAuftrag::TLYROrderKundenAuftrag(const Tgpl6Dataobject *aKatalog) : fKatalog(aKatalog) {}
 
 TLYROrderKundenAuftrag::~TLYROrderKundenAuftrag() = default;
 
@@ -121,8 +122,8 @@ const QString &TLYROrderKundenAuftrag::SuchText()
     if (fBeschaedigt) {
         felder << AuftragsNrText();
     } else {
-        felder << QString::number(fAuftragsNr) << Kommission() << GetGlasName() << GlasEDV() << VergName() << VergEDV()
-               << Lo2Str() << FarbName() << FarbEDV();
+        felder << QString::number(fAuftragsNr) << Kommission() << GlasnameAusKatalog(*this, fKatalog) << GlasEDV()
+               << VergName() << VergEDV() << Lo2Str() << FarbName() << FarbEDV();
         const std::tuple<QString, QString, double> optionen[] = {{Option1Name(), Option1Edv(), Option1Wert()},
                                                                  {Option2Name(), Option2Edv(), Option2Wert()},
                                                                  {Option3Name(), Option3Edv(), Option3Wert()}};
@@ -198,6 +199,7 @@ bool TLYROrderKundenAuftrag::LYRXmlRefresh()
 
 QString TLYROrderKundenAuftrag::GetXmlString()
 {
+    GlasnameAusKatalog(*this, fKatalog);
     return KundenauftragXml(*this);
 }
 

@@ -9,16 +9,22 @@
 
 #include <optional>
 
+class Tgpl6Dataobject;
+
 class TLYROrderKundenAuftrag : public TLYROrderKundenauftragWerte
 {
 public:
-    TLYROrderKundenAuftrag();
+    // aKatalog names the lens of an order whose file holds only its code (see
+    // orders/glasangaben.h); null where there is no catalogue.
+    explicit TLYROrderKundenAuftrag(const Tgpl6Dataobject *aKatalog = nullptr);
     ~TLYROrderKundenAuftrag();
     TLYROrderKundenAuftrag(const TLYROrderKundenAuftrag &) = delete;
     TLYROrderKundenAuftrag &operator=(const TLYROrderKundenAuftrag &) = delete;
 
     // The values alone, copied without the lock, e.g. to compare an edited copy with.
     const TLYROrderKundenauftragWerte &Werte() const { return *this; }
+    // The catalogue the order was given; null when none.
+    const Tgpl6Dataobject *Katalog() const { return fKatalog; }
     // What the order store finds this order by after a reload.
     TLYROrderAuftragsRef AuftragsRef() const;
 
@@ -47,6 +53,7 @@ public:
     QString AuftragsNrText() const;
     // Reads the order's file again; false when it is gone, and nothing changes then.
     bool LYRXmlRefresh();
+    // The order document; a lens known by its code only is named from the catalogue.
     QString GetXmlString();
     // Writes the order file atomically. Raises EInOutError when the file cannot be
     // written, also when another program holds the lock on it, and when the order
@@ -132,6 +139,7 @@ private:
     // Raises when the file no longer holds what this object last read or wrote.
     void PruefenUnveraendert() const;
 
+    const Tgpl6Dataobject *fKatalog = nullptr;
     bool fBeschaedigt = false;
     QString fDateiName;
     // The number and a checksum of the order file as last read or written; number 0

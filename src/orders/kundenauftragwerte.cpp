@@ -4,23 +4,12 @@
 #include "base/textcodec.h"
 #include "base/valuetext.h"
 #include "catalogue/edvcode.h"
-#include "catalogue/glas.h"
-#include "catalogue/gpl6data.h"
-#include "catalogue/gpl6dataobject.h"
 
 namespace {
 
 QString NameWithCode(const QString &name, const QString &code)
 {
     return SuffixIfNotEmpty(name, QStringLiteral("(") + code + QStringLiteral(") "));
-}
-
-// The lens list of the process's catalogue; null where no catalogue exists (tools
-// and tests without one): the order then knows its lens by the code alone.
-const Tgpl6DataGlasliste *Glasliste()
-{
-    const Tgpl6Dataobject *katalog = Gpl6DataVorhanden();
-    return katalog ? &katalog->Glasliste() : nullptr;
 }
 
 } // namespace
@@ -61,31 +50,6 @@ void TLYROrderKundenauftragWerte::SetAuftragsNr(qint32 aValue)
         fKommission.clear();
 }
 
-QString TLYROrderKundenauftragWerte::GetGlasName()
-{
-    if (fGlasName.isEmpty() && !fGlasEDV.isEmpty())
-        if (const Tgpl6DataGlasliste *glasliste = Glasliste())
-            fGlasName = glasliste->GlasnameByEdvCode(fGlasEDV);
-    return fGlasName;
-}
-
-QString TLYROrderKundenauftragWerte::GlasTypName() const
-{
-    return GlastypName(GlasEinMehrstaerken(), GlasMaterial(), gtnrMaterialEinMehr, 1);
-}
-
-Tgpl6Einmehrstaerken TLYROrderKundenauftragWerte::GlasEinMehrstaerken() const
-{
-    const Tgpl6DataGlasliste *glasliste = Glasliste();
-    return glasliste ? glasliste->EinMehrstaerkenFromGlasEdv(fGlasEDV) : emEinstaerken;
-}
-
-Tgpl6Material TLYROrderKundenauftragWerte::GlasMaterial() const
-{
-    const Tgpl6DataGlasliste *glasliste = Glasliste();
-    return glasliste ? glasliste->MaterialFromGlasEdv(fGlasEDV) : emSilikat;
-}
-
 QString TLYROrderKundenauftragWerte::RefraRechtsString() const
 {
     return fRechts.RefraktionsText();
@@ -96,9 +60,9 @@ QString TLYROrderKundenauftragWerte::RefraLinksString() const
     return fLinks.RefraktionsText();
 }
 
-QString TLYROrderKundenauftragWerte::GlasKomplettString()
+QString TLYROrderKundenauftragWerte::GlasKomplettString() const
 {
-    return GetGlasName() + QStringLiteral("(") + fGlasEDV + QStringLiteral(") ") + NameWithCode(fVergName, fVergEDV)
+    return fGlasName + QStringLiteral("(") + fGlasEDV + QStringLiteral(") ") + NameWithCode(fVergName, fVergEDV)
            + SuffixIfNotEmpty(Lo2Str(), QStringLiteral(" ")) + NameWithCode(fFarbName, fFarbEDV)
            + NameWithCode(fOption1Name, fOption1Edv) + NameWithCode(fOption2Name, fOption2Edv)
            + NameWithCode(fOption3Name, fOption3Edv);

@@ -4,7 +4,6 @@
 
 #include "base/datetime.h"
 #include "catalogue/durchmesser.h"
-#include "catalogue/gpl6enums.h"
 #include "orders/orderenums.h"
 
 #include <QString>
@@ -111,8 +110,9 @@ public:
     LYR_ORDER_PROPERTY(Tgpl6Durchmesser, LDM)
 
 public:
-    // The lens name; when only the code is known, the name is taken from the catalogue and kept.
-    QString GetGlasName();
+    // The lens name as the order holds it; orders/glasangaben.h asks the catalogue
+    // for it when the order holds only the code.
+    QString GetGlasName() const { return fGlasName; }
     void SetGlasName(const QString &aValue) { fGlasName = aValue; }
 
     LYR_ORDER_PROPERTY(QString, GlasEDV)
@@ -171,12 +171,8 @@ public:
     // Display and derived values.
     QString RefraRechtsString() const;
     QString RefraLinksString() const;
-    QString GlasKomplettString();
-    // Material and lens type of the lens in words ("Kunststoff Gleitsicht").
-    QString GlasTypName() const;
-    // The catalogue's lens type and material of GlasEDV.
-    Tgpl6Einmehrstaerken GlasEinMehrstaerken() const;
-    Tgpl6Material GlasMaterial() const;
+    // "name(code) " of lens, coating, Lo2, colour and options, with the lens name as held.
+    QString GlasKomplettString() const;
     QString Lo2Str() const;
     QString Lo2Edv() const;
     double DurchbiegungWert() const;

@@ -344,7 +344,7 @@ bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &
            && *reader.OrderId <= std::numeric_limits<qint32>::max();
 }
 
-QString KundenauftragXml(TLYROrderKundenauftragWerte &w)
+QString KundenauftragXml(const TLYROrderKundenauftragWerte &w)
 {
     QString side;
     if (w.RVorhanden() && w.LVorhanden())

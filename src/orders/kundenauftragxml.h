@@ -11,6 +11,5 @@ class TLYROrderKundenauftragWerte;
 // order-id above 0 that fits the number.
 bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &aWerte);
 
-// The document the order file holds for the values; a lens known by its code only
-// gets its name from the catalogue.
-QString KundenauftragXml(TLYROrderKundenauftragWerte &aWerte);
+// The document the order file holds for the values.
+QString KundenauftragXml(const TLYROrderKundenauftragWerte &aWerte);

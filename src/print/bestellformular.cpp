@@ -4,6 +4,7 @@
 #include "base/datetime.h"
 #include "base/exceptions.h"
 #include "base/valuetext.h"
+#include "orders/glasangaben.h"
 #include "print/auftragsanzeige.h"
 
 #include <QDir>
@@ -156,7 +157,7 @@ double RefraktionZeichnen(TMaler &m, double y, const TLYROrderKundenauftragWerte
     return y;
 }
 
-double GlasZeichnen(TMaler &m, double y, TLYROrderKundenauftragWerte &a)
+double GlasZeichnen(TMaler &m, double y, TLYROrderKundenauftragWerte &a, const Tgpl6Dataobject *aKatalog)
 {
     constexpr double kName = kLinks + 30;
     constexpr double kWert = 138;
@@ -166,7 +167,7 @@ double GlasZeichnen(TMaler &m, double y, TLYROrderKundenauftragWerte &a)
     m.Text(kWert, y, kCode - kWert - 3, QStringLiteral("Wert"), Qt::AlignRight);
     m.Text(kCode, y, kRechts - kCode, QStringLiteral("Code"));
     y += kZeile;
-    const QString glas = a.GlasEDV().isEmpty() ? QStringLiteral("Kein Glas gewählt") : a.GetGlasName();
+    const QString glas = a.GlasEDV().isEmpty() ? QStringLiteral("Kein Glas gewählt") : GlasnameAusKatalog(a, aKatalog);
     const auto option = [](const QString &aName, double aWert) {
         return aName.isEmpty() || IsZeroValue(aWert) ? QString() : FormatGeneral(aWert);
     };
@@ -174,7 +175,7 @@ double GlasZeichnen(TMaler &m, double y, TLYROrderKundenauftragWerte &a)
     {
         QString Titel, Name, Wert, Code;
     } zeilen[] = {
-        {QStringLiteral("Glastyp:"), a.GlasEDV().isEmpty() ? QString() : a.GlasTypName(), {}, {}},
+        {QStringLiteral("Glastyp:"), a.GlasEDV().isEmpty() ? QString() : GlasTypNameZu(a, aKatalog), {}, {}},
         {QStringLiteral("Glas:"), glas, {}, a.GlasEDV()},
         {QStringLiteral("Farbe:"), a.FarbName(), {}, a.FarbEDV()},
         {QStringLiteral("Veredelung:"), VeredelungName(a), {}, VeredelungCode(a)},
@@ -295,8 +296,9 @@ void FormZeichnen(TMaler &m, double aOben, const TLYROrderKundenauftragWerte &a)
 
 } // namespace
 
-TBestellformular::TBestellformular(QList<TLYROrderKundenauftragWerte> aAuftraege, QString aKundennummer, QDate aDatum)
-    : fAuftraege(std::move(aAuftraege)), fKundennummer(std::move(aKundennummer)), fDatum(aDatum)
+TBestellformular::TBestellformular(QList<TLYROrderKundenauftragWerte> aAuftraege, const Tgpl6Dataobject *aKatalog,
+                                   QString aKundennummer, QDate aDatum)
+    : fAuftraege(std::move(aAuftraege)), fKatalog(aKatalog), fKundennummer(std::move(aKundennummer)), fDatum(aDatum)
 {
 }
 
@@ -369,7 +371,7 @@ void TBestellformular::SeiteZeichnen(QPainter &aPainter, double aPxProMM, TLYROr
     y += kZeile;
 
     y = RefraktionZeichnen(m, m.Abschnitt(y + 2.5, QStringLiteral("Refraktion und Zentrierung")), a);
-    y = GlasZeichnen(m, m.Abschnitt(y + 2.5, QStringLiteral("Glas")), a);
+    y = GlasZeichnen(m, m.Abschnitt(y + 2.5, QStringLiteral("Glas")), a, fKatalog);
     y = FassungZeichnen(m, m.Abschnitt(y + 2.5, QStringLiteral("Fassung und Sonderwerte")), a);
 
     y = m.Abschnitt(y + 2.5, QStringLiteral("Kommentar"));

@@ -10,13 +10,16 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class Tgpl6Dataobject;
 
 class TBestellformular
 {
 public:
-    // Copies of the orders, so a reload of the store while the preview is open changes nothing.
-    TBestellformular(QList<TLYROrderKundenauftragWerte> aAuftraege, QString aKundennummer,
-                     QDate aDatum = QDate::currentDate());
+    // Copies of the orders, so a reload of the store while the preview is open changes
+    // nothing. aKatalog names an order's lens by its code where the order holds no name
+    // (orders/glasangaben.h); null where there is no catalogue.
+    TBestellformular(QList<TLYROrderKundenauftragWerte> aAuftraege, const Tgpl6Dataobject *aKatalog,
+                     QString aKundennummer, QDate aDatum = QDate::currentDate());
 
     int Seiten() const { return int(fAuftraege.size()); }
     // Sets A4 portrait; the pages are laid out on the whole sheet.
@@ -31,6 +34,7 @@ private:
     void SeiteZeichnen(QPainter &aPainter, double aPxProMM, TLYROrderKundenauftragWerte aAuftrag, int aSeite) const;
 
     QList<TLYROrderKundenauftragWerte> fAuftraege;
+    const Tgpl6Dataobject *fKatalog = nullptr;
     QString fKundennummer;
     QDate fDatum;
 };

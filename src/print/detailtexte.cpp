@@ -1,6 +1,7 @@
 #include "print/detailtexte.h"
 
 #include "base/valuetext.h"
+#include "orders/glasangaben.h"
 #include "orders/kundenauftrag.h"
 #include "print/auftragsanzeige.h"
 
@@ -39,8 +40,8 @@ TDetailTexte DetailTexte(TLYROrderKundenAuftrag &a)
     setze("LabStatus", a.AuftragsFehlerString());
     SeiteSetzen(t, a, true);
     SeiteSetzen(t, a, false);
-    setze("LabGlastyp", a.GlasTypName());
-    setze("LabGlasName", a.GetGlasName());
+    setze("LabGlastyp", GlasTypNameZu(a, a.Katalog()));
+    setze("LabGlasName", GlasnameAusKatalog(a, a.Katalog()));
     setze("labGlasEdv", a.GlasEDV());
     setze("labFarbName", a.FarbName());
     setze("labFarbEDV", a.FarbEDV());

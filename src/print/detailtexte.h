@@ -15,5 +15,5 @@ struct TDetailTexte
     bool FernrandungZeigen = false;
 };
 
-// Not const: the lens name may be looked up in the catalogue on first use.
+// Not const: the order may take its lens name from its catalogue (orders/glasangaben.h).
 TDetailTexte DetailTexte(TLYROrderKundenAuftrag &aAuftrag);

@@ -501,7 +501,7 @@ void TAuftragsablauf::VorlageUebernehmen(TLYROrderKundenAuftrag &aAuftrag)
 qint32 TAuftragsablauf::NeuerAuftrag(qint32 aVorlageNr)
 {
     return Befehl([&]() -> qint32 {
-        auto auftrag = std::make_unique<TLYROrderKundenAuftrag>();
+        auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(fSpeicher.Katalog());
         auftrag->SetRVorhanden(true);
         auftrag->SetLVorhanden(true);
         if (aVorlageNr > 0 && auftrag->LYRXmlLoadFromFile(aVorlageNr)) {
@@ -584,7 +584,7 @@ qint32 TAuftragsablauf::AuftragWiederherstellen(const QString &aEintrag)
     const TSchritt schritt(*this);
     TWiederherstellung ergebnis;
     try {
-        ergebnis = TGeloeschteAuftraege::Wiederherstellen(aEintrag);
+        ergebnis = TGeloeschteAuftraege::Wiederherstellen(aEintrag, fSpeicher.Katalog());
     } catch (const std::exception &e) {
         Warnen(e);
         return 0;

@@ -7,6 +7,8 @@
 #include "catalogue/glas.h"
 #include "catalogue/gpl6data.h"
 #include "catalogue/gpl6dataobject.h"
+#include "orders/auftragsspeicher.h"
+#include "orders/glasangaben.h"
 #include "orders/kundenauftrag.h"
 #include "support/tempbasedir.h"
 
@@ -653,21 +655,49 @@ protected:
 
 TEST_F(OrderCatalogueTest, LensNameTypeAndMaterialComeFromTheCatalogue)
 {
-    TLYROrderKundenAuftrag a;
+    const Tgpl6Dataobject *katalog = &Gpl6Data();
+    TLYROrderKundenAuftrag a(katalog);
     a.SetGlasEDV(QStringLiteral("gl16"));
-    EXPECT_EQ(a.GlasEinMehrstaerken(), emGleitsicht);
-    EXPECT_EQ(a.GlasMaterial(), emKunststoff);
-    EXPECT_EQ(a.GlasTypName(), QStringLiteral("Kunststoff Gleitsicht"));
-    EXPECT_EQ(a.GlasKomplettString(), QStringLiteral("Gleitsicht 1.6(gl16) "));
-    EXPECT_TRUE(a.GetXmlString().contains(QStringLiteral("<name>Gleitsicht 1.6</name>")));
+    EXPECT_EQ(GlasEinMehrstaerkenZu(a, katalog), emGleitsicht);
+    EXPECT_EQ(GlasMaterialZu(a, katalog), emKunststoff);
+    EXPECT_EQ(GlasTypNameZu(a, katalog), QStringLiteral("Kunststoff Gleitsicht"));
+    EXPECT_EQ(GlasKomplettStringAusKatalog(a, katalog), QStringLiteral("Gleitsicht 1.6(gl16) "));
+    // The order keeps the name it was given.
+    EXPECT_EQ(a.GetGlasName(), QStringLiteral("Gleitsicht 1.6"));
+
+    // The order file names the lens from the order's catalogue; without one, by its code alone.
+    TLYROrderKundenAuftrag d(katalog);
+    d.SetGlasEDV(QStringLiteral("GL16"));
+    EXPECT_TRUE(d.GetXmlString().contains(QStringLiteral("<name>Gleitsicht 1.6</name>")));
+    TLYROrderKundenAuftrag ohne;
+    ohne.SetGlasEDV(QStringLiteral("GL16"));
+    EXPECT_FALSE(ohne.GetXmlString().contains(QStringLiteral("<name>")));
+    EXPECT_EQ(GlasKomplettStringAusKatalog(ohne, nullptr), QStringLiteral("(GL16) "));
+    EXPECT_EQ(GlasTypNameZu(ohne, nullptr), QStringLiteral("Silikat Einstärken"));
 
     // A name of its own is kept; an unknown code is named as silicate single vision.
     TLYROrderKundenAuftrag b;
     b.SetGlasEDV(QStringLiteral("GL16"));
     b.SetGlasName(QStringLiteral("Eigener Name"));
-    EXPECT_EQ(b.GetGlasName(), QStringLiteral("Eigener Name"));
+    EXPECT_EQ(GlasnameAusKatalog(b, katalog), QStringLiteral("Eigener Name"));
     TLYROrderKundenAuftrag c;
     c.SetGlasEDV(QStringLiteral("XX"));
-    EXPECT_EQ(c.GetGlasName(), QString());
-    EXPECT_EQ(c.GlasTypName(), QStringLiteral("Silikat Einstärken"));
+    EXPECT_EQ(GlasnameAusKatalog(c, katalog), QString());
+    EXPECT_EQ(GlasTypNameZu(c, katalog), QStringLiteral("Silikat Einstärken"));
+}
+
+TEST_F(OrderCatalogueTest, TheStoreNamesTheLensOfItsOrdersFromItsCatalogue)
+{
+    TLYROrderKundenAuftrag nurCode;
+    nurCode.SetAuftragsNr(1001);
+    nurCode.SetGlasEDV(QStringLiteral("GL16"));
+    ASSERT_TRUE(nurCode.LYRXmlSaveToFile());
+    ASSERT_FALSE(ReadFile(QStringLiteral("order/1001.nio")).contains("<name>"));
+
+    TLYROrderAuftragsspeicher speicher(&Gpl6Data());
+    speicher.LoadAlleAuftraege();
+    speicher.Suchen(QStringLiteral("gleitsicht"));
+    EXPECT_EQ(speicher.AuftragListeSuchen.Count(), 1);
+    ASSERT_TRUE(speicher.Auftrag(1001)->LYRXmlSaveToFile());
+    EXPECT_TRUE(ReadFile(QStringLiteral("order/1001.nio")).contains("<name>Gleitsicht 1.6</name>"));
 }

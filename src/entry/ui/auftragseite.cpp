@@ -76,9 +76,9 @@ TAuftragSeite::TAuftragSeite(QWidget *aParent) : TEingabeSeite(aParent)
 
     // What the form shows and hides keeps its room, so that nothing around it moves.
     QStringList wechselnd{Felder::CbDMR, Felder::CbDML, Felder::edCBProgr};
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")})
-        for (const char *feld : {"EdSph", "EdCyl", "EdAchse", "EdAdd", "EdPrisma", "EdBasis"})
-            wechselnd.append(QLatin1String(feld) + seite);
+    for (const Felder::TSeite &seite : Felder::Seiten)
+        for (const QString &feld : seite.Refraktion())
+            wechselnd.append(feld);
     for (int nr = 1; nr <= 3; ++nr)
         wechselnd.append(Felder::OptionWert(nr));
     PlatzHalten(wechselnd);
@@ -117,21 +117,21 @@ QWidget *TAuftragSeite::Refraktion()
     for (int i = 0; i < spalten.size(); ++i)
         raster->addWidget(Beschriftung(spalten[i]), 0, i + 1, Qt::AlignHCenter);
     int zeile = 1;
-    for (const QString &seite : {QStringLiteral("R"), QStringLiteral("L")}) {
-        raster->addWidget(Haken(QStringLiteral("Chk%1GlasVorhanden").arg(seite), seite + QLatin1Char(':')), zeile, 0);
+    for (const Felder::TSeite &seite : Felder::Seiten) {
+        raster->addWidget(Haken(seite.GlasVorhanden, seite.Buchstabe + QLatin1Char(':')), zeile, 0);
         int spalte = 1;
-        for (const char *feld : {"EdSph", "EdCyl"})
-            raster->addWidget(Dioptrie(QLatin1String(feld) + seite), zeile, spalte++);
-        raster->addWidget(Zahl(QStringLiteral("EdAchse") + seite), zeile, spalte++);
-        raster->addWidget(Dioptrie(QStringLiteral("EdAdd") + seite), zeile, spalte++);
-        for (const char *feld : {"EdPrisma", "EdBasis", "EdPd", "EdHoehe"})
-            raster->addWidget(Zahl(QLatin1String(feld) + seite), zeile, spalte++);
+        for (const QString &feld : {seite.Sph, seite.Cyl})
+            raster->addWidget(Dioptrie(feld), zeile, spalte++);
+        raster->addWidget(Zahl(seite.Achse), zeile, spalte++);
+        raster->addWidget(Dioptrie(seite.Add), zeile, spalte++);
+        for (const QString &feld : {seite.Prisma, seite.Basis, seite.Pd, seite.Hoehe})
+            raster->addWidget(Zahl(feld), zeile, spalte++);
         ++zeile;
     }
     for (int spalte = 1; spalte <= spalten.size(); ++spalte)
         raster->setColumnStretch(spalte, 1);
-    for (const char *name : {"EdAchseR", "EdAchseL", "EdBasisR", "EdBasisL"}) {
-        auto *zahl = gruppe->findChild<TNumEdit *>(QLatin1String(name));
+    for (const QString &name : {Felder::EdAchseR, Felder::EdAchseL, Felder::EdBasisR, Felder::EdBasisL}) {
+        auto *zahl = gruppe->findChild<TNumEdit *>(name);
         zahl->SetWheelValue(1);
         zahl->SetWheelValueShift(10);
     }
@@ -161,10 +161,10 @@ QWidget *TAuftragSeite::Glas()
     auto *durchmesser = new QHBoxLayout;
     QComboBox *dmR = Auswahl(Felder::CbDMR);
     QComboBox *dmL = Auswahl(Felder::CbDML);
-    durchmesser->addWidget(Beschriftung(QStringLiteral("R"), dmR));
+    durchmesser->addWidget(Beschriftung(Felder::Rechts.Buchstabe, dmR));
     durchmesser->addWidget(dmR, 1);
     durchmesser->addSpacing(8);
-    durchmesser->addWidget(Beschriftung(QStringLiteral("L"), dmL));
+    durchmesser->addWidget(Beschriftung(Felder::Links.Buchstabe, dmL));
     durchmesser->addWidget(dmL, 1);
     raster->addWidget(Beschriftung(QStringLiteral("Ø")), zeile, 0);
     raster->addLayout(durchmesser, zeile++, 1);

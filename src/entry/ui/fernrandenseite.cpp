@@ -27,12 +27,13 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     auto *zentrierung = new QGridLayout;
     zentrierung->setHorizontalSpacing(6);
     zentrierung->setVerticalSpacing(3);
-    zentrierung->addWidget(Beschriftung(QStringLiteral("R")), 0, 1, Qt::AlignHCenter);
-    zentrierung->addWidget(Beschriftung(QStringLiteral("L")), 0, 2, Qt::AlignHCenter);
+    zentrierung->addWidget(Beschriftung(Felder::Rechts.Buchstabe), 0, 1, Qt::AlignHCenter);
+    zentrierung->addWidget(Beschriftung(Felder::Links.Buchstabe), 0, 2, Qt::AlignHCenter);
     int zeile = 1;
-    for (const auto &[text, feld] : {std::pair{"PD", "edPD"}, std::pair{"Höhe", "edHoehe"}}) {
-        TNumEdit *rechts = Zahl(QLatin1String(feld) + QStringLiteral("R3"));
-        TNumEdit *links = Zahl(QLatin1String(feld) + QStringLiteral("L3"));
+    for (const auto &[text, feld] :
+         {std::pair{"PD", &Felder::TSeite::PdFernranden}, std::pair{"Höhe", &Felder::TSeite::HoeheFernranden}}) {
+        TNumEdit *rechts = Zahl(Felder::Rechts.*feld);
+        TNumEdit *links = Zahl(Felder::Links.*feld);
         zentrierung->addWidget(Beschriftung(QString::fromUtf8(text), rechts), zeile, 0);
         zentrierung->addWidget(rechts, zeile, 1);
         zentrierung->addWidget(links, zeile++, 2);
@@ -40,10 +41,10 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     QLabel *minDm = Beschriftung(QStringLiteral("Min. Ø"));
     Hervorheben(minDm);
     zentrierung->addWidget(minDm, zeile, 0);
-    for (const char *name : {"LabMinDmR", "LabMinDmL"}) {
-        QLabel *label = Anzeige(QLatin1String(name));
+    for (int spalte = 1; const Felder::TSeite &seite : Felder::Seiten) {
+        QLabel *label = Anzeige(seite.MinDm);
         Hervorheben(label);
-        zentrierung->addWidget(label, zeile, name[8] == 'R' ? 1 : 2);
+        zentrierung->addWidget(label, zeile, spalte++);
     }
     zentrierung->setRowStretch(zeile + 1, 1);
     eingaben->addLayout(zentrierung, 2);
@@ -54,8 +55,9 @@ TFernrandenSeite::TFernrandenSeite(const TnxLensForm &aForm, QWidget *aParent)
     fassung->setVerticalSpacing(3);
     zeile = 0;
     for (const auto &[text, feld] :
-         {std::pair{"Boxbreite", "edBoxBreite"}, std::pair{"Boxhöhe", "edBoxHoehe"}, std::pair{"Stegweite", "EdAzg"}}) {
-        TNumEdit *zahl = Zahl(QLatin1String(feld));
+         {std::pair{"Boxbreite", &Felder::edBoxBreite}, std::pair{"Boxhöhe", &Felder::edBoxHoehe},
+          std::pair{"Stegweite", &Felder::EdAzg}}) {
+        TNumEdit *zahl = Zahl(*feld);
         fassung->addWidget(Beschriftung(QString::fromUtf8(text), zahl), zeile, 0);
         fassung->addWidget(zahl, zeile++, 1);
     }

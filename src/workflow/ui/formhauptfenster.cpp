@@ -3,6 +3,7 @@
 #include "app/processobjects.h"
 #include "base/exceptions.h"
 #include "base/noticesandquestions.h"
+#include "catalogue/gpl6data.h"
 #include "controls/nxlistgd.h"
 #include "mail/nxmailsender.h"
 #include "orders/kundenauftrag.h"
@@ -44,6 +45,8 @@ QIcon Bild(const char *aName)
 TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *aParent)
     : QMainWindow(aParent)
     , fMeldungen(aMeldungen)
+    // The process's catalogue names the lens of an order that holds only its code.
+    , fSpeicher(Gpl6DataVorhanden())
     , fAblauf(std::make_unique<TAuftragsablauf>(fSpeicher, aMeldungen,
                                                 [this](TLYROrderKundenAuftrag &aAuftrag) {
                                                     return fBearbeiten && fBearbeiten(aAuftrag);
@@ -441,7 +444,8 @@ void TFormHauptfenster::BestellformularDrucken()
     const QList<TLYROrderKundenauftragWerte> auftraege = fAblauf->FormularAuftraege();
     if (auftraege.isEmpty())
         return;
-    TBestellformularVorschau vorschau(TBestellformular(auftraege, IniG().Optiker_KdNr()), fMeldungen, this);
+    TBestellformularVorschau vorschau(TBestellformular(auftraege, fSpeicher.Katalog(), IniG().Optiker_KdNr()),
+                                      fMeldungen, this);
     vorschau.exec();
 }
 

@@ -70,7 +70,7 @@ void TGeloeschteAuftraegeDialog::Einlesen()
 {
     fListe->clear();
     try {
-        fAuftraege = TGeloeschteAuftraege::Lesen();
+        fAuftraege = TGeloeschteAuftraege::Lesen(fAblauf.Speicher().Katalog());
         fHinweis->setText(fAuftraege.isEmpty() ? QStringLiteral("Es gibt keine gelöschten Aufträge.") : QString());
     } catch (const std::exception &e) {
         fAuftraege.clear();
