@@ -23,6 +23,10 @@ inline double Ratio(const TMeasure &aMeasure)
 
 inline void Print(const TMeasure &aMeasure, const std::string &aGoal, bool aMet)
 {
+    if (aMeasure.Figure <= 0 && aMeasure.Baseline <= 0) {
+        std::printf("%-44s not measured  goal %s  MISSED\n", aMeasure.Name.c_str(), aGoal.c_str());
+        return;
+    }
     std::printf("%-44s %8.2f %-2s  baseline %8.2f %-2s (%s)  ratio %5.2f  goal %s  %s\n", aMeasure.Name.c_str(),
                 aMeasure.Figure, aMeasure.Unit.c_str(), aMeasure.Baseline, aMeasure.Unit.c_str(),
                 aMeasure.BaselineName.c_str(), Ratio(aMeasure), aGoal.c_str(), aMet ? "ok" : "MISSED");
