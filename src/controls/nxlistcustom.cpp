@@ -55,7 +55,9 @@ TnxListCustom::TnxListCustom(QWidget *aParent)
     fColVisible.fill(true);
     fColShowData.fill(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not an opaque paint, although every pixel is painted: Qt paints an opaque widget on its
+    // own before the rest of the window, and once more with the rest when it is shown or its
+    // parent changes, which is every time the search tab appears.
     fVScroll->setObjectName(QStringLiteral("VertScrollBar"));
     fHScroll->setObjectName(QStringLiteral("HorzScrollBar"));
     fVScroll->hide();
