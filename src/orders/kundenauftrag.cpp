@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlobalStatic>
 #include <QScopeGuard>
 #include <limits>
 #include <tuple>
@@ -21,6 +22,9 @@ namespace {
 const QString kDateiBeschaedigt = QStringLiteral("Datei beschädigt");
 
 quint64 gAenderungsstand = 0;
+
+using TMarkierte = QSet<TLYROrderKundenAuftrag *>;
+Q_GLOBAL_STATIC(TMarkierte, gMarkierte)
 
 // A checksum of an order file's bytes, compared only within this process. Seeded, so
 // that Qt takes its fast hash where the processor has one: the store hashes every file.
@@ -69,7 +73,11 @@ void CheckSavable(const TLYROrderKundenAuftrag &order)
 
 TLYROrderKundenAuftrag::TLYROrderKundenAuftrag(const Tgpl6Dataobject *aKatalog) : fKatalog(aKatalog) {}
 
-TLYROrderKundenAuftrag::~TLYROrderKundenAuftrag() = default;
+TLYROrderKundenAuftrag::~TLYROrderKundenAuftrag()
+{
+    if (Markiert() && !gMarkierte.isDestroyed())
+        gMarkierte->remove(this);
+}
 
 TLYROrderAuftragsRef TLYROrderKundenAuftrag::AuftragsRef() const
 {
@@ -106,6 +114,20 @@ void TLYROrderKundenAuftrag::AlsBeschaedigtMarkieren(qint32 aDateiNr)
 quint64 TLYROrderKundenAuftrag::Aenderungsstand()
 {
     return gAenderungsstand;
+}
+
+void TLYROrderKundenAuftrag::SetMarkiert(bool aMarkiert)
+{
+    TLYROrderKundenauftragWerte::SetMarkiert(aMarkiert);
+    if (aMarkiert)
+        gMarkierte->insert(this);
+    else
+        gMarkierte->remove(this);
+}
+
+const QSet<TLYROrderKundenAuftrag *> &TLYROrderKundenAuftrag::MarkierteAuftraege()
+{
+    return *gMarkierte;
 }
 
 void TLYROrderKundenAuftrag::WerteAendern()

@@ -7,6 +7,7 @@
 #include "orders/kundenauftragdatei.h"
 #include "orders/kundenauftragwerte.h"
 
+#include <QSet>
 #include <optional>
 
 class Tgpl6Dataobject;
@@ -121,6 +122,11 @@ public:
     // from the orders and kept, such as a list in order or the hits of a search, holds
     // while the count stands still, for the reason the search text does.
     static quint64 Aenderungsstand();
+
+    // Marks the order in the lists' multiple selection. The marked orders of the process
+    // are known, so that finding them takes no pass over every order: mostly one or none is.
+    void SetMarkiert(bool aMarkiert);
+    static const QSet<TLYROrderKundenAuftrag *> &MarkierteAuftraege();
 
 private:
     // The values are about to change: the search text is made anew, the count goes up.

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -169,9 +171,8 @@ void TAuftragsablauf::SetGewaehlteZeile(int aZeile)
 void TAuftragsablauf::ErsteZeileWaehlen()
 {
     const TLYROrderKundenauftragListe &liste = AktiveListe();
-    for (int i = 0; i < liste.Count(); ++i)
-        if (TLYROrderKundenAuftrag *auftrag = liste.Auftrag(i))
-            auftrag->SetMarkiert(false);
+    for (TLYROrderKundenAuftrag *auftrag : Markierte())
+        auftrag->SetMarkiert(false);
     const int zeile = ErsteZeile ? ErsteZeile(fTab) : (liste.Count() > 0 ? 0 : -1);
     TLYROrderKundenAuftrag *erster = liste.Auftrag(zeile);
     if (erster)
@@ -252,33 +253,51 @@ TAuftragsSchalter TAuftragsablauf::Schalter() const
 QList<TLYROrderKundenAuftrag *> TAuftragsablauf::Markierte() const
 {
     QList<TLYROrderKundenAuftrag *> markierte;
-    for (int i = 0; i < AktiveListe().Count(); ++i) {
-        TLYROrderKundenAuftrag *auftrag = AktiveListe().Auftrag(i);
-        if (auftrag && auftrag->Markiert())
-            markierte.append(auftrag);
+    const QSet<TLYROrderAuftragsRef> refs = MarkierteAllerAuftraege();
+    if (refs.isEmpty())
+        return markierte;
+    // The list's rows are found by their references alone; mostly one order is marked, so
+    // its number rules out nearly every row before anything is looked up.
+    std::vector<qint32> nummern;
+    for (const TLYROrderAuftragsRef &ref : refs)
+        nummern.push_back(ref.AuftragsNr);
+    std::sort(nummern.begin(), nummern.end());
+    const TLYROrderKundenauftragListe &liste = AktiveListe();
+    int zeile = 0;
+    for (const TLYROrderAuftragsRef &ref : liste) {
+        if (std::binary_search(nummern.begin(), nummern.end(), ref.AuftragsNr) && refs.contains(ref))
+            if (TLYROrderKundenAuftrag *auftrag = liste.Auftrag(zeile))
+                markierte.append(auftrag);
+        ++zeile;
     }
+    return markierte;
+}
+
+QList<TLYROrderKundenAuftrag *> TAuftragsablauf::MarkierteDesSpeichers() const
+{
+    QList<TLYROrderKundenAuftrag *> markierte;
+    for (TLYROrderKundenAuftrag *auftrag : TLYROrderKundenAuftrag::MarkierteAuftraege())
+        if (fSpeicher.Auftrag(auftrag->AuftragsRef()) == auftrag)
+            markierte.append(auftrag);
     return markierte;
 }
 
 QSet<TLYROrderAuftragsRef> TAuftragsablauf::MarkierteAllerAuftraege() const
 {
     QSet<TLYROrderAuftragsRef> markierte;
-    const TLYROrderKundenauftragListe &alle = fSpeicher.AuftragListeAlleAuftraege;
-    for (int i = 0; i < alle.Count(); ++i) {
-        if (const TLYROrderKundenAuftrag *auftrag = alle.Auftrag(i); auftrag && auftrag->Markiert())
-            markierte.insert(auftrag->AuftragsRef());
-    }
+    for (const TLYROrderKundenAuftrag *auftrag : MarkierteDesSpeichers())
+        markierte.insert(auftrag->AuftragsRef());
     return markierte;
 }
 
 void TAuftragsablauf::MarkierungenSetzen(const QSet<TLYROrderAuftragsRef> &aMarkierte)
 {
-    const TLYROrderKundenauftragListe &alle = fSpeicher.AuftragListeAlleAuftraege;
-    for (int i = 0; i < alle.Count(); ++i) {
-        // Mostly none was marked: no reference made for each of all orders then.
-        if (TLYROrderKundenAuftrag *auftrag = alle.Auftrag(i))
-            auftrag->SetMarkiert(!aMarkierte.isEmpty() && aMarkierte.contains(auftrag->AuftragsRef()));
-    }
+    // Only the orders marked now and those to be marked change.
+    for (TLYROrderKundenAuftrag *auftrag : MarkierteDesSpeichers())
+        auftrag->SetMarkiert(false);
+    for (const TLYROrderAuftragsRef &ref : aMarkierte)
+        if (TLYROrderKundenAuftrag *auftrag = fSpeicher.Auftrag(ref))
+            auftrag->SetMarkiert(true);
 }
 
 TFormularAuswahl TAuftragsablauf::FormularAuswahl() const

@@ -191,6 +191,8 @@ private:
     bool Speichern(TLYROrderKundenAuftrag &aAuftrag) const;
     void Auswahl(TAuftragsTab aTab, const TLYROrderAuftragsRef &aRef);
     QList<TLYROrderKundenAuftrag *> Markierte() const;
+    // The store's marked orders, found without a pass over every order.
+    QList<TLYROrderKundenAuftrag *> MarkierteDesSpeichers() const;
     // Records, or restores, which orders are marked.
     QSet<TLYROrderAuftragsRef> MarkierteAllerAuftraege() const;
     void MarkierungenSetzen(const QSet<TLYROrderAuftragsRef> &aMarkierte);
