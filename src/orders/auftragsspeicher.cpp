@@ -114,8 +114,18 @@ void TLYROrderAuftragsspeicher::Suchen(const QString &aText)
 
 void TLYROrderAuftragsspeicher::SuchtexteBilden()
 {
-    for (const auto &auftrag : fAuftraege)
-        auftrag->SuchText();
+    const quint64 stand = TLYROrderKundenAuftrag::Aenderungsstand();
+    if (fSuchtexteStand == stand && fSuchtexte.size() == fAuftraege.size())
+        return;
+    fSuchtexte.clear();
+    fSuchRefs.clear();
+    fSuchtexte.reserve(fAuftraege.size());
+    fSuchRefs.reserve(fAuftraege.size());
+    for (const auto &auftrag : fAuftraege) {
+        fSuchtexte.push_back(auftrag->SuchText());
+        fSuchRefs.push_back(auftrag->AuftragsRef());
+    }
+    fSuchtexteStand = stand;
 }
 
 void TLYROrderAuftragsspeicher::SucheAbleiten()
@@ -139,10 +149,11 @@ void TLYROrderAuftragsspeicher::SucheAbleiten()
     if (enger && enger->Gesucht == gesucht) {
         treffer = enger->Indizes;
     } else {
-        // The store's own orders are in the order of all entries; going through them
-        // spares a look-up by number for each, which counts with every keystroke.
+        // The search texts side by side, in the order of all entries: no look-up by number
+        // and no visit to each order, which count with every keystroke.
+        SuchtexteBilden();
         const auto pruefen = [&](int aIndex) {
-            if (fAuftraege[size_t(aIndex)]->SuchText().contains(gesucht))
+            if (fSuchtexte[size_t(aIndex)].contains(gesucht))
                 treffer.push_back(aIndex);
         };
         if (enger)
@@ -154,8 +165,9 @@ void TLYROrderAuftragsspeicher::SucheAbleiten()
             fFruehereTreffer.pop_front();
         fFruehereTreffer.push_back({gesucht, treffer});
     }
+    SuchtexteBilden();
     for (const int index : treffer)
-        AuftragListeSuchen.Add(fAuftraege[size_t(index)]->AuftragsRef());
+        AuftragListeSuchen.Add(fSuchRefs[size_t(index)]);
 }
 
 QString TLYROrderAuftragsspeicher::OffenCaption() const

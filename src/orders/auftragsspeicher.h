@@ -75,8 +75,9 @@ public:
     // nothing and ends the search.
     void Suchen(const QString &aText);
     QString Suchtext() const { return fSuchtext; }
-    // Makes every order's search text now that is not made yet, so that the first search
-    // after a reload need not: for a moment when nobody waits.
+    // Makes every order's search text now that is not made yet, and lays the texts out side
+    // by side for the searches, so that the first search after a reload need not: for a
+    // moment when nobody waits. A search makes what a change of an order left to make.
     void SuchtexteBilden();
     bool SucheAktiv() const { return !fSuchtext.isEmpty(); }
 
@@ -119,6 +120,11 @@ private:
     };
     static constexpr size_t kFruehereSuchen = 16;
     std::deque<TTreffer> fFruehereTreffer;
+    // Every entry's search text and reference in the order of fAuftraege, while the orders'
+    // count of changes stays at fSuchtexteStand: a search reads these alone.
+    std::vector<QString> fSuchtexte;
+    std::vector<TLYROrderAuftragsRef> fSuchRefs;
+    quint64 fSuchtexteStand = 0;
     quint64 fTrefferStand = 0;
     int fHolds = 0;
     bool fReloadPending = false;
