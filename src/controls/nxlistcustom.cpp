@@ -327,7 +327,9 @@ void TnxListCustom::SelectionChanged()
 
 void TnxListCustom::UpdateRows()
 {
-    update(QRect(0, RowsTop(), width(), height() - RowsTop()));
+    const int right = fVScroll->isVisibleTo(this) ? fVScroll->x() : width();
+    const int bottom = fHScroll->isVisibleTo(this) ? fHScroll->y() : height();
+    update(QRect(0, RowsTop(), right, bottom - RowsTop()));
 }
 
 void TnxListCustom::Bulk(const std::function<void()> &aWork)

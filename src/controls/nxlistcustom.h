@@ -110,6 +110,9 @@ public:
     int RowHeight() const { return fHeader->RowHeight(); }
     // Top of the first row in the control.
     int RowsTop() const;
+    // Rows changed, or their marks: the header and the scroll bars stay as they are and
+    // repaint themselves when they change.
+    void UpdateRows();
 
 protected:
     // The data row shown at a display position.
@@ -124,9 +127,6 @@ protected:
     int CurrentPosition() const { return fSelection.ItemIndex(); }
     void SetCurrentPosition(int aPosition, bool aScroll);
     int ReportedItemCount() const { return fItemCount; }
-    // Rows changed: the header stays as it is.
-    void UpdateRows();
-
     void paintEvent(QPaintEvent *aEvent) override;
     void resizeEvent(QResizeEvent *aEvent) override;
     void keyPressEvent(QKeyEvent *aEvent) override;

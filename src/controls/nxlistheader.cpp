@@ -61,6 +61,9 @@ void TnxListHeader::SetLastRowVisible(bool aVisible)
 
 void TnxListHeader::SethScrolloffset(int aOffset)
 {
+    // Told with every change of the rows; only a new offset moves the columns.
+    if (FhPaintoffset == -aOffset)
+        return;
     FhPaintoffset = -aOffset;
     update();
 }

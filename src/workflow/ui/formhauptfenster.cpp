@@ -344,7 +344,7 @@ void TFormHauptfenster::ListeNachziehen(TAuftragsTab aTab)
         return;
     fListenStand[aTab] = stand;
     fListen[aTab].Liste->ReloadRows();
-    fListen[aTab].Liste->update();
+    fListen[aTab].Liste->UpdateRows();
 }
 
 void TFormHauptfenster::KopfUebertragen(TAuftragsTab aVon)
@@ -386,7 +386,7 @@ void TFormHauptfenster::Zeichnen(const TAnsichtszustand &aZustand)
     if (auswahlNeu && aZustand.GewaehlteZeile >= 0)
         Liste(tab)->SetItemindex(aZustand.GewaehlteZeile);
     // The marks are drawn from the orders.
-    Liste(tab)->update();
+    Liste(tab)->UpdateRows();
     if (auswahlNeu)
         DetailsAnzeigen();
     SchalterZeichnen(aZustand.Schalter);
