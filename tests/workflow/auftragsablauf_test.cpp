@@ -240,6 +240,24 @@ TEST_F(AuftragsablaufTest, EndOfTheSearchRestoresTheMarks)
     EXPECT_EQ(markiert, QList<qint32>{1002});
 }
 
+// Marks live in the loaded orders: a reload forgets them, and another store's orders of the
+// same numbers are not marked here.
+TEST_F(AuftragsablaufTest, MarksBelongToTheLoadedOrders)
+{
+    SaveOrder(1001);
+    SaveOrder(1002);
+    TLYROrderAuftragsspeicher andere;
+    andere.LoadAlleAuftraege();
+    andere.Auftrag(1001)->SetMarkiert(true);
+    Waehlen(tabZuBestellen, 1002);
+    EXPECT_TRUE(Ablauf().Zustand().Markiert.isEmpty());
+
+    Ablauf().GewaehlterAuftrag()->SetMarkiert(true);
+    EXPECT_EQ(Ablauf().Zustand().Markiert, (QList<TLYROrderAuftragsRef>{{1002, QString()}}));
+    Ablauf().AuftraegeNeuLaden();
+    EXPECT_TRUE(Ablauf().Zustand().Markiert.isEmpty());
+}
+
 TEST_F(AuftragsablaufTest, EditCancelledKeepsFileAndShownValues)
 {
     SaveOrder(1001);
