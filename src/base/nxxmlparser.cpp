@@ -343,11 +343,12 @@ bool TPartScanner::ReadStartTag()
                 return Fail();
         Attributes.append({attribName, value});
     }
+    // Each from the local: a copy of a view just stored would wait for the store.
     Name = name;
     Value = {};
-    fLastTagName = Name;
+    fLastTagName = name;
     if (Type == ptStartTag)
-        fOpen.append(Name);
+        fOpen.append(name);
     else if (fOpen.isEmpty())
         fRootDone = true;
     return true;
@@ -420,11 +421,12 @@ bool TPartScanner::ReadEndTag()
     }
     ++pos;
     Type = ptEndTag;
-    Name = fOpen.last();
+    const QStringView name = fOpen.last();
     fOpen.removeLast();
+    Name = name;
     Value = {};
     Attributes.clear();
-    fLastTagName = Name;
+    fLastTagName = name;
     if (fOpen.isEmpty())
         fRootDone = true;
     return true;
@@ -855,12 +857,12 @@ bool ScanParts(const QString &aDocument, TnxXMLPartHandler &aHandler)
     TPartScanner scanner(aDocument);
     QVarLengthArray<QChar, 256> path;
     QVarLengthArray<qsizetype, 32> parentLengths;
-    TnxXMLPart part{};
+    // Each part is made whole where it is reported: copying views that were just stored
+    // field by field would make the processor wait for the stores.
+    const auto elementPath = [&path] { return WithPaths ? QStringView(path.constData(), path.size()) : QStringView(); };
     while (scanner.Next()) {
-        part.Type = scanner.Type;
-        part.Element = scanner.Name;
-        part.Value = part.AttribName = part.AttribValue = {};
-        switch (scanner.Type) {
+        const TPartType type = scanner.Type;
+        switch (type) {
         case ptStartTag:
         case ptEmptyTag: {
             [[maybe_unused]] const qsizetype parentLength = path.size();
@@ -871,16 +873,12 @@ bool ScanParts(const QString &aDocument, TnxXMLPartHandler &aHandler)
                 *out++ = u'/';
                 for (const QChar c : scanner.Name)
                     *out++ = c;
-                part.Elementpath = QStringView(path.constData(), path.size());
             }
-            aHandler.OnPart(part);
-            for (const TAttribute &attribute : std::as_const(scanner.Attributes)) {
-                part.AttribName = attribute.name;
-                part.AttribValue = attribute.value;
-                aHandler.OnPart(part);
-            }
+            aHandler.OnPart({type, elementPath(), scanner.Name, {}, {}, {}});
+            for (const TAttribute &attribute : std::as_const(scanner.Attributes))
+                aHandler.OnPart({type, elementPath(), scanner.Name, {}, attribute.name, attribute.value});
             if constexpr (WithPaths) {
-                if (scanner.Type == ptEmptyTag)
+                if (type == ptEmptyTag)
                     path.resize(parentLength);
                 else
                     parentLengths.append(parentLength);
@@ -891,16 +889,12 @@ bool ScanParts(const QString &aDocument, TnxXMLPartHandler &aHandler)
             if constexpr (WithPaths) {
                 path.resize(parentLengths.last());
                 parentLengths.removeLast();
-                part.Elementpath = QStringView(path.constData(), path.size());
             }
-            aHandler.OnPart(part);
+            aHandler.OnPart({type, elementPath(), scanner.Name, {}, {}, {}});
             break;
         case ptContent:
         case ptCData:
-            if constexpr (WithPaths)
-                part.Elementpath = QStringView(path.constData(), path.size());
-            part.Value = scanner.Value;
-            aHandler.OnPart(part);
+            aHandler.OnPart({type, elementPath(), scanner.Name, scanner.Value, {}, {}});
             break;
         }
     }

@@ -20,13 +20,21 @@ public:
     {
     public:
         // The element below this one with that name; null when no stored path goes through it.
-        const TNode *Child(QStringView aName) const
+        // aLast, a child found before, starts the search after it: documents hold their
+        // elements in the order of the table, so the one sought is mostly the next.
+        const TNode *Child(QStringView aName, const TNode *aLast = nullptr) const
         {
             // Files spell the names as the table does, which a plain comparison finds; no two
             // children differ in case only, so the one it finds is the one sought.
-            for (const TNode &child : fChildren)
-                if (child.fName.size() == aName.size() && std::equal(aName.begin(), aName.end(), child.fName.begin()))
-                    return &child;
+            const TNode *const first = fChildren.data();
+            const TNode *const end = first + fChildren.size();
+            const TNode *const start = aLast ? aLast + 1 : first;
+            for (const TNode *child = start; child != end; ++child)
+                if (SameName(child->fName, aName))
+                    return child;
+            for (const TNode *child = first; child != start; ++child)
+                if (SameName(child->fName, aName))
+                    return child;
             // Most names differ in length, which needs no call.
             for (const TNode &child : fChildren)
                 if (child.fName.size() == aName.size() && XmlNamesEqual(child.fName, aName))
@@ -38,6 +46,10 @@ public:
 
     private:
         friend class TnxXMLPathTable;
+        static bool SameName(const QString &aName, QStringView aOther)
+        {
+            return aName.size() == aOther.size() && std::equal(aOther.begin(), aOther.end(), aName.begin());
+        }
         QString fName;
         std::optional<T> fValue;
         std::vector<TNode> fChildren;

@@ -121,6 +121,20 @@ std::optional<double> SimpleDecimal(const char *aBegin, const char *aEnd)
 
 qint64 ParseInteger(QStringView text)
 {
+    // Nearly every number in the program's files is a few plain digits, which cannot overflow.
+    constexpr qsizetype kSafeDigits = 18;
+    if (!text.isEmpty() && text.size() <= kSafeDigits) {
+        qint64 v = 0;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            v = v * 10 + (c - u'0');
+        }
+        if (i == text.size())
+            return v;
+    }
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok, 10);
     return ok ? v : 0;
