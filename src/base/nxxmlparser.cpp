@@ -136,7 +136,8 @@ void DecodeXmlBytes(const QByteArray &bytes, QString &aDocument)
 // its own references are resolved ("&amp;#13;") is a line break too.
 void RestoreEscapedLineBreaks(QString &text)
 {
-    if (!text.contains(u'&'))
+    // Both start so, and neither "&" nor "#" has a case.
+    if (!text.contains(QLatin1StringView("&#")))
         return;
     text.replace(QStringLiteral("&#13;"), QStringLiteral("\r"), Qt::CaseInsensitive);
     text.replace(QStringLiteral("&#10;"), QStringLiteral("\n"), Qt::CaseInsensitive);
@@ -163,9 +164,10 @@ public:
     // After Next() gave false: the document had its root element and ended well-formed.
     bool Complete() const { return !fFailed && fRootDone; }
 
-    TPartType Type = ptContent;
-    QStringView Name;
-    QStringView Value;
+    // The part found last, as handlers get it: filled here in place and handed on without a
+    // copy, since copying views just stored field by field makes the processor wait for the
+    // stores. Elementpath and the attribute are left to the one who reports the part.
+    TnxXMLPart Part{ptContent, {}, {}, {}, {}, {}};
     QList<TAttribute> Attributes;
 
 private:
@@ -232,7 +234,7 @@ private:
     bool SkipExternalId(bool entity);
     bool ReadQuoted(QStringView &value);
     bool ReadAttributeValue(QStringView &value);
-    // Value is the text resolved into fText, with escaped line breaks restored.
+    // Part.Value is the text resolved into fText, with escaped line breaks restored.
     void TakeResolvedText();
     bool AppendReference(const QChar *s, qsizetype len, qsizetype &i, QString &out, bool attribute, int depth);
     bool AppendReplacement(QStringView text, QString &out, bool attribute, int depth);
@@ -261,9 +263,9 @@ bool TPartScanner::Next()
             const qsizetype start = pos;
             SkipSpace();
             if (pos > start) {
-                Type = ptContent;
-                Name = fLastTagName;
-                Value = QStringView(d + start, pos - start);
+                Part.Type = ptContent;
+                Part.Element = fLastTagName;
+                Part.Value = QStringView(d + start, pos - start);
                 Attributes.clear();
                 return true;
             }
@@ -315,14 +317,14 @@ bool TPartScanner::ReadStartTag()
             return Fail();
         if (d[pos] == u'>') {
             ++pos;
-            Type = ptStartTag;
+            Part.Type = ptStartTag;
             break;
         }
         if (d[pos] == u'/') {
             if (pos + 1 >= n || d[pos + 1] != u'>')
                 return Fail();
             pos += 2;
-            Type = ptEmptyTag;
+            Part.Type = ptEmptyTag;
             break;
         }
         if (pos == before)
@@ -344,10 +346,10 @@ bool TPartScanner::ReadStartTag()
         Attributes.append({attribName, value});
     }
     // Each from the local: a copy of a view just stored would wait for the store.
-    Name = name;
-    Value = {};
+    Part.Element = name;
+    Part.Value = {};
     fLastTagName = name;
-    if (Type == ptStartTag)
+    if (Part.Type == ptStartTag)
         fOpen.append(name);
     else if (fOpen.isEmpty())
         fRootDone = true;
@@ -420,11 +422,11 @@ bool TPartScanner::ReadEndTag()
             return Fail();
     }
     ++pos;
-    Type = ptEndTag;
+    Part.Type = ptEndTag;
     const QStringView name = fOpen.last();
     fOpen.removeLast();
-    Name = name;
-    Value = {};
+    Part.Element = name;
+    Part.Value = {};
     Attributes.clear();
     fLastTagName = name;
     if (fOpen.isEmpty())
@@ -443,8 +445,13 @@ bool TPartScanner::ReadText()
         if (c == u'<')
             break;
         if (c == u'&') {
-            if (plain)
+            if (plain) {
+                // References only shorten the text up to the next markup (declared entities
+                // aside): one block holds it all.
+                const qsizetype markup = QStringView(d + pos, n - pos).indexOf(u'<');
                 fText.truncate(0); // keeps its capacity for the next text
+                fText.reserve((markup < 0 ? n : pos + markup) - first);
+            }
             plain = false;
             fText.append(d + start, pos - start);
             if (!AppendReference(d, n, pos, fText, false, 0)) {
@@ -470,11 +477,11 @@ bool TPartScanner::ReadText()
     }
     // Without a reference the text is as written, and no escaped line break can be in it.
     if (plain)
-        Value = QStringView(d + first, pos - first);
+        Part.Value = QStringView(d + first, pos - first);
     else
         TakeResolvedText();
-    Type = ptContent;
-    Name = fLastTagName;
+    Part.Type = ptContent;
+    Part.Element = fLastTagName;
     Attributes.clear();
     return true;
 }
@@ -482,7 +489,7 @@ bool TPartScanner::ReadText()
 void TPartScanner::TakeResolvedText()
 {
     RestoreEscapedLineBreaks(fText);
-    Value = fText;
+    Part.Value = fText;
 }
 
 bool TPartScanner::ReadCData()
@@ -491,13 +498,13 @@ bool TPartScanner::ReadCData()
     const qsizetype start = pos;
     if (!SkipPast(QLatin1StringView("]]>")))
         return Fail();
-    Value = QStringView(d + start, pos - 3 - start);
-    if (Value.contains(u'&')) {
-        fText = Value.toString();
+    Part.Value = QStringView(d + start, pos - 3 - start);
+    if (Part.Value.contains(u'&')) {
+        fText = Part.Value.toString();
         TakeResolvedText();
     }
-    Type = ptCData;
-    Name = fLastTagName;
+    Part.Type = ptCData;
+    Part.Element = fLastTagName;
     Attributes.clear();
     return true;
 }
@@ -855,30 +862,34 @@ bool ScanParts(const QString &aDocument, TnxXMLPartHandler &aHandler)
 {
     // The handler may load another document meanwhile; this scan keeps its own copy.
     TPartScanner scanner(aDocument);
+    TnxXMLPart &part = scanner.Part;
     QVarLengthArray<QChar, 256> path;
     QVarLengthArray<qsizetype, 32> parentLengths;
-    // Each part is made whole where it is reported: copying views that were just stored
-    // field by field would make the processor wait for the stores.
-    const auto elementPath = [&path] { return WithPaths ? QStringView(path.constData(), path.size()) : QStringView(); };
     while (scanner.Next()) {
-        const TPartType type = scanner.Type;
-        switch (type) {
+        switch (part.Type) {
         case ptStartTag:
         case ptEmptyTag: {
             [[maybe_unused]] const qsizetype parentLength = path.size();
             if constexpr (WithPaths) {
                 // Names are short: a plain loop beats a call to copy them.
-                path.resize(parentLength + 1 + scanner.Name.size());
+                path.resize(parentLength + 1 + part.Element.size());
                 QChar *out = path.data() + parentLength;
                 *out++ = u'/';
-                for (const QChar c : scanner.Name)
+                for (const QChar c : part.Element)
                     *out++ = c;
+                part.Elementpath = QStringView(path.constData(), path.size());
             }
-            aHandler.OnPart({type, elementPath(), scanner.Name, {}, {}, {}});
-            for (const TAttribute &attribute : std::as_const(scanner.Attributes))
-                aHandler.OnPart({type, elementPath(), scanner.Name, {}, attribute.name, attribute.value});
+            aHandler.OnPart(part);
+            if (!scanner.Attributes.isEmpty()) {
+                for (const TAttribute &attribute : std::as_const(scanner.Attributes)) {
+                    part.AttribName = attribute.name;
+                    part.AttribValue = attribute.value;
+                    aHandler.OnPart(part);
+                }
+                part.AttribName = part.AttribValue = {};
+            }
             if constexpr (WithPaths) {
-                if (type == ptEmptyTag)
+                if (part.Type == ptEmptyTag)
                     path.resize(parentLength);
                 else
                     parentLengths.append(parentLength);
@@ -889,12 +900,15 @@ bool ScanParts(const QString &aDocument, TnxXMLPartHandler &aHandler)
             if constexpr (WithPaths) {
                 path.resize(parentLengths.last());
                 parentLengths.removeLast();
+                part.Elementpath = QStringView(path.constData(), path.size());
             }
-            aHandler.OnPart({type, elementPath(), scanner.Name, {}, {}, {}});
+            aHandler.OnPart(part);
             break;
         case ptContent:
         case ptCData:
-            aHandler.OnPart({type, elementPath(), scanner.Name, scanner.Value, {}, {}});
+            if constexpr (WithPaths)
+                part.Elementpath = QStringView(path.constData(), path.size());
+            aHandler.OnPart(part);
             break;
         }
     }
@@ -968,7 +982,7 @@ bool TnxXMLParser::CompareFirstStartTag(const QString &aTagName) const
 {
     TPartScanner scanner(fDocument);
     while (scanner.Next())
-        if (scanner.Type == ptStartTag)
-            return scanner.Name.compare(aTagName, Qt::CaseInsensitive) == 0;
+        if (scanner.Part.Type == ptStartTag)
+            return scanner.Part.Element.compare(aTagName, Qt::CaseInsensitive) == 0;
     return false;
 }

@@ -46,9 +46,18 @@ public:
 
     private:
         friend class TnxXMLPathTable;
+        // Names are short: a loop the compiler keeps in place beats a call.
         static bool SameName(const QString &aName, QStringView aOther)
         {
-            return aName.size() == aOther.size() && std::equal(aOther.begin(), aOther.end(), aName.begin());
+            const qsizetype size = aName.size();
+            if (size != aOther.size())
+                return false;
+            const QChar *a = aName.constData();
+            const QChar *b = aOther.data();
+            for (qsizetype i = 0; i < size; ++i)
+                if (a[i] != b[i])
+                    return false;
+            return true;
         }
         QString fName;
         std::optional<T> fValue;

@@ -144,6 +144,29 @@ double ParseDecimal(QStringView text)
 {
     if (text.isEmpty())
         return 0;
+    // Most numbers are a sign, digits and one point or comma and nothing else: read as they
+    // stand; anything else takes the way below, which gives such a number the same value.
+    if (text.size() <= 16) {
+        char buf[16];
+        qsizetype n = 0;
+        bool separator = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            if ((u >= u'0' && u <= u'9') || (i == 0 && (u == u'-' || u == u'+'))) {
+                buf[n++] = char(u);
+            } else if ((u == u'.' || u == u',') && !separator) {
+                buf[n++] = '.';
+                separator = true;
+            } else {
+                break;
+            }
+        }
+        if (n == text.size()) {
+            const char *begin = buf[0] == '+' ? buf + 1 : buf;
+            if (const std::optional<double> simple = SimpleDecimal(begin, buf + n))
+                return *simple;
+        }
+    }
     // Blanks removed and the first "," taken as the point, into a stack buffer:
     // this runs for every number of every order file and catalogue line.
     char buf[64];
