@@ -65,7 +65,12 @@ inline bool IsNameChar(char16_t c)
 // Two names as written, character for character; names are short, a loop beats a call.
 inline bool SameName(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 
 // Attribute, entity and document type names were taken more loosely: besides the name characters also
@@ -136,8 +141,14 @@ void DecodeXmlBytes(const QByteArray &bytes, QString &aDocument)
 // its own references are resolved ("&amp;#13;") is a line break too.
 void RestoreEscapedLineBreaks(QString &text)
 {
-    // Both start so, and neither "&" nor "#" has a case.
-    if (!text.contains(QLatin1StringView("&#")))
+    // Both start so, and neither "&" nor "#" has a case; most texts have no "&" left at all.
+    const auto hasCharacterReference = [&text] {
+        for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 1))
+            if (text.at(i + 1) == u'#')
+                return true;
+        return false;
+    };
+    if (!hasCharacterReference())
         return;
     text.replace(QStringLiteral("&#13;"), QStringLiteral("\r"), Qt::CaseInsensitive);
     text.replace(QStringLiteral("&#10;"), QStringLiteral("\n"), Qt::CaseInsensitive);
