@@ -1,5 +1,6 @@
 #include "base/nxxmlparser.h"
 
+#include "base/nxxmlpathtable.h"
 #include "base/textcodec.h"
 
 #include <QFile>
@@ -60,17 +61,6 @@ inline bool IsNameStartChar(char16_t c)
 inline bool IsNameChar(char16_t c)
 {
     return c < 256 ? (kNameClasses[c] & kNameChar) != 0 : IsNameCharAny(c);
-}
-
-// Two names as written, character for character; names are short, a loop beats a call.
-inline bool SameName(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
 }
 
 // Attribute, entity and document type names were taken more loosely: besides the name characters also
@@ -352,7 +342,7 @@ bool TPartScanner::ReadStartTag()
         if (!ReadAttributeValue(value))
             return Fail();
         for (const TAttribute &attribute : std::as_const(Attributes))
-            if (SameName(attribute.name, attribName))
+            if (XmlNamesSame(attribute.name, attribName))
                 return Fail();
         Attributes.append({attribName, value});
     }
@@ -424,12 +414,12 @@ bool TPartScanner::ReadEndTag()
     // where that name stands before the ">", reading would have found it.
     const qsizetype openSize = fOpen.isEmpty() ? -1 : fOpen.last().size();
     if (openSize > 0 && n - pos > openSize && d[pos + openSize] == u'>'
-        && SameName(fOpen.last(), QStringView(d + pos, openSize))) {
+        && XmlNamesSame(fOpen.last(), QStringView(d + pos, openSize))) {
         pos += openSize;
     } else {
         const QStringView name = ReadQualifiedName();
         SkipSpace();
-        if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || !SameName(fOpen.last(), name))
+        if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || !XmlNamesSame(fOpen.last(), name))
             return Fail();
     }
     ++pos;

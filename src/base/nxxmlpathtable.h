@@ -5,11 +5,20 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 // True when two element names are the same without regard to case.
 bool XmlNamesEqual(QStringView a, QStringView b);
+
+// True when two element names are written alike, character for character. Names are short
+// and nearly always alike where this is asked: one comparison of their bytes.
+inline bool XmlNamesSame(QStringView a, QStringView b)
+{
+    return a.size() == b.size()
+           && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
 
 template<class T>
 class TnxXMLPathTable
@@ -30,10 +39,10 @@ public:
             const TNode *const end = first + fChildren.size();
             const TNode *const start = aLast ? aLast + 1 : first;
             for (const TNode *child = start; child != end; ++child)
-                if (SameName(child->fName, aName))
+                if (XmlNamesSame(child->fName, aName))
                     return child;
             for (const TNode *child = first; child != start; ++child)
-                if (SameName(child->fName, aName))
+                if (XmlNamesSame(child->fName, aName))
                     return child;
             // Most names differ in length, which needs no call.
             for (const TNode &child : fChildren)
@@ -46,19 +55,6 @@ public:
 
     private:
         friend class TnxXMLPathTable;
-        // Names are short: a loop the compiler keeps in place beats a call.
-        static bool SameName(const QString &aName, QStringView aOther)
-        {
-            const qsizetype size = aName.size();
-            if (size != aOther.size())
-                return false;
-            const QChar *a = aName.constData();
-            const QChar *b = aOther.data();
-            for (qsizetype i = 0; i < size; ++i)
-                if (a[i] != b[i])
-                    return false;
-            return true;
-        }
         QString fName;
         std::optional<T> fValue;
         std::vector<TNode> fChildren;

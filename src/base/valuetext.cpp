@@ -89,13 +89,15 @@ namespace {
 // Digits with at most one point inside them, as nearly every number of the program's
 // files is written: below 2^53 and divided by an exact power of ten, the quotient is
 // the correctly rounded value that the full conversion gives too. Nothing otherwise.
-std::optional<double> SimpleDecimal(const char *aBegin, const char *aEnd)
+// With aCommaToo a "," serves as the point as well.
+template<class Char>
+std::optional<double> SimpleDecimal(const Char *aBegin, const Char *aEnd, bool aCommaToo = false)
 {
     constexpr int kMaxDigits = 15;
     constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = aBegin != aEnd && *aBegin == '-';
-    const char *p = negative ? aBegin + 1 : aBegin;
+    const Char *p = negative ? aBegin + 1 : aBegin;
     quint64 mantissa = 0;
     int digits = 0;
     int fraction = -1; // digits after the point; none yet
@@ -105,7 +107,7 @@ std::optional<double> SimpleDecimal(const char *aBegin, const char *aEnd)
             ++digits;
             if (fraction >= 0)
                 ++fraction;
-        } else if (*p == '.' && fraction < 0 && digits > 0) {
+        } else if ((*p == '.' || (aCommaToo && *p == ',')) && fraction < 0 && digits > 0) {
             fraction = 0;
         } else {
             return std::nullopt;
@@ -146,26 +148,12 @@ double ParseDecimal(QStringView text)
         return 0;
     // Most numbers are a sign, digits and one point or comma and nothing else: read as they
     // stand; anything else takes the way below, which gives such a number the same value.
-    if (text.size() <= 16) {
-        char buf[16];
-        qsizetype n = 0;
-        bool separator = false;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t u = text[i].unicode();
-            if ((u >= u'0' && u <= u'9') || (i == 0 && (u == u'-' || u == u'+'))) {
-                buf[n++] = char(u);
-            } else if ((u == u'.' || u == u',') && !separator) {
-                buf[n++] = '.';
-                separator = true;
-            } else {
-                break;
-            }
-        }
-        if (n == text.size()) {
-            const char *begin = buf[0] == '+' ? buf + 1 : buf;
-            if (const std::optional<double> simple = SimpleDecimal(begin, buf + n))
-                return *simple;
-        }
+    {
+        const char16_t *begin = text.utf16();
+        if (*begin == u'+')
+            ++begin;
+        if (const std::optional<double> simple = SimpleDecimal(begin, text.utf16() + text.size(), true))
+            return *simple;
     }
     // Blanks removed and the first "," taken as the point, into a stack buffer:
     // this runs for every number of every order file and catalogue line.
