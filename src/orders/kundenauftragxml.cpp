@@ -270,15 +270,16 @@ public:
         case ptEmptyTag:
             // Once per tag: its attributes follow as parts of their own.
             if (aPart.AttribName.isEmpty()) {
+                // Names without regard to case, ASCII ones without the full case folding.
                 if (fOpen.isEmpty())
-                    OrderRoot = aPart.Element.compare(u"lyrorder", Qt::CaseInsensitive) == 0;
+                    OrderRoot = XmlNamesEqual(aPart.Element, u"lyrorder");
                 TOpen &parent = fOpen.isEmpty() ? fDocument : fOpen.last();
                 fTag = parent.Node ? parent.Node->Child(aPart.Element, parent.LastChild) : nullptr;
                 if (fTag)
                     parent.LastChild = fTag;
                 if (aPart.Type == ptStartTag)
                     fOpen.append({fTag, nullptr});
-            } else if (fTag == fLens && aPart.AttribName.compare(u"side", Qt::CaseInsensitive) == 0) {
+            } else if (fTag == fLens && XmlNamesEqual(aPart.AttribName, u"side")) {
                 ReadSide(aPart.AttribValue);
             }
             break;
