@@ -131,7 +131,7 @@ void DecodeXmlBytes(const QByteArray &bytes, QString &aDocument)
 // its own references are resolved ("&amp;#13;") is a line break too.
 void RestoreEscapedLineBreaks(QString &text)
 {
-    // Both start so, and neither "&" nor "#" has a case; most texts have no "&" left at all.
+    // Both begin with "&#", which has no case; most texts have no "&" left at all.
     const auto hasCharacterReference = [&text] {
         for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 1))
             if (text.at(i + 1) == u'#')
