@@ -1,5 +1,6 @@
 #include "base/nxxmlparser.h"
 
+#include "base/nxxmlpathtable.h"
 #include "base/textcodec.h"
 
 #include <QFile>
@@ -60,12 +61,6 @@ inline bool IsNameStartChar(char16_t c)
 inline bool IsNameChar(char16_t c)
 {
     return c < 256 ? (kNameClasses[c] & kNameChar) != 0 : IsNameCharAny(c);
-}
-
-// Two names as written, character for character; names are short, a loop beats a call.
-inline bool SameName(QStringView a, QStringView b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
 // Attribute, entity and document type names were taken more loosely: besides the name characters also
@@ -136,7 +131,14 @@ void DecodeXmlBytes(const QByteArray &bytes, QString &aDocument)
 // its own references are resolved ("&amp;#13;") is a line break too.
 void RestoreEscapedLineBreaks(QString &text)
 {
-    if (!text.contains(u'&'))
+    // Both begin with "&#", which has no case; most texts have no "&" left at all.
+    const auto hasCharacterReference = [&text] {
+        for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 1))
+            if (text.at(i + 1) == u'#')
+                return true;
+        return false;
+    };
+    if (!hasCharacterReference())
         return;
     text.replace(QStringLiteral("&#13;"), QStringLiteral("\r"), Qt::CaseInsensitive);
     text.replace(QStringLiteral("&#10;"), QStringLiteral("\n"), Qt::CaseInsensitive);
@@ -163,9 +165,10 @@ public:
     // After Next() gave false: the document had its root element and ended well-formed.
     bool Complete() const { return !fFailed && fRootDone; }
 
-    TPartType Type = ptContent;
-    QStringView Name;
-    QStringView Value;
+    // The part found last, as handlers get it: filled here in place and handed on without a
+    // copy, since copying views just stored field by field makes the processor wait for the
+    // stores. Elementpath and the attribute are left to the one who reports the part.
+    TnxXMLPart Part{ptContent, {}, {}, {}, {}, {}};
     QList<TAttribute> Attributes;
 
 private:
@@ -232,7 +235,7 @@ private:
     bool SkipExternalId(bool entity);
     bool ReadQuoted(QStringView &value);
     bool ReadAttributeValue(QStringView &value);
-    // Value is the text resolved into fText, with escaped line breaks restored.
+    // Part.Value is the text resolved into fText, with escaped line breaks restored.
     void TakeResolvedText();
     bool AppendReference(const QChar *s, qsizetype len, qsizetype &i, QString &out, bool attribute, int depth);
     bool AppendReplacement(QStringView text, QString &out, bool attribute, int depth);
@@ -261,9 +264,9 @@ bool TPartScanner::Next()
             const qsizetype start = pos;
             SkipSpace();
             if (pos > start) {
-                Type = ptContent;
-                Name = fLastTagName;
-                Value = QStringView(d + start, pos - start);
+                Part.Type = ptContent;
+                Part.Element = fLastTagName;
+                Part.Value = QStringView(d + start, pos - start);
                 Attributes.clear();
                 return true;
             }
@@ -315,14 +318,14 @@ bool TPartScanner::ReadStartTag()
             return Fail();
         if (d[pos] == u'>') {
             ++pos;
-            Type = ptStartTag;
+            Part.Type = ptStartTag;
             break;
         }
         if (d[pos] == u'/') {
             if (pos + 1 >= n || d[pos + 1] != u'>')
                 return Fail();
             pos += 2;
-            Type = ptEmptyTag;
+            Part.Type = ptEmptyTag;
             break;
         }
         if (pos == before)
@@ -339,15 +342,16 @@ bool TPartScanner::ReadStartTag()
         if (!ReadAttributeValue(value))
             return Fail();
         for (const TAttribute &attribute : std::as_const(Attributes))
-            if (SameName(attribute.name, attribName))
+            if (XmlNamesSame(attribute.name, attribName))
                 return Fail();
         Attributes.append({attribName, value});
     }
-    Name = name;
-    Value = {};
-    fLastTagName = Name;
-    if (Type == ptStartTag)
-        fOpen.append(Name);
+    // Each from the local: a copy of a view just stored would wait for the store.
+    Part.Element = name;
+    Part.Value = {};
+    fLastTagName = name;
+    if (Part.Type == ptStartTag)
+        fOpen.append(name);
     else if (fOpen.isEmpty())
         fRootDone = true;
     return true;
@@ -410,21 +414,22 @@ bool TPartScanner::ReadEndTag()
     // where that name stands before the ">", reading would have found it.
     const qsizetype openSize = fOpen.isEmpty() ? -1 : fOpen.last().size();
     if (openSize > 0 && n - pos > openSize && d[pos + openSize] == u'>'
-        && SameName(fOpen.last(), QStringView(d + pos, openSize))) {
+        && XmlNamesSame(fOpen.last(), QStringView(d + pos, openSize))) {
         pos += openSize;
     } else {
         const QStringView name = ReadQualifiedName();
         SkipSpace();
-        if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || !SameName(fOpen.last(), name))
+        if (name.isEmpty() || pos >= n || d[pos] != u'>' || fOpen.isEmpty() || !XmlNamesSame(fOpen.last(), name))
             return Fail();
     }
     ++pos;
-    Type = ptEndTag;
-    Name = fOpen.last();
+    Part.Type = ptEndTag;
+    const QStringView name = fOpen.last();
     fOpen.removeLast();
-    Value = {};
+    Part.Element = name;
+    Part.Value = {};
     Attributes.clear();
-    fLastTagName = Name;
+    fLastTagName = name;
     if (fOpen.isEmpty())
         fRootDone = true;
     return true;
@@ -441,8 +446,13 @@ bool TPartScanner::ReadText()
         if (c == u'<')
             break;
         if (c == u'&') {
-            if (plain)
+            if (plain) {
+                // References only shorten the text up to the next markup (declared entities
+                // aside): one block holds it all.
+                const qsizetype markup = QStringView(d + pos, n - pos).indexOf(u'<');
                 fText.truncate(0); // keeps its capacity for the next text
+                fText.reserve((markup < 0 ? n : pos + markup) - first);
+            }
             plain = false;
             fText.append(d + start, pos - start);
             if (!AppendReference(d, n, pos, fText, false, 0)) {
@@ -468,11 +478,11 @@ bool TPartScanner::ReadText()
     }
     // Without a reference the text is as written, and no escaped line break can be in it.
     if (plain)
-        Value = QStringView(d + first, pos - first);
+        Part.Value = QStringView(d + first, pos - first);
     else
         TakeResolvedText();
-    Type = ptContent;
-    Name = fLastTagName;
+    Part.Type = ptContent;
+    Part.Element = fLastTagName;
     Attributes.clear();
     return true;
 }
@@ -480,7 +490,7 @@ bool TPartScanner::ReadText()
 void TPartScanner::TakeResolvedText()
 {
     RestoreEscapedLineBreaks(fText);
-    Value = fText;
+    Part.Value = fText;
 }
 
 bool TPartScanner::ReadCData()
@@ -489,13 +499,13 @@ bool TPartScanner::ReadCData()
     const qsizetype start = pos;
     if (!SkipPast(QLatin1StringView("]]>")))
         return Fail();
-    Value = QStringView(d + start, pos - 3 - start);
-    if (Value.contains(u'&')) {
-        fText = Value.toString();
+    Part.Value = QStringView(d + start, pos - 3 - start);
+    if (Part.Value.contains(u'&')) {
+        fText = Part.Value.toString();
         TakeResolvedText();
     }
-    Type = ptCData;
-    Name = fLastTagName;
+    Part.Type = ptCData;
+    Part.Element = fLastTagName;
     Attributes.clear();
     return true;
 }
@@ -853,34 +863,34 @@ bool ScanParts(const QString &aDocument, TnxXMLPartHandler &aHandler)
 {
     // The handler may load another document meanwhile; this scan keeps its own copy.
     TPartScanner scanner(aDocument);
+    TnxXMLPart &part = scanner.Part;
     QVarLengthArray<QChar, 256> path;
     QVarLengthArray<qsizetype, 32> parentLengths;
-    TnxXMLPart part{};
     while (scanner.Next()) {
-        part.Type = scanner.Type;
-        part.Element = scanner.Name;
-        part.Value = part.AttribName = part.AttribValue = {};
-        switch (scanner.Type) {
+        switch (part.Type) {
         case ptStartTag:
         case ptEmptyTag: {
             [[maybe_unused]] const qsizetype parentLength = path.size();
             if constexpr (WithPaths) {
                 // Names are short: a plain loop beats a call to copy them.
-                path.resize(parentLength + 1 + scanner.Name.size());
+                path.resize(parentLength + 1 + part.Element.size());
                 QChar *out = path.data() + parentLength;
                 *out++ = u'/';
-                for (const QChar c : scanner.Name)
+                for (const QChar c : part.Element)
                     *out++ = c;
                 part.Elementpath = QStringView(path.constData(), path.size());
             }
             aHandler.OnPart(part);
-            for (const TAttribute &attribute : std::as_const(scanner.Attributes)) {
-                part.AttribName = attribute.name;
-                part.AttribValue = attribute.value;
-                aHandler.OnPart(part);
+            if (!scanner.Attributes.isEmpty()) {
+                for (const TAttribute &attribute : std::as_const(scanner.Attributes)) {
+                    part.AttribName = attribute.name;
+                    part.AttribValue = attribute.value;
+                    aHandler.OnPart(part);
+                }
+                part.AttribName = part.AttribValue = {};
             }
             if constexpr (WithPaths) {
-                if (scanner.Type == ptEmptyTag)
+                if (part.Type == ptEmptyTag)
                     path.resize(parentLength);
                 else
                     parentLengths.append(parentLength);
@@ -899,7 +909,6 @@ bool ScanParts(const QString &aDocument, TnxXMLPartHandler &aHandler)
         case ptCData:
             if constexpr (WithPaths)
                 part.Elementpath = QStringView(path.constData(), path.size());
-            part.Value = scanner.Value;
             aHandler.OnPart(part);
             break;
         }
@@ -974,7 +983,7 @@ bool TnxXMLParser::CompareFirstStartTag(const QString &aTagName) const
 {
     TPartScanner scanner(fDocument);
     while (scanner.Next())
-        if (scanner.Type == ptStartTag)
-            return scanner.Name.compare(aTagName, Qt::CaseInsensitive) == 0;
+        if (scanner.Part.Type == ptStartTag)
+            return scanner.Part.Element.compare(aTagName, Qt::CaseInsensitive) == 0;
     return false;
 }

@@ -5,11 +5,20 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 // True when two element names are the same without regard to case.
 bool XmlNamesEqual(QStringView a, QStringView b);
+
+// True when two element names are written alike, character for character. Names are short
+// and nearly always alike where this is asked: one comparison of their bytes.
+inline bool XmlNamesSame(QStringView a, QStringView b)
+{
+    return a.size() == b.size()
+           && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
 
 template<class T>
 class TnxXMLPathTable
@@ -20,13 +29,21 @@ public:
     {
     public:
         // The element below this one with that name; null when no stored path goes through it.
-        const TNode *Child(QStringView aName) const
+        // aLast, a child found before, starts the search after it: documents hold their
+        // elements in the order of the table, so the one sought is mostly the next.
+        const TNode *Child(QStringView aName, const TNode *aLast = nullptr) const
         {
             // Files spell the names as the table does, which a plain comparison finds; no two
             // children differ in case only, so the one it finds is the one sought.
-            for (const TNode &child : fChildren)
-                if (child.fName.size() == aName.size() && std::equal(aName.begin(), aName.end(), child.fName.begin()))
-                    return &child;
+            const TNode *const first = fChildren.data();
+            const TNode *const end = first + fChildren.size();
+            const TNode *const start = aLast ? aLast + 1 : first;
+            for (const TNode *child = start; child != end; ++child)
+                if (XmlNamesSame(child->fName, aName))
+                    return child;
+            for (const TNode *child = first; child != start; ++child)
+                if (XmlNamesSame(child->fName, aName))
+                    return child;
             // Most names differ in length, which needs no call.
             for (const TNode &child : fChildren)
                 if (child.fName.size() == aName.size() && XmlNamesEqual(child.fName, aName))

@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -40,6 +43,15 @@ bool HasWindowsOnlyByte(QByteArrayView bytes)
     const char *p = bytes.constData();
     const qsizetype size = bytes.size();
     qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen at a time where the processor can.
+    const __m128i highBits = _mm_set1_epi8(char(0xE0)), highPattern = _mm_set1_epi8(char(0x80));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(block, highBits), highPattern)) != 0)
+            return true;
+    }
+#endif
     for (; i + 8 <= size; i += 8) {
         quint64 word;
         std::memcpy(&word, p + i, 8);

@@ -89,13 +89,15 @@ namespace {
 // Digits with at most one point inside them, as nearly every number of the program's
 // files is written: below 2^53 and divided by an exact power of ten, the quotient is
 // the correctly rounded value that the full conversion gives too. Nothing otherwise.
-std::optional<double> SimpleDecimal(const char *aBegin, const char *aEnd)
+// With aCommaToo a "," serves as the point as well.
+template<class Char>
+std::optional<double> SimpleDecimal(const Char *aBegin, const Char *aEnd, bool aCommaToo = false)
 {
     constexpr int kMaxDigits = 15;
     constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = aBegin != aEnd && *aBegin == '-';
-    const char *p = negative ? aBegin + 1 : aBegin;
+    const Char *p = negative ? aBegin + 1 : aBegin;
     quint64 mantissa = 0;
     int digits = 0;
     int fraction = -1; // digits after the point; none yet
@@ -105,7 +107,7 @@ std::optional<double> SimpleDecimal(const char *aBegin, const char *aEnd)
             ++digits;
             if (fraction >= 0)
                 ++fraction;
-        } else if (*p == '.' && fraction < 0 && digits > 0) {
+        } else if ((*p == '.' || (aCommaToo && *p == ',')) && fraction < 0 && digits > 0) {
             fraction = 0;
         } else {
             return std::nullopt;
@@ -121,6 +123,20 @@ std::optional<double> SimpleDecimal(const char *aBegin, const char *aEnd)
 
 qint64 ParseInteger(QStringView text)
 {
+    // Nearly every number in the program's files is a few plain digits, which cannot overflow.
+    constexpr qsizetype kSafeDigits = 18;
+    if (!text.isEmpty() && text.size() <= kSafeDigits) {
+        qint64 v = 0;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            v = v * 10 + (c - u'0');
+        }
+        if (i == text.size())
+            return v;
+    }
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok, 10);
     return ok ? v : 0;
@@ -130,6 +146,15 @@ double ParseDecimal(QStringView text)
 {
     if (text.isEmpty())
         return 0;
+    // Most numbers are a sign, digits and one point or comma and nothing else: read as they
+    // stand; anything else takes the way below, which gives such a number the same value.
+    {
+        const char16_t *begin = text.utf16();
+        if (*begin == u'+')
+            ++begin;
+        if (const std::optional<double> simple = SimpleDecimal(begin, text.utf16() + text.size(), true))
+            return *simple;
+    }
     // Blanks removed and the first "," taken as the point, into a stack buffer:
     // this runs for every number of every order file and catalogue line.
     char buf[64];

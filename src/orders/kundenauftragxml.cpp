@@ -270,20 +270,22 @@ public:
         case ptEmptyTag:
             // Once per tag: its attributes follow as parts of their own.
             if (aPart.AttribName.isEmpty()) {
+                // Names without regard to case, ASCII ones without the full case folding.
                 if (fOpen.isEmpty())
-                    OrderRoot = aPart.Element.compare(u"lyrorder", Qt::CaseInsensitive) == 0;
-                fTag = fOpen.isEmpty() ? ContentReaders().Root().Child(aPart.Element)
-                       : fOpen.last()  ? fOpen.last()->Child(aPart.Element)
-                                       : nullptr;
+                    OrderRoot = XmlNamesEqual(aPart.Element, u"lyrorder");
+                TOpen &parent = fOpen.isEmpty() ? fDocument : fOpen.last();
+                fTag = parent.Node ? parent.Node->Child(aPart.Element, parent.LastChild) : nullptr;
+                if (fTag)
+                    parent.LastChild = fTag;
                 if (aPart.Type == ptStartTag)
-                    fOpen.append(fTag);
-            } else if (fTag == fLens && aPart.AttribName.compare(u"side", Qt::CaseInsensitive) == 0) {
+                    fOpen.append({fTag, nullptr});
+            } else if (fTag == fLens && XmlNamesEqual(aPart.AttribName, u"side")) {
                 ReadSide(aPart.AttribValue);
             }
             break;
         case ptContent:
         case ptCData: {
-            const TNode *node = fOpen.isEmpty() ? nullptr : fOpen.last();
+            const TNode *node = fOpen.isEmpty() ? nullptr : fOpen.last().Node;
             const TContentReader *reader = node ? node->Value() : nullptr;
             if (!reader)
                 break;
@@ -319,8 +321,15 @@ private:
     // The elements the reader looks at besides their content.
     const TNode *fLens;
     const TNode *fOrderId;
-    // Where each open element stands in the table, null below an element it does not hold.
-    QVarLengthArray<const TNode *, 16> fOpen;
+    // An open element: where it stands in the table (null below an element the table does not
+    // hold) and the child of it found last, where the search for the next one starts.
+    struct TOpen
+    {
+        const TNode *Node;
+        const TNode *LastChild;
+    };
+    TOpen fDocument{&ContentReaders().Root(), nullptr};
+    QVarLengthArray<TOpen, 16> fOpen;
     // Where the last tag stands, for its attributes.
     const TNode *fTag = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "base/nxxmlpathtable.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(NxXmlPathTable, FindsPathsWithoutRegardToCase)
 {
@@ -36,4 +37,20 @@ TEST(NxXmlPathTable, FindsPathsWithoutRegardToCase)
         const int *value = table.Find(QString::fromUtf8(c.path));
         EXPECT_EQ(value ? *value : 0, c.found) << c.path;
     }
+}
+
+// The reader starts each search after the sibling it found last; every sibling must still
+// be found, before it as well as after it, and in any case.
+TEST(NxXmlPathTable, SearchFromTheLastChildFindsEverySibling)
+{
+    TnxXMLPathTable<int> table;
+    for (const char *path : {"/r/a", "/r/bb", "/r/c", "/r/dd"})
+        table.Insert(QString::fromLatin1(path), 1);
+    const auto &r = *table.Root().Child(u"r");
+    const std::vector<const TnxXMLPathTable<int>::TNode *> lasts{nullptr, r.Child(u"a"), r.Child(u"bb"), r.Child(u"c"),
+                                                                 r.Child(u"dd")};
+    for (const auto *last : lasts)
+        for (const char16_t *name : {u"a", u"bb", u"c", u"dd", u"BB", u"D", u"x"})
+            EXPECT_EQ(r.Child(name, last), r.Child(name)) << QString::fromUtf16(name).toStdString();
+    EXPECT_NE(r.Child(u"BB"), nullptr);
 }

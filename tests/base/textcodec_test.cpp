@@ -28,7 +28,7 @@ TEST(TextCodec, WindowsOnlyByteAnywhereInTheText)
         char16_t character;
     } cases[] = {{'\x80', u'\u20AC'}, {'\x9F', u'\u0178'}, {'\x7F', u'\x7F'}, {'\xA0', u'\xA0'}, {'\xE4', u'\xE4'}};
     for (const auto &c : cases) {
-        for (const qsizetype size : {qsizetype(5), qsizetype(21)}) {
+        for (const qsizetype size : {qsizetype(5), qsizetype(21), qsizetype(45)}) {
             for (qsizetype at = 0; at < size; ++at) {
                 QByteArray bytes(size, 'a');
                 bytes[at] = c.byte;

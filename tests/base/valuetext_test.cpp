@@ -66,6 +66,21 @@ TEST(ValueText, ParseInteger)
         EXPECT_EQ(ParseInteger(QLatin1String(text)), expected) << text;
 }
 
+// Up to 18 digits take a short way; past it the full conversion, which sees an overflow.
+TEST(ValueText, ParseIntegerNearTheLimits)
+{
+    const std::pair<const char *, qint64> cases[] = {
+        {"0012", 12},
+        {"999999999999999999", 999999999999999999},
+        {"9223372036854775807", 9223372036854775807},
+        {"9223372036854775808", 0},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"1 2", 0},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(ParseInteger(QLatin1String(text)), expected) << text;
+}
+
 TEST(ValueText, ParseDecimal)
 {
     const std::pair<const char *, double> cases[] = {
