@@ -18,9 +18,7 @@ static const QString kFarbWildcard = QStringLiteral("***");
 
 Tgpl6DataKombination::Tgpl6DataKombination(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
-    , fAdressGueltigkeit(std::make_unique<Tgpl6DataAdressGueltigkeit>(aRootgpl6Dataobject, this))
 {
-    fAdressGueltigkeit->SetUngueltigeAdressenEdvCodes(&fUngueltigeAdressenEdvCodes);
     ClearData(false);
 }
 
@@ -37,7 +35,6 @@ void Tgpl6DataKombination::ClearData(bool InitData)
     fFarbeEdvCode = kFarbWildcard;
     fMarkiert = false;
     fUngueltigeAdressenEdvCodes.clear();
-    fAdressGueltigkeit->ClearData(InitData);
 }
 
 QString &Tgpl6DataKombination::BeschSlot(int aIndex, const QString &aContext)
@@ -184,7 +181,7 @@ bool Tgpl6DataKombination::IsAdresseCodeSubcodeGueltig(const QString &aAdresse, 
 {
     if (aAdresse.isEmpty())
         return true;
-    if (!fAdressGueltigkeit->IsAdresseGueltig(aAdresse))
+    if (ContainsEdvCode(fUngueltigeAdressenEdvCodes, aAdresse))
         return false;
     const Tgpl6Dataobject *root = Rootgpl6Dataobject();
     if (!aCheck || !root)
