@@ -9,7 +9,6 @@
 #include "catalogue/kombipruefung.h"
 #include "catalogue/lieferbare.h"
 
-#include <QHash>
 #include <algorithm>
 #include <utility>
 
@@ -244,14 +243,9 @@ void Tgpl6DataKombinationsListe::Resort(bool doTempEnableResort)
 {
     if ((!FEnableResort && !doTempEnableResort) || Count() == 0)
         return;
-    // Keys computed once, upper-cased, so the comparison is a plain one.
-    QHash<const TCustomgpl6Object *, QString> keys;
-    keys.reserve(Count());
-    for (const Tgpl6DataKombination *kombi : *this)
-        keys.insert(kombi, EdvUpper(kombi->SortString()));
-    // By reference: a copy of each key per comparison costs more than the comparison.
-    Sort([&keys](const TCustomgpl6Object *a, const TCustomgpl6Object *b) {
-        return *keys.constFind(a) < *keys.constFind(b);
+    // Keys made once, upper-cased, so the comparison is a plain one.
+    SortByKey([](const TCustomgpl6Object *aKombi) {
+        return EdvUpper(static_cast<const Tgpl6DataKombination *>(aKombi)->SortString());
     });
 }
 

@@ -65,6 +65,33 @@ private:
     bool fGueltig = false;
 };
 
+// The product named in the code columns of a line, looked up once for each run of lines
+// with the same bytes there, so that the code becomes a string once per run. Code is the
+// column table's code field, which starts in the first column.
+template<class T, const auto &Code>
+class TTrefferJeLauf
+{
+public:
+    static_assert(Code.lesart.von == 1);
+    explicit TTrefferJeLauf(TLetzterTreffer<T> &aSuche) : fSuche(aSuche) {}
+    T *operator()(const TSf6Line &aLine, const auto &c)
+    {
+        const QByteArrayView spalten = aLine.Prefix(Code.lesart.bis);
+        if (!fGueltig || spalten != fSpalten) {
+            fSpalten = spalten;
+            fTreffer = fSuche(Code.Wert(c));
+            fGueltig = true;
+        }
+        return fTreffer;
+    }
+
+private:
+    TLetzterTreffer<T> &fSuche;
+    QByteArrayView fSpalten;
+    T *fTreffer = nullptr;
+    bool fGueltig = false;
+};
+
 void SetzeResortierung(Tgpl6Dataobject &aRoot, bool aAn)
 {
     aRoot.Glasliste().SetCustomSortOrderIdCanResort(aAn);
@@ -151,17 +178,17 @@ void ImportGlas(Tgpl6DataGlasliste &aListe, const TSf6Line &aLine)
     Sf6WithColumns(aLine, [glas](const auto &c) { Sf6ReadObjekt(*glas, c, kSf6LensTypeFields); });
 }
 
-void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QList<qint32> &aPreisIds,
+// aPreise holds an entry for each price column id; the line's prices go into them.
+void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, std::span<TGlaspreisangabe> aPreise,
                      const TGlaspreisAnlagepruefung &aPruefung)
 {
     aGlas.Preisgruppen().SetSph(r.SphGruppe, true);
     aGlas.Preisgruppen().SetCyl(r.CylGruppe, true);
-    std::array<TGlaspreisangabe, 5> preise;
-    std::size_t anzahl = 0;
-    for (qint32 id : aPreisIds)
-        preise[anzahl++] = {id, r.Preis[id], r.Cent[id]};
-    aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm,
-                                         std::span(preise.data(), anzahl), aPruefung);
+    for (TGlaspreisangabe &preis : aPreise) {
+        preis.preis = r.Preis[preis.id];
+        preis.cents = r.Cent[preis.id];
+    }
+    aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm, aPreise, aPruefung);
 }
 
 void ImportBeschichtungspreis(Tgpl6DataBeschichtung &aBesch, const TSf6DataoptionsPrice &r,
@@ -292,6 +319,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
 
     Tgpl6DataLieferbereichsbezeichnungsliste &lieferbereiche = aRoot.LieferbereichsListe();
     qint32 naechsteLieferbereichsId = lieferbereiche.NextFreeId();
+    TTrefferJeLauf<Tgpl6DataGlas, kSf6LensRangeCode> rangeGlas(glasByEdv);
     for (const TSf6Line line : m.LensRange) {
         Sf6WithColumns(line, [&](const auto &c) {
             // Every index up to the largest one seen gets a name.
@@ -301,21 +329,23 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
                 lb->fBezeichnung = QStringLiteral("Lieferbereich ") + QString::number(lb->fId);
                 naechsteLieferbereichsId = lb->fId + 1;
             }
-            if (Tgpl6DataGlas *glas = glasByEdv(kSf6LensRangeCode.Wert(c)))
+            if (Tgpl6DataGlas *glas = rangeGlas(line, c))
                 Sf6ReadObjekt(*glas->WirkungsListe().AddWirkung(), c, kSf6LensRangeFields);
         });
     }
     m.LensRange.Clear();
+    TTrefferJeLauf<Tgpl6DataGlas, kSf6BaseCurveCode> basiskurvenGlas(glasByEdv);
     for (const TSf6Line line : m.BaseCurve) {
         Sf6WithColumns(line, [&](const auto &c) {
-            if (Tgpl6DataGlas *glas = glasByEdv(kSf6BaseCurveCode.Wert(c)))
+            if (Tgpl6DataGlas *glas = basiskurvenGlas(line, c))
                 Sf6ReadObjekt(*glas->GlasBasiskurvenListe().AddBasiskurve(), c, kSf6BaseCurveFields);
         });
     }
     m.BaseCurve.Clear();
+    TTrefferJeLauf<Tgpl6DataGlas, kSf6LensGeoCode> geometrieGlas(glasByEdv);
     for (const TSf6Line line : m.LensGeo) {
         Sf6WithColumns(line, [&](const auto &c) {
-            if (Tgpl6DataGlas *glas = glasByEdv(kSf6LensGeoCode.Wert(c)))
+            if (Tgpl6DataGlas *glas = geometrieGlas(line, c))
                 Sf6ReadObjekt(*glas->GlasGeometrieListe().AddGlasGeometrie(), c, kSf6LensGeoFields);
         });
     }
@@ -324,6 +354,10 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     // lines with the same code columns. Delivery range names and price designations
     // stay as they are from here on.
     const TGlaspreisAnlagepruefung anlagepruefung(aRoot);
+    std::array<TGlaspreisangabe, 5> preisangaben;
+    const std::span<TGlaspreisangabe> preise(preisangaben.data(), std::size_t(preisIds.size()));
+    for (std::size_t i = 0; i < preise.size(); ++i)
+        preise[i].id = preisIds[qsizetype(i)];
     TSf6DataLensPrice preiszeile;
     QByteArrayView code;
     bool ersteZeile = true;
@@ -341,7 +375,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
             if (!preisGlas)
                 continue;
             const bool neueTabelle = preisGlas->GlasPreisListe().Zeilen() == 0;
-            ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
+            ImportGlaspreis(*preisGlas, preiszeile, preise, anlagepruefung);
             // Lenses of a package have tables of much the same size: room as for the
             // previous one saves regrowing, and the slack goes after the import. Made
             // once the first line has laid out the price columns, so that it covers them.
@@ -349,7 +383,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
                 preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen - preisGlas->GlasPreisListe().Zeilen());
         } else if (preisGlas) {
             preiszeile.ReadAllButCode(line, versionNumber, priceDivisor);
-            ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
+            ImportGlaspreis(*preisGlas, preiszeile, preise, anlagepruefung);
         }
     }
     // By far the largest member; its text is no longer needed.
