@@ -385,7 +385,8 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
             fAnzahl += wert == kLeer ? 1 : 0;
             wert = *cents;
         } else {
-            SetInhalt(TOrt{*zeile, spalte}, {preis, pqtLokalerPreis});
+            SetInhalt(TOrt{*zeile, spalte},
+                      {angegebeneCents ? double(*angegebeneCents) / 100.0 : preis, pqtLokalerPreis});
         }
         ++spalte;
     }

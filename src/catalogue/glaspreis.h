@@ -93,8 +93,8 @@ private:
     std::vector<qint32> fPreisIds;
 };
 
-// One price of a price line for SetPreiszeile: its column, the price, and the price
-// in cents when the caller read it as such.
+// One price of a price line for SetPreiszeile: its column, and the price in cents when
+// the caller read it as such, else the price (which is not read when cents are given).
 struct TGlaspreisangabe
 {
     qint32 id = 0;

@@ -178,16 +178,12 @@ void ImportGlas(Tgpl6DataGlasliste &aListe, const TSf6Line &aLine)
     Sf6WithColumns(aLine, [glas](const auto &c) { Sf6ReadObjekt(*glas, c, kSf6LensTypeFields); });
 }
 
-// aPreise holds an entry for each price column id; the line's prices go into them.
-void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, std::span<TGlaspreisangabe> aPreise,
+// aPreise holds the line's prices, an entry for each price column id.
+void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, std::span<const TGlaspreisangabe> aPreise,
                      const TGlaspreisAnlagepruefung &aPruefung)
 {
     aGlas.Preisgruppen().SetSph(r.SphGruppe, true);
     aGlas.Preisgruppen().SetCyl(r.CylGruppe, true);
-    for (TGlaspreisangabe &preis : aPreise) {
-        preis.preis = r.Preis[preis.id];
-        preis.cents = r.Cent[preis.id];
-    }
     aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm, aPreise, aPruefung);
 }
 
@@ -365,26 +361,25 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     qsizetype vorigeZeilen = 0;
     for (const TSf6Line line : m.LensPrice) {
         const QByteArrayView praefix = line.Prefix(6);
-        if (ersteZeile || praefix != code) {
+        const bool neuesGlas = ersteZeile || praefix != code;
+        if (neuesGlas) {
             ersteZeile = false;
             code = praefix;
-            preiszeile = TSf6DataLensPrice::FromLine(line, versionNumber, priceDivisor);
+            Sf6WithColumns(line, [&preiszeile](const auto &c) { kSf6LensPriceCode.InRecord(preiszeile, c); });
             if (preisGlas)
                 vorigeZeilen = preisGlas->GlasPreisListe().Zeilen();
             preisGlas = glasByEdv(preiszeile.EDVCode);
-            if (!preisGlas)
-                continue;
-            const bool neueTabelle = preisGlas->GlasPreisListe().Zeilen() == 0;
-            ImportGlaspreis(*preisGlas, preiszeile, preise, anlagepruefung);
-            // Lenses of a package have tables of much the same size: room as for the
-            // previous one saves regrowing, and the slack goes after the import. Made
-            // once the first line has laid out the price columns, so that it covers them.
-            if (neueTabelle && vorigeZeilen > 1)
-                preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen - preisGlas->GlasPreisListe().Zeilen());
-        } else if (preisGlas) {
-            preiszeile.ReadAllButCode(line, versionNumber, priceDivisor);
-            ImportGlaspreis(*preisGlas, preiszeile, preise, anlagepruefung);
         }
+        if (!preisGlas)
+            continue;
+        const bool neueTabelle = neuesGlas && preisGlas->GlasPreisListe().Zeilen() == 0;
+        preiszeile.ReadAllButCode(line, versionNumber, priceDivisor, preise);
+        ImportGlaspreis(*preisGlas, preiszeile, preise, anlagepruefung);
+        // Lenses of a package have tables of much the same size: room as for the
+        // previous one saves regrowing, and the slack goes after the import. Made
+        // once the first line has laid out the price columns, so that it covers them.
+        if (neueTabelle && vorigeZeilen > 1)
+            preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen - preisGlas->GlasPreisListe().Zeilen());
     }
     // By far the largest member; its text is no longer needed.
     m.LensPrice.Clear();
