@@ -8,10 +8,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-#include <QtEndian>
-
-#include <cstring>
-#include <type_traits>
 
 // Columns are 1-based and inclusive. A field that lies (partly) beyond the end of the
 // line gets the characters that exist, so a short line reads as blanks and zeros.
@@ -86,9 +82,6 @@ private:
     {
         if (aText.isEmpty() || aText.size() > 15)
             return false;
-        if constexpr (std::is_same_v<View, QByteArrayView>)
-            if (aText.size() <= 8)
-                return EightDigits(aText, aValue);
         qint64 value = 0;
         for (const auto ch : aText) {
             const unsigned digit = unsigned(Unit(ch)) - u'0';
@@ -97,38 +90,6 @@ private:
             value = value * 10 + digit;
         }
         aValue = value;
-        return true;
-    }
-    // DigitsOnly for one to eight bytes, all at once in one 64-bit word: the bytes
-    // right-aligned behind '0's, tested to be digits together, then combined pairwise
-    // (two digits, four, eight). The price columns of a package are seven wide.
-    [[gnu::always_inline]] static bool EightDigits(QByteArrayView aText, qint64 &aValue)
-    {
-        constexpr quint64 kNullen = 0x3030303030303030;
-        const auto n = std::size_t(aText.size());
-        const char *p = aText.data();
-        // The first character in the lowest byte: it is the highest digit. Loaded in
-        // loads of fixed size, which overlap where they meet (the same bytes).
-        quint64 x = 0;
-        if (n >= 4) {
-            quint32 vorn = 0;
-            quint32 hinten = 0;
-            std::memcpy(&vorn, p, 4);
-            std::memcpy(&hinten, p + n - 4, 4);
-            x = qFromLittleEndian(vorn) | quint64(qFromLittleEndian(hinten)) << (8 * (n - 4));
-        } else {
-            x = quint64(uchar(p[0])) | quint64(uchar(p[n / 2])) << (8 * (n / 2))
-                | quint64(uchar(p[n - 1])) << (8 * (n - 1));
-        }
-        if (n < 8)
-            x = x << (8 * (8 - n)) | kNullen >> (8 * n);
-        if (((x & 0xF0F0F0F0F0F0F0F0) | (((x + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) != 0x3333333333333333)
-            return false;
-        x -= kNullen;
-        x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
-        x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
-        x = (x * 10000 + (x >> 32)) & 0x00000000FFFFFFFF;
-        aValue = qint64(x);
         return true;
     }
     static qint64 IntegerOf(View aText);

@@ -39,7 +39,7 @@ public:
     double Preisteiler() const { return fPreisteiler; }
     QString Code(int aFrom, int aTo) const { return fColumns.Code(Spalte(aFrom), Spalte(aTo)); }
     qint64 Integer(int aFrom, int aTo) const { return fColumns.Integer(Spalte(aFrom), Spalte(aTo)); }
-    [[gnu::always_inline]] bool Digits(int aFrom, int aTo, qint64 &aValue) const
+    bool Digits(int aFrom, int aTo, qint64 &aValue) const
     {
         return fColumns.Digits(Spalte(aFrom), Spalte(aTo), aValue);
     }

@@ -50,31 +50,6 @@ TEST(Sf6Columns, IntegerAndFlag)
     }
 }
 
-TEST(Sf6Columns, BytesReadNumbersAsCharactersDo)
-{
-    // Every width up to nine, each place once replaced by characters next to the digits
-    // and by ones with the high bit set.
-    const QByteArray ziffern = "987654321";
-    const QByteArray anders = QByteArray("/: -+.a") + char(0xFA) + char(0xB9) + char(0x80);
-    QList<QByteArray> texte = {"00000000", "99999999", "00000001", "10000000"};
-    for (qsizetype n = 1; n <= ziffern.size(); ++n) {
-        texte.append(ziffern.left(n));
-        for (qsizetype i = 0; i < n; ++i)
-            for (const char ch : anders)
-                texte.append(QByteArray(ziffern.left(n)).replace(i, 1, QByteArray(1, ch)));
-    }
-    for (const QByteArray &bytes : texte) {
-        const QString text = QString::fromLatin1(bytes);
-        const int bis = int(bytes.size());
-        qint64 ausBytes = -1;
-        qint64 ausText = -1;
-        EXPECT_EQ(TSf6ByteColumns(bytes).Digits(1, bis, ausBytes), TSf6Columns(text).Digits(1, bis, ausText))
-            << bytes.constData();
-        EXPECT_EQ(ausBytes, ausText) << bytes.constData();
-        EXPECT_EQ(TSf6ByteColumns(bytes).Integer(1, bis), TSf6Columns(text).Integer(1, bis)) << bytes.constData();
-    }
-}
-
 TEST(Sf6Columns, DecimalsInUnitsOrWithTheirOwnPoint)
 {
     const struct
