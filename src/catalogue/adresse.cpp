@@ -1,6 +1,5 @@
 #include "catalogue/adresse.h"
 
-#include "catalogue/edvcode.h"
 #include "catalogue/lieferbare.h"
 
 namespace {
@@ -84,21 +83,4 @@ QString Tgpl6DataAdressliste::FirstAdresseCodeSubcodeLand() const
 {
     const Tgpl6DataAdresse *adresse = FirstAdresseObject();
     return adresse ? adresse->HerstellerCodeSubCodeLand(QString()) : QString();
-}
-
-Tgpl6DataAdressGueltigkeit::Tgpl6DataAdressGueltigkeit(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
-    : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
-{
-    ClearData(false);
-}
-
-void Tgpl6DataAdressGueltigkeit::ClearData(bool InitData)
-{
-    // The list belongs to the owner, which clears it itself.
-    TCustomgpl6Object::ClearData(InitData);
-}
-
-bool Tgpl6DataAdressGueltigkeit::IsAdresseGueltig(const QString &aAdressKey) const
-{
-    return !fUngueltigeAdressenEdvCodes || !ContainsEdvCode(*fUngueltigeAdressenEdvCodes, aAdressKey);
 }

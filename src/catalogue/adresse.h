@@ -85,19 +85,3 @@ public:
     // The eight-character key of the first address; empty without an address.
     QString FirstAdresseCodeSubcodeLand() const;
 };
-
-// A view on an entity's list of address keys for which the entity does not apply.
-class Tgpl6DataAdressGueltigkeit : public TCustomgpl6Object
-{
-public:
-    Tgpl6DataAdressGueltigkeit(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
-    void ClearData(bool InitData) override;
-
-    // The owner's list of invalid address keys; not owned.
-    void SetUngueltigeAdressenEdvCodes(const QStringList *aList) { fUngueltigeAdressenEdvCodes = aList; }
-    // True unless the key is in the owner's list (without regard to case).
-    bool IsAdresseGueltig(const QString &aAdressKey) const;
-
-private:
-    const QStringList *fUngueltigeAdressenEdvCodes = nullptr;
-};

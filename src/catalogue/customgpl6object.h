@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <QList>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class Tgpl6Dataobject;
@@ -82,6 +83,19 @@ public:
     void Sort(Less less)
     {
         std::stable_sort(fItems.begin(), fItems.end(), less);
+    }
+    // Reorders the items by a key made once for each item, equal keys in their order.
+    template<class KeyOf>
+    void SortByKey(KeyOf keyOf)
+    {
+        using Key = decltype(keyOf(static_cast<const TCustomgpl6Object *>(nullptr)));
+        std::vector<std::pair<Key, TCustomgpl6Object *>> keyed;
+        keyed.reserve(fItems.size());
+        for (TCustomgpl6Object *item : fItems)
+            keyed.emplace_back(keyOf(item), item);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            fItems[i] = keyed[i].second;
     }
 
     TCustomgpl6Node *Parent() const { return fParent; }

@@ -165,33 +165,40 @@ void Tgpl6DataGlasPreisListe::ShrinkToFit()
     fWerte.shrink_to_fit();
 }
 
-std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe,
-                                                                 qint32 aLieferbereich,
-                                                                 const Tgpl6Durchmesser &aDurchmesser) const
+std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(std::size_t aDurchmesser, qint32 aSphGruppe,
+                                                                 qint32 aCylGruppe, qint32 aLieferbereich)
 {
     // Cells exist only for groups 0 ... 50 (see Tgpl6DataPreisgruppen).
     if (quint32(aSphGruppe) > 0xFF || quint32(aCylGruppe) > 0xFF)
         return std::nullopt;
+    // Diameter first, then sphere and cylinder group: the order of a package's lines,
+    // so that an import appends.
+    return quint64(aDurchmesser) << 48 | quint64(aSphGruppe) << 40 | quint64(aCylGruppe) << 32
+           | quint64(quint32(aLieferbereich));
+}
+
+std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe,
+                                                                 qint32 aLieferbereich,
+                                                                 const Tgpl6Durchmesser &aDurchmesser) const
+{
     const auto dm = std::find(fDurchmesser.cbegin(), fDurchmesser.cend(), aDurchmesser);
     if (dm == fDurchmesser.cend())
         return std::nullopt;
-    // Diameter first, then sphere and cylinder group: the order of a package's lines,
-    // so that an import appends.
-    return quint64(dm - fDurchmesser.cbegin()) << 48 | quint64(aSphGruppe) << 40 | quint64(aCylGruppe) << 32
-           | quint64(quint32(aLieferbereich));
+    return ZeilenSchluessel(std::size_t(dm - fDurchmesser.cbegin()), aSphGruppe, aCylGruppe, aLieferbereich);
 }
 
 std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe,
                                                                  qint32 aLieferbereich,
                                                                  const Tgpl6Durchmesser &aDurchmesser, bool aNeu)
 {
-    if (aNeu && std::find(fDurchmesser.cbegin(), fDurchmesser.cend(), aDurchmesser) == fDurchmesser.cend()) {
-        // Sixteen bits of the key; a package's two-digit diameters give far fewer.
-        if (fDurchmesser.size() >= 0xFFFF)
-            return std::nullopt;
-        fDurchmesser.push_back(aDurchmesser);
-    }
-    return std::as_const(*this).ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser);
+    const auto dm = std::find(fDurchmesser.cbegin(), fDurchmesser.cend(), aDurchmesser);
+    if (dm != fDurchmesser.cend())
+        return ZeilenSchluessel(std::size_t(dm - fDurchmesser.cbegin()), aSphGruppe, aCylGruppe, aLieferbereich);
+    // Sixteen bits of the key; a package's two-digit diameters give far fewer.
+    if (!aNeu || fDurchmesser.size() >= 0xFFFF)
+        return std::nullopt;
+    fDurchmesser.push_back(aDurchmesser);
+    return ZeilenSchluessel(fDurchmesser.size() - 1, aSphGruppe, aCylGruppe, aLieferbereich);
 }
 
 std::optional<std::size_t> Tgpl6DataGlasPreisListe::Spalte(qint32 aId) const
@@ -346,15 +353,15 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
                                             std::span<const TGlaspreisangabe> aPreise,
                                             const TGlaspreisAnlagepruefung &aPruefung)
 {
-    // The conditions of Erlaubt, the groups tested once for the line.
+    // The conditions of Erlaubt, the groups and the delivery range tested once for the line.
     if (!fPreisgruppen || !Rootgpl6Dataobject() || !fPreisgruppen->GetSph(aSphGruppe)
-        || !fPreisgruppen->GetCyl(aCylGruppe))
+        || !fPreisgruppen->GetCyl(aCylGruppe) || !aPruefung.LieferbereichErlaubt(aLieferbereich))
         return;
     std::optional<quint64> schluessel;
     std::optional<std::size_t> zeile;
     std::size_t spalte = 0;
     for (const auto &[id, preis, angegebeneCents] : aPreise) {
-        if (!aPruefung.Erlaubt(aLieferbereich, id))
+        if (!aPruefung.PreisIdErlaubt(id))
             continue;
         if (!schluessel && !(schluessel = ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser, true)))
             return;
@@ -378,7 +385,8 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
             fAnzahl += wert == kLeer ? 1 : 0;
             wert = *cents;
         } else {
-            SetInhalt(TOrt{*zeile, spalte}, {preis, pqtLokalerPreis});
+            SetInhalt(TOrt{*zeile, spalte},
+                      {angegebeneCents ? double(*angegebeneCents) / 100.0 : preis, pqtLokalerPreis});
         }
         ++spalte;
     }

@@ -74,8 +74,10 @@ public:
     explicit TGlaspreisAnlagepruefung(const Tgpl6Dataobject &aRoot);
     bool Erlaubt(qint32 aLieferbereich, qint32 aId) const
     {
-        return Enthalten(fLieferbereiche, aLieferbereich) && Enthalten(fPreisIds, aId);
+        return LieferbereichErlaubt(aLieferbereich) && PreisIdErlaubt(aId);
     }
+    bool LieferbereichErlaubt(qint32 aLieferbereich) const { return Enthalten(fLieferbereiche, aLieferbereich); }
+    bool PreisIdErlaubt(qint32 aId) const { return Enthalten(fPreisIds, aId); }
 
 private:
     // A few ids each: a plain walk beats anything cleverer.
@@ -91,8 +93,8 @@ private:
     std::vector<qint32> fPreisIds;
 };
 
-// One price of a price line for SetPreiszeile: its column, the price, and the price
-// in cents when the caller read it as such.
+// One price of a price line for SetPreiszeile: its column, and the price in cents when
+// the caller read it as such, else the price (which is not read when cents are given).
 struct TGlaspreisangabe
 {
     qint32 id = 0;
@@ -198,6 +200,10 @@ private:
     static constexpr qint32 kLeer = std::numeric_limits<qint32>::min();
     static constexpr qint32 kSonderwert = kLeer + 1;
 
+    // The row key of the diameter at that position in fDurchmesser, or none for groups
+    // no cell can have.
+    static std::optional<quint64> ZeilenSchluessel(std::size_t aDurchmesser, qint32 aSphGruppe, qint32 aCylGruppe,
+                                                   qint32 aLieferbereich);
     // The row key, or none for keys no cell can have.
     std::optional<quint64> ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
                                             const Tgpl6Durchmesser &aDurchmesser, bool aNeu);

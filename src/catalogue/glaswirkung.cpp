@@ -1,6 +1,7 @@
 #include "catalogue/glaswirkung.h"
 
 #include "catalogue/adresse.h"
+#include "catalogue/edvcode.h"
 #include "catalogue/gpl6text.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ constexpr double RasterToleranz = 1e-9;
 Tgpl6DataGlasWirkung::Tgpl6DataGlasWirkung(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
 {
-    fAdressGueltigkeit = std::make_unique<Tgpl6DataAdressGueltigkeit>(aRootgpl6Dataobject, this);
-    fAdressGueltigkeit->SetUngueltigeAdressenEdvCodes(&fUngueltigeAdressenEdvCodes);
     ClearData(false);
 }
 
@@ -48,7 +47,6 @@ void Tgpl6DataGlasWirkung::ClearData(bool InitData)
     fCylStufe = fSphStufe = as025;
     fUngueltigeAdressenEdvCodes.clear();
     fKleinsteDezentration = 0;
-    fAdressGueltigkeit->ClearData(InitData);
 }
 
 void Tgpl6DataGlasWirkung::SetSphVonBis(double aVon, double aBis)
@@ -131,7 +129,7 @@ bool Tgpl6DataGlasWirkung::IsKleinererDurchmesser(const Tgpl6Durchmesser &aDurch
 
 bool Tgpl6DataGlasWirkung::IsAdresseGueltig(const QString &aAdressKey) const
 {
-    return fAdressGueltigkeit->IsAdresseGueltig(aAdressKey);
+    return !ContainsEdvCode(fUngueltigeAdressenEdvCodes, aAdressKey);
 }
 
 void Tgpl6DataGlasWirkungsListe::GlasDruchmesserToStrings(QStringList &aStrings, const Tgpl6DataAdresse *aDataAdresse,

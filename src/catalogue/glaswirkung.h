@@ -8,9 +8,7 @@
 #include "catalogue/glas.h"
 
 #include <QStringList>
-#include <memory>
 
-class Tgpl6DataAdressGueltigkeit;
 class Tgpl6DataAdresse;
 
 class Tgpl6DataGlasWirkung : public TCustomgpl6Object
@@ -42,8 +40,6 @@ public:
     bool IsKleinererDurchmesser(const Tgpl6Durchmesser &aDurchmesser) const;
     // Valid unless the address key is one of the range's invalid keys.
     bool IsAdresseGueltig(const QString &aAdressKey) const;
-
-    Tgpl6DataAdressGueltigkeit &AdressGueltigkeit() const { return *fAdressGueltigkeit; }
 
     double fPrismaBis = 0;
     double fsphVon = 0;
@@ -78,9 +74,6 @@ public:
     Tgpl6WirkAddStufe fSphStufe = as025;
     QStringList fUngueltigeAdressenEdvCodes;
     qint32 fKleinsteDezentration = 0;
-
-private:
-    std::unique_ptr<Tgpl6DataAdressGueltigkeit> fAdressGueltigkeit;
 };
 
 class Tgpl6DataGlasWirkungsListe : public Tgpl6ObjectList<Tgpl6DataGlasWirkung>

@@ -9,7 +9,6 @@
 #include "catalogue/kombipruefung.h"
 #include "catalogue/lieferbare.h"
 
-#include <QHash>
 #include <algorithm>
 #include <utility>
 
@@ -18,9 +17,7 @@ static const QString kFarbWildcard = QStringLiteral("***");
 
 Tgpl6DataKombination::Tgpl6DataKombination(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
-    , fAdressGueltigkeit(std::make_unique<Tgpl6DataAdressGueltigkeit>(aRootgpl6Dataobject, this))
 {
-    fAdressGueltigkeit->SetUngueltigeAdressenEdvCodes(&fUngueltigeAdressenEdvCodes);
     ClearData(false);
 }
 
@@ -37,7 +34,6 @@ void Tgpl6DataKombination::ClearData(bool InitData)
     fFarbeEdvCode = kFarbWildcard;
     fMarkiert = false;
     fUngueltigeAdressenEdvCodes.clear();
-    fAdressGueltigkeit->ClearData(InitData);
 }
 
 QString &Tgpl6DataKombination::BeschSlot(int aIndex, const QString &aContext)
@@ -184,7 +180,7 @@ bool Tgpl6DataKombination::IsAdresseCodeSubcodeGueltig(const QString &aAdresse, 
 {
     if (aAdresse.isEmpty())
         return true;
-    if (!fAdressGueltigkeit->IsAdresseGueltig(aAdresse))
+    if (ContainsEdvCode(fUngueltigeAdressenEdvCodes, aAdresse))
         return false;
     const Tgpl6Dataobject *root = Rootgpl6Dataobject();
     if (!aCheck || !root)
@@ -247,14 +243,9 @@ void Tgpl6DataKombinationsListe::Resort(bool doTempEnableResort)
 {
     if ((!FEnableResort && !doTempEnableResort) || Count() == 0)
         return;
-    // Keys computed once, upper-cased, so the comparison is a plain one.
-    QHash<const TCustomgpl6Object *, QString> keys;
-    keys.reserve(Count());
-    for (const Tgpl6DataKombination *kombi : *this)
-        keys.insert(kombi, EdvUpper(kombi->SortString()));
-    // By reference: a copy of each key per comparison costs more than the comparison.
-    Sort([&keys](const TCustomgpl6Object *a, const TCustomgpl6Object *b) {
-        return *keys.constFind(a) < *keys.constFind(b);
+    // Keys made once, upper-cased, so the comparison is a plain one.
+    SortByKey([](const TCustomgpl6Object *aKombi) {
+        return EdvUpper(static_cast<const Tgpl6DataKombination *>(aKombi)->SortString());
     });
 }
 

@@ -5,9 +5,7 @@
 #include "catalogue/gpl6enums.h"
 
 #include <QStringList>
-#include <memory>
 
-class Tgpl6DataAdressGueltigkeit;
 class Tgpl6DataKombinationsListe;
 
 // Codes are patterns: "*" stands for any one character.
@@ -65,7 +63,6 @@ public:
     bool fMarkiert = false;
     // Maker addresses (code/subcode/country texts) the rule does not apply to.
     QStringList fUngueltigeAdressenEdvCodes;
-    Tgpl6DataAdressGueltigkeit &AdressGueltigkeit() const { return *fAdressGueltigkeit; }
 
 private:
     friend class Tgpl6DataKombinationsListe;
@@ -78,7 +75,6 @@ private:
     QString fBesch2EDVCode;
     QString fBesch3EDVCode;
     QString fFarbeEdvCode;
-    std::unique_ptr<Tgpl6DataAdressGueltigkeit> fAdressGueltigkeit;
 };
 
 // Kept sorted by the rules' sort keys whenever resorting is enabled, so that for a

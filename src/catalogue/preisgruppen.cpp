@@ -15,33 +15,6 @@ void Tgpl6DataPreisgruppen::ClearData(bool InitData)
     CylArr.fill(false);
 }
 
-static bool InGruppenRange(int aGruppe)
-{
-    return aGruppe >= 0 && aGruppe <= Tgpl6DataPreisgruppen::MaxGruppe;
-}
-
-void Tgpl6DataPreisgruppen::SetSph(int aGruppe, bool aValue)
-{
-    if (InGruppenRange(aGruppe))
-        sphArr[aGruppe] = aValue;
-}
-
-void Tgpl6DataPreisgruppen::SetCyl(int aGruppe, bool aValue)
-{
-    if (InGruppenRange(aGruppe))
-        CylArr[aGruppe] = aValue;
-}
-
-bool Tgpl6DataPreisgruppen::GetSph(int aGruppe) const
-{
-    return InGruppenRange(aGruppe) && sphArr[aGruppe];
-}
-
-bool Tgpl6DataPreisgruppen::GetCyl(int aGruppe) const
-{
-    return InGruppenRange(aGruppe) && CylArr[aGruppe];
-}
-
 template<std::size_t N>
 static int CountSet(const std::array<bool, N> &arr, int maxGruppe)
 {

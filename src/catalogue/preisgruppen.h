@@ -15,11 +15,20 @@ public:
     Tgpl6DataPreisgruppen(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent);
     void ClearData(bool InitData) override;
 
-    // Groups outside 0-50 are ignored on writing and read as false.
-    void SetSph(int aGruppe, bool aValue);
-    void SetCyl(int aGruppe, bool aValue);
-    bool GetSph(int aGruppe) const;
-    bool GetCyl(int aGruppe) const;
+    // Groups outside 0-50 are ignored on writing and read as false. Inline: an import
+    // sets and tests them for every price line.
+    void SetSph(int aGruppe, bool aValue)
+    {
+        if (InGruppenRange(aGruppe))
+            sphArr[std::size_t(aGruppe)] = aValue;
+    }
+    void SetCyl(int aGruppe, bool aValue)
+    {
+        if (InGruppenRange(aGruppe))
+            CylArr[std::size_t(aGruppe)] = aValue;
+    }
+    bool GetSph(int aGruppe) const { return InGruppenRange(aGruppe) && sphArr[std::size_t(aGruppe)]; }
+    bool GetCyl(int aGruppe) const { return InGruppenRange(aGruppe) && CylArr[std::size_t(aGruppe)]; }
 
     int SphMenge() const;
     // The k-th set sphere group in ascending order (k from 1), -1 when there are fewer.
@@ -33,4 +42,7 @@ public:
 
     std::array<bool, MaxGruppe + 1> sphArr{};
     std::array<bool, MaxGruppe + 1> CylArr{};
+
+private:
+    static bool InGruppenRange(int aGruppe) { return aGruppe >= 0 && aGruppe <= MaxGruppe; }
 };

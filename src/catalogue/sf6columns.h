@@ -20,8 +20,9 @@ public:
     explicit TSf6ColumnsOf(View aLine) : fLine(aLine) {}
 
     int Length() const { return int(fLine.size()); }
-    // The characters of columns aFrom ... aTo that exist.
-    View Slice(int aFrom, int aTo) const
+    // The characters of columns aFrom ... aTo that exist. This and the number readers
+    // below are forced inline: a package's price lines alone call them millions of times.
+    [[gnu::always_inline]] View Slice(int aFrom, int aTo) const
     {
         const qsizetype from = qMax(aFrom, 1) - 1;
         if (from >= fLine.size() || aTo < aFrom)
@@ -36,7 +37,7 @@ public:
     // Exactly as it stands, trailing blanks included.
     QString Raw(int aFrom, int aTo) const;
     // Signed decimal integer; empty or unreadable gives 0.
-    qint64 Integer(int aFrom, int aTo) const
+    [[gnu::always_inline]] qint64 Integer(int aFrom, int aTo) const
     {
         const View s = Slice(aFrom, aTo);
         qint64 value = 0;
@@ -44,12 +45,15 @@ public:
     }
     // True with the number when the column holds digits and nothing else (as almost
     // every numeric column of a package does).
-    bool Digits(int aFrom, int aTo, qint64 &aValue) const { return DigitsOnly(Slice(aFrom, aTo), aValue); }
+    [[gnu::always_inline]] bool Digits(int aFrom, int aTo, qint64 &aValue) const
+    {
+        return DigitsOnly(Slice(aFrom, aTo), aValue);
+    }
     // Set when the integer reading is above 0.
     bool Flag(int aFrom, int aTo) const { return Integer(aFrom, aTo) > 0; }
     // The number in units of 1/aDivisor; a text that carries its own decimal point
     // ("-4,00", "12.50") already is in whole units and is not divided.
-    double Decimal(int aFrom, int aTo, double aDivisor) const
+    [[gnu::always_inline]] double Decimal(int aFrom, int aTo, double aDivisor) const
     {
         const View s = Slice(aFrom, aTo);
         qint64 value = 0;
@@ -74,7 +78,7 @@ public:
 private:
     // Most fields of a package (hundreds of thousands) are digits only: read here,
     // inline; false for anything else, which the general readers below take.
-    static bool DigitsOnly(View aText, qint64 &aValue)
+    [[gnu::always_inline]] static bool DigitsOnly(View aText, qint64 &aValue)
     {
         if (aText.isEmpty() || aText.size() > 15)
             return false;

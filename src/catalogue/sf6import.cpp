@@ -65,6 +65,33 @@ private:
     bool fGueltig = false;
 };
 
+// The product named in the code columns of a line, looked up once for each run of lines
+// with the same bytes there, so that the code becomes a string once per run. Code is the
+// column table's code field, which starts in the first column.
+template<class T, const auto &Code>
+class TTrefferJeLauf
+{
+public:
+    static_assert(Code.lesart.von == 1);
+    explicit TTrefferJeLauf(TLetzterTreffer<T> &aSuche) : fSuche(aSuche) {}
+    T *operator()(const TSf6Line &aLine, const auto &c)
+    {
+        const QByteArrayView spalten = aLine.Prefix(Code.lesart.bis);
+        if (!fGueltig || spalten != fSpalten) {
+            fSpalten = spalten;
+            fTreffer = fSuche(Code.Wert(c));
+            fGueltig = true;
+        }
+        return fTreffer;
+    }
+
+private:
+    TLetzterTreffer<T> &fSuche;
+    QByteArrayView fSpalten;
+    T *fTreffer = nullptr;
+    bool fGueltig = false;
+};
+
 void SetzeResortierung(Tgpl6Dataobject &aRoot, bool aAn)
 {
     aRoot.Glasliste().SetCustomSortOrderIdCanResort(aAn);
@@ -151,17 +178,13 @@ void ImportGlas(Tgpl6DataGlasliste &aListe, const TSf6Line &aLine)
     Sf6WithColumns(aLine, [glas](const auto &c) { Sf6ReadObjekt(*glas, c, kSf6LensTypeFields); });
 }
 
-void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, const QList<qint32> &aPreisIds,
+// aPreise holds the line's prices, an entry for each price column id.
+void ImportGlaspreis(Tgpl6DataGlas &aGlas, const TSf6DataLensPrice &r, std::span<const TGlaspreisangabe> aPreise,
                      const TGlaspreisAnlagepruefung &aPruefung)
 {
     aGlas.Preisgruppen().SetSph(r.SphGruppe, true);
     aGlas.Preisgruppen().SetCyl(r.CylGruppe, true);
-    std::array<TGlaspreisangabe, 5> preise;
-    std::size_t anzahl = 0;
-    for (qint32 id : aPreisIds)
-        preise[anzahl++] = {id, r.Preis[id], r.Cent[id]};
-    aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm,
-                                         std::span(preise.data(), anzahl), aPruefung);
+    aGlas.GlasPreisListe().SetPreiszeile(r.SphGruppe, r.CylGruppe, r.LieferbereichIndex, r.dm, aPreise, aPruefung);
 }
 
 void ImportBeschichtungspreis(Tgpl6DataBeschichtung &aBesch, const TSf6DataoptionsPrice &r,
@@ -292,6 +315,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
 
     Tgpl6DataLieferbereichsbezeichnungsliste &lieferbereiche = aRoot.LieferbereichsListe();
     qint32 naechsteLieferbereichsId = lieferbereiche.NextFreeId();
+    TTrefferJeLauf<Tgpl6DataGlas, kSf6LensRangeCode> rangeGlas(glasByEdv);
     for (const TSf6Line line : m.LensRange) {
         Sf6WithColumns(line, [&](const auto &c) {
             // Every index up to the largest one seen gets a name.
@@ -301,21 +325,23 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
                 lb->fBezeichnung = QStringLiteral("Lieferbereich ") + QString::number(lb->fId);
                 naechsteLieferbereichsId = lb->fId + 1;
             }
-            if (Tgpl6DataGlas *glas = glasByEdv(kSf6LensRangeCode.Wert(c)))
+            if (Tgpl6DataGlas *glas = rangeGlas(line, c))
                 Sf6ReadObjekt(*glas->WirkungsListe().AddWirkung(), c, kSf6LensRangeFields);
         });
     }
     m.LensRange.Clear();
+    TTrefferJeLauf<Tgpl6DataGlas, kSf6BaseCurveCode> basiskurvenGlas(glasByEdv);
     for (const TSf6Line line : m.BaseCurve) {
         Sf6WithColumns(line, [&](const auto &c) {
-            if (Tgpl6DataGlas *glas = glasByEdv(kSf6BaseCurveCode.Wert(c)))
+            if (Tgpl6DataGlas *glas = basiskurvenGlas(line, c))
                 Sf6ReadObjekt(*glas->GlasBasiskurvenListe().AddBasiskurve(), c, kSf6BaseCurveFields);
         });
     }
     m.BaseCurve.Clear();
+    TTrefferJeLauf<Tgpl6DataGlas, kSf6LensGeoCode> geometrieGlas(glasByEdv);
     for (const TSf6Line line : m.LensGeo) {
         Sf6WithColumns(line, [&](const auto &c) {
-            if (Tgpl6DataGlas *glas = glasByEdv(kSf6LensGeoCode.Wert(c)))
+            if (Tgpl6DataGlas *glas = geometrieGlas(line, c))
                 Sf6ReadObjekt(*glas->GlasGeometrieListe().AddGlasGeometrie(), c, kSf6LensGeoFields);
         });
     }
@@ -324,6 +350,10 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     // lines with the same code columns. Delivery range names and price designations
     // stay as they are from here on.
     const TGlaspreisAnlagepruefung anlagepruefung(aRoot);
+    std::array<TGlaspreisangabe, 5> preisangaben;
+    const std::span<TGlaspreisangabe> preise(preisangaben.data(), std::size_t(preisIds.size()));
+    for (std::size_t i = 0; i < preise.size(); ++i)
+        preise[i].id = preisIds[qsizetype(i)];
     TSf6DataLensPrice preiszeile;
     QByteArrayView code;
     bool ersteZeile = true;
@@ -331,26 +361,25 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     qsizetype vorigeZeilen = 0;
     for (const TSf6Line line : m.LensPrice) {
         const QByteArrayView praefix = line.Prefix(6);
-        if (ersteZeile || praefix != code) {
+        const bool neuesGlas = ersteZeile || praefix != code;
+        if (neuesGlas) {
             ersteZeile = false;
             code = praefix;
-            preiszeile = TSf6DataLensPrice::FromLine(line, versionNumber, priceDivisor);
+            Sf6WithColumns(line, [&preiszeile](const auto &c) { kSf6LensPriceCode.InRecord(preiszeile, c); });
             if (preisGlas)
                 vorigeZeilen = preisGlas->GlasPreisListe().Zeilen();
             preisGlas = glasByEdv(preiszeile.EDVCode);
-            if (!preisGlas)
-                continue;
-            const bool neueTabelle = preisGlas->GlasPreisListe().Zeilen() == 0;
-            ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
-            // Lenses of a package have tables of much the same size: room as for the
-            // previous one saves regrowing, and the slack goes after the import. Made
-            // once the first line has laid out the price columns, so that it covers them.
-            if (neueTabelle && vorigeZeilen > 1)
-                preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen - preisGlas->GlasPreisListe().Zeilen());
-        } else if (preisGlas) {
-            preiszeile.ReadAllButCode(line, versionNumber, priceDivisor);
-            ImportGlaspreis(*preisGlas, preiszeile, preisIds, anlagepruefung);
         }
+        if (!preisGlas)
+            continue;
+        const bool neueTabelle = neuesGlas && preisGlas->GlasPreisListe().Zeilen() == 0;
+        preiszeile.ReadAllButCode(line, versionNumber, priceDivisor, preise);
+        ImportGlaspreis(*preisGlas, preiszeile, preise, anlagepruefung);
+        // Lenses of a package have tables of much the same size: room as for the
+        // previous one saves regrowing, and the slack goes after the import. Made
+        // once the first line has laid out the price columns, so that it covers them.
+        if (neueTabelle && vorigeZeilen > 1)
+            preisGlas->GlasPreisListe().ReserveZeilen(vorigeZeilen - preisGlas->GlasPreisListe().Zeilen());
     }
     // By far the largest member; its text is no longer needed.
     m.LensPrice.Clear();

@@ -1,6 +1,7 @@
 #include "catalogue/sf6records.h"
 
 #include "base/valuetext.h"
+#include "catalogue/glaspreis.h"
 #include "catalogue/sf6columns.h"
 #include "catalogue/sf6recordfields.h"
 
@@ -127,23 +128,34 @@ int LensPriceVersatz(qint64 aVersionNumber)
     return aVersionNumber > TSf6DataLensPrice::kLastFourColumnDiameterVersion ? 0 : -1;
 }
 
+// Reads price field aNr of a lens price line once. Where its column holds plain digits
+// and the divisor is 100, as a package writes them, aCents gets the digits and aPreis
+// the value only with aPreisZuCents (a division per price); otherwise aPreis gets the
+// value and aCents nothing.
+template<class Columns>
+[[gnu::always_inline]] inline void ReadLensPricePreis(const TSf6Preisspalten<Columns> &c, int aNr, bool aPreisZuCents,
+                                                      double &aPreis, std::optional<qint32> &aCents)
+{
+    const TSf6Preis &preis = kSf6LensPricePreise[TSf6Fields5<double>::Index(aNr)];
+    qint64 digits = 0;
+    if (c.Digits(preis.Von(), preis.Von() + 6, digits)) {
+        // As Decimal reads digits.
+        aCents = c.Preisteiler() == 100.0 ? std::optional(qint32(digits)) : std::nullopt;
+        if (!aCents || aPreisZuCents)
+            aPreis = double(digits) / c.Preisteiler();
+    } else {
+        aPreis = preis(c);
+        aCents = std::nullopt;
+    }
+}
+
 template<class Columns>
 void ReadLensPrice(TSf6DataLensPrice &r, const Columns &aColumns, qint64 aVersionNumber, double aPriceDivisor)
 {
     const TSf6Preisspalten c(aColumns, LensPriceVersatz(aVersionNumber), aPriceDivisor);
     Sf6ReadRecord(r, c, kSf6LensPriceFieldsButCode);
-    for (int i = 1; i <= 5; ++i) {
-        const TSf6Preis &preis = kSf6LensPricePreise[i - 1];
-        qint64 digits = 0;
-        if (c.Digits(preis.Von(), preis.Von() + 6, digits)) {
-            // As Decimal reads digits.
-            r.Preis[i] = double(digits) / aPriceDivisor;
-            r.Cent[i] = aPriceDivisor == 100.0 ? std::optional(qint32(digits)) : std::nullopt;
-        } else {
-            r.Preis[i] = preis(c);
-            r.Cent[i] = std::nullopt;
-        }
-    }
+    for (int i = 1; i <= 5; ++i)
+        ReadLensPricePreis(c, i, true, r.Preis[i], r.Cent[i]);
 }
 
 template<class Record, class Fields>
@@ -167,27 +179,31 @@ Record RecordFromLine(const TSf6Line &aLine, const Fields &aFields)
 TSf6DataLensPrice TSf6DataLensPrice::FromLine(const QString &aLine, qint64 aVersionNumber, double aPriceDivisor)
 {
     TSf6DataLensPrice r;
-    kSf6LensPriceCode.InRecord(r, TSf6Columns(aLine));
-    r.ReadAllButCode(aLine, aVersionNumber, aPriceDivisor);
+    const TSf6Columns c(aLine);
+    kSf6LensPriceCode.InRecord(r, c);
+    ReadLensPrice(r, c, aVersionNumber, aPriceDivisor);
     return r;
 }
 
 TSf6DataLensPrice TSf6DataLensPrice::FromLine(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor)
 {
     TSf6DataLensPrice r;
-    Sf6WithColumns(aLine, [&r](const auto &c) { kSf6LensPriceCode.InRecord(r, c); });
-    r.ReadAllButCode(aLine, aVersionNumber, aPriceDivisor);
+    Sf6WithColumns(aLine, [&](const auto &c) {
+        kSf6LensPriceCode.InRecord(r, c);
+        ReadLensPrice(r, c, aVersionNumber, aPriceDivisor);
+    });
     return r;
 }
 
-void TSf6DataLensPrice::ReadAllButCode(QStringView aLine, qint64 aVersionNumber, double aPriceDivisor)
+void TSf6DataLensPrice::ReadAllButCode(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor,
+                                       std::span<TGlaspreisangabe> aPreise)
 {
-    ReadLensPrice(*this, TSf6Columns(aLine), aVersionNumber, aPriceDivisor);
-}
-
-void TSf6DataLensPrice::ReadAllButCode(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor)
-{
-    Sf6WithColumns(aLine, [&](const auto &c) { ReadLensPrice(*this, c, aVersionNumber, aPriceDivisor); });
+    Sf6WithColumns(aLine, [&](const auto &aColumns) {
+        const TSf6Preisspalten c(aColumns, LensPriceVersatz(aVersionNumber), aPriceDivisor);
+        Sf6ReadRecord(*this, c, kSf6LensPriceFieldsButCode);
+        for (TGlaspreisangabe &angabe : aPreise)
+            ReadLensPricePreis(c, angabe.id, false, angabe.preis, angabe.cents);
+    });
 }
 
 TSf6DataoptionsPrice TSf6DataoptionsPrice::FromLine(const QString &aLine, double aPriceDivisor)

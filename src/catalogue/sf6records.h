@@ -11,8 +11,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 class TSf6Line;
+struct TGlaspreisangabe;
 
 // Five values numbered 1 ... 5 as the package numbers its price fields; any other
 // number raises EnxArgumentOutOfRangeException, so an off-by-one cannot go unnoticed.
@@ -23,14 +25,15 @@ public:
     T &operator[](int aNr) { return fValues[Index(aNr)]; }
     const T &operator[](int aNr) const { return fValues[Index(aNr)]; }
 
-private:
-    // Inline: the import reads ten price fields per price line.
+    // The place 0 ... 4 of field aNr. Inline: the import reads five price fields per price line.
     static std::size_t Index(int aNr)
     {
         if (aNr < 1 || aNr > 5) [[unlikely]]
             RaiseOutOfRange(aNr);
         return std::size_t(aNr - 1);
     }
+
+private:
     Q_DECL_COLD_FUNCTION static void RaiseOutOfRange(int aNr)
     {
         CheckIndexRange(aNr, 1, 5, QStringLiteral("TSf6Fields5.Items"));
@@ -261,10 +264,14 @@ struct TSf6DataLensPrice
     // are divided by aPriceDivisor (TSf6DataHead::PriceDivisor).
     static TSf6DataLensPrice FromLine(const QString &aLine, qint64 aVersionNumber, double aPriceDivisor);
     static TSf6DataLensPrice FromLine(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor);
-    // As FromLine into this record, but the code is kept: for the following lines of
-    // one lens, which the import reads by the hundred thousand, it spares a string each.
-    void ReadAllButCode(QStringView aLine, qint64 aVersionNumber, double aPriceDivisor);
-    void ReadAllButCode(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor);
+    // As FromLine into this record, but the code is kept and the prices go straight into
+    // aPreise, each entry the price field its id names (1 ... 5): in cents where Cent
+    // would hold them (the price is then left as it is), else as Preis would hold it;
+    // Preis and Cent stay as they are. For the import, which reads a package's price
+    // lines by the hundred thousand: no string per line, only the fields it stores, and
+    // a double only for a price without cents.
+    void ReadAllButCode(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor,
+                        std::span<TGlaspreisangabe> aPreise);
 };
 
 // "Options.Dat": one coating or option.

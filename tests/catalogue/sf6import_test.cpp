@@ -328,6 +328,39 @@ TEST_F(Sf6ImportTest, LensPricesOnlyForFilledPriceFields)
     EXPECT_EQ(preise.GetGlaspreis(2, 1, false, 5, 1, dm65), nullptr);
 }
 
+TEST_F(Sf6ImportTest, LensPricesWithTheirOwnPointOrWithoutDecimals)
+{
+    const struct
+    {
+        const char *decimals;
+        const char *erste[2]; // price fields 1 and 2 of the first line, then of the second
+        const char *zweite[2];
+        double preise[4];
+    } cases[] = {
+        {"0", {"12,50  ", "0001251"}, {"0002000", "20.01  "}, {12.50, 12.51, 20.00, 20.01}},
+        {"1", {"0001250", "0001251"}, {"0002000", "20,5   "}, {1250, 1251, 2000, 20.5}},
+    };
+    for (const auto &t : cases) {
+        TSf6PackageBuilder package;
+        AddMakerHead(package)
+            .Head(QStringLiteral("pricefield-02"), QStringLiteral("20"))
+            .Head(QStringLiteral("pricefield-decimals"), QString::fromLatin1(t.decimals));
+        package.Add(kLensType, LensLine("EG15", "Einstärken", emEinstaerken, emKunststoff))
+            .Add(kLensRange, RangeLine("EG15", "65   ", -400, 400, 0, 200))
+            .Add(kLensPrice, LensPriceLine("EG15", "65   ", 2, 1, 0, {}).Put(19, t.erste[0]).Put(26, t.erste[1]))
+            .Add(kLensPrice, LensPriceLine("EG15", "65   ", 3, 1, 0, {}).Put(19, t.zweite[0]).Put(26, t.zweite[1]));
+        Tgpl6Dataobject root;
+        ASSERT_TRUE(LoadSf6Package(root, package.Write()));
+        Tgpl6DataGlasPreisListe &preise =
+            root.Glasliste().GlasObjectByEdvCode(QStringLiteral("EG15"), 1)->GlasPreisListe();
+        const Tgpl6Durchmesser dm65{65, 0, false};
+        EXPECT_DOUBLE_EQ(preise.GetGlaspreis(2, 1, false, 0, 1, dm65)->Preis(), t.preise[0]) << t.decimals;
+        EXPECT_DOUBLE_EQ(preise.GetGlaspreis(2, 1, false, 0, 2, dm65)->Preis(), t.preise[1]) << t.decimals;
+        EXPECT_DOUBLE_EQ(preise.GetGlaspreis(3, 1, false, 0, 1, dm65)->Preis(), t.preise[2]) << t.decimals;
+        EXPECT_DOUBLE_EQ(preise.GetGlaspreis(3, 1, false, 0, 2, dm65)->Preis(), t.preise[3]) << t.decimals;
+    }
+}
+
 TEST_F(Sf6ImportTest, OptionsSurchargeCarriersAndOptionPrices)
 {
     fPackage.Add(kOptions, OptionLine("HC", "Hartschicht", "0101"))
