@@ -141,6 +141,7 @@ void TLYROrderAuftragsspeicher::SucheAbleiten()
     if (fTrefferStand != stand)
         fFruehereTreffer.clear();
     fTrefferStand = stand;
+    SuchtexteBilden();
     const TTreffer *enger = nullptr;
     for (const TTreffer &frueher : fFruehereTreffer)
         if (gesucht.contains(frueher.Gesucht) && (!enger || frueher.Gesucht.size() > enger->Gesucht.size()))
@@ -151,7 +152,6 @@ void TLYROrderAuftragsspeicher::SucheAbleiten()
     } else {
         // The search texts side by side, in the order of all entries: no look-up by number
         // and no visit to each order, which count with every keystroke.
-        SuchtexteBilden();
         const auto pruefen = [&](int aIndex) {
             if (fSuchtexte[size_t(aIndex)].contains(gesucht))
                 treffer.push_back(aIndex);
@@ -165,7 +165,6 @@ void TLYROrderAuftragsspeicher::SucheAbleiten()
             fFruehereTreffer.pop_front();
         fFruehereTreffer.push_back({gesucht, treffer});
     }
-    SuchtexteBilden();
     for (const int index : treffer)
         AuftragListeSuchen.Add(fSuchRefs[size_t(index)]);
 }
