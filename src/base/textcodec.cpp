@@ -106,6 +106,9 @@ QString DecodeAnsi(QByteArrayView bytes)
 {
     // Windows-1252 is Latin-1 but for 0x80..0x9F: the bulk goes through Qt's vectorised
     // Latin-1 conversion, and only a text with such bytes is gone through once more.
+    // Blank columns are common: an empty text (never a null one) without the detour.
+    if (bytes.isEmpty())
+        return QString::fromLatin1("", 0);
     QString out = QString::fromLatin1(bytes);
     FixWindowsOnlyBytes(bytes, out.data());
     return out;

@@ -191,14 +191,20 @@ std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(qint32 aSphGrup
                                                                  qint32 aLieferbereich,
                                                                  const Tgpl6Durchmesser &aDurchmesser, bool aNeu)
 {
+    // The lines of a lens come diameter by diameter: the diameter found last is tried first.
+    if (fLetzterDurchmesser < fDurchmesser.size() && fDurchmesser[fLetzterDurchmesser] == aDurchmesser)
+        return ZeilenSchluessel(fLetzterDurchmesser, aSphGruppe, aCylGruppe, aLieferbereich);
     const auto dm = std::find(fDurchmesser.cbegin(), fDurchmesser.cend(), aDurchmesser);
-    if (dm != fDurchmesser.cend())
-        return ZeilenSchluessel(std::size_t(dm - fDurchmesser.cbegin()), aSphGruppe, aCylGruppe, aLieferbereich);
+    if (dm != fDurchmesser.cend()) {
+        fLetzterDurchmesser = std::size_t(dm - fDurchmesser.cbegin());
+        return ZeilenSchluessel(fLetzterDurchmesser, aSphGruppe, aCylGruppe, aLieferbereich);
+    }
     // Sixteen bits of the key; a package's two-digit diameters give far fewer.
     if (!aNeu || fDurchmesser.size() >= 0xFFFF)
         return std::nullopt;
     fDurchmesser.push_back(aDurchmesser);
-    return ZeilenSchluessel(fDurchmesser.size() - 1, aSphGruppe, aCylGruppe, aLieferbereich);
+    fLetzterDurchmesser = fDurchmesser.size() - 1;
+    return ZeilenSchluessel(fLetzterDurchmesser, aSphGruppe, aCylGruppe, aLieferbereich);
 }
 
 std::optional<std::size_t> Tgpl6DataGlasPreisListe::Spalte(qint32 aId) const
@@ -354,20 +360,18 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
                                             const TGlaspreisAnlagepruefung &aPruefung)
 {
     // The conditions of Erlaubt, the groups and the delivery range tested once for the line.
-    if (!fPreisgruppen || !Rootgpl6Dataobject() || !fPreisgruppen->GetSph(aSphGruppe)
+    if (aPreise.empty() || !fPreisgruppen || !Rootgpl6Dataobject() || !fPreisgruppen->GetSph(aSphGruppe)
         || !fPreisgruppen->GetCyl(aCylGruppe) || !aPruefung.LieferbereichErlaubt(aLieferbereich))
         return;
-    std::optional<quint64> schluessel;
-    std::optional<std::size_t> zeile;
+    const std::optional<quint64> schluessel = ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser,
+                                                               true);
+    if (!schluessel || ZeileAnhaengen(*schluessel, aPreise))
+        return;
+    // The import names the columns in the same order on every line.
     std::size_t spalte = 0;
+    std::optional<std::size_t> zeile;
     for (const auto &[id, preis, angegebeneCents] : aPreise) {
-        if (!aPruefung.PreisIdErlaubt(id))
-            continue;
-        if (!schluessel && !(schluessel = ZeilenSchluessel(aSphGruppe, aCylGruppe, aLieferbereich, aDurchmesser, true)))
-            return;
-        // The import names the columns in the same order on every line.
-        if (spalte >= fSpalten.size() || fSpalten[spalte] != id)
-            spalte = SpalteAnlegen(id, spalte);
+        spalte = SpalteAnlegen(id, spalte);
         if (!zeile) {
             // Lines in key order append; others are put in their place.
             if (fSchluessel.empty() || fSchluessel.back() < *schluessel) {
@@ -390,6 +394,20 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
         }
         ++spalte;
     }
+}
+
+bool Tgpl6DataGlasPreisListe::ZeileAnhaengen(quint64 aSchluessel, std::span<const TGlaspreisangabe> aPreise)
+{
+    if (fSpalten.size() != aPreise.size() || (!fSchluessel.empty() && !(fSchluessel.back() < aSchluessel)))
+        return false;
+    for (std::size_t i = 0; i < aPreise.size(); ++i)
+        if (fSpalten[i] != aPreise[i].id || !aPreise[i].cents)
+            return false;
+    fSchluessel.push_back(aSchluessel);
+    for (const TGlaspreisangabe &angabe : aPreise)
+        fWerte.push_back(*angabe.cents);
+    fAnzahl += qsizetype(aPreise.size());
+    return true;
 }
 
 bool Tgpl6DataGlasPreisListe::Remove(Tgpl6DataGlasPreis *aObject)

@@ -140,7 +140,8 @@ public:
                                      qint32 aId, const Tgpl6Durchmesser &aDurchmesser,
                                      const TGlaspreisAnlagepruefung *aPruefung = nullptr);
     // The prices of one price line as GetGlaspreis with aCreate and SetPreis would store
-    // them, without a cell object: for the import.
+    // them, without a cell object: for the import. aPreise holds only price columns that
+    // aPruefung allows.
     void SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
                        const Tgpl6Durchmesser &aDurchmesser, std::span<const TGlaspreisangabe> aPreise,
                        const TGlaspreisAnlagepruefung &aPruefung);
@@ -214,6 +215,10 @@ private:
     std::size_t SpalteAnlegen(qint32 aId, std::size_t aVermutet = 0);
     std::optional<std::size_t> Zeile(quint64 aSchluessel) const;
     std::size_t ZeileAnlegen(quint64 aSchluessel);
+    // The row of a price line appended when its key comes after every row's, the table
+    // has exactly the line's columns in their order and every price has cents (as
+    // almost every line of a package); false, and nothing done, otherwise.
+    bool ZeileAnhaengen(quint64 aSchluessel, std::span<const TGlaspreisangabe> aPreise);
     qint32 &Wert(std::size_t aZeile, std::size_t aSpalte) { return fWerte[aZeile * fSpalten.size() + aSpalte]; }
     qint32 Wert(std::size_t aZeile, std::size_t aSpalte) const { return fWerte[aZeile * fSpalten.size() + aSpalte]; }
     // The cell where it exists; with aCreate made under GetGlaspreis's conditions.
@@ -236,9 +241,10 @@ private:
     const Tgpl6DataPreisgruppen *fPreisgruppen = nullptr;
     // A lens uses a few diameters: a row key holds the position in this list.
     std::vector<Tgpl6Durchmesser> fDurchmesser;
-    std::vector<qint32> fSpalten;     // price column ids in order of first use
-    std::vector<quint64> fSchluessel; // sorted row keys
-    std::vector<qint32> fWerte;       // cents, row by row; kLeer: no cell
+    std::size_t fLetzterDurchmesser = 0; // the position in fDurchmesser found last
+    std::vector<qint32> fSpalten;        // price column ids in order of first use
+    std::vector<quint64> fSchluessel;    // sorted row keys
+    std::vector<qint32> fWerte;          // cents, row by row; kLeer: no cell
     std::map<TZellenSchluessel, TSonderwert> fSonderwerte;
     mutable std::map<TZellenSchluessel, std::unique_ptr<Tgpl6DataGlasPreis>> fObjekte;
     qsizetype fAnzahl = 0;

@@ -57,7 +57,12 @@ public:
     {
         const View s = Slice(aFrom, aTo);
         qint64 value = 0;
-        return DigitsOnly(s, value) ? double(value) / aDivisor : DecimalOf(s, aDivisor);
+        if (DigitsOnly(s, value))
+            return double(value) / aDivisor;
+        // A minus and digits, as the lower bounds of powers are written, read as DecimalOf would.
+        if (s.size() > 1 && Unit(s.front()) == u'-' && DigitsOnly(s.sliced(1), value))
+            return double(-value) / aDivisor;
+        return DecimalOf(s, aDivisor);
     }
     // yyyymmdd[hh[nn[ss]]] as a day count; no date or an impossible one gives 0.
     TDateTime Date(int aFrom, int aTo) const;

@@ -350,10 +350,14 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     // lines with the same code columns. Delivery range names and price designations
     // stay as they are from here on.
     const TGlaspreisAnlagepruefung anlagepruefung(aRoot);
+    // Only the price columns a cell can have are read.
     std::array<TGlaspreisangabe, 5> preisangaben;
-    const std::span<TGlaspreisangabe> preise(preisangaben.data(), std::size_t(preisIds.size()));
-    for (std::size_t i = 0; i < preise.size(); ++i)
-        preise[i].id = preisIds[qsizetype(i)];
+    std::size_t preisspalten = 0;
+    for (const qint32 id : preisIds)
+        if (anlagepruefung.PreisIdErlaubt(id))
+            preisangaben[preisspalten++].id = id;
+    const std::span<TGlaspreisangabe> preise(preisangaben.data(), preisspalten);
+    TSf6LensPriceReader preisleser(versionNumber, priceDivisor);
     TSf6DataLensPrice preiszeile;
     QByteArrayView code;
     bool ersteZeile = true;
@@ -373,7 +377,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
         if (!preisGlas)
             continue;
         const bool neueTabelle = neuesGlas && preisGlas->GlasPreisListe().Zeilen() == 0;
-        preiszeile.ReadAllButCode(line, versionNumber, priceDivisor, preise);
+        preisleser.ReadAllButCode(line, preiszeile, preise);
         ImportGlaspreis(*preisGlas, preiszeile, preise, anlagepruefung);
         // Lenses of a package have tables of much the same size: room as for the
         // previous one saves regrowing, and the slack goes after the import. Made

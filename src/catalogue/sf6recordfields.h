@@ -55,9 +55,10 @@ public:
     }
     Tgpl6MaterialSet Materials(int aFrom) const { return fColumns.Materials(Spalte(aFrom)); }
 
-private:
+    // Where column aNr of the table stands in this line's layout.
     int Spalte(int aNr) const { return aNr >= 8 ? aNr + fVersatz : aNr; }
 
+private:
     const Columns &fColumns;
     int fVersatz;
     double fPreisteiler;
@@ -74,8 +75,9 @@ struct TSf6Gruppe
 struct TSf6Preis
 {
     int nr;
-    int Von() const { return 19 + (nr - 1) * 7; }
-    double operator()(const auto &c) const { return c.Decimal(Von(), Von() + 6, c.Preisteiler()); }
+    constexpr int Von() const { return 19 + (nr - 1) * 7; }
+    constexpr int Bis() const { return Von() + 6; }
+    double operator()(const auto &c) const { return c.Decimal(Von(), Bis(), c.Preisteiler()); }
 };
 
 template<class Record, class T>
@@ -301,7 +303,7 @@ inline constexpr auto kSf6LensGeoFields = std::tuple{
 // lines of one lens follow each other and share it. Read through TSf6Preisspalten.
 using R_LensPrice = TSf6DataLensPrice;
 inline constexpr auto kSf6LensPriceCode = Sf6Field(TSf6Code{1, 6}, &R_LensPrice::EDVCode);
-// The five prices follow in columns of kSf6LensPricePreise (TSf6DataLensPrice::ReadAllButCode):
+// The five prices follow in columns of kSf6LensPricePreise (TSf6LensPriceReader::ReadAllButCode):
 // each read once as digits for both the price and its cents, the hot path of an import.
 inline constexpr TSf6Preis kSf6LensPricePreise[] = {{1}, {2}, {3}, {4}, {5}};
 inline constexpr auto kSf6LensPriceFieldsButCode = std::tuple{

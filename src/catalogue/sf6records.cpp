@@ -6,8 +6,10 @@
 #include "catalogue/sf6recordfields.h"
 
 #include <QHash>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -128,25 +130,93 @@ int LensPriceVersatz(qint64 aVersionNumber)
     return aVersionNumber > TSf6DataLensPrice::kLastFourColumnDiameterVersion ? 0 : -1;
 }
 
-// Reads price field aNr of a lens price line once. Where its column holds plain digits
-// and the divisor is 100, as a package writes them, aCents gets the digits and aPreis
-// the value only with aPreisZuCents (a division per price); otherwise aPreis gets the
-// value and aCents nothing.
+// Sets price field aPreis of a lens price line from its column. Where the column holds
+// plain digits (aZiffern, the digits in aDigits) and the divisor is 100, as a package
+// writes them, aCents gets the digits and aWert the value only with aPreisZuCents (a
+// division per price); otherwise aWert gets the value and aCents nothing.
+template<class Columns>
+[[gnu::always_inline]] inline void SetLensPricePreis(const TSf6Preisspalten<Columns> &c, const TSf6Preis &aPreis,
+                                                     bool aZiffern, qint64 aDigits, bool aPreisZuCents, double &aWert,
+                                                     std::optional<qint32> &aCents)
+{
+    if (aZiffern) {
+        // As Decimal reads digits.
+        aCents = c.Preisteiler() == 100.0 ? std::optional(qint32(aDigits)) : std::nullopt;
+        if (!aCents || aPreisZuCents)
+            aWert = double(aDigits) / c.Preisteiler();
+    } else {
+        aWert = aPreis(c);
+        aCents = std::nullopt;
+    }
+}
+
+// Reads price field aNr of a lens price line once (see SetLensPricePreis).
 template<class Columns>
 [[gnu::always_inline]] inline void ReadLensPricePreis(const TSf6Preisspalten<Columns> &c, int aNr, bool aPreisZuCents,
                                                       double &aPreis, std::optional<qint32> &aCents)
 {
     const TSf6Preis &preis = kSf6LensPricePreise[TSf6Fields5<double>::Index(aNr)];
     qint64 digits = 0;
-    if (c.Digits(preis.Von(), preis.Von() + 6, digits)) {
-        // As Decimal reads digits.
-        aCents = c.Preisteiler() == 100.0 ? std::optional(qint32(digits)) : std::nullopt;
-        if (!aCents || aPreisZuCents)
-            aPreis = double(digits) / c.Preisteiler();
-    } else {
-        aPreis = preis(c);
-        aCents = std::nullopt;
+    const bool ziffern = c.Digits(preis.Von(), preis.Bis(), digits);
+    SetLensPricePreis(c, preis, ziffern, digits, aPreisZuCents, aPreis, aCents);
+}
+
+// The number in aAnzahl columns from aText on, when each holds a digit. Forced inline
+// with a constant count, so that the loop unrolls without a branch per digit.
+[[gnu::always_inline]] inline bool FesteZiffern(const char *aText, int aAnzahl, qint64 &aWert)
+{
+    quint64 wert = 0;
+    bool ziffern = true;
+#pragma GCC unroll 16
+    for (int i = 0; i < aAnzahl; ++i) {
+        const unsigned ziffer = unsigned(uchar(aText[i])) - unsigned('0');
+        ziffern &= ziffer <= 9;
+        wert = wert * 10 + ziffer;
     }
+    aWert = qint64(wert);
+    return ziffern;
+}
+
+// The number in the seven columns from aText on, when each holds a digit: read as one
+// 64-bit word with the column before them, which a price column always has, taken as
+// a leading zero. Half the instructions of FesteZiffern for the five prices of a line.
+[[gnu::always_inline]] inline bool SiebenZiffern(const char *aText, qint64 &aWert)
+{
+    quint64 wort = 0;
+    std::memcpy(&wort, aText - 1, sizeof wort);
+    wort = (qFromLittleEndian(wort) & ~quint64(0xFF)) | quint64('0');
+    // A byte below '0' borrows, one above '9' carries into its top bit; a borrow or a
+    // carry into a following byte only comes from a byte already found.
+    constexpr quint64 kHoch = 0x8080808080808080;
+    if (((wort | (wort + 0x4646464646464646) | (wort - 0x3030303030303030)) & kHoch) != 0)
+        return false;
+    // The first column is the lowest byte: pairs, then fours, then all eight.
+    wort -= 0x3030303030303030;
+    wort = (wort * 10 + (wort >> 8)) & 0x00FF00FF00FF00FF;
+    wort = (wort * 100 + (wort >> 16)) & 0x0000FFFF0000FFFF;
+    wort = (wort * 10000 + (wort >> 32)) & 0xFFFFFFFF;
+    aWert = qint64(wort);
+    return true;
+}
+
+// A column reader that answers with an integer read already, for a field's own conversion.
+struct TGelesenerWert
+{
+    qint64 wert;
+    qint64 Integer(int, int) const { return wert; }
+};
+
+// An integer field of a lens price line whose columns all exist in aZeile: read in
+// place where they are digits, else through c.
+template<class Feld, class Columns>
+[[gnu::always_inline]] inline void ZahlInRecord(TSf6DataLensPrice &r, const Feld &aFeld, const char *aZeile,
+                                                const TSf6Preisspalten<Columns> &c)
+{
+    qint64 wert = 0;
+    if (FesteZiffern(aZeile + c.Spalte(aFeld.lesart.von) - 1, aFeld.lesart.bis - aFeld.lesart.von + 1, wert))
+        aFeld.InRecord(r, TGelesenerWert{wert});
+    else
+        aFeld.InRecord(r, c);
 }
 
 template<class Columns>
@@ -195,12 +265,56 @@ TSf6DataLensPrice TSf6DataLensPrice::FromLine(const TSf6Line &aLine, qint64 aVer
     return r;
 }
 
-void TSf6DataLensPrice::ReadAllButCode(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor,
-                                       std::span<TGlaspreisangabe> aPreise)
+TSf6LensPriceReader::TSf6LensPriceReader(qint64 aVersionNumber, double aPriceDivisor)
+    : fVersatz(LensPriceVersatz(aVersionNumber)), fPreisteiler(aPriceDivisor)
+{
+}
+
+void TSf6LensPriceReader::ReadAllButCode(const TSf6Line &aLine, TSf6DataLensPrice &aRecord,
+                                         std::span<TGlaspreisangabe> aPreise)
+{
+    const QByteArrayView bytes = aLine.Bytes();
+    const TSf6ByteColumns columns(bytes);
+    const TSf6Preisspalten c(columns, fVersatz, fPreisteiler);
+    // Every field read ends by the last price column.
+    const TSf6Preis &letzterPreis = kSf6LensPricePreise[std::size(kSf6LensPricePreise) - 1];
+    const auto &[dm, sphGruppe, cylGruppe, lieferbereich] = kSf6LensPriceFieldsButCode;
+    const int dmVon = c.Spalte(dm.lesart.von);
+    const qsizetype dmLaenge = c.Spalte(dm.lesart.bis) - dmVon + 1;
+    if (bytes.size() < c.Spalte(letzterPreis.Bis()) || dmLaenge > qsizetype(fDmSpalten.size())
+        || !aLine.OneBytePerCharacter()) {
+        fDmLaenge = 0;
+        ReadColumns(aLine, aRecord, aPreise);
+        return;
+    }
+    const char *zeile = bytes.data();
+    // Always the five columns from the diameter's first on, which the line has: where
+    // the diameter has four, equal five are equal four.
+    const char *dmSpalten = zeile + dmVon - 1;
+    if (dmLaenge != fDmLaenge || std::memcmp(dmSpalten, fDmSpalten.data(), fDmSpalten.size()) != 0) {
+        fDm = dm.Wert(c);
+        std::memcpy(fDmSpalten.data(), dmSpalten, fDmSpalten.size());
+        fDmLaenge = dmLaenge;
+    }
+    sf6field::Setze(aRecord, dm.feld, fDm);
+    ZahlInRecord(aRecord, sphGruppe, zeile, c);
+    ZahlInRecord(aRecord, cylGruppe, zeile, c);
+    ZahlInRecord(aRecord, lieferbereich, zeile, c);
+    for (TGlaspreisangabe &angabe : aPreise) {
+        const TSf6Preis &preis = kSf6LensPricePreise[TSf6Fields5<double>::Index(angabe.id)];
+        qint64 digits = 0;
+        static_assert(TSf6Preis{1}.Bis() - TSf6Preis{1}.Von() + 1 == 7);
+        const bool ziffern = SiebenZiffern(zeile + c.Spalte(preis.Von()) - 1, digits);
+        SetLensPricePreis(c, preis, ziffern, digits, false, angabe.preis, angabe.cents);
+    }
+}
+
+void TSf6LensPriceReader::ReadColumns(const TSf6Line &aLine, TSf6DataLensPrice &aRecord,
+                                      std::span<TGlaspreisangabe> aPreise) const
 {
     Sf6WithColumns(aLine, [&](const auto &aColumns) {
-        const TSf6Preisspalten c(aColumns, LensPriceVersatz(aVersionNumber), aPriceDivisor);
-        Sf6ReadRecord(*this, c, kSf6LensPriceFieldsButCode);
+        const TSf6Preisspalten c(aColumns, fVersatz, fPreisteiler);
+        Sf6ReadRecord(aRecord, c, kSf6LensPriceFieldsButCode);
         for (TGlaspreisangabe &angabe : aPreise)
             ReadLensPricePreis(c, angabe.id, false, angabe.preis, angabe.cents);
     });

@@ -264,14 +264,36 @@ struct TSf6DataLensPrice
     // are divided by aPriceDivisor (TSf6DataHead::PriceDivisor).
     static TSf6DataLensPrice FromLine(const QString &aLine, qint64 aVersionNumber, double aPriceDivisor);
     static TSf6DataLensPrice FromLine(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor);
-    // As FromLine into this record, but the code is kept and the prices go straight into
-    // aPreise, each entry the price field its id names (1 ... 5): in cents where Cent
-    // would hold them (the price is then left as it is), else as Preis would hold it;
-    // Preis and Cent stay as they are. For the import, which reads a package's price
-    // lines by the hundred thousand: no string per line, only the fields it stores, and
-    // a double only for a price without cents.
-    void ReadAllButCode(const TSf6Line &aLine, qint64 aVersionNumber, double aPriceDivisor,
-                        std::span<TGlaspreisangabe> aPreise);
+};
+
+// Reads the lens price lines of one package one after the other, for the import, which
+// reads them by the hundred thousand: no string per line, only the fields it stores, a
+// double only for a price without cents, and the columns of a line that is long enough
+// and one byte a character read in place at their fixed places.
+class TSf6LensPriceReader
+{
+public:
+    // The layout follows aVersionNumber (TSf6DataHead::VersionNumber); the prices are
+    // divided by aPriceDivisor (TSf6DataHead::PriceDivisor).
+    TSf6LensPriceReader(qint64 aVersionNumber, double aPriceDivisor);
+
+    // As TSf6DataLensPrice::FromLine into aRecord, but the code is kept and the prices go
+    // straight into aPreise, each entry the price field its id names (1 ... 5): in cents
+    // where Cent would hold them (the price is then left as it is), else as Preis would
+    // hold it; Preis and Cent stay as they are.
+    void ReadAllButCode(const TSf6Line &aLine, TSf6DataLensPrice &aRecord, std::span<TGlaspreisangabe> aPreise);
+
+private:
+    void ReadColumns(const TSf6Line &aLine, TSf6DataLensPrice &aRecord, std::span<TGlaspreisangabe> aPreise) const;
+
+    int fVersatz;
+    double fPreisteiler;
+    // The lines of a lens repeat a few diameters: the previous line read in place, its
+    // five columns from the diameter's first on and its diameter; fDmLaenge (the
+    // diameter's columns) is 0 while there is none.
+    std::array<char, 5> fDmSpalten{};
+    qsizetype fDmLaenge = 0;
+    Tgpl6Durchmesser fDm;
 };
 
 // "Options.Dat": one coating or option.

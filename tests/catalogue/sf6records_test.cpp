@@ -1,5 +1,7 @@
 #include "base/exceptions.h"
+#include "catalogue/glaspreis.h"
 #include "catalogue/sf6columns.h"
+#include "catalogue/sf6package.h"
 #include "catalogue/sf6records.h"
 #include "support/sf6packagebuilder.h"
 
@@ -468,6 +470,66 @@ TEST(Sf6Records, LensPriceLayoutsByVersion)
         EXPECT_DOUBLE_EQ(r.Preis[5], 0.99) << t.version;
     }
     EXPECT_DOUBLE_EQ(TSf6DataLensPrice::FromLine(newer, 6010003, 1).Preis[1], 1250);
+}
+
+TEST(Sf6Records, LensPriceReaderReadsAsFromLine)
+{
+    // One reader over lines in a row, as the import reads them: repeated and changed
+    // diameters, fields that are not plain digits, bytes next to the digits, short lines.
+    const QString plain = Sf6Line()
+                              .Put(1, "GL1")
+                              .Put(7, "6065E")
+                              .Put(12, 6, 2)
+                              .Put(14, 2, 2)
+                              .Put(16, 1, 3)
+                              .Put(19, 1250, 7)
+                              .Put(26, 2500, 7)
+                              .Put(33, 3750, 7)
+                              .Put(40, 5000, 7)
+                              .Put(47, 99, 7);
+    const QStringList lines = {
+        plain,
+        Sf6Line(plain).Put(12, 8, 2).Put(19, 9999999, 7),
+        Sf6Line(plain).Put(7, "65   ").Put(11, "7"),
+        Sf6Line(plain).Put(7, "65   ").Put(12, " 4").Put(14, "-1").Put(16, " 2 "),
+        Sf6Line(plain).Put(19, " 12 50 ").Put(26, "-000125").Put(33, "0001,50").Put(40, "   ").Put(47, "+000010"),
+        Sf6Line(plain)
+            .Put(19, "000:000")
+            .Put(26, "/000000")
+            .Put(33, QStringLiteral("000000") + QChar(0xB9))
+            .Put(40, "0000 01"),
+        Sf6Line(plain).Put(7, "70").Put(12, "ab").Text().left(50),
+        Sf6Line(plain).Text().left(53),
+        Sf6Line(plain).Text().left(30),
+        Sf6Line(plain).Put(7, "6065e"),
+    };
+    for (const char *version : {"6.10.3", "6.8.0"})
+        for (const double teiler : {100.0, 1.0}) {
+            const qint64 versionNumber = TSf6DataHead::VersionNumberOf(QString::fromLatin1(version));
+            TSf6LensPriceReader reader(versionNumber, teiler);
+            TSf6DataLensPrice r;
+            std::array<TGlaspreisangabe, 5> preise;
+            for (int i = 0; i < 5; ++i)
+                preise[std::size_t(i)].id = 5 - i;
+            for (const QString &line : lines) {
+                const QByteArray bytes = line.toLatin1();
+                reader.ReadAllButCode(TSf6Line(bytes, false), r, preise);
+                const TSf6DataLensPrice erwartet = TSf6DataLensPrice::FromLine(line, versionNumber, teiler);
+                const auto fall = [&] {
+                    return QStringLiteral("%1 %2 '%3'").arg(QLatin1String(version)).arg(teiler).arg(line).toStdString();
+                };
+                EXPECT_EQ(r.dm, erwartet.dm) << fall();
+                EXPECT_EQ(r.SphGruppe, erwartet.SphGruppe) << fall();
+                EXPECT_EQ(r.CylGruppe, erwartet.CylGruppe) << fall();
+                EXPECT_EQ(r.LieferbereichIndex, erwartet.LieferbereichIndex) << fall();
+                for (const TGlaspreisangabe &p : preise) {
+                    EXPECT_EQ(p.cents, erwartet.Cent[p.id]) << fall() << " " << p.id;
+                    if (!p.cents) {
+                        EXPECT_EQ(p.preis, erwartet.Preis[p.id]) << fall() << " " << p.id;
+                    }
+                }
+            }
+        }
 }
 
 TEST(Sf6Records, LensPriceGroupsAreCapped)
