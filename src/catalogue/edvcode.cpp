@@ -13,12 +13,11 @@ static qsizetype LengthWithoutTrailingBlanks(const QString &aCode)
     return n;
 }
 
-QString EdvUpper(const QString &aCode)
+QString EdvUpper(QString aCode)
 {
-    QString result = aCode;
-    for (QChar &c : result)
+    for (QChar &c : aCode)
         c = AsciiUpper(c);
-    return result;
+    return aCode;
 }
 
 bool EdvCodeIsEmpty(const QString &aCode)

@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 // The code with ASCII letters upper-cased.
-QString EdvUpper(const QString &aCode);
+QString EdvUpper(QString aCode);
 // Empty or blank.
 bool EdvCodeIsEmpty(const QString &aCode);
 // Equal after upper-casing ASCII letters (the toolkit's CompareText).

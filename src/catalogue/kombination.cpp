@@ -201,15 +201,26 @@ bool Tgpl6DataKombination::IsAdresseCodeSubcodeGueltig(const QString &aAdresse, 
     return true;
 }
 
-static QString Fixed(const QString &aText, int aWidth)
+// aText cut or filled with blanks to aWidth characters, appended to aZiel.
+static void AppendFixed(QString &aZiel, const QString &aText, qsizetype aWidth)
 {
-    return aText.leftJustified(aWidth, u' ', true);
+    const qsizetype n = qMin(aText.size(), aWidth);
+    aZiel.append(aText.constData(), n);
+    aZiel.resize(aZiel.size() + aWidth - n, u' ');
 }
 
 QString Tgpl6DataKombination::SortString() const
 {
-    return Fixed(fGlasEDVCode, 6) + QString::number(int(fLieferbarkeit)) + Fixed(fBesch1EDVCode, 6)
-           + Fixed(fBesch2EDVCode, 6) + Fixed(fBesch3EDVCode, 6) + Fixed(fFarbeEdvCode, 3);
+    // Built in one string: the rules are sorted by it on every resort.
+    QString s;
+    s.reserve(6 + 11 + 6 + 6 + 6 + 3);
+    AppendFixed(s, fGlasEDVCode, 6);
+    s.append(QString::number(int(fLieferbarkeit)));
+    AppendFixed(s, fBesch1EDVCode, 6);
+    AppendFixed(s, fBesch2EDVCode, 6);
+    AppendFixed(s, fBesch3EDVCode, 6);
+    AppendFixed(s, fFarbeEdvCode, 3);
+    return s;
 }
 
 Tgpl6DataKombinationsListe::Tgpl6DataKombinationsListe(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
