@@ -165,18 +165,6 @@ void Tgpl6DataGlasPreisListe::ShrinkToFit()
     fWerte.shrink_to_fit();
 }
 
-std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(std::size_t aDurchmesser, qint32 aSphGruppe,
-                                                                 qint32 aCylGruppe, qint32 aLieferbereich)
-{
-    // Cells exist only for groups 0 ... 50 (see Tgpl6DataPreisgruppen).
-    if (quint32(aSphGruppe) > 0xFF || quint32(aCylGruppe) > 0xFF)
-        return std::nullopt;
-    // Diameter first, then sphere and cylinder group: the order of a package's lines,
-    // so that an import appends.
-    return quint64(aDurchmesser) << 48 | quint64(aSphGruppe) << 40 | quint64(aCylGruppe) << 32
-           | quint64(quint32(aLieferbereich));
-}
-
 std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe,
                                                                  qint32 aLieferbereich,
                                                                  const Tgpl6Durchmesser &aDurchmesser) const
@@ -187,24 +175,16 @@ std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(qint32 aSphGrup
     return ZeilenSchluessel(std::size_t(dm - fDurchmesser.cbegin()), aSphGruppe, aCylGruppe, aLieferbereich);
 }
 
-std::optional<quint64> Tgpl6DataGlasPreisListe::ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe,
-                                                                 qint32 aLieferbereich,
-                                                                 const Tgpl6Durchmesser &aDurchmesser, bool aNeu)
+std::optional<std::size_t> Tgpl6DataGlasPreisListe::DurchmesserPosition(const Tgpl6Durchmesser &aDurchmesser, bool aNeu)
 {
-    // The lines of a lens come diameter by diameter: the diameter found last is tried first.
-    if (fLetzterDurchmesser < fDurchmesser.size() && fDurchmesser[fLetzterDurchmesser] == aDurchmesser)
-        return ZeilenSchluessel(fLetzterDurchmesser, aSphGruppe, aCylGruppe, aLieferbereich);
     const auto dm = std::find(fDurchmesser.cbegin(), fDurchmesser.cend(), aDurchmesser);
-    if (dm != fDurchmesser.cend()) {
-        fLetzterDurchmesser = std::size_t(dm - fDurchmesser.cbegin());
-        return ZeilenSchluessel(fLetzterDurchmesser, aSphGruppe, aCylGruppe, aLieferbereich);
-    }
+    if (dm != fDurchmesser.cend())
+        return std::size_t(dm - fDurchmesser.cbegin());
     // Sixteen bits of the key; a package's two-digit diameters give far fewer.
     if (!aNeu || fDurchmesser.size() >= 0xFFFF)
         return std::nullopt;
     fDurchmesser.push_back(aDurchmesser);
-    fLetzterDurchmesser = fDurchmesser.size() - 1;
-    return ZeilenSchluessel(fLetzterDurchmesser, aSphGruppe, aCylGruppe, aLieferbereich);
+    return fDurchmesser.size() - 1;
 }
 
 std::optional<std::size_t> Tgpl6DataGlasPreisListe::Spalte(qint32 aId) const
@@ -394,20 +374,6 @@ void Tgpl6DataGlasPreisListe::SetPreiszeile(qint32 aSphGruppe, qint32 aCylGruppe
         }
         ++spalte;
     }
-}
-
-bool Tgpl6DataGlasPreisListe::ZeileAnhaengen(quint64 aSchluessel, std::span<const TGlaspreisangabe> aPreise)
-{
-    if (fSpalten.size() != aPreise.size() || (!fSchluessel.empty() && !(fSchluessel.back() < aSchluessel)))
-        return false;
-    for (std::size_t i = 0; i < aPreise.size(); ++i)
-        if (fSpalten[i] != aPreise[i].id || !aPreise[i].cents)
-            return false;
-    fSchluessel.push_back(aSchluessel);
-    for (const TGlaspreisangabe &angabe : aPreise)
-        fWerte.push_back(*angabe.cents);
-    fAnzahl += qsizetype(aPreise.size());
-    return true;
 }
 
 bool Tgpl6DataGlasPreisListe::Remove(Tgpl6DataGlasPreis *aObject)

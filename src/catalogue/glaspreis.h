@@ -204,10 +204,32 @@ private:
     // The row key of the diameter at that position in fDurchmesser, or none for groups
     // no cell can have.
     static std::optional<quint64> ZeilenSchluessel(std::size_t aDurchmesser, qint32 aSphGruppe, qint32 aCylGruppe,
-                                                   qint32 aLieferbereich);
-    // The row key, or none for keys no cell can have.
+                                                   qint32 aLieferbereich)
+    {
+        // Cells exist only for groups 0 ... 50 (see Tgpl6DataPreisgruppen).
+        if (quint32(aSphGruppe) > 0xFF || quint32(aCylGruppe) > 0xFF)
+            return std::nullopt;
+        // Diameter first, then sphere and cylinder group: the order of a package's lines,
+        // so that an import appends.
+        return quint64(aDurchmesser) << 48 | quint64(aSphGruppe) << 40 | quint64(aCylGruppe) << 32
+               | quint64(quint32(aLieferbereich));
+    }
+    // The row key, or none for keys no cell can have; with aNeu a diameter the table lacks
+    // is added. Inline, as every price line of an import asks.
     std::optional<quint64> ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
-                                            const Tgpl6Durchmesser &aDurchmesser, bool aNeu);
+                                            const Tgpl6Durchmesser &aDurchmesser, bool aNeu)
+    {
+        // The lines of a lens come diameter by diameter: the diameter found last is tried first.
+        if (fLetzterDurchmesser >= fDurchmesser.size() || !(fDurchmesser[fLetzterDurchmesser] == aDurchmesser)) {
+            const std::optional<std::size_t> dm = DurchmesserPosition(aDurchmesser, aNeu);
+            if (!dm)
+                return std::nullopt;
+            fLetzterDurchmesser = *dm;
+        }
+        return ZeilenSchluessel(fLetzterDurchmesser, aSphGruppe, aCylGruppe, aLieferbereich);
+    }
+    // The position of the diameter in fDurchmesser; with aNeu added when missing.
+    std::optional<std::size_t> DurchmesserPosition(const Tgpl6Durchmesser &aDurchmesser, bool aNeu);
     std::optional<quint64> ZeilenSchluessel(qint32 aSphGruppe, qint32 aCylGruppe, qint32 aLieferbereich,
                                             const Tgpl6Durchmesser &aDurchmesser) const;
     std::optional<std::size_t> Spalte(qint32 aId) const;
@@ -217,8 +239,21 @@ private:
     std::size_t ZeileAnlegen(quint64 aSchluessel);
     // The row of a price line appended when its key comes after every row's, the table
     // has exactly the line's columns in their order and every price has cents (as
-    // almost every line of a package); false, and nothing done, otherwise.
-    bool ZeileAnhaengen(quint64 aSchluessel, std::span<const TGlaspreisangabe> aPreise);
+    // almost every line of a package); false, and nothing done, otherwise. Inline, as it
+    // runs for every price line.
+    bool ZeileAnhaengen(quint64 aSchluessel, std::span<const TGlaspreisangabe> aPreise)
+    {
+        if (fSpalten.size() != aPreise.size() || (!fSchluessel.empty() && !(fSchluessel.back() < aSchluessel)))
+            return false;
+        for (std::size_t i = 0; i < aPreise.size(); ++i)
+            if (fSpalten[i] != aPreise[i].id || !aPreise[i].cents)
+                return false;
+        fSchluessel.push_back(aSchluessel);
+        for (const TGlaspreisangabe &angabe : aPreise)
+            fWerte.push_back(*angabe.cents);
+        fAnzahl += qsizetype(aPreise.size());
+        return true;
+    }
     qint32 &Wert(std::size_t aZeile, std::size_t aSpalte) { return fWerte[aZeile * fSpalten.size() + aSpalte]; }
     qint32 Wert(std::size_t aZeile, std::size_t aSpalte) const { return fWerte[aZeile * fSpalten.size() + aSpalte]; }
     // The cell where it exists; with aCreate made under GetGlaspreis's conditions.
