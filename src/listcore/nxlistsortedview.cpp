@@ -235,36 +235,53 @@ int TnxListSortedView::WriteKeys(int aCount, const TSortCell &aCell)
     fKeyLengths.clear();
     fSlots.assign(std::max<size_t>(fSlots.size(), 1024), 0);
     size_t used = 0;
-    QString cell;
+    // The cells of a few rows are asked for before their keys are written: the owner's
+    // look-ups of successive rows then wait for memory together, not one after the other,
+    // and the keys are written from texts just read.
+    constexpr int kBatch = 64;
+    struct TCell
+    {
+        QString Text;
+        TnxListDataType Type;
+        quint32 Colour;
+    };
+    std::array<TCell, kBatch> cells;
     QString number;
     char16_t suffixText[11];
     // Most rows share one background colour; its number is written once for them.
     quint32 suffixColour = kWhite;
     QStringView suffix = NxListColourSuffix(suffixColour, suffixText);
-    for (int row = 0; row < aCount; ++row) {
-        // Emptied without reusing its memory: a cell most often is a text the owner
-        // shares, which emptying in place would copy first.
-        cell.clear();
-        TnxListDataType type = cdtString;
-        quint32 colour = kWhite;
-        aCell(row, cell, type, colour);
-        // The key of the cell's sort text, written without joining that text first.
-        QStringView text = cell;
-        if (type == cdtInteger || type == cdtFloat) {
-            number.resize(0);
-            NxListAppendNumberKey(number, cell);
-            text = number;
+    for (int first = 0; first < aCount; first += kBatch) {
+        const int batch = std::min(kBatch, aCount - first);
+        for (int i = 0; i < batch; ++i) {
+            TCell &cell = cells[size_t(i)];
+            // Emptied without reusing its memory: a cell most often is a text the owner
+            // shares, which emptying in place would copy first.
+            cell.Text.clear();
+            cell.Type = cdtString;
+            cell.Colour = kWhite;
+            aCell(first + i, cell.Text, cell.Type, cell.Colour);
         }
-        if (colour != suffixColour) {
-            suffixColour = colour;
-            suffix = NxListColourSuffix(colour, suffixText);
+        for (int i = 0; i < batch; ++i) {
+            const TCell &cell = cells[size_t(i)];
+            // The key of the cell's sort text, written without joining that text first.
+            QStringView text = cell.Text;
+            if (cell.Type == cdtInteger || cell.Type == cdtFloat) {
+                number.resize(0);
+                NxListAppendNumberKey(number, cell.Text);
+                text = number;
+            }
+            if (cell.Colour != suffixColour) {
+                suffixColour = cell.Colour;
+                suffix = NxListColourSuffix(cell.Colour, suffixText);
+            }
+            const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
+            bool added = false;
+            fKeyOf[size_t(first + i)] = FindOrAddKey(quint32(used), quint32(end - used), added);
+            // A key met before is written over by the next row's.
+            if (added)
+                used = end;
         }
-        const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
-        bool added = false;
-        fKeyOf[size_t(row)] = FindOrAddKey(quint32(used), quint32(end - used), added);
-        // A key met before is written over by the next row's.
-        if (added)
-            used = end;
     }
     return int(fKeyOffsets.size());
 }
