@@ -51,6 +51,30 @@ quint32 KeyHash(const unsigned char *aKey, quint32 aLength)
     return quint32(hash >> 32);
 }
 
+// A hash of a cell's text, its kind of key and its colour.
+quint32 TextHash(QStringView aText, bool aNumber, quint32 aColour)
+{
+    const quint32 bytes = quint32(aText.size() * qsizetype(sizeof(char16_t)));
+    return KeyHash(reinterpret_cast<const unsigned char *>(aText.utf16()), bytes) ^ (aColour * 0x9E3779B1u)
+           ^ quint32(aNumber);
+}
+
+// Doubles an open-addressed table of hash << 32 | index + 1 slots (0 free).
+void GrowSlots(std::vector<quint64> &aSlots)
+{
+    std::vector<quint64> grown(aSlots.size() * 2, 0);
+    const size_t mask = grown.size() - 1;
+    for (const quint64 slot : aSlots) {
+        if (!slot)
+            continue;
+        size_t to = size_t(slot >> 32) & mask;
+        while (grown[to])
+            to = (to + 1) & mask;
+        grown[to] = slot;
+    }
+    aSlots.swap(grown);
+}
+
 // How many bytes two keys share from the start.
 quint32 CommonLength(const unsigned char *a, quint32 aLength, const unsigned char *b, quint32 bLength)
 {
@@ -235,36 +259,76 @@ int TnxListSortedView::WriteKeys(int aCount, const TSortCell &aCell)
     fKeyLengths.clear();
     fSlots.assign(std::max<size_t>(fSlots.size(), 1024), 0);
     size_t used = 0;
-    QString cell;
+    // The cells of a few rows are asked for before their keys are written: the owner's
+    // look-ups of successive rows then wait for memory together, not one after the other,
+    // and the keys are written from texts just read.
+    constexpr int kBatch = 64;
+    struct TCell
+    {
+        QString Text;
+        TnxListDataType Type;
+        quint32 Colour;
+    };
+    std::array<TCell, kBatch> cells;
+    constexpr int kTextsTried = 4096;
+    bool byText = true;
+    fTexts.clear();
+    fTextKeys.clear();
+    fTextSlots.assign(std::max<size_t>(fTextSlots.size(), 1024), 0);
     QString number;
     char16_t suffixText[11];
     // Most rows share one background colour; its number is written once for them.
     quint32 suffixColour = kWhite;
     QStringView suffix = NxListColourSuffix(suffixColour, suffixText);
-    for (int row = 0; row < aCount; ++row) {
-        // Emptied without reusing its memory: a cell most often is a text the owner
-        // shares, which emptying in place would copy first.
-        cell.clear();
-        TnxListDataType type = cdtString;
-        quint32 colour = kWhite;
-        aCell(row, cell, type, colour);
-        // The key of the cell's sort text, written without joining that text first.
-        QStringView text = cell;
-        if (type == cdtInteger || type == cdtFloat) {
-            number.resize(0);
-            NxListAppendNumberKey(number, cell);
-            text = number;
+    for (int first = 0; first < aCount; first += kBatch) {
+        const int batch = std::min(kBatch, aCount - first);
+        for (int i = 0; i < batch; ++i) {
+            TCell &cell = cells[size_t(i)];
+            // Emptied without reusing its memory: a cell most often is a text the owner
+            // shares, which emptying in place would copy first.
+            cell.Text.clear();
+            cell.Type = cdtString;
+            cell.Colour = kWhite;
+            aCell(first + i, cell.Text, cell.Type, cell.Colour);
         }
-        if (colour != suffixColour) {
-            suffixColour = colour;
-            suffix = NxListColourSuffix(colour, suffixText);
+        for (int i = 0; i < batch; ++i) {
+            const TCell &cell = cells[size_t(i)];
+            const bool isNumber = cell.Type == cdtInteger || cell.Type == cdtFloat;
+            // Most lists repeat their texts: a text met before has its key already.
+            quint32 textHash = 0;
+            size_t slot = 0;
+            int key = -1;
+            if (byText) {
+                textHash = TextHash(cell.Text, isNumber, cell.Colour);
+                key = FindText(cell.Text, isNumber, cell.Colour, textHash, slot);
+            }
+            if (key < 0) {
+                // The key of the cell's sort text, written without joining that text first.
+                QStringView text = cell.Text;
+                if (isNumber) {
+                    number.resize(0);
+                    NxListAppendNumberKey(number, cell.Text);
+                    text = number;
+                }
+                if (cell.Colour != suffixColour) {
+                    suffixColour = cell.Colour;
+                    suffix = NxListColourSuffix(cell.Colour, suffixText);
+                }
+                const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
+                bool added = false;
+                key = FindOrAddKey(quint32(used), quint32(end - used), added);
+                // A key met before is written over by the next row's.
+                if (added)
+                    used = end;
+                if (byText) {
+                    AddText(slot, textHash, cell.Text, isNumber, cell.Colour, key);
+                    // Texts that hardly repeat are not worth keeping.
+                    const int rows = first + i + 1;
+                    byText = rows < kTextsTried || int(fTextKeys.size()) * 4 <= rows * 3;
+                }
+            }
+            fKeyOf[size_t(first + i)] = key;
         }
-        const size_t end = fCollation.WriteKey(text, suffix, fKeys, used);
-        bool added = false;
-        fKeyOf[size_t(row)] = FindOrAddKey(quint32(used), quint32(end - used), added);
-        // A key met before is written over by the next row's.
-        if (added)
-            used = end;
     }
     return int(fKeyOffsets.size());
 }
@@ -273,7 +337,7 @@ int TnxListSortedView::FindOrAddKey(quint32 aOffset, quint32 aLength, bool &aAdd
 {
     const unsigned char *bytes = fKeys.data() + aOffset;
     const quint32 hash = KeyHash(bytes, aLength);
-    size_t mask = fSlots.size() - 1;
+    const size_t mask = fSlots.size() - 1;
     size_t at = hash & mask;
     for (; fSlots[at]; at = (at + 1) & mask) {
         const quint64 slot = fSlots[at];
@@ -290,20 +354,35 @@ int TnxListSortedView::FindOrAddKey(quint32 aOffset, quint32 aLength, bool &aAdd
     fSlots[at] = quint64(hash) << 32 | quint32(key + 1);
     aAdded = true;
     // Kept at most half full, so that a search ends soon.
-    if (fKeyOffsets.size() * 2 > fSlots.size()) {
-        std::vector<quint64> grown(fSlots.size() * 2, 0);
-        mask = grown.size() - 1;
-        for (const quint64 slot : fSlots) {
-            if (!slot)
-                continue;
-            size_t to = size_t(slot >> 32) & mask;
-            while (grown[to])
-                to = (to + 1) & mask;
-            grown[to] = slot;
-        }
-        fSlots.swap(grown);
-    }
+    if (fKeyOffsets.size() * 2 > fSlots.size())
+        GrowSlots(fSlots);
     return key;
+}
+
+int TnxListSortedView::FindText(QStringView aText, bool aNumber, quint32 aColour, quint32 aHash, size_t &aSlot) const
+{
+    const size_t mask = fTextSlots.size() - 1;
+    size_t at = aHash & mask;
+    for (; fTextSlots[at]; at = (at + 1) & mask) {
+        const quint64 slot = fTextSlots[at];
+        if (quint32(slot >> 32) != aHash)
+            continue;
+        const TTextKey &met = fTextKeys[size_t(quint32(slot)) - 1];
+        if (met.Length == quint32(aText.size()) && met.Colour == aColour && met.Number == aNumber
+            && std::equal(aText.utf16(), aText.utf16() + aText.size(), fTexts.data() + met.Offset))
+            return met.Key;
+    }
+    aSlot = at;
+    return -1;
+}
+
+void TnxListSortedView::AddText(size_t aSlot, quint32 aHash, QStringView aText, bool aNumber, quint32 aColour, int aKey)
+{
+    fTextKeys.push_back({quint32(fTexts.size()), quint32(aText.size()), aColour, aNumber, aKey});
+    fTexts.insert(fTexts.end(), aText.utf16(), aText.utf16() + aText.size());
+    fTextSlots[aSlot] = quint64(aHash) << 32 | quint32(fTextKeys.size());
+    if (fTextKeys.size() * 2 > fTextSlots.size())
+        GrowSlots(fTextSlots);
 }
 
 void TnxListSortedView::PlaceRows(int aCount)

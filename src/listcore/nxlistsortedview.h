@@ -54,6 +54,10 @@ private:
     int WriteKeys(int aCount, const TSortCell &aCell);
     // The key equal to the one just written at aOffset, or that one, added (aAdded).
     int FindOrAddKey(quint32 aOffset, quint32 aLength, bool &aAdded);
+    // The key of a cell whose text, kind and colour were met before in this rebuild, or -1
+    // and the free slot where aHash puts it.
+    int FindText(QStringView aText, bool aNumber, quint32 aColour, quint32 aHash, size_t &aSlot) const;
+    void AddText(size_t aSlot, quint32 aHash, QStringView aText, bool aNumber, quint32 aColour, int aKey);
     // Puts the rows in the order of their keys, once the entries are sorted.
     void PlaceRows(int aCount);
 
@@ -76,6 +80,20 @@ private:
     std::vector<int> fRankStarts;
     // The keys written so far by their hashes, as hash << 32 | key + 1; 0 is free.
     std::vector<quint64> fSlots;
+    // The cells' texts met so far side by side, each with its kind, colour and key, and
+    // by their hashes as fSlots, while writing the keys: a text met again takes its key
+    // without writing it anew.
+    struct TTextKey
+    {
+        quint32 Offset;
+        quint32 Length;
+        quint32 Colour;
+        bool Number;
+        int Key;
+    };
+    std::vector<char16_t> fTexts;
+    std::vector<TTextKey> fTextKeys;
+    std::vector<quint64> fTextSlots;
     std::vector<TEntry> fEntries;
     std::vector<TEntry> fSortBuffer;
     // Per position of the whole, the row shown from it or -1, while filtering.

@@ -45,6 +45,40 @@ std::vector<int> Order(const std::vector<TCell> &aCells, int aSortIndex = 1, int
     return rows;
 }
 
+// The order of the rows by their whole sort texts under the locale's case-insensitive
+// comparison, a later row before an earlier one with an equal text.
+std::vector<int> CollatedOrder(const std::vector<TCell> &aCells, const QLocale &aLocale)
+{
+    QCollator collator(aLocale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QString> keys;
+    for (const TCell &cell : aCells) {
+        keys.emplace_back();
+        NxListSortKey(keys.back(), cell.text, cell.type, cell.colour);
+    }
+    std::vector<int> expected;
+    for (int row = int(keys.size()) - 1; row >= 0; --row)
+        expected.push_back(row);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return collator.compare(keys[size_t(a)], keys[size_t(b)]) < 0; });
+    return expected;
+}
+
+// The order a view of the locale gives the rows, sorted by their cells.
+std::vector<int> SortedOrder(const std::vector<TCell> &aCells, const QLocale &aLocale)
+{
+    TnxListSortedView view(aLocale);
+    view.Rebuild(int(aCells.size()), 1, [&](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
+        aText = aCells[size_t(aRow)].text;
+        aType = aCells[size_t(aRow)].type;
+        aColour = aCells[size_t(aRow)].colour;
+    });
+    std::vector<int> order;
+    for (int i = 0; i < view.Count(); ++i)
+        order.push_back(view.DataRow(i));
+    return order;
+}
+
 } // namespace
 
 TEST(NxListSortKey, NumbersAsTwentyDigitsThenTextAndColour)
@@ -183,8 +217,6 @@ TEST(NxCollation, KeysOrderAsTheLocaleCompares)
 TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
 {
     const QLocale locale(QLocale::German, QLocale::Germany);
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     const char *texts[] = {"Müller",
                            "Muller",
                            "MÜLLER",
@@ -246,29 +278,21 @@ TEST(NxListSortedView, OrdersAsTheWholeSortTextsCompare)
         columns[5].cells.push_back({i % 3 ? kunde : kunde.toUpper(), cdtString, TnxListSortedView::kWhite});
     }
     for (const Column &column : columns) {
-        std::vector<QString> keys;
-        for (const TCell &cell : column.cells) {
-            keys.emplace_back();
-            NxListSortKey(keys.back(), cell.text, cell.type, cell.colour);
-        }
-        std::vector<int> expected;
-        for (int row = int(keys.size()) - 1; row >= 0; --row)
-            expected.push_back(row);
-        std::stable_sort(expected.begin(), expected.end(),
-                         [&](int a, int b) { return collator.compare(keys[size_t(a)], keys[size_t(b)]) < 0; });
-
-        TnxListSortedView view(locale);
-        view.Rebuild(int(column.cells.size()), 1,
-                     [&](int aRow, QString &aText, TnxListDataType &aType, quint32 &aColour) {
-                         aText = column.cells[size_t(aRow)].text;
-                         aType = column.cells[size_t(aRow)].type;
-                         aColour = column.cells[size_t(aRow)].colour;
-                     });
-        std::vector<int> order;
-        for (int i = 0; i < view.Count(); ++i)
-            order.push_back(view.DataRow(i));
-        EXPECT_EQ(order, expected) << column.name;
+        EXPECT_EQ(SortedOrder(column.cells, locale), CollatedOrder(column.cells, locale)) << column.name;
     }
+}
+
+// Texts that hardly repeat are no longer remembered after a few thousand rows; the rows
+// after that, repeating earlier texts in other letter cases, still sort as their texts.
+TEST(NxListSortedView, OrdersManyDifferentTextsAsTheirSortTextsCompare)
+{
+    const QLocale locale(QLocale::German, QLocale::Germany);
+    std::vector<TCell> cells;
+    for (int i = 0; i < 6000; ++i) {
+        const QString kunde = QStringLiteral("Kundin Müller %1").arg(i < 5000 ? i : i * 13 % 5000);
+        cells.push_back({i % 2 ? kunde : kunde.toUpper(), i % 3 ? cdtString : cdtInteger, TnxListSortedView::kWhite});
+    }
+    EXPECT_EQ(SortedOrder(cells, locale), CollatedOrder(cells, locale));
 }
 
 // A list of some rows of a larger one (the hits of a search) is put in order by picking
