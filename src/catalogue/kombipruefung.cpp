@@ -22,7 +22,8 @@ bool IsPlainFarbe(const QString &aFarbe)
     return !aFarbe.contains(u'*') && !aFarbe.trimmed().isEmpty();
 }
 
-// An ordered code list with a key set, so membership tests stay constant-time.
+// An ordered code list with a key set, so membership tests stay constant-time; the
+// codes' hashes alongside, so that a code is found in the list without comparing texts.
 class TCodeListe
 {
 public:
@@ -37,32 +38,46 @@ public:
     {
         if (!Contains(aCode)) {
             fCodes.append(aCode);
+            fHashes.append(TEdvCodeHash()(aCode));
             fKeys.Insert(aCode);
         }
     }
     template<class Pred>
     void RemoveIf(Pred aPred)
     {
-        fCodes.removeIf([&](const QString &code) {
-            if (!aPred(code))
-                return false;
-            fKeys.Remove(code);
-            return true;
-        });
+        qsizetype behalten = 0;
+        for (qsizetype i = 0; i < fCodes.size(); ++i) {
+            if (aPred(std::as_const(fCodes)[i])) {
+                fKeys.Remove(fCodes[i]);
+                continue;
+            }
+            if (behalten != i) {
+                fCodes[behalten] = std::move(fCodes[i]);
+                fHashes[behalten] = fHashes[i];
+            }
+            ++behalten;
+        }
+        fCodes.resize(behalten);
+        fHashes.resize(behalten);
     }
     void Remove(const QString &aCode)
     {
         if (!Contains(aCode))
             return;
         // Each code is held once.
-        fCodes.removeAt(std::find_if(fCodes.cbegin(), fCodes.cend(),
-                                     [&aCode](const QString &code) { return TEdvCodeEqual()(code, aCode); })
-                        - fCodes.cbegin());
+        const size_t hash = TEdvCodeHash()(aCode);
+        for (qsizetype i = 0; i < fCodes.size(); ++i)
+            if (fHashes[i] == hash && TEdvCodeEqual()(fCodes[i], aCode)) {
+                fCodes.removeAt(i);
+                fHashes.removeAt(i);
+                break;
+            }
         fKeys.Remove(aCode);
     }
     void Clear()
     {
         fCodes.clear();
+        fHashes.clear();
         fKeys = TEdvCodeSet();
     }
     const QStringList &Codes() const { return fCodes; }
@@ -70,6 +85,7 @@ public:
 
 private:
     QStringList fCodes;
+    QList<size_t> fHashes;
     TEdvCodeSet fKeys;
 };
 
