@@ -33,6 +33,8 @@ public:
         return r;
     }
     bool operator==(const TEnumSet &o) const { return fBits == o.fBits; }
+    // The members as bits, one per value, for keys of lookups.
+    unsigned long Bits() const { return fBits.to_ulong(); }
 
 private:
     std::bitset<N> fBits;

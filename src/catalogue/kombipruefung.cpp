@@ -22,7 +22,8 @@ bool IsPlainFarbe(const QString &aFarbe)
     return !aFarbe.contains(u'*') && !aFarbe.trimmed().isEmpty();
 }
 
-// An ordered code list with a key set, so membership tests stay constant-time.
+// An ordered code list with a key set, so membership tests stay constant-time; the
+// codes' hashes alongside, so that a code is found in the list without comparing texts.
 class TCodeListe
 {
 public:
@@ -37,38 +38,54 @@ public:
     {
         if (!Contains(aCode)) {
             fCodes.append(aCode);
+            fHashes.append(TEdvCodeHash()(aCode));
             fKeys.Insert(aCode);
         }
     }
     template<class Pred>
     void RemoveIf(Pred aPred)
     {
-        fCodes.removeIf([&](const QString &code) {
-            if (!aPred(code))
-                return false;
-            fKeys.Remove(code);
-            return true;
-        });
+        qsizetype behalten = 0;
+        for (qsizetype i = 0; i < fCodes.size(); ++i) {
+            if (aPred(std::as_const(fCodes)[i])) {
+                fKeys.Remove(fCodes[i]);
+                continue;
+            }
+            if (behalten != i) {
+                fCodes[behalten] = std::move(fCodes[i]);
+                fHashes[behalten] = fHashes[i];
+            }
+            ++behalten;
+        }
+        fCodes.resize(behalten);
+        fHashes.resize(behalten);
     }
     void Remove(const QString &aCode)
     {
         if (!Contains(aCode))
             return;
         // Each code is held once.
-        fCodes.removeAt(std::find_if(fCodes.cbegin(), fCodes.cend(),
-                                     [&aCode](const QString &code) { return TEdvCodeEqual()(code, aCode); })
-                        - fCodes.cbegin());
+        const size_t hash = TEdvCodeHash()(aCode);
+        for (qsizetype i = 0; i < fCodes.size(); ++i)
+            if (fHashes[i] == hash && TEdvCodeEqual()(fCodes[i], aCode)) {
+                fCodes.removeAt(i);
+                fHashes.removeAt(i);
+                break;
+            }
         fKeys.Remove(aCode);
     }
     void Clear()
     {
         fCodes.clear();
+        fHashes.clear();
         fKeys = TEdvCodeSet();
     }
     const QStringList &Codes() const { return fCodes; }
+    const TEdvCodeSet &Keys() const { return fKeys; }
 
 private:
     QStringList fCodes;
+    QList<size_t> fHashes;
     TEdvCodeSet fKeys;
 };
 
@@ -100,6 +117,9 @@ TKombiPruefung::TKombiPruefung(const Tgpl6DataKombinationsListe &aRegeln, const 
 {
     if (!fRoot)
         return;
+    fBeschichtungen = fIndex ? fIndex->Beschichtungen() : nullptr;
+    if (!fBeschichtungen)
+        fBeschichtungen = &fEigeneBeschichtungen.emplace(fRoot->Beschichtungsliste());
     fGlas = fRoot->Glasliste().GlasObjectByEdvCode(aGlasEdv, 1);
     TCodeSetNoCase gewaehlt;
     for (const QString &code : aBeschEdvCodes)
@@ -146,9 +166,7 @@ TLieferbareFarben TKombiPruefung::Farben(const Tgpl6DataKombinationsListe &aRege
     pruefung.Regeln(true);
     const TKombiErgebnis &beschichtungen = pruefung.fErgebnis;
     const Tgpl6DataBeschichtungsliste &liste = root->Beschichtungsliste();
-    QStringList tints;
-    liste.AlleBeschichtungsEdvCodesToStrings(tints, false, QString(), 0, {btFarbe});
-    const TEdvCodeSet tintSet(tints);
+    const TEdvCodeSet &tintSet = pruefung.fBeschichtungen->Tints();
     const auto farben = [&](const QStringList &aCodes) {
         QStringList nurTints = aCodes;
         nurTints.removeIf([&tintSet](const QString &code) { return !tintSet.Contains(code); });
@@ -224,19 +242,18 @@ void TKombiPruefung::Kandidaten(bool MitPrismaCylinder)
     if (!fGlas)
         return;
     const Tgpl6DataBeschichtungsliste &beschichtungen = fRoot->Beschichtungsliste();
-    beschichtungen.AlleBeschichtungsEdvCodesToStrings(fKandidaten, false, QString(), 0, fTypen,
-                                                      Tgpl6MaterialSet{fGlas->GetMaterial()});
+    fKandidaten = fBeschichtungen->Codes(fTypen, {fGlas->GetMaterial()});
     fKandidaten.removeIf([&](const QString &code) {
         return GlasBeschichtungKonflikt(fGlas, beschichtungen.BeschichtungsObjectByEdvCode(code));
     });
     const TEdvCodeSet kandidatenSet(fKandidaten);
-    QStringList alle;
-    beschichtungen.AlleBeschichtungsEdvCodesToStrings(alle);
+    const QStringList &alle = fBeschichtungen->Codes();
     fErgebnis.inkompatibel = Ohne(alle, {&kandidatenSet});
-    const TEdvCodeSet inkompatibelSet(fErgebnis.inkompatibel);
+    fInkompatibel = TEdvCodeSet(fErgebnis.inkompatibel);
     QStringList ausserhalb;
     fGlas->BeschichtungenNichtInGleicherProduktgruppeEdvCodesToStrings(ausserhalb, alle);
-    fErgebnis.nichtInProduktgruppe = Ohne(ausserhalb, {&inkompatibelSet});
+    fErgebnis.nichtInProduktgruppe = Ohne(ausserhalb, {&fInkompatibel});
+    fAusserhalb = TEdvCodeSet(fErgebnis.nichtInProduktgruppe);
 }
 
 void TKombiPruefung::Regeln(bool FarbeAusnehmen)
@@ -245,8 +262,6 @@ void TKombiPruefung::Regeln(bool FarbeAusnehmen)
         return;
     const Tgpl6DataBeschichtungsliste &beschichtungen = fRoot->Beschichtungsliste();
     if (fGlas) {
-        const TEdvCodeSet inkompatibelSet(fErgebnis.inkompatibel);
-        const TEdvCodeSet ausserhalbSet(fErgebnis.nichtInProduktgruppe);
         TCodeListe lieferbar(fKandidaten);
         for (const Tgpl6DataKombination *kombi : GlasRegeln()) {
             const std::array<QString, 3> beschCodes = BeschSlots(*kombi);
@@ -265,7 +280,7 @@ void TKombiPruefung::Regeln(bool FarbeAusnehmen)
                 continue;
             }
             const bool zaehlt = std::none_of(beschCodes.cbegin(), beschCodes.cend(), [&](const QString &slot) {
-                return IsPlainEdvCode(slot) && (ausserhalbSet.Contains(slot) || inkompatibelSet.Contains(slot));
+                return IsPlainEdvCode(slot) && (fAusserhalb.Contains(slot) || fInkompatibel.Contains(slot));
             });
             if (!zaehlt)
                 continue;
@@ -277,11 +292,9 @@ void TKombiPruefung::Regeln(bool FarbeAusnehmen)
                 if (IsPlainEdvCode(slot) && !(!tint.isEmpty() && SameEdvCode(slot, tint)))
                     lieferbar.Add(slot);
         }
-        const TEdvCodeSet lieferbarSet(lieferbar.Codes());
-        fErgebnis.lieferbar = Ohne(lieferbar.Codes(), {&ausserhalbSet});
-        QStringList art;
-        beschichtungen.AlleBeschichtungsEdvCodesToStrings(art, false, QString(), 0, fTypen);
-        fErgebnis.durchRegelnAusgeschlossen = Ohne(art, {&lieferbarSet, &ausserhalbSet, &inkompatibelSet});
+        fErgebnis.lieferbar = Ohne(lieferbar.Codes(), {&fAusserhalb});
+        fErgebnis.durchRegelnAusgeschlossen = Ohne(fBeschichtungen->Codes(fTypen),
+                                                   {&lieferbar.Keys(), &fAusserhalb, &fInkompatibel});
     }
 
     fNichtLieferbar = TEdvCodeSet(fErgebnis.NichtLieferbar());

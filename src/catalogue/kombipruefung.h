@@ -1,6 +1,7 @@
 #pragma once
 // The combination check of a lens with its options and colour, phase by phase, into one result.
 
+#include "catalogue/beschichtungsindex.h"
 #include "catalogue/edvcode.h"
 #include "catalogue/gpl6enums.h"
 
@@ -104,6 +105,9 @@ private:
     const TKombiRegelIndex *fIndex;
     std::optional<QList<Tgpl6DataKombination *>> fGlasRegeln;
     const Tgpl6Dataobject *fRoot;
+    // The coating lists: the index's, or made for this check alone; null without a root.
+    std::optional<TBeschichtungsIndex> fEigeneBeschichtungen;
+    const TBeschichtungsIndex *fBeschichtungen = nullptr;
     const Tgpl6DataGlas *fGlas = nullptr;
     QString fGlasEdv;
     QString fAdresse;
@@ -113,6 +117,9 @@ private:
 
     Tgpl6FormelBeschichtungsTypSet fTypen;
     QStringList fKandidaten;
+    // The codes of the result's lists of the same names.
+    TEdvCodeSet fInkompatibel;
+    TEdvCodeSet fAusserhalb;
     TEdvCodeSet fNichtLieferbar;
     TCodeSetNoCase fFehler;
     TCodeSetNoCase fPflicht;

@@ -1,6 +1,7 @@
 #include "catalogue/kombiregelindex.h"
 
 #include "catalogue/edvcode.h"
+#include "catalogue/gpl6dataobject.h"
 #include "catalogue/kombination.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ QString Vergleichstext(const QString &aCode)
 
 TKombiRegelIndex::TKombiRegelIndex(const Tgpl6DataKombinationsListe &aRegeln) : fRegeln(aRegeln)
 {
+    if (const Tgpl6Dataobject *root = aRegeln.Rootgpl6Dataobject())
+        fBeschichtungen.emplace(root->Beschichtungsliste());
     for (qsizetype i = 0; i < aRegeln.Count(); ++i) {
         const QString code = Vergleichstext(aRegeln.Item(i)->GlasEDVCode());
         const qsizetype stern = code.indexOf(u'*');

@@ -1,10 +1,15 @@
 #pragma once
 // The combination rules by the lens code they name, built once for a rule list that is
-// then only read, so that a lens's rules are found without reading every rule.
+// then only read, so that a lens's rules are found without reading every rule. It carries
+// the coating lists of the rules' catalogue as well.
+
+#include "catalogue/beschichtungsindex.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class Tgpl6DataKombination;
 class Tgpl6DataKombinationsListe;
@@ -12,10 +17,12 @@ class Tgpl6DataKombinationsListe;
 class TKombiRegelIndex
 {
 public:
-    // The list must not change while the index is in use.
+    // The catalogue must not change while the index is in use.
     explicit TKombiRegelIndex(const Tgpl6DataKombinationsListe &aRegeln);
 
     const Tgpl6DataKombinationsListe &Regeln() const { return fRegeln; }
+    // The coating lists of the catalogue; null for rules without one.
+    const TBeschichtungsIndex *Beschichtungen() const { return fBeschichtungen ? &*fBeschichtungen : nullptr; }
     // As the list's FillKombiListFilterGlas: the rules, in list order, valid for the
     // address whose lens pattern matches the lens.
     void FillKombiListFilterGlas(const QString &aGlasEdv, const QString &aAdresse,
@@ -28,4 +35,5 @@ private:
     QHash<QString, QList<qsizetype>> fCodes;
     // List positions of the rules whose lens pattern has one, by the text before it.
     QHash<QString, QList<qsizetype>> fMuster;
+    std::optional<TBeschichtungsIndex> fBeschichtungen;
 };

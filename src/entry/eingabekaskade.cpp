@@ -220,16 +220,12 @@ namespace {
 
 // The names of the coatings of one kind for the lens's material, without those not
 // deliverable with it.
-QStringList BeschichtungsNamen(const Tgpl6Dataobject &aKatalog, const Tgpl6DataGlas &aGlas,
+QStringList BeschichtungsNamen(const TBeschichtungsIndex &aBeschichtungen, const Tgpl6DataGlas &aGlas,
                                Tgpl6FormelBeschichtungsTyp aTyp, const TnxSortedStringList &aNichtLieferbar)
 {
-    QStringList codes;
-    aKatalog.Beschichtungsliste().AlleBeschichtungsEdvCodesToStrings(codes, false, QString(), 0, {aTyp},
-                                                                     {aGlas.GetMaterial(), emegal});
+    QStringList codes = aBeschichtungen.Codes({aTyp}, {aGlas.GetMaterial(), emegal});
     codes.removeIf([&](const QString &code) { return aNichtLieferbar.Contains(code); });
-    QStringList namen;
-    aKatalog.Beschichtungsliste().BeschichtungsnamenFromEdvCodes(codes, namen, false);
-    return namen;
+    return aBeschichtungen.Namen(codes);
 }
 
 } // namespace
@@ -239,7 +235,8 @@ void TAuftragEingabe::VergListe()
     const QString box = Felder::CbVerg;
     ClearBox(box);
     if (const Tgpl6DataGlas *glas = GewaehltesGlas())
-        FeldRef(box).AddItems(BeschichtungsNamen(fKatalog, *glas, btEt, fBeschNichtLieferbar) << QString());
+        FeldRef(box).AddItems(BeschichtungsNamen(fAbfragen.Beschichtungen(), *glas, btEt, fBeschNichtLieferbar)
+                              << QString());
     CbVergChange();
     SetText(Felder::EdVergEDV, QString());
 }
@@ -249,7 +246,8 @@ void TAuftragEingabe::OptionListen()
     const QString box = Felder::CbOption1Name;
     ClearBox(box);
     if (const Tgpl6DataGlas *glas = GewaehltesGlas())
-        FeldRef(box).AddItems(BeschichtungsNamen(fKatalog, *glas, BtSonstiges, fBeschNichtLieferbar) << QString());
+        FeldRef(box).AddItems(BeschichtungsNamen(fAbfragen.Beschichtungen(), *glas, BtSonstiges, fBeschNichtLieferbar)
+                              << QString());
     FeldRef(Felder::CbOption2Name).Items = Feld(box).Items;
     FeldRef(Felder::CbOption3Name).Items = Feld(box).Items;
 }

@@ -17,6 +17,10 @@
 #include "entry/eingabeeinstellungen.h"
 #include "entry/eingabefelder.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace {
 
 // Codes compare in any letter case.
@@ -196,23 +200,25 @@ void TAuftragEingabe::PruefeKatalog()
     const QStringList &pflicht = ergebnis.pflichtBeschichtungen;
     SetVisible(Felder::PanelBitteWaehlenSie, !pflicht.isEmpty());
     if (!pflicht.isEmpty()) {
-        QStringList namenListe;
-        beschichtungen.BeschichtungsnamenFromEdvCodes(pflicht, namenListe, false);
         TnxSortedStringList namen;
-        for (const QString &name : namenListe)
+        for (const QString &name : fAbfragen.Beschichtungen().Namen(pflicht))
             namen.Add(name);
         QString text = QStringLiteral("Bitte wählen Sie:\r\n");
         for (const QString &name : namen.Strings())
             text += name + QStringLiteral("\r\n");
         SetText(Felder::LabBitteWaehlenSie, text);
+        // Whether a list offers one of them; the option boxes share their list, so the
+        // last answer is kept.
+        std::optional<std::pair<QStringList, bool>> zuletzt;
+        const auto bietetAn = [&](const QStringList &aItems) {
+            if (!zuletzt || zuletzt->first != aItems)
+                zuletzt = {aItems, std::any_of(aItems.cbegin(), aItems.cend(),
+                                               [&](const QString &item) { return namen.Contains(item); })};
+            return zuletzt->second;
+        };
         // Offered but not chosen: the box that should hold one of them is wrong.
         const auto fehltIn = [&](const QString &aBox) {
-            if (namen.Contains(Text(aBox)))
-                return false;
-            for (const QString &name : namen.Strings())
-                if (Feld(aBox).ItemIndex(name) >= 0)
-                    return true;
-            return false;
+            return !namen.Contains(Text(aBox)) && bietetAn(Feld(aBox).Items);
         };
         const QString geforderte = QStringLiteral("Bitte wählen Sie eine der geforderten Veredelungen");
         if (vergGrund.isEmpty() && fehltIn(Felder::CbVerg))

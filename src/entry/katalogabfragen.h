@@ -28,6 +28,8 @@ public:
     qint32 EkSpalte() const;
     // The first lens of the list whose name is aName in any letter case; null for none.
     Tgpl6DataGlas *GlasNachName(const QString &aName) const;
+    // The catalogue's coating lists.
+    const TBeschichtungsIndex &Beschichtungen() const { return *fRegelIndex.Beschichtungen(); }
 
     // The options for the lens, surcharges left out: deliverable, outside its product
     // groups, incompatible, excluded by rules.

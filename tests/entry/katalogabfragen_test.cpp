@@ -8,6 +8,7 @@
 #include "catalogue/preisbezeichnung.h"
 #include "catalogue/preisgruppen.h"
 #include "catalogue/kleinerkatalog.h"
+#include "catalogue/sf6import.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,32 @@ TEST(KatalogAbfragen, APriceOfZeroIsToldFromNone)
         EXPECT_DOUBLE_EQ(abfragen.Beschichtungspreis(f.code, "GL1", bstSphaerisch, &vorhanden), 0) << f.code;
         EXPECT_EQ(vorhanden, f.vorhanden) << f.code;
     }
+}
+
+// An update imports into the catalogue the program runs on: the questions asked after it
+// see the new coatings, not lists kept from before.
+TEST(KatalogAbfragen, QuestionsAfterAnImportSeeTheNewCatalogue)
+{
+    TKleinerKatalog k;
+    k.Glas("GL1");
+    k.Option("QQ9", "Alte Option");
+    {
+        const TKatalogAbfragen abfragen(k.root);
+        EXPECT_EQ(abfragen.Beschichtungen().Namen({"QQ9"}), QStringList({"Alte Option"}));
+        EXPECT_TRUE(abfragen.LieferbareBeschichtungen("GL1").lieferbar.contains("QQ9"));
+    }
+    ASSERT_TRUE(LoadSf6Package(k.root, QStringLiteral(LYR_DEMO_CATALOGUE)));
+    const TKatalogAbfragen abfragen(k.root);
+    QStringList codes;
+    k.Beschichtungen().AlleBeschichtungsEdvCodesToStrings(codes);
+    ASSERT_FALSE(codes.contains("QQ9"));
+    EXPECT_EQ(abfragen.Beschichtungen().Codes(), codes);
+    QStringList namen;
+    k.Beschichtungen().BeschichtungsnamenFromEdvCodes(codes, namen, false);
+    EXPECT_EQ(abfragen.Beschichtungen().Namen(codes + QStringList{"QQ9"}), namen);
+    const QString glas = k.root.Glasliste().Item(0)->GetEDVCode(1);
+    EXPECT_EQ(abfragen.LieferbareBeschichtungen(glas).lieferbar,
+              TKombiPruefung::Lieferbar(k.Regeln(), glas, abfragen.Adresse(), false, false).lieferbar);
 }
 
 } // namespace
