@@ -2,6 +2,7 @@
 
 #include "base/nxxmlparser.h"
 #include "base/nxxmlpathtable.h"
+#include "base/nxxmlplainscanner.h"
 #include "base/stringhelpers.h"
 #include "base/valuetext.h"
 #include "base/xmlwrite.h"
@@ -272,7 +273,7 @@ public:
             if (aPart.AttribName.isEmpty()) {
                 // Names without regard to case, ASCII ones without the full case folding.
                 if (fOpen.isEmpty())
-                    OrderRoot = XmlNamesEqual(aPart.Element, u"lyrorder");
+                    fOrderRoot = XmlNamesEqual(aPart.Element, u"lyrorder");
                 TOpen &parent = fOpen.isEmpty() ? fDocument : fOpen.last();
                 fTag = parent.Node ? parent.Node->Child(aPart.Element, parent.LastChild) : nullptr;
                 if (fTag)
@@ -291,7 +292,7 @@ public:
                 break;
             (*reader)(fWerte, aPart.Value);
             if (node == fOrderId)
-                OrderId = ParseInteger(aPart.Value);
+                fOrderIdRead = ParseInteger(aPart.Value);
             break;
         }
         case ptEndTag:
@@ -300,9 +301,13 @@ public:
         }
     }
 
-    bool OrderRoot = false;
-    // As written, before it is cut to the field's size.
-    std::optional<qint64> OrderId;
+    // True for a whole order: a document well-formed to its end (aComplete), the root
+    // "LYROrder" and an order-id above 0 that fits the number.
+    bool WholeOrder(bool aComplete) const
+    {
+        return aComplete && fOrderRoot && fOrderIdRead && *fOrderIdRead > 0
+               && *fOrderIdRead <= std::numeric_limits<qint32>::max();
+    }
 
 private:
     void ReadSide(QStringView aSide)
@@ -332,15 +337,28 @@ private:
     QVarLengthArray<TOpen, 16> fOpen;
     // Where the last tag stands, for its attributes.
     const TNode *fTag = nullptr;
+    bool fOrderRoot = false;
+    // As written, before it is cut to the field's size.
+    std::optional<qint64> fOrderIdRead;
 };
 
 } // namespace
 
 bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &aWerte)
 {
-    // The store reads thousands of orders one after the other: one parser serves them all,
-    // and one that a huge foreign file made large is given back.
+    // The program's own files are read straight from their bytes. Any other document is read
+    // again from its start by the full parser: the parts read so far are those it reports
+    // first, each sets a value it sets again, so the values end as if it alone had read them.
+    // The store reads thousands of orders one after the other: one scanner and one parser
+    // serve them all, and what a huge foreign file made large is given back.
     constexpr qsizetype kBehalten = qsizetype(1) << 20;
+    thread_local TnxXMLPlainScanner scanner;
+    TOrderReader plain(aWerte);
+    const bool plainComplete = scanner.ScanAll(aBytes, plain);
+    if (aBytes.size() > kBehalten)
+        scanner = TnxXMLPlainScanner();
+    if (plainComplete)
+        return plain.WholeOrder(true);
     thread_local TnxXMLParser parser;
     parser.LoadFromBuffer(aBytes);
     TOrderReader reader(aWerte);
@@ -349,8 +367,7 @@ bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &
     const bool complete = parser.ScanAll(reader);
     if (aBytes.size() > kBehalten)
         parser.Clear();
-    return complete && reader.OrderRoot && reader.OrderId && *reader.OrderId > 0
-           && *reader.OrderId <= std::numeric_limits<qint32>::max();
+    return reader.WholeOrder(complete);
 }
 
 QString KundenauftragXml(const TLYROrderKundenauftragWerte &w)

@@ -1,0 +1,279 @@
+#include "base/nxxmlplainscanner.h"
+
+#include "base/nxxmltext.h"
+#include "base/textcodec.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// The classes of the bytes this scanner takes in markup: names of ASCII characters only, so
+// that a name's bytes are its characters; where TnxXMLParser reads more, it stops.
+enum : unsigned char { kNameStart = 1, kNameChar = 2, kSpace = 4 };
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[size_t(c)] = classes[size_t(c - 'a' + 'A')] = kNameStart | kNameChar;
+    classes['_'] = kNameStart | kNameChar;
+    for (int c = '0'; c <= '9'; ++c)
+        classes[size_t(c)] = kNameChar;
+    classes['-'] = classes['.'] = kNameChar;
+    classes[' '] = classes['\t'] = classes['\r'] = classes['\n'] = kSpace;
+    return classes;
+}();
+
+inline bool Is(char c, unsigned char aClass)
+{
+    return (kClasses[uchar(c)] & aClass) != 0;
+}
+
+constexpr char kDeclaration[] = "<?xml version=\"1.0\"?>";
+
+bool StartsWith(const char *p, const char *e, const char *text, size_t size)
+{
+    return size_t(e - p) >= size && std::memcmp(p, text, size) == 0;
+}
+
+} // namespace
+
+bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, TnxXMLPartHandler &aHandler)
+{
+    p = aBytes.data();
+    e = p + aBytes.size();
+    fHandler = &aHandler;
+    fOpen.clear();
+    fLastTag = {nullptr, 0, 0};
+    if (StartsWith(p, e, "<?", 2)) {
+        if (!StartsWith(p, e, kDeclaration, sizeof kDeclaration - 1))
+            return false;
+        p += sizeof kDeclaration - 1;
+    }
+    SpaceOutside();
+    if (!StartTag())
+        return false;
+    while (!fOpen.isEmpty()) {
+        if (p == e)
+            return false;
+        if (*p != '<') {
+            if (!Text())
+                return false;
+        } else if (e - p >= 2 && p[1] == '/') {
+            if (!EndTag())
+                return false;
+        } else if (!StartTag()) {
+            return false;
+        }
+    }
+    SpaceOutside();
+    return p == e;
+}
+
+void TnxXMLPlainScanner::SpaceOutside()
+{
+    const char *const start = p;
+    while (p != e && Is(*p, kSpace))
+        ++p;
+    if (p == start)
+        return;
+    fText.resize(p - start);
+    for (qsizetype i = 0; i < fText.size(); ++i)
+        fText[i] = QLatin1Char(start[i]);
+    Report(ptContent, fText);
+}
+
+TnxXMLPlainScanner::TName TnxXMLPlainScanner::Widen(const char *aBytes, qsizetype aSize, qsizetype aOffset)
+{
+    if (fNames.size() < aOffset + aSize)
+        fNames.resize(aOffset + aSize);
+    QChar *out = fNames.data() + aOffset;
+    for (qsizetype i = 0; i < aSize; ++i)
+        out[i] = QLatin1Char(aBytes[i]);
+    return {aBytes, aSize, aOffset};
+}
+
+void TnxXMLPlainScanner::Report(TPartType aType, QStringView aValue)
+{
+    const TnxXMLPart part{aType, {}, Characters(fLastTag), aValue, {}, {}};
+    fHandler->OnPart(part);
+}
+
+bool TnxXMLPlainScanner::StartTag()
+{
+    // p is at "<"; only the root may start where nothing is open.
+    if (e - p < 2 || !Is(p[1], kNameStart))
+        return false;
+    const char *const name = p + 1;
+    const char *q = name + 1;
+    while (q != e && Is(*q, kNameChar))
+        ++q;
+    const qsizetype nameSize = q - name;
+    fAttributeNames.clear();
+    fAttributeValues.clear();
+    bool empty = false;
+    for (;;) {
+        const char *const before = q;
+        while (q != e && Is(*q, kSpace))
+            ++q;
+        if (q == e)
+            return false;
+        if (*q == '>') {
+            ++q;
+            break;
+        }
+        if (*q == '/') {
+            if (e - q < 2 || q[1] != '>')
+                return false;
+            q += 2;
+            empty = true;
+            break;
+        }
+        if (q == before || !Is(*q, kNameStart))
+            return false;
+        const char *const attribName = q;
+        while (++q != e && Is(*q, kNameChar)) {}
+        const qsizetype attribNameSize = q - attribName;
+        while (q != e && Is(*q, kSpace))
+            ++q;
+        if (q == e || *q != '=')
+            return false;
+        ++q;
+        while (q != e && Is(*q, kSpace))
+            ++q;
+        if (q == e || (*q != '"' && *q != '\''))
+            return false;
+        const char quote = *q++;
+        const char *const value = q;
+        for (; q != e && *q != quote; ++q)
+            if (*q == '<' || *q == '&' || uchar(*q) >= 0x80 || (*q != ' ' && Is(*q, kSpace)))
+                return false;
+        if (q == e)
+            return false;
+        const qsizetype valueSize = q - value;
+        ++q;
+        for (const TName &other : std::as_const(fAttributeNames))
+            if (other.Size == attribNameSize && std::memcmp(other.Bytes, attribName, size_t(attribNameSize)) == 0)
+                return false;
+        fAttributeNames.append({attribName, attribNameSize, 0});
+        fAttributeValues.append({value, valueSize, 0});
+    }
+    p = q;
+    // The name after those of the open elements, the attributes after it.
+    qsizetype offset = fOpen.isEmpty() ? 0 : fOpen.last().Offset + fOpen.last().Size;
+    fLastTag = Widen(name, nameSize, offset);
+    offset += nameSize;
+    for (qsizetype i = 0; i < fAttributeNames.size(); ++i) {
+        fAttributeNames[i] = Widen(fAttributeNames[i].Bytes, fAttributeNames[i].Size, offset);
+        offset += fAttributeNames[i].Size;
+        fAttributeValues[i] = Widen(fAttributeValues[i].Bytes, fAttributeValues[i].Size, offset);
+        offset += fAttributeValues[i].Size;
+    }
+    const TPartType type = empty ? ptEmptyTag : ptStartTag;
+    Report(type);
+    for (qsizetype i = 0; i < fAttributeNames.size(); ++i) {
+        const TnxXMLPart part{
+            type, {}, Characters(fLastTag), {}, Characters(fAttributeNames[i]), Characters(fAttributeValues[i])};
+        fHandler->OnPart(part);
+    }
+    if (!empty)
+        fOpen.append(fLastTag);
+    return true;
+}
+
+bool TnxXMLPlainScanner::EndTag()
+{
+    // p is at "</"; the open element's name and ">" must follow as they are.
+    const TName &open = fOpen.last();
+    if (e - p < open.Size + 3 || p[open.Size + 2] != '>' || std::memcmp(p + 2, open.Bytes, size_t(open.Size)) != 0)
+        return false;
+    p += open.Size + 3;
+    fLastTag = open;
+    fOpen.removeLast();
+    Report(ptEndTag);
+    return true;
+}
+
+bool TnxXMLPlainScanner::Text()
+{
+    // The text up to the next markup; without one the document is cut short.
+    const char *const end = static_cast<const char *>(std::memchr(p, '<', size_t(e - p)));
+    if (!end)
+        return false;
+    // References only shorten a text.
+    fText.resize(end - p);
+    QChar *const first = fText.data();
+    QChar *out = first;
+    bool references = false;
+    while (p != end) {
+        const char c = *p;
+        if (c == '&') {
+            references = true;
+            if (!AppendReference(p, end, out))
+                return false;
+        } else if (c == ']' && end - p >= 3 && p[1] == ']' && p[2] == '>') {
+            return false;
+        } else {
+            *out++ = QChar(uchar(c) < 0x80 ? char16_t(c) : AnsiChar(uchar(c)));
+            ++p;
+        }
+    }
+    fText.truncate(out - first);
+    if (references)
+        RestoreEscapedLineBreaks(fText);
+    Report(ptContent, fText);
+    return true;
+}
+
+// Resolves the reference at aAt ("&"), a character's or one of the five predefined, and
+// moves aAt past its ";"; false for anything else.
+bool TnxXMLPlainScanner::AppendReference(const char *&aAt, const char *aEnd, QChar *&aOut) const
+{
+    const char *q = aAt + 1;
+    if (q != aEnd && *q == '#') {
+        ++q;
+        const bool hex = q != aEnd && *q == 'x';
+        if (hex)
+            ++q;
+        const char *const digits = q;
+        char32_t code = 0;
+        for (; q != aEnd && *q != ';'; ++q) {
+            const char c = *q;
+            int digit;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return false;
+            code = code * (hex ? 16 : 10) + char32_t(digit);
+            if (code > 0x10FFFF)
+                return false;
+        }
+        if (q == aEnd || q == digits || !IsXmlChar(code))
+            return false;
+        aAt = q + 1;
+        if (QChar::requiresSurrogates(code)) {
+            *aOut++ = QChar(QChar::highSurrogate(code));
+            *aOut++ = QChar(QChar::lowSurrogate(code));
+        } else {
+            *aOut++ = QChar(char16_t(code));
+        }
+        return true;
+    }
+    static constexpr struct
+    {
+        const char *text;
+        size_t size;
+        char16_t character;
+    } kPredefined[] = {{"lt;", 3, u'<'}, {"gt;", 3, u'>'}, {"amp;", 4, u'&'}, {"apos;", 5, u'\''}, {"quot;", 5, u'"'}};
+    for (const auto &predefined : kPredefined) {
+        if (StartsWith(q, aEnd, predefined.text, predefined.size)) {
+            aAt = q + predefined.size;
+            *aOut++ = QChar(predefined.character);
+            return true;
+        }
+    }
+    return false;
+}
