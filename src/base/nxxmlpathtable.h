@@ -2,6 +2,8 @@
 // A table from element paths of the XML scanner to what a reader does with them,
 // looked up element by element without regard to case.
 
+#include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 // True when two element names are the same without regard to case.
 bool XmlNamesEqual(QStringView a, QStringView b);
+bool XmlNamesEqual(QLatin1StringView a, QStringView b);
 
 // True when two element names are written alike, character for character. Names are short
 // and nearly always alike where this is asked: one comparison of their bytes.
@@ -35,18 +38,31 @@ public:
         {
             // Files spell the names as the table does, which a plain comparison finds; no two
             // children differ in case only, so the one it finds is the one sought.
-            const TNode *const first = fChildren.data();
-            const TNode *const end = first + fChildren.size();
-            const TNode *const start = aLast ? aLast + 1 : first;
-            for (const TNode *child = start; child != end; ++child)
-                if (XmlNamesSame(child->fName, aName))
-                    return child;
-            for (const TNode *child = first; child != start; ++child)
-                if (XmlNamesSame(child->fName, aName))
-                    return child;
+            if (const TNode *child = Next(aLast, [aName](const TNode &c) { return XmlNamesSame(c.fName, aName); }))
+                return child;
             // Most names differ in length, which needs no call.
             for (const TNode &child : fChildren)
                 if (child.fName.size() == aName.size() && XmlNamesEqual(child.fName, aName))
+                    return &child;
+            return nullptr;
+        }
+        // The same for a name of ASCII characters given as bytes.
+        const TNode *Child(QLatin1StringView aName, const TNode *aLast = nullptr) const
+        {
+            // Names are short: a loop beats a call to compare them.
+            const auto same = [aName](const TNode &c) {
+                if (c.fAscii.size() != aName.size())
+                    return false;
+                const char *const a = c.fAscii.constData();
+                for (qsizetype i = 0; i < aName.size(); ++i)
+                    if (a[i] != aName.data()[i])
+                        return false;
+                return true;
+            };
+            if (const TNode *child = Next(aLast, same))
+                return child;
+            for (const TNode &child : fChildren)
+                if (child.fName.size() == aName.size() && XmlNamesEqual(aName, child.fName))
                     return &child;
             return nullptr;
         }
@@ -55,7 +71,24 @@ public:
 
     private:
         friend class TnxXMLPathTable;
+        // The first child from the one after aLast on, round to it, for which aSame holds.
+        template<class Same>
+        const TNode *Next(const TNode *aLast, Same aSame) const
+        {
+            const TNode *const first = fChildren.data();
+            const TNode *const end = first + fChildren.size();
+            const TNode *const start = aLast ? aLast + 1 : first;
+            for (const TNode *child = start; child != end; ++child)
+                if (aSame(*child))
+                    return child;
+            for (const TNode *child = first; child != start; ++child)
+                if (aSame(*child))
+                    return child;
+            return nullptr;
+        }
+
         QString fName;
+        QByteArray fAscii; // the name's bytes when it is all ASCII, else empty
         std::optional<T> fValue;
         std::vector<TNode> fChildren;
     };
@@ -70,6 +103,8 @@ public:
                 node->fChildren.push_back({});
                 child = &node->fChildren.back();
                 child->fName = name.toString();
+                if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
+                    child->fAscii = name.toLatin1();
             }
             node = child;
         }

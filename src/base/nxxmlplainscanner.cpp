@@ -37,22 +37,21 @@ bool StartsWith(const char *p, const char *e, const char *text, size_t size)
 
 } // namespace
 
-bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, TnxXMLPartHandler &aHandler)
+bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, TnxXMLPlainHandler &aHandler)
 {
     p = aBytes.data();
     e = p + aBytes.size();
     fHandler = &aHandler;
     fOpen.clear();
-    fLastTag = {nullptr, 0, 0};
     if (StartsWith(p, e, "<?", 2)) {
         if (!StartsWith(p, e, kDeclaration, sizeof kDeclaration - 1))
             return false;
         p += sizeof kDeclaration - 1;
     }
-    SpaceOutside();
+    SkipSpace();
     if (!StartTag())
         return false;
-    while (!fOpen.isEmpty()) {
+    while (!fOpen.empty()) {
         if (p == e)
             return false;
         if (*p != '<') {
@@ -65,37 +64,14 @@ bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, TnxXMLPartHandler &aHand
             return false;
         }
     }
-    SpaceOutside();
+    SkipSpace();
     return p == e;
 }
 
-void TnxXMLPlainScanner::SpaceOutside()
+void TnxXMLPlainScanner::SkipSpace()
 {
-    const char *const start = p;
     while (p != e && Is(*p, kSpace))
         ++p;
-    if (p == start)
-        return;
-    fText.resize(p - start);
-    for (qsizetype i = 0; i < fText.size(); ++i)
-        fText[i] = QLatin1Char(start[i]);
-    Report(ptContent, fText);
-}
-
-TnxXMLPlainScanner::TName TnxXMLPlainScanner::Widen(const char *aBytes, qsizetype aSize, qsizetype aOffset)
-{
-    if (fNames.size() < aOffset + aSize)
-        fNames.resize(aOffset + aSize);
-    QChar *out = fNames.data() + aOffset;
-    for (qsizetype i = 0; i < aSize; ++i)
-        out[i] = QLatin1Char(aBytes[i]);
-    return {aBytes, aSize, aOffset};
-}
-
-void TnxXMLPlainScanner::Report(TPartType aType, QStringView aValue)
-{
-    const TnxXMLPart part{aType, {}, Characters(fLastTag), aValue, {}, {}};
-    fHandler->OnPart(part);
 }
 
 bool TnxXMLPlainScanner::StartTag()
@@ -108,8 +84,7 @@ bool TnxXMLPlainScanner::StartTag()
     while (q != e && Is(*q, kNameChar))
         ++q;
     const qsizetype nameSize = q - name;
-    fAttributeNames.clear();
-    fAttributeValues.clear();
+    fAttributes.clear();
     bool empty = false;
     for (;;) {
         const char *const before = q;
@@ -132,7 +107,7 @@ bool TnxXMLPlainScanner::StartTag()
             return false;
         const char *const attribName = q;
         while (++q != e && Is(*q, kNameChar)) {}
-        const qsizetype attribNameSize = q - attribName;
+        const QLatin1StringView attribute(attribName, q);
         while (q != e && Is(*q, kSpace))
             ++q;
         if (q == e || *q != '=')
@@ -149,47 +124,32 @@ bool TnxXMLPlainScanner::StartTag()
                 return false;
         if (q == e)
             return false;
-        const qsizetype valueSize = q - value;
+        const QLatin1StringView attributeValue(value, q);
         ++q;
-        for (const TName &other : std::as_const(fAttributeNames))
-            if (other.Size == attribNameSize && std::memcmp(other.Bytes, attribName, size_t(attribNameSize)) == 0)
+        for (const TAttribute &other : fAttributes)
+            if (other.Name.size() == attribute.size()
+                && std::memcmp(other.Name.data(), attribute.data(), size_t(attribute.size())) == 0)
                 return false;
-        fAttributeNames.append({attribName, attribNameSize, 0});
-        fAttributeValues.append({value, valueSize, 0});
+        fAttributes.push_back({attribute, attributeValue});
     }
     p = q;
-    // The name after those of the open elements, the attributes after it.
-    qsizetype offset = fOpen.isEmpty() ? 0 : fOpen.last().Offset + fOpen.last().Size;
-    fLastTag = Widen(name, nameSize, offset);
-    offset += nameSize;
-    for (qsizetype i = 0; i < fAttributeNames.size(); ++i) {
-        fAttributeNames[i] = Widen(fAttributeNames[i].Bytes, fAttributeNames[i].Size, offset);
-        offset += fAttributeNames[i].Size;
-        fAttributeValues[i] = Widen(fAttributeValues[i].Bytes, fAttributeValues[i].Size, offset);
-        offset += fAttributeValues[i].Size;
-    }
-    const TPartType type = empty ? ptEmptyTag : ptStartTag;
-    Report(type);
-    for (qsizetype i = 0; i < fAttributeNames.size(); ++i) {
-        const TnxXMLPart part{
-            type, {}, Characters(fLastTag), {}, Characters(fAttributeNames[i]), Characters(fAttributeValues[i])};
-        fHandler->OnPart(part);
-    }
+    const bool textWanted = fHandler->OnStartTag(QLatin1StringView(name, nameSize), empty);
+    for (const TAttribute &attribute : fAttributes)
+        fHandler->OnAttribute(attribute.Name, attribute.Value);
     if (!empty)
-        fOpen.append(fLastTag);
+        fOpen.push_back({name, nameSize, textWanted});
     return true;
 }
 
 bool TnxXMLPlainScanner::EndTag()
 {
     // p is at "</"; the open element's name and ">" must follow as they are.
-    const TName &open = fOpen.last();
-    if (e - p < open.Size + 3 || p[open.Size + 2] != '>' || std::memcmp(p + 2, open.Bytes, size_t(open.Size)) != 0)
+    const TOpen &open = fOpen.back();
+    if (e - p < open.Size + 3 || p[open.Size + 2] != '>' || std::memcmp(p + 2, open.Name, size_t(open.Size)) != 0)
         return false;
     p += open.Size + 3;
-    fLastTag = open;
-    fOpen.removeLast();
-    Report(ptEndTag);
+    fOpen.pop_back();
+    fHandler->OnEndTag();
     return true;
 }
 
@@ -200,7 +160,8 @@ bool TnxXMLPlainScanner::Text()
     if (!end)
         return false;
     // References only shorten a text.
-    fText.resize(end - p);
+    if (fText.size() < size_t(end - p))
+        fText.resize(size_t(end - p));
     QChar *const first = fText.data();
     QChar *out = first;
     bool references = false;
@@ -217,10 +178,17 @@ bool TnxXMLPlainScanner::Text()
             ++p;
         }
     }
-    fText.truncate(out - first);
-    if (references)
-        RestoreEscapedLineBreaks(fText);
-    Report(ptContent, fText);
+    if (!fOpen.back().TextWanted)
+        return true;
+    const QStringView text(first, out - first);
+    // Only a reference can leave an escaped line break ("&amp;#13;").
+    if (references && text.contains(u'&')) {
+        fEscapedText = text.toString();
+        RestoreEscapedLineBreaks(fEscapedText);
+        fHandler->OnText(fEscapedText);
+    } else {
+        fHandler->OnText(text);
+    }
     return true;
 }
 

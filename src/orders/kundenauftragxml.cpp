@@ -250,9 +250,10 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
     return readers;
 }
 
-// Reads the parts of an order document into the values, and what decides whether it is whole.
-// It follows the open elements through the table node by node, so no path is compared.
-class TOrderReader : public TnxXMLPartHandler
+// Reads an order document into the values, from the full parser's parts or from the plain
+// scanner, and what decides whether it is whole. It follows the open elements through the
+// table node by node, so no path is compared.
+class TOrderReader : public TnxXMLPartHandler, public TnxXMLPlainHandler
 {
 public:
     using TNode = TnxXMLPathTable<TContentReader>::TNode;
@@ -270,36 +271,35 @@ public:
         case ptStartTag:
         case ptEmptyTag:
             // Once per tag: its attributes follow as parts of their own.
-            if (aPart.AttribName.isEmpty()) {
-                // Names without regard to case, ASCII ones without the full case folding.
-                if (fOpen.isEmpty())
-                    fOrderRoot = XmlNamesEqual(aPart.Element, u"lyrorder");
-                TOpen &parent = fOpen.isEmpty() ? fDocument : fOpen.last();
-                fTag = parent.Node ? parent.Node->Child(aPart.Element, parent.LastChild) : nullptr;
-                if (fTag)
-                    parent.LastChild = fTag;
-                if (aPart.Type == ptStartTag)
-                    fOpen.append({fTag, nullptr});
-            } else if (fTag == fLens && XmlNamesEqual(aPart.AttribName, u"side")) {
-                ReadSide(aPart.AttribValue);
-            }
+            if (aPart.AttribName.isEmpty())
+                StartTag(aPart.Element, aPart.Type == ptEmptyTag);
+            else
+                Attribute(aPart.AttribName, aPart.AttribValue);
             break;
         case ptContent:
-        case ptCData: {
-            const TNode *node = fOpen.isEmpty() ? nullptr : fOpen.last().Node;
-            const TContentReader *reader = node ? node->Value() : nullptr;
-            if (!reader)
-                break;
-            (*reader)(fWerte, aPart.Value);
-            if (node == fOrderId)
-                fOrderIdRead = ParseInteger(aPart.Value);
+        case ptCData:
+            if (!fOpen.isEmpty())
+                OnText(aPart.Value);
             break;
-        }
         case ptEndTag:
-            fOpen.removeLast();
+            OnEndTag();
             break;
         }
     }
+
+    bool OnStartTag(QLatin1StringView aName, bool aEmpty) override { return StartTag(aName, aEmpty); }
+    void OnAttribute(QLatin1StringView aName, QLatin1StringView aValue) override { Attribute(aName, aValue); }
+    void OnText(QStringView aText) override
+    {
+        const TNode *node = fOpen.last().Node;
+        const TContentReader *reader = node ? node->Value() : nullptr;
+        if (!reader)
+            return;
+        (*reader)(fWerte, aText);
+        if (node == fOrderId)
+            fOrderIdRead = ParseInteger(aText);
+    }
+    void OnEndTag() override { fOpen.removeLast(); }
 
     // True for a whole order: a document well-formed to its end (aComplete), the root
     // "LYROrder" and an order-id above 0 that fits the number.
@@ -310,14 +310,44 @@ public:
     }
 
 private:
-    void ReadSide(QStringView aSide)
+    // Names and the side without regard to case, ASCII ones without the full case folding.
+    template<class Text>
+    static bool Same(Text aText, QStringView aKnown)
     {
-        if (aSide.compare(u"both", Qt::CaseInsensitive) == 0) {
+        return XmlNamesEqual(aText, aKnown);
+    }
+
+    // True when the element's texts are read.
+    template<class Name>
+    bool StartTag(Name aName, bool aEmpty)
+    {
+        if (fOpen.isEmpty())
+            fOrderRoot = Same(aName, u"lyrorder");
+        TOpen &parent = fOpen.isEmpty() ? fDocument : fOpen.last();
+        fTag = parent.Node ? parent.Node->Child(aName, parent.LastChild) : nullptr;
+        if (fTag)
+            parent.LastChild = fTag;
+        if (!aEmpty)
+            fOpen.append({fTag, nullptr});
+        return fTag && fTag->Value();
+    }
+
+    template<class Text>
+    void Attribute(Text aName, Text aValue)
+    {
+        if (fTag == fLens && Same(aName, u"side"))
+            ReadSide(aValue);
+    }
+
+    template<class Text>
+    void ReadSide(Text aSide)
+    {
+        if (Same(aSide, u"both")) {
             fWerte.SetRVorhanden(true);
             fWerte.SetLVorhanden(true);
-        } else if (aSide.compare(u"right", Qt::CaseInsensitive) == 0) {
+        } else if (Same(aSide, u"right")) {
             fWerte.SetRVorhanden(true);
-        } else if (aSide.compare(u"left", Qt::CaseInsensitive) == 0) {
+        } else if (Same(aSide, u"left")) {
             fWerte.SetLVorhanden(true);
         }
     }

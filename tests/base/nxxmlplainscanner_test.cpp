@@ -1,5 +1,7 @@
 #include "base/nxxmlplainscanner.h"
 
+#include "base/nxxmlparser.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <string>
@@ -9,18 +11,63 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// One line per part: kind|element|value|attribute name|attribute value.
-class TRecorder : public TnxXMLPartHandler
+std::string Line(TPartType aType, const QString &aElement, const QString &aValue = {}, const QString &aAttribName = {},
+                 const QString &aAttribValue = {})
+{
+    return QStringList{QString::number(aType), aElement, aValue, aAttribName, aAttribValue}.join(u'|').toStdString();
+}
+
+// The full parser's parts, one line each, but for whitespace outside the root element.
+class TPartRecorder : public TnxXMLPartHandler
 {
 public:
     void OnPart(const TnxXMLPart &aPart) override
     {
-        Parts.push_back(QStringList{QString::number(aPart.Type), aPart.Element.toString(), aPart.Value.toString(),
-                                    aPart.AttribName.toString(), aPart.AttribValue.toString()}
-                            .join(u'|')
-                            .toStdString());
+        if (aPart.Type == ptStartTag && aPart.AttribName.isEmpty())
+            ++fDepth;
+        else if (aPart.Type == ptEndTag)
+            --fDepth;
+        else if (aPart.Type == ptContent && fDepth == 0)
+            return;
+        Parts.push_back(Line(aPart.Type, aPart.Element.toString(), aPart.Value.toString(), aPart.AttribName.toString(),
+                             aPart.AttribValue.toString()));
     }
     Lines Parts;
+
+private:
+    int fDepth = 0;
+};
+
+// The plain scanner's reports as the same lines; it wants every text.
+class TPlainRecorder : public TnxXMLPlainHandler
+{
+public:
+    bool OnStartTag(QLatin1StringView aName, bool aEmpty) override
+    {
+        fLastType = aEmpty ? ptEmptyTag : ptStartTag;
+        fLastTag = aName.toString();
+        if (!aEmpty)
+            fOpen.push_back(fLastTag);
+        Parts.push_back(Line(fLastType, fLastTag));
+        return true;
+    }
+    void OnAttribute(QLatin1StringView aName, QLatin1StringView aValue) override
+    {
+        Parts.push_back(Line(fLastType, fLastTag, {}, aName.toString(), aValue.toString()));
+    }
+    void OnText(QStringView aText) override { Parts.push_back(Line(ptContent, fLastTag, aText.toString())); }
+    void OnEndTag() override
+    {
+        fLastTag = fOpen.back();
+        fOpen.pop_back();
+        Parts.push_back(Line(ptEndTag, fLastTag));
+    }
+    Lines Parts;
+
+private:
+    TPartType fLastType = ptStartTag;
+    QString fLastTag;
+    std::vector<QString> fOpen;
 };
 
 } // namespace
@@ -80,11 +127,11 @@ TEST(NxXmlPlainScanner, ReadsAsTheFullParserOrStops)
     };
     for (const auto &c : cases) {
         const QByteArray bytes(c.xml);
-        TRecorder plain;
+        TPlainRecorder plain;
         const bool taken = TnxXMLPlainScanner().ScanAll(bytes, plain);
         TnxXMLParser parser;
         parser.LoadFromBuffer(bytes);
-        TRecorder full;
+        TPartRecorder full;
         const bool complete = parser.ScanAll(full);
         EXPECT_EQ(taken, c.taken) << c.xml;
         if (taken) {
@@ -105,11 +152,11 @@ TEST(NxXmlPlainScanner, ReadsDocumentsOneAfterTheOther)
     const QByteArray documents[] = {"<a><bb>x</bb></a>", "<a><b>&lt;", "<aa><b k=\"v\">y</b></aa>"};
     const bool taken[] = {true, false, true};
     for (size_t i = 0; i < std::size(documents); ++i) {
-        TRecorder plain;
+        TPlainRecorder plain;
         EXPECT_EQ(scanner.ScanAll(documents[i], plain), taken[i]) << documents[i].constData();
         TnxXMLParser parser;
         parser.LoadFromBuffer(documents[i]);
-        TRecorder full;
+        TPartRecorder full;
         parser.ScanAll(full);
         if (taken[i]) {
             EXPECT_EQ(plain.Parts, full.Parts) << documents[i].constData();
