@@ -2,11 +2,13 @@
 // A table from element paths of the XML scanner to what a reader does with them,
 // looked up element by element without regard to case.
 
-#include <QByteArray>
+#include "base/nxxmltext.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -49,15 +51,8 @@ public:
         // The same for a name of ASCII characters given as bytes.
         const TNode *Child(QLatin1StringView aName, const TNode *aLast = nullptr) const
         {
-            // Names are short: a loop beats a call to compare them.
             const auto same = [aName](const TNode &c) {
-                if (c.fAscii.size() != aName.size())
-                    return false;
-                const char *const a = c.fAscii.constData();
-                for (qsizetype i = 0; i < aName.size(); ++i)
-                    if (a[i] != aName.data()[i])
-                        return false;
-                return true;
+                return c.fAsciiSize == aName.size() && SameNameBytes(c.fAscii.data(), aName.data(), aName.size());
             };
             if (const TNode *child = Next(aLast, same))
                 return child;
@@ -87,8 +82,11 @@ public:
             return nullptr;
         }
 
+        // The name's bytes when it is short and all ASCII (else the size is -1), kept in the
+        // node for the comparison.
+        std::array<char, 32> fAscii{};
+        qsizetype fAsciiSize = -1;
         QString fName;
-        QByteArray fAscii; // the name's bytes when it is all ASCII, else empty
         std::optional<T> fValue;
         std::vector<TNode> fChildren;
     };
@@ -103,8 +101,12 @@ public:
                 node->fChildren.push_back({});
                 child = &node->fChildren.back();
                 child->fName = name.toString();
-                if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
-                    child->fAscii = name.toLatin1();
+                if (name.size() <= qsizetype(child->fAscii.size())
+                    && std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+                    std::transform(name.begin(), name.end(), child->fAscii.begin(),
+                                   [](QChar c) { return char(c.unicode()); });
+                    child->fAsciiSize = name.size();
+                }
             }
             node = child;
         }

@@ -10,7 +10,8 @@ namespace {
 
 // The classes of the bytes this scanner takes in markup: names of ASCII characters only, so
 // that a name's bytes are its characters; where TnxXMLParser reads more, it stops.
-enum : unsigned char { kNameStart = 1, kNameChar = 2, kSpace = 4 };
+// Plain text: ASCII that is copied as it is.
+enum : unsigned char { kNameStart = 1, kNameChar = 2, kSpace = 4, kPlainText = 8 };
 constexpr std::array<unsigned char, 256> kClasses = [] {
     std::array<unsigned char, 256> classes{};
     for (int c = 'a'; c <= 'z'; ++c)
@@ -19,7 +20,13 @@ constexpr std::array<unsigned char, 256> kClasses = [] {
     for (int c = '0'; c <= '9'; ++c)
         classes[size_t(c)] = kNameChar;
     classes['-'] = classes['.'] = kNameChar;
-    classes[' '] = classes['\t'] = classes['\r'] = classes['\n'] = kSpace;
+    classes[' '] |= kSpace;
+    classes['\t'] |= kSpace;
+    classes['\r'] |= kSpace;
+    classes['\n'] |= kSpace;
+    for (int c = 0; c < 0x80; ++c)
+        if (c != '<' && c != '&' && c != ']')
+            classes[size_t(c)] |= kPlainText;
     return classes;
 }();
 
@@ -145,7 +152,9 @@ bool TnxXMLPlainScanner::EndTag()
 {
     // p is at "</"; the open element's name and ">" must follow as they are.
     const TOpen &open = fOpen.back();
-    if (e - p < open.Size + 3 || p[open.Size + 2] != '>' || std::memcmp(p + 2, open.Name, size_t(open.Size)) != 0)
+    if (e - p < open.Size + 3 || p[open.Size + 2] != '>')
+        return false;
+    if (!SameNameBytes(p + 2, open.Name, open.Size))
         return false;
     p += open.Size + 3;
     fOpen.pop_back();
@@ -155,26 +164,29 @@ bool TnxXMLPlainScanner::EndTag()
 
 bool TnxXMLPlainScanner::Text()
 {
-    // The text up to the next markup; without one the document is cut short.
-    const char *const end = static_cast<const char *>(std::memchr(p, '<', size_t(e - p)));
-    if (!end)
-        return false;
-    // References only shorten a text.
-    if (fText.size() < size_t(end - p))
-        fText.resize(size_t(end - p));
+    // References only shorten a text: room for the rest of the document holds it.
+    if (fText.size() < size_t(e - p))
+        fText.resize(size_t(e - p));
     QChar *const first = fText.data();
     QChar *out = first;
     bool references = false;
-    while (p != end) {
+    for (;;) {
+        while (p != e && Is(*p, kPlainText))
+            *out++ = QChar(char16_t(*p++));
+        // A text that runs into the end of the document is cut short.
+        if (p == e)
+            return false;
         const char c = *p;
+        if (c == '<')
+            break;
         if (c == '&') {
             references = true;
-            if (!AppendReference(p, end, out))
+            if (!AppendReference(p, e, out))
                 return false;
-        } else if (c == ']' && end - p >= 3 && p[1] == ']' && p[2] == '>') {
+        } else if (c == ']' && e - p >= 3 && p[1] == ']' && p[2] == '>') {
             return false;
         } else {
-            *out++ = QChar(uchar(c) < 0x80 ? char16_t(c) : AnsiChar(uchar(c)));
+            *out++ = QChar(AnsiChar(uchar(c)));
             ++p;
         }
     }

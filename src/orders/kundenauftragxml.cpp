@@ -258,12 +258,7 @@ class TOrderReader : public TnxXMLPartHandler, public TnxXMLPlainHandler
 public:
     using TNode = TnxXMLPathTable<TContentReader>::TNode;
 
-    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte)
-    {
-        const TNode *root = ContentReaders().Root().Child(u"LYROrder");
-        fLens = root->Child(u"lens");
-        fOrderId = root->Child(u"order-id");
-    }
+    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte), fDocument{&Nodes().Document, nullptr} {}
 
     void OnPart(const TnxXMLPart &aPart) override
     {
@@ -296,7 +291,7 @@ public:
         if (!reader)
             return;
         (*reader)(fWerte, aText);
-        if (node == fOrderId)
+        if (node == Nodes().OrderId)
             fOrderIdRead = ParseInteger(aText);
     }
     void OnEndTag() override { fOpen.removeLast(); }
@@ -335,7 +330,7 @@ private:
     template<class Text>
     void Attribute(Text aName, Text aValue)
     {
-        if (fTag == fLens && Same(aName, u"side"))
+        if (fTag == Nodes().Lens && Same(aName, u"side"))
             ReadSide(aValue);
     }
 
@@ -352,10 +347,20 @@ private:
         }
     }
 
+    // Above the root, and the elements the reader looks at besides their content; found once.
+    struct TNodes
+    {
+        const TNode &Document = ContentReaders().Root();
+        const TNode *const Lens = Document.Child(u"LYROrder")->Child(u"lens");
+        const TNode *const OrderId = Document.Child(u"LYROrder")->Child(u"order-id");
+    };
+    static const TNodes &Nodes()
+    {
+        static const TNodes nodes;
+        return nodes;
+    }
+
     TWerte &fWerte;
-    // The elements the reader looks at besides their content.
-    const TNode *fLens;
-    const TNode *fOrderId;
     // An open element: where it stands in the table (null below an element the table does not
     // hold) and the child of it found last, where the search for the next one starts.
     struct TOpen
@@ -363,7 +368,7 @@ private:
         const TNode *Node;
         const TNode *LastChild;
     };
-    TOpen fDocument{&ContentReaders().Root(), nullptr};
+    TOpen fDocument;
     QVarLengthArray<TOpen, 16> fOpen;
     // Where the last tag stands, for its attributes.
     const TNode *fTag = nullptr;
