@@ -8,9 +8,9 @@
 
 namespace {
 
-// The classes of the bytes this scanner takes in markup: names of ASCII characters only, so
-// that a name's bytes are its characters; where TnxXMLParser reads more, it stops.
-// Plain text: ASCII that is copied as it is.
+// The classes of the bytes this scanner takes: names of ASCII characters only, so that a
+// name's bytes are its characters (where TnxXMLParser reads more, it stops), and plain text,
+// ASCII that is copied as it is.
 enum : unsigned char { kNameStart = 1, kNameChar = 2, kSpace = 4, kPlainText = 8 };
 constexpr std::array<unsigned char, 256> kClasses = [] {
     std::array<unsigned char, 256> classes{};
