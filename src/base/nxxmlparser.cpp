@@ -1,6 +1,7 @@
 #include "base/nxxmlparser.h"
 
 #include "base/nxxmlpathtable.h"
+#include "base/nxxmltext.h"
 #include "base/textcodec.h"
 
 #include <QFile>
@@ -22,11 +23,6 @@ namespace {
 // Limits for entities declared in a DTD, so that nested entities cannot blow up.
 constexpr int kMaxEntityDepth = 16;
 constexpr qsizetype kMaxEntityExpansion = 1 << 20;
-
-bool IsXmlSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
 
 // Names are read as the earlier scanner of this program read them: element names
 // as XML names of letters, with at most one ":" between two parts. The document
@@ -81,12 +77,6 @@ bool IsAttributeNameChar(char16_t c)
     return IsNameChar(c) || IsLooseNameChar(c);
 }
 
-bool IsXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-           || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
 // The declared encoding of an 8-bit document, empty without one.
 QString DeclaredEncoding(const QByteArray &bytes)
 {
@@ -125,23 +115,6 @@ void DecodeXmlBytes(const QByteArray &bytes, QString &aDocument)
     // 8-bit names (ISO-8859-1 above all) are read the same way. Such text is
     // in the 8-bit repertoire already.
     DecodeAnsiInto(bytes, aDocument);
-}
-
-// The writer escapes line breaks as references; a text that reads so only after
-// its own references are resolved ("&amp;#13;") is a line break too.
-void RestoreEscapedLineBreaks(QString &text)
-{
-    // Both begin with "&#", which has no case; most texts have no "&" left at all.
-    const auto hasCharacterReference = [&text] {
-        for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 1))
-            if (text.at(i + 1) == u'#')
-                return true;
-        return false;
-    };
-    if (!hasCharacterReference())
-        return;
-    text.replace(QStringLiteral("&#13;"), QStringLiteral("\r"), Qt::CaseInsensitive);
-    text.replace(QStringLiteral("&#10;"), QStringLiteral("\n"), Qt::CaseInsensitive);
 }
 
 // An attribute of the last tag: views into the document, or into the scanner's

@@ -2,15 +2,20 @@
 // A table from element paths of the XML scanner to what a reader does with them,
 // looked up element by element without regard to case.
 
+#include "base/nxxmltext.h"
+
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
 
 // True when two element names are the same without regard to case.
 bool XmlNamesEqual(QStringView a, QStringView b);
+bool XmlNamesEqual(QLatin1StringView a, QStringView b);
 
 // True when two element names are written alike, character for character. Names are short
 // and nearly always alike where this is asked: one comparison of their bytes.
@@ -35,18 +40,24 @@ public:
         {
             // Files spell the names as the table does, which a plain comparison finds; no two
             // children differ in case only, so the one it finds is the one sought.
-            const TNode *const first = fChildren.data();
-            const TNode *const end = first + fChildren.size();
-            const TNode *const start = aLast ? aLast + 1 : first;
-            for (const TNode *child = start; child != end; ++child)
-                if (XmlNamesSame(child->fName, aName))
-                    return child;
-            for (const TNode *child = first; child != start; ++child)
-                if (XmlNamesSame(child->fName, aName))
-                    return child;
+            if (const TNode *child = Next(aLast, [aName](const TNode &c) { return XmlNamesSame(c.fName, aName); }))
+                return child;
             // Most names differ in length, which needs no call.
             for (const TNode &child : fChildren)
                 if (child.fName.size() == aName.size() && XmlNamesEqual(child.fName, aName))
+                    return &child;
+            return nullptr;
+        }
+        // The same for a name of ASCII characters given as bytes.
+        const TNode *Child(QLatin1StringView aName, const TNode *aLast = nullptr) const
+        {
+            const auto same = [aName](const TNode &c) {
+                return c.fAsciiSize == aName.size() && SameNameBytes(c.fAscii.data(), aName.data(), aName.size());
+            };
+            if (const TNode *child = Next(aLast, same))
+                return child;
+            for (const TNode &child : fChildren)
+                if (child.fName.size() == aName.size() && XmlNamesEqual(aName, child.fName))
                     return &child;
             return nullptr;
         }
@@ -55,6 +66,26 @@ public:
 
     private:
         friend class TnxXMLPathTable;
+        // The first child from the one after aLast on, round to it, for which aSame holds.
+        template<class Same>
+        const TNode *Next(const TNode *aLast, Same aSame) const
+        {
+            const TNode *const first = fChildren.data();
+            const TNode *const end = first + fChildren.size();
+            const TNode *const start = aLast ? aLast + 1 : first;
+            for (const TNode *child = start; child != end; ++child)
+                if (aSame(*child))
+                    return child;
+            for (const TNode *child = first; child != start; ++child)
+                if (aSame(*child))
+                    return child;
+            return nullptr;
+        }
+
+        // The name's bytes when it is short and all ASCII (else the size is -1), kept in the
+        // node for the comparison.
+        std::array<char, 32> fAscii{};
+        qsizetype fAsciiSize = -1;
         QString fName;
         std::optional<T> fValue;
         std::vector<TNode> fChildren;
@@ -70,6 +101,12 @@ public:
                 node->fChildren.push_back({});
                 child = &node->fChildren.back();
                 child->fName = name.toString();
+                if (name.size() <= qsizetype(child->fAscii.size())
+                    && std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+                    std::transform(name.begin(), name.end(), child->fAscii.begin(),
+                                   [](QChar c) { return char(c.unicode()); });
+                    child->fAsciiSize = name.size();
+                }
             }
             node = child;
         }

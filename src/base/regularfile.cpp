@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 #ifndef Q_OS_UNIX
 #include <QDirIterator>
@@ -124,9 +125,9 @@ TRegularFileFolder::~TRegularFileFolder()
         ::close(fFd);
 }
 
-QStringList TRegularFileFolder::EntryNames() const
+QList<TRegularFileFolder::TEntry> TRegularFileFolder::Entries() const
 {
-    QStringList names;
+    QList<TEntry> names;
     if (fFd < 0)
         return names;
     // The listing gets a handle of its own: reading a directory moves the handle's position.
@@ -141,37 +142,51 @@ QStringList TRegularFileFolder::EntryNames() const
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
-        names.append(QFile::decodeName(name));
+        // An ASCII name reads and opens as it is, with no conversion each way; any other
+        // opens by its name's bytes in the file system's encoding, as a name given opens.
+        const QByteArrayView bytes(name);
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+            names.append({QString::fromLatin1(bytes), bytes.toByteArray()});
+        } else {
+            QString decoded = QFile::decodeName(name);
+            QByteArray local = QFile::encodeName(decoded);
+            names.append({std::move(decoded), std::move(local)});
+        }
     }
     ::closedir(dir);
     return names;
 }
 
-TRegularFileRead TRegularFileFolder::Read(const QString &aName, QByteArray &aBytes, TSymLinks aLinks) const
+TRegularFileRead TRegularFileFolder::Read(const TEntry &aEntry, QByteArray &aBytes, TSymLinks aLinks) const
 {
     if (fFd < 0)
-        return ReadRegularFile(fDir + u'/' + aName, aBytes, aLinks);
-    const auto read = ReadRegularFileAt(fFd, QFile::encodeName(aName).constData(), aBytes, aLinks);
-    return read ? *read : WhyNotOpened(fDir + u'/' + aName);
+        return ReadRegularFile(fDir + u'/' + aEntry.Name, aBytes, aLinks);
+    const auto read = ReadRegularFileAt(fFd, aEntry.LocalName.constData(), aBytes, aLinks);
+    return read ? *read : WhyNotOpened(fDir + u'/' + aEntry.Name);
 }
 #else
 TRegularFileFolder::TRegularFileFolder(const QString &aDir) : fDir(aDir) {}
 
 TRegularFileFolder::~TRegularFileFolder() = default;
 
-QStringList TRegularFileFolder::EntryNames() const
+QList<TRegularFileFolder::TEntry> TRegularFileFolder::Entries() const
 {
-    QStringList names;
+    QList<TEntry> names;
     QDirIterator it(fDir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        names.append(it.fileName());
+        names.append({it.fileName(), QFile::encodeName(it.fileName())});
     }
     return names;
 }
 
-TRegularFileRead TRegularFileFolder::Read(const QString &aName, QByteArray &aBytes, TSymLinks aLinks) const
+TRegularFileRead TRegularFileFolder::Read(const TEntry &aEntry, QByteArray &aBytes, TSymLinks aLinks) const
 {
-    return ReadRegularFile(fDir + u'/' + aName, aBytes, aLinks);
+    return ReadRegularFile(fDir + u'/' + aEntry.Name, aBytes, aLinks);
 }
 #endif
+
+TRegularFileRead TRegularFileFolder::Read(const QString &aName, QByteArray &aBytes, TSymLinks aLinks) const
+{
+    return Read(TEntry{aName, QFile::encodeName(aName)}, aBytes, aLinks);
+}

@@ -3,8 +3,8 @@
 // directory given a file's name never blocks or misleads the reader.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 enum TRegularFileRead {
     rfRead,       // a regular file, read completely
@@ -33,11 +33,18 @@ public:
     TRegularFileFolder(const TRegularFileFolder &) = delete;
     TRegularFileFolder &operator=(const TRegularFileFolder &) = delete;
 
-    // The names of all entries but "." and "..", in the file system's order; none
-    // when the folder cannot be read.
-    QStringList EntryNames() const;
+    // An entry of the folder: its name, and the bytes that open it.
+    struct TEntry
+    {
+        QString Name;
+        QByteArray LocalName;
+    };
+    // All entries but "." and "..", in the file system's order; none when the folder
+    // cannot be read.
+    QList<TEntry> Entries() const;
     // As ReadRegularFile for the file of that name in the folder.
     TRegularFileRead Read(const QString &aName, QByteArray &aBytes, TSymLinks aLinks = slFollow) const;
+    TRegularFileRead Read(const TEntry &aEntry, QByteArray &aBytes, TSymLinks aLinks = slFollow) const;
 
 private:
     const QString fDir;

@@ -68,6 +68,11 @@ bool HasWindowsOnlyByte(QByteArrayView bytes)
 
 } // namespace
 
+char16_t AnsiChar(uchar aByte)
+{
+    return (aByte & 0xE0) == 0x80 ? kHighTable[aByte - 0x80] : char16_t(aByte);
+}
+
 bool IsAnsiRepresentable(QChar c)
 {
     return ansiByte(c.unicode()) >= 0;
@@ -96,8 +101,7 @@ void FixWindowsOnlyBytes(QByteArrayView bytes, QChar *d)
         return;
     const uchar *b = reinterpret_cast<const uchar *>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        if ((b[i] & 0xE0) == 0x80)
-            d[i] = QChar(kHighTable[b[i] - 0x80]);
+        d[i] = QChar(AnsiChar(b[i]));
 }
 
 } // namespace

@@ -13,6 +13,8 @@ QByteArray EncodeAnsi(const QString &text);
 QString DecodeAnsi(QByteArrayView bytes);
 // The same into out, whose memory is used again when it holds enough and is not shared.
 void DecodeAnsiInto(QByteArrayView bytes, QString &out);
+// The character of one Windows-1252 byte, as DecodeAnsi reads it.
+char16_t AnsiChar(uchar aByte);
 // True when every character of text has a Windows-1252 byte.
 bool IsAnsiRepresentable(QChar c);
 

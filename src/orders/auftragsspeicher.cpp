@@ -54,22 +54,22 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
         struct TEntry
         {
             qint64 number;
-            QString name;
+            TRegularFileFolder::TEntry entry;
         };
         QList<TEntry> entries;
         const TRegularFileFolder folder(dir);
         // Every kind of entry, without asking the file system about each.
-        for (const QString &name : folder.EntryNames())
-            if (name.endsWith(u".nio", Qt::CaseInsensitive))
-                entries.append({ParseInteger(QStringView(name).first(name.size() - 4)), name});
+        for (TRegularFileFolder::TEntry &entry : folder.Entries())
+            if (const QString &name = entry.Name; name.endsWith(u".nio", Qt::CaseInsensitive))
+                entries.append({ParseInteger(QStringView(name).first(name.size() - 4)), std::move(entry)});
         std::sort(entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) {
-            return a.number != b.number ? a.number < b.number : a.name < b.name;
+            return a.number != b.number ? a.number < b.number : a.entry.Name < b.entry.Name;
         });
         auftraege.reserve(entries.size());
         for (const TEntry &entry : entries) {
             auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(fKatalog);
             // Another workstation may have deleted it since the listing.
-            if (auftrag->LYRXmlLoadFromFolder(folder, entry.name))
+            if (auftrag->LYRXmlLoadFromFolder(folder, entry.entry))
                 auftraege.push_back(std::move(auftrag));
         }
     }

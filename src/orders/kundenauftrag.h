@@ -38,7 +38,7 @@ public:
     bool LYRXmlLoadFromFile(const QString &aFileName);
     bool LYRXmlLoadFromFile(qint32 aAuftragsNr);
     // The same for the file of that name in the folder (the store reads all of its folder).
-    bool LYRXmlLoadFromFolder(const TRegularFileFolder &aFolder, const QString &aName);
+    bool LYRXmlLoadFromFolder(const TRegularFileFolder &aFolder, const TRegularFileFolder::TEntry &aEntry);
     // Reads the document from bytes as a file would be read; a document that is
     // not a complete order document with a number above 0 leaves the order damaged.
     void LYRXmlLoadFromBytes(const QByteArray &aBytes);

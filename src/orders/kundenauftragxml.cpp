@@ -2,6 +2,7 @@
 
 #include "base/nxxmlparser.h"
 #include "base/nxxmlpathtable.h"
+#include "base/nxxmlplainscanner.h"
 #include "base/stringhelpers.h"
 #include "base/valuetext.h"
 #include "base/xmlwrite.h"
@@ -249,19 +250,15 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
     return readers;
 }
 
-// Reads the parts of an order document into the values, and what decides whether it is whole.
-// It follows the open elements through the table node by node, so no path is compared.
-class TOrderReader : public TnxXMLPartHandler
+// Reads an order document into the values, from the full parser's parts or from the plain
+// scanner, and what decides whether it is whole. It follows the open elements through the
+// table node by node, so no path is compared.
+class TOrderReader : public TnxXMLPartHandler, public TnxXMLPlainHandler
 {
 public:
     using TNode = TnxXMLPathTable<TContentReader>::TNode;
 
-    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte)
-    {
-        const TNode *root = ContentReaders().Root().Child(u"LYROrder");
-        fLens = root->Child(u"lens");
-        fOrderId = root->Child(u"order-id");
-    }
+    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte), fDocument{&Nodes().Document, nullptr} {}
 
     void OnPart(const TnxXMLPart &aPart) override
     {
@@ -269,58 +266,101 @@ public:
         case ptStartTag:
         case ptEmptyTag:
             // Once per tag: its attributes follow as parts of their own.
-            if (aPart.AttribName.isEmpty()) {
-                // Names without regard to case, ASCII ones without the full case folding.
-                if (fOpen.isEmpty())
-                    OrderRoot = XmlNamesEqual(aPart.Element, u"lyrorder");
-                TOpen &parent = fOpen.isEmpty() ? fDocument : fOpen.last();
-                fTag = parent.Node ? parent.Node->Child(aPart.Element, parent.LastChild) : nullptr;
-                if (fTag)
-                    parent.LastChild = fTag;
-                if (aPart.Type == ptStartTag)
-                    fOpen.append({fTag, nullptr});
-            } else if (fTag == fLens && XmlNamesEqual(aPart.AttribName, u"side")) {
-                ReadSide(aPart.AttribValue);
-            }
+            if (aPart.AttribName.isEmpty())
+                StartTag(aPart.Element, aPart.Type == ptEmptyTag);
+            else
+                Attribute(aPart.AttribName, aPart.AttribValue);
             break;
         case ptContent:
-        case ptCData: {
-            const TNode *node = fOpen.isEmpty() ? nullptr : fOpen.last().Node;
-            const TContentReader *reader = node ? node->Value() : nullptr;
-            if (!reader)
-                break;
-            (*reader)(fWerte, aPart.Value);
-            if (node == fOrderId)
-                OrderId = ParseInteger(aPart.Value);
+        case ptCData:
+            if (!fOpen.isEmpty())
+                OnText(aPart.Value);
             break;
-        }
         case ptEndTag:
-            fOpen.removeLast();
+            OnEndTag();
             break;
         }
     }
 
-    bool OrderRoot = false;
-    // As written, before it is cut to the field's size.
-    std::optional<qint64> OrderId;
+    bool OnStartTag(QLatin1StringView aName, bool aEmpty) override { return StartTag(aName, aEmpty); }
+    void OnAttribute(QLatin1StringView aName, QLatin1StringView aValue) override { Attribute(aName, aValue); }
+    void OnText(QStringView aText) override
+    {
+        const TNode *node = fOpen.last().Node;
+        const TContentReader *reader = node ? node->Value() : nullptr;
+        if (!reader)
+            return;
+        (*reader)(fWerte, aText);
+        if (node == Nodes().OrderId)
+            fOrderIdRead = ParseInteger(aText);
+    }
+    void OnEndTag() override { fOpen.removeLast(); }
+
+    // True for a whole order: a document well-formed to its end (aComplete), the root
+    // "LYROrder" and an order-id above 0 that fits the number.
+    bool WholeOrder(bool aComplete) const
+    {
+        return aComplete && fOrderRoot && fOrderIdRead && *fOrderIdRead > 0
+               && *fOrderIdRead <= std::numeric_limits<qint32>::max();
+    }
 
 private:
-    void ReadSide(QStringView aSide)
+    // Names and the side without regard to case, ASCII ones without the full case folding.
+    template<class Text>
+    static bool Same(Text aText, QStringView aKnown)
     {
-        if (aSide.compare(u"both", Qt::CaseInsensitive) == 0) {
+        return XmlNamesEqual(aText, aKnown);
+    }
+
+    // True when the element's texts are read.
+    template<class Name>
+    bool StartTag(Name aName, bool aEmpty)
+    {
+        if (fOpen.isEmpty())
+            fOrderRoot = Same(aName, u"lyrorder");
+        TOpen &parent = fOpen.isEmpty() ? fDocument : fOpen.last();
+        fTag = parent.Node ? parent.Node->Child(aName, parent.LastChild) : nullptr;
+        if (fTag)
+            parent.LastChild = fTag;
+        if (!aEmpty)
+            fOpen.append({fTag, nullptr});
+        return fTag && fTag->Value();
+    }
+
+    template<class Text>
+    void Attribute(Text aName, Text aValue)
+    {
+        if (fTag == Nodes().Lens && Same(aName, u"side"))
+            ReadSide(aValue);
+    }
+
+    template<class Text>
+    void ReadSide(Text aSide)
+    {
+        if (Same(aSide, u"both")) {
             fWerte.SetRVorhanden(true);
             fWerte.SetLVorhanden(true);
-        } else if (aSide.compare(u"right", Qt::CaseInsensitive) == 0) {
+        } else if (Same(aSide, u"right")) {
             fWerte.SetRVorhanden(true);
-        } else if (aSide.compare(u"left", Qt::CaseInsensitive) == 0) {
+        } else if (Same(aSide, u"left")) {
             fWerte.SetLVorhanden(true);
         }
+    }
+
+    // Above the root, and the elements the reader looks at besides their content; found once.
+    struct TNodes
+    {
+        const TNode &Document = ContentReaders().Root();
+        const TNode *const Lens = Document.Child(u"LYROrder")->Child(u"lens");
+        const TNode *const OrderId = Document.Child(u"LYROrder")->Child(u"order-id");
+    };
+    static const TNodes &Nodes()
+    {
+        static const TNodes nodes;
+        return nodes;
     }
 
     TWerte &fWerte;
-    // The elements the reader looks at besides their content.
-    const TNode *fLens;
-    const TNode *fOrderId;
     // An open element: where it stands in the table (null below an element the table does not
     // hold) and the child of it found last, where the search for the next one starts.
     struct TOpen
@@ -328,19 +368,32 @@ private:
         const TNode *Node;
         const TNode *LastChild;
     };
-    TOpen fDocument{&ContentReaders().Root(), nullptr};
+    TOpen fDocument;
     QVarLengthArray<TOpen, 16> fOpen;
     // Where the last tag stands, for its attributes.
     const TNode *fTag = nullptr;
+    bool fOrderRoot = false;
+    // As written, before it is cut to the field's size.
+    std::optional<qint64> fOrderIdRead;
 };
 
 } // namespace
 
 bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &aWerte)
 {
-    // The store reads thousands of orders one after the other: one parser serves them all,
-    // and one that a huge foreign file made large is given back.
+    // The program's own files are read straight from their bytes. Any other document is read
+    // again from its start by the full parser: the parts read so far are those it reports
+    // first, each sets a value it sets again, so the values end as if it alone had read them.
+    // The store reads thousands of orders one after the other: one scanner and one parser
+    // serve them all, and what a huge foreign file made large is given back.
     constexpr qsizetype kBehalten = qsizetype(1) << 20;
+    thread_local TnxXMLPlainScanner scanner;
+    TOrderReader plain(aWerte);
+    const bool plainComplete = scanner.ScanAll(aBytes, plain);
+    if (aBytes.size() > kBehalten)
+        scanner = TnxXMLPlainScanner();
+    if (plainComplete)
+        return plain.WholeOrder(true);
     thread_local TnxXMLParser parser;
     parser.LoadFromBuffer(aBytes);
     TOrderReader reader(aWerte);
@@ -349,8 +402,7 @@ bool KundenauftragAusXml(const QByteArray &aBytes, TLYROrderKundenauftragWerte &
     const bool complete = parser.ScanAll(reader);
     if (aBytes.size() > kBehalten)
         parser.Clear();
-    return complete && reader.OrderRoot && reader.OrderId && *reader.OrderId > 0
-           && *reader.OrderId <= std::numeric_limits<qint32>::max();
+    return reader.WholeOrder(complete);
 }
 
 QString KundenauftragXml(const TLYROrderKundenauftragWerte &w)

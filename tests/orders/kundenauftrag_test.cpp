@@ -10,6 +10,7 @@
 #include "orders/auftragsspeicher.h"
 #include "orders/glasangaben.h"
 #include "orders/kundenauftrag.h"
+#include "orders/kundenauftragxml.h"
 #include "support/tempbasedir.h"
 
 #include <QDir>
@@ -350,6 +351,45 @@ TEST(OrderDocument, WhatCountsAsAWholeOrderDocument)
         EXPECT_EQ(a.Beschaedigt(), c.damaged) << c.document;
         EXPECT_EQ(a.AuftragsNr(), c.damaged ? 0 : 7) << c.document;
         EXPECT_EQ(a.Bestellbar(), !c.damaged) << c.document;
+    }
+}
+
+// The program's own files are read straight from their bytes, others by the full parser: both
+// give the same values. A comment after the declaration leaves a document to the full parser.
+TEST(OrderDocument, OwnFilesReadAsByTheFullParser)
+{
+    const char *const bodies[] = {
+        // As the program writes it.
+        "<LYROrder><order-id>1001</order-id><orderdetails><kommision>M&#252;ller &amp; S&#246;hne</kommision>"
+        "<Bestellstatus>10</Bestellstatus><ErstelltAm>202612011230</ErstelltAm></orderdetails>"
+        "<lens side=\"both\"><code>G16</code><name>Einst&#228;rken 1,6</name><diameter><right><value1>65</value1>"
+        "<value2>70</value2><elliptic>1</elliptic></right><left/></diameter><coating><name/><code/></coating></lens>"
+        "<refraction><right><sphere>-1.25</sphere><cylinder><power>-0.50</power><axis>90</axis></cylinder>"
+        "<PD>32.5</PD></right></refraction><comment>Zeile 1&#13;&#10;Zeile 2 &amp;#13;</comment></LYROrder>\r\n",
+        // Whitespace and line breaks between elements, other letter case, more attributes.
+        "\r\n<lyrorder>\r\n  <ORDER-ID> 12 </ORDER-ID>\r\n  <Lens SIDE='LEFT' x=\"1\"><Code>gl16</Code></Lens>\r\n"
+        "</lyrorder>\r\n",
+        // A text split by an element the reader does not know; an empty element.
+        "<LYROrder><order-id>3</order-id><memo>a<b/>c</memo><comment></comment></LYROrder>",
+        // Left to the full parser half-way, after values were read.
+        "<LYROrder><orderdetails><kommision>K</kommision></orderdetails><order-id>0</order-id>"
+        "<lens side=\"right\"><code>A</code><!-- x --></lens><order-id>5</order-id></LYROrder>",
+        // Not well-formed half-way.
+        "<LYROrder><order-id>4</order-id><lens side=\"both\"><code>B</code></lens><memo>x &unbekannt; y</memo>"
+        "</LYROrder>",
+    };
+    for (const char *body : bodies) {
+        TLYROrderKundenauftragWerte plain, full;
+        for (TLYROrderKundenauftragWerte *werte : {&plain, &full}) {
+            werte->SetAuftragsNr(99);
+            werte->SetKommission(QStringLiteral("vorher"));
+            werte->SetNotiz(QStringLiteral("vorher"));
+        }
+        const QByteArray declaration = "<?xml version=\"1.0\"?>";
+        EXPECT_EQ(KundenauftragAusXml(declaration + body, plain),
+                  KundenauftragAusXml(declaration + "<!---->" + body, full))
+            << body;
+        EXPECT_TRUE(plain == full) << body;
     }
 }
 
