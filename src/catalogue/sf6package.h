@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // One line of a member's text, viewed in the member's bytes.
 class TSf6Line
@@ -64,7 +66,8 @@ public:
         bool operator!=(const const_iterator &o) const { return fLine.data() != o.fLine.data(); }
 
     private:
-        // Inline and through memchr: the large members have hundreds of thousands of lines.
+        // Inline, and the line's end found in one scan for both break characters: the
+        // large members have hundreds of thousands of lines.
         void Advance()
         {
             if (fNext == fEnd) {
@@ -72,15 +75,35 @@ public:
                 return;
             }
             const char *start = fNext;
-            const auto *lf = static_cast<const char *>(std::memchr(start, '\n', std::size_t(fEnd - start)));
-            const char *ende = lf ? lf : fEnd;
-            if (const auto *cr = static_cast<const char *>(std::memchr(start, '\r', std::size_t(ende - start)))) {
-                ende = cr;
-                fNext = cr + 1 < fEnd && cr[1] == '\n' ? cr + 2 : cr + 1;
-            } else {
-                fNext = lf ? lf + 1 : fEnd;
-            }
+            const char *ende = LineBreak(start, fEnd);
+            if (ende == fEnd)
+                fNext = fEnd;
+            else if (*ende == '\r' && ende + 1 < fEnd && ende[1] == '\n')
+                fNext = ende + 2;
+            else
+                fNext = ende + 1;
             fLine = QByteArrayView(start, ende - start);
+        }
+
+        // The first CR or LF from aFrom on, aEnd when there is none; sixteen bytes at a time
+        // where the processor can.
+        static const char *LineBreak(const char *aFrom, const char *aEnd)
+        {
+            const char *p = aFrom;
+#ifdef __SSE2__
+            const __m128i lf = _mm_set1_epi8('\n');
+            const __m128i cr = _mm_set1_epi8('\r');
+            for (; aEnd - p >= 16; p += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                const int treffer = _mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+                if (treffer != 0)
+                    return p + __builtin_ctz(unsigned(treffer));
+            }
+#endif
+            while (p != aEnd && *p != '\n' && *p != '\r')
+                ++p;
+            return p;
         }
 
         const char *fNext;
@@ -88,11 +111,20 @@ public:
         QByteArrayView fLine;
         bool fUtf8;
     };
-    const_iterator begin() const { return const_iterator(fBytes.constData(), End(), fUtf8); }
-    const_iterator end() const { return const_iterator(End(), End(), fUtf8); }
+    const_iterator begin() const
+    {
+        return const_iterator(fBytes.constData(), End(), fUtf8);
+    }
+    const_iterator end() const
+    {
+        return const_iterator(End(), End(), fUtf8);
+    }
 
 private:
-    const char *End() const { return fBytes.constData() + fBytes.size(); }
+    const char *End() const
+    {
+        return fBytes.constData() + fBytes.size();
+    }
 
     QByteArray fBytes;
     bool fUtf8 = false;

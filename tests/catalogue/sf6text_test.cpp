@@ -18,6 +18,8 @@ TEST(Sf6Text, GivesTheLinesOfTheDecodedReading)
         "a\r\n\r\nb\r\n",
         "a\n\n",
         "\r\r\n\n",
+        QByteArray(15, 'a') + "\r\n" + QByteArray(16, 'b') + "\n" + QByteArray(31, 'c') + "\r" + QByteArray(40, 'd'),
+        QByteArray(16, 'a') + "\r\r\n" + QByteArray(33, 'b') + "\r\n",
         ansi + "GL16  Gleitsicht",
         "\xEF\xBB\xBF" + QString::fromUtf8("Einstärken 1.5\r\nß€\n").toUtf8(),
         "\xEF\xBB\xBF\xC3\r\n\xFF",
