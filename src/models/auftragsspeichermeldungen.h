@@ -1,7 +1,7 @@
 #pragma once
 // Turns the order store's reload notices into signals, so that lists and views drop
 // what they show of the old orders and ask again once the new ones are in place; then,
-// when the event loop is free, has the orders' search texts made for the next search.
+// once something has been painted, has the orders' search texts made for the next search.
 
 #include <QObject>
 
@@ -22,6 +22,11 @@ signals:
     // The new orders and lists are in place.
     void ResetBeendet();
 
+protected:
+    bool eventFilter(QObject *aObject, QEvent *aEvent) override;
+
 private:
     TLYROrderAuftragsspeicher &fSpeicher;
+    // Watching the application's events for the paint after a reload.
+    bool fSuchtexteFaellig = false;
 };
