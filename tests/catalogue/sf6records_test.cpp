@@ -15,6 +15,22 @@ TDateTime Day(int y, int m, int d)
     return DaysFromDate(QDate(y, m, d));
 }
 
+// A lens price line in the layout of newer packages: lens GL1, diameter columns "6065E",
+// groups 6 and 2, delivery range 1, five prices in cents.
+QString LensPriceLine()
+{
+    return Sf6Line()
+        .Put(1, "GL1")
+        .Put(7, "6065E")
+        .Put(12, 6, 2)
+        .Put(14, 2, 2)
+        .Put(16, 1, 3)
+        .Put(19, 1250, 7)
+        .Put(26, 2500, 7)
+        .Put(33, 3750, 7)
+        .Put(40, 5000, 7)
+        .Put(47, 99, 7);
+}
 } // namespace
 
 TEST(Sf6Columns, ConversionsReadTheColumnsThatExist)
@@ -422,17 +438,7 @@ TEST(Sf6Records, LensGeoLayout)
 TEST(Sf6Records, LensPriceLayoutsByVersion)
 {
     // The same cell in both layouts: the older one has a four-column diameter.
-    const QString newer = Sf6Line()
-                              .Put(1, "GL1")
-                              .Put(7, "6065E")
-                              .Put(12, 6, 2)
-                              .Put(14, 2, 2)
-                              .Put(16, 1, 3)
-                              .Put(19, 1250, 7)
-                              .Put(26, 2500, 7)
-                              .Put(33, 3750, 7)
-                              .Put(40, 5000, 7)
-                              .Put(47, 99, 7);
+    const QString newer = LensPriceLine();
     const QString older = Sf6Line()
                               .Put(1, "GL1")
                               .Put(7, "6065")
@@ -476,17 +482,7 @@ TEST(Sf6Records, LensPriceReaderReadsAsFromLine)
 {
     // One reader over lines in a row, as the import reads them: repeated and changed
     // diameters, fields that are not plain digits, bytes next to the digits, short lines.
-    const QString plain = Sf6Line()
-                              .Put(1, "GL1")
-                              .Put(7, "6065E")
-                              .Put(12, 6, 2)
-                              .Put(14, 2, 2)
-                              .Put(16, 1, 3)
-                              .Put(19, 1250, 7)
-                              .Put(26, 2500, 7)
-                              .Put(33, 3750, 7)
-                              .Put(40, 5000, 7)
-                              .Put(47, 99, 7);
+    const QString plain = LensPriceLine();
     const QStringList lines = {
         plain,
         Sf6Line(plain).Put(12, 8, 2).Put(19, 9999999, 7),
