@@ -46,7 +46,9 @@ quint32 KeyHash(const unsigned char *aKey, quint32 aLength)
     for (; i + 8 <= aLength; i += 8)
         hash = (hash ^ qFromUnaligned<quint64>(aKey + i)) * kFactor;
     quint64 tail = 0;
-    std::memcpy(&tail, aKey + i, aLength - i);
+    // An empty text may have no bytes at all to point to.
+    if (i < aLength)
+        std::memcpy(&tail, aKey + i, aLength - i);
     hash = (hash ^ tail) * kFactor;
     return quint32(hash >> 32);
 }
