@@ -38,34 +38,34 @@ public:
         // elements in the order of the table, so the one sought is mostly the next.
         const TNode *Child(QStringView aName, const TNode *aLast = nullptr) const
         {
-            // Files spell the names as the table does, which a plain comparison finds; no two
-            // children differ in case only, so the one it finds is the one sought.
-            if (const TNode *child = Next(aLast, [aName](const TNode &c) { return XmlNamesSame(c.fName, aName); }))
-                return child;
-            // Most names differ in length, which needs no call.
-            for (const TNode &child : fChildren)
-                if (child.fName.size() == aName.size() && XmlNamesEqual(child.fName, aName))
-                    return &child;
-            return nullptr;
+            return Find(aName, aLast, [aName](const TNode &c) { return XmlNamesSame(c.fName, aName); });
         }
         // The same for a name of ASCII characters given as bytes.
         const TNode *Child(QLatin1StringView aName, const TNode *aLast = nullptr) const
         {
-            const auto same = [aName](const TNode &c) {
+            return Find(aName, aLast, [aName](const TNode &c) {
                 return c.fAsciiSize == aName.size() && SameNameBytes(c.fAscii.data(), aName.data(), aName.size());
-            };
-            if (const TNode *child = Next(aLast, same))
-                return child;
-            for (const TNode &child : fChildren)
-                if (child.fName.size() == aName.size() && XmlNamesEqual(aName, child.fName))
-                    return &child;
-            return nullptr;
+            });
         }
         // What is stored for this element's path; null when nothing is.
         const T *Value() const { return fValue ? &*fValue : nullptr; }
 
     private:
         friend class TnxXMLPathTable;
+        // The child named aName, aSame telling a name written alike.
+        template<class Name, class Same>
+        const TNode *Find(Name aName, const TNode *aLast, Same aSame) const
+        {
+            // Files spell the names as the table does, which a plain comparison finds; no two
+            // children differ in case only, so the one it finds is the one sought.
+            if (const TNode *child = Next(aLast, aSame))
+                return child;
+            // Most names differ in length, which needs no call.
+            for (const TNode &child : fChildren)
+                if (child.fName.size() == aName.size() && XmlNamesEqual(aName, child.fName))
+                    return &child;
+            return nullptr;
+        }
         // The first child from the one after aLast on, round to it, for which aSame holds.
         template<class Same>
         const TNode *Next(const TNode *aLast, Same aSame) const
