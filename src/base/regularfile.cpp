@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
 #ifndef Q_OS_UNIX
@@ -30,7 +31,9 @@ TRegularFileRead WhyNotOpened(const QString &aFileName)
 // Reads the open file to its end into aBytes; closes it. Stores and folders read thousands
 // of small files, so this reads straight into the result, whose memory serves again when
 // the caller passes the same array for the next file: the size the file had when opened
-// plus one byte, which shows its end, and more if it grows meanwhile.
+// plus one byte, which shows that it has grown meanwhile, and more then. Having read exactly
+// the size it had when opened, it stops: the file as it was then, without a second read per
+// file that would only find its end.
 TRegularFileRead ReadToEnd(int aFd, off_t aSize, QByteArray &aBytes)
 {
     constexpr off_t kFirstBlockLimit = off_t(1) << 26;
@@ -50,6 +53,8 @@ TRegularFileRead ReadToEnd(int aFd, off_t aSize, QByteArray &aBytes)
         if (got == 0)
             break;
         size += got;
+        if (size == aSize)
+            break;
     }
     ::close(aFd);
     aBytes.truncate(size);
@@ -142,11 +147,12 @@ QList<TRegularFileFolder::TEntry> TRegularFileFolder::Entries() const
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
-        // An ASCII name reads and opens as it is, with no conversion each way; any other
-        // opens by its name's bytes in the file system's encoding, as a name given opens.
+        // An ASCII name reads and opens as it is, with no conversion each way and no copy of
+        // its bytes; any other opens by its name's bytes in the file system's encoding, as a
+        // name given opens.
         const QByteArrayView bytes(name);
         if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
-            names.append({QString::fromLatin1(bytes), bytes.toByteArray()});
+            names.append({QString::fromLatin1(bytes), QByteArray()});
         } else {
             QString decoded = QFile::decodeName(name);
             QByteArray local = QFile::encodeName(decoded);
@@ -161,7 +167,16 @@ TRegularFileRead TRegularFileFolder::Read(const TEntry &aEntry, QByteArray &aByt
 {
     if (fFd < 0)
         return ReadRegularFile(fDir + u'/' + aEntry.Name, aBytes, aLinks);
-    const auto read = ReadRegularFileAt(fFd, aEntry.LocalName.constData(), aBytes, aLinks);
+    // An ASCII name's bytes are its characters (a listed name is at most 255 bytes long).
+    QVarLengthArray<char, 256> ascii;
+    if (aEntry.LocalName.isNull()) {
+        ascii.resize(aEntry.Name.size() + 1);
+        std::transform(aEntry.Name.begin(), aEntry.Name.end(), ascii.begin(),
+                       [](QChar c) { return char(c.unicode()); });
+        ascii.back() = 0;
+    }
+    const char *const localName = aEntry.LocalName.isNull() ? ascii.constData() : aEntry.LocalName.constData();
+    const auto read = ReadRegularFileAt(fFd, localName, aBytes, aLinks);
     return read ? *read : WhyNotOpened(fDir + u'/' + aEntry.Name);
 }
 #else

@@ -33,7 +33,8 @@ public:
     TRegularFileFolder(const TRegularFileFolder &) = delete;
     TRegularFileFolder &operator=(const TRegularFileFolder &) = delete;
 
-    // An entry of the folder: its name, and the bytes that open it.
+    // An entry of the folder: its name, and the bytes that open it; none (null) for a name of
+    // ASCII characters, whose characters are its bytes.
     struct TEntry
     {
         QString Name;
