@@ -43,9 +43,14 @@ public:
         // The same for a name of ASCII characters given as bytes.
         const TNode *Child(QLatin1StringView aName, const TNode *aLast = nullptr) const
         {
-            return Find(aName, aLast, [aName](const TNode &c) {
+            const auto same = [aName](const TNode &c) {
                 return c.fAsciiSize == aName.size() && SameNameBytes(c.fAscii.data(), aName.data(), aName.size());
-            });
+            };
+            // Mostly the one after aLast, asked without a search.
+            const TNode *const next = aLast ? aLast + 1 : fChildren.data();
+            if (next != fChildren.data() + fChildren.size() && same(*next))
+                return next;
+            return Find(aName, aLast, same);
         }
         // What is stored for this element's path; null when nothing is.
         const T *Value() const { return fValue ? &*fValue : nullptr; }

@@ -3,8 +3,13 @@
 #include "base/nxxmltext.h"
 #include "base/textcodec.h"
 
+#include <QtAlgorithms>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -42,14 +47,69 @@ bool StartsWith(const char *p, const char *e, const char *text, size_t size)
     return size_t(e - p) >= size && std::memcmp(p, text, size) == 0;
 }
 
+#ifdef __SSE2__
+// The first of 16 bytes at p whose mask bit is clear (aMask: one bit per byte, set for the
+// bytes that belong to the run); null when all of them belong to it.
+inline const char *FirstOutside(const char *p, int aMask)
+{
+    return aMask == 0xFFFF ? nullptr : p + qCountTrailingZeroBits(uint(~aMask));
+}
+
+// The bytes of a name, as kNameChar: ASCII letters, digits, "_", "-" and ".".
+inline int NameBytes(__m128i b)
+{
+    const __m128i lower = _mm_or_si128(b, _mm_set1_epi8(0x20));
+    // Signed comparisons: bytes above ASCII are below every bound.
+    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                         _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+    // "-", "." and the digits lie together, with "/" among them.
+    const __m128i digitOrMark = _mm_andnot_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('/')),
+                                                 _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8('-' - 1)),
+                                                               _mm_cmplt_epi8(b, _mm_set1_epi8('9' + 1))));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letter, digitOrMark), _mm_cmpeq_epi8(b, _mm_set1_epi8('_'))));
+}
+
+// The bytes of plain text, as kPlainText: ASCII but "<", "&" and "]".
+inline int PlainTextBytes(__m128i b)
+{
+    const __m128i markup = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('<')),
+                                                     _mm_cmpeq_epi8(b, _mm_set1_epi8('&'))),
+                                        _mm_cmpeq_epi8(b, _mm_set1_epi8(']')));
+    return ~_mm_movemask_epi8(_mm_or_si128(markup, b)) & 0xFFFF;
+}
+#endif
+
+// The first byte from p on that is not of aClass: sixteen bytes at a time where the document
+// has them and the processor can, so that names and texts need no step per byte.
+template<unsigned char Class>
+const char *RunEnd(const char *p, const char *e)
+{
+#ifdef __SSE2__
+    for (; e - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int inside = Class == kNameChar ? NameBytes(block) : PlainTextBytes(block);
+        if (const char *end = FirstOutside(p, inside))
+            return end;
+    }
+#endif
+    while (p != e && Is(*p, Class))
+        ++p;
+    return p;
+}
+
 } // namespace
+
+void TnxXMLPlainHandler::OnAsciiText(QLatin1StringView aText)
+{
+    OnText(aText.toString());
+}
 
 bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, TnxXMLPlainHandler &aHandler)
 {
     p = aBytes.data();
     e = p + aBytes.size();
     fHandler = &aHandler;
-    fOpen.clear();
+    fDepth = 0;
     if (StartsWith(p, e, "<?", 2)) {
         if (!StartsWith(p, e, kDeclaration, sizeof kDeclaration - 1))
             return false;
@@ -58,7 +118,7 @@ bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, TnxXMLPlainHandler &aHan
     SkipSpace();
     if (!StartTag())
         return false;
-    while (!fOpen.empty()) {
+    while (fDepth != 0) {
         if (p == e)
             return false;
         if (*p != '<') {
@@ -81,16 +141,32 @@ void TnxXMLPlainScanner::SkipSpace()
         ++p;
 }
 
+inline void TnxXMLPlainScanner::Open(const TOpen &aOpen)
+{
+    if (fDepth == fOpen.size())
+        MoreRoomToOpen();
+    fOpen[fDepth++] = aOpen;
+}
+
+void TnxXMLPlainScanner::MoreRoomToOpen()
+{
+    fOpen.resize(fDepth * 2 + 16);
+}
+
 bool TnxXMLPlainScanner::StartTag()
 {
     // p is at "<"; only the root may start where nothing is open.
     if (e - p < 2 || !Is(p[1], kNameStart))
         return false;
     const char *const name = p + 1;
-    const char *q = name + 1;
-    while (q != e && Is(*q, kNameChar))
-        ++q;
+    const char *q = RunEnd<kNameChar>(name + 1, e);
     const qsizetype nameSize = q - name;
+    // Most tags have no attributes.
+    if (q != e && *q == '>') {
+        p = q + 1;
+        Open({name, nameSize, fHandler->OnStartTag(QLatin1StringView(name, nameSize), false)});
+        return true;
+    }
     fAttributes.clear();
     bool empty = false;
     for (;;) {
@@ -113,7 +189,7 @@ bool TnxXMLPlainScanner::StartTag()
         if (q == before || !Is(*q, kNameStart))
             return false;
         const char *const attribName = q;
-        while (++q != e && Is(*q, kNameChar)) {}
+        q = RunEnd<kNameChar>(q + 1, e);
         const QLatin1StringView attribute(attribName, q);
         while (q != e && Is(*q, kSpace))
             ++q;
@@ -144,31 +220,39 @@ bool TnxXMLPlainScanner::StartTag()
     for (const TAttribute &attribute : fAttributes)
         fHandler->OnAttribute(attribute.Name, attribute.Value);
     if (!empty)
-        fOpen.push_back({name, nameSize, textWanted});
+        Open({name, nameSize, textWanted});
     return true;
 }
 
 bool TnxXMLPlainScanner::EndTag()
 {
     // p is at "</"; the open element's name and ">" must follow as they are.
-    const TOpen &open = fOpen.back();
+    const TOpen &open = fOpen[fDepth - 1];
     if (e - p < open.Size + 3 || p[open.Size + 2] != '>')
         return false;
     if (!SameNameBytes(p + 2, open.Name, open.Size))
         return false;
     p += open.Size + 3;
-    fOpen.pop_back();
+    --fDepth;
     fHandler->OnEndTag();
     return true;
 }
 
 bool TnxXMLPlainScanner::Text()
 {
+    // Most texts are plain ASCII up to the next tag: the handler gets their bytes.
+    const char *const start = p;
+    p = RunEnd<kPlainText>(p, e);
+    if (p != e && *p == '<') {
+        if (fOpen[fDepth - 1].TextWanted)
+            fHandler->OnAsciiText(QLatin1StringView(start, p));
+        return true;
+    }
     // References only shorten a text: room for the rest of the document holds it.
-    if (fText.size() < size_t(e - p))
-        fText.resize(size_t(e - p));
+    if (fText.size() < size_t(e - start))
+        fText.resize(size_t(e - start));
     QChar *const first = fText.data();
-    QChar *out = first;
+    QChar *out = std::transform(start, p, first, [](char c) { return QChar(char16_t(c)); });
     bool references = false;
     for (;;) {
         while (p != e && Is(*p, kPlainText))
@@ -190,12 +274,14 @@ bool TnxXMLPlainScanner::Text()
             ++p;
         }
     }
-    if (!fOpen.back().TextWanted)
+    if (!fOpen[fDepth - 1].TextWanted)
         return true;
     const QStringView text(first, out - first);
     // Only a reference can leave an escaped line break ("&amp;#13;").
     if (references && text.contains(u'&')) {
-        fEscapedText = text.toString();
+        // Its room kept from one text to the next.
+        fEscapedText.truncate(0);
+        fEscapedText.append(text);
         RestoreEscapedLineBreaks(fEscapedText);
         fHandler->OnText(fEscapedText);
     } else {

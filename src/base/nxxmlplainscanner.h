@@ -20,6 +20,9 @@ public:
     // A text directly inside an element that wants its texts, up to the next markup; references
     // resolved and escaped line breaks restored, other line breaks as written.
     virtual void OnText(QStringView aText) = 0;
+    // The same for a text of plain ASCII without references, as the document's bytes, valid
+    // during the call. As OnText unless the handler reads such bytes itself.
+    virtual void OnAsciiText(QLatin1StringView aText);
     // The end tag of the innermost open element.
     virtual void OnEndTag() = 0;
 
@@ -55,6 +58,8 @@ private:
         QLatin1StringView Value;
     };
 
+    void Open(const TOpen &aOpen);
+    void MoreRoomToOpen();
     bool StartTag();
     bool EndTag();
     bool Text();
@@ -64,8 +69,9 @@ private:
     const char *p = nullptr;
     const char *e = nullptr;
     TnxXMLPlainHandler *fHandler = nullptr;
-    // Reused from one document to the next.
+    // Reused from one document to the next. The open elements are the first fDepth of fOpen.
     std::vector<TOpen> fOpen;
+    size_t fDepth = 0;
     std::vector<TAttribute> fAttributes;
     std::vector<QChar> fText;
     QString fEscapedText;

@@ -22,22 +22,25 @@ inline bool IsXmlChar(char32_t c)
 void RestoreEscapedLineBreaks(QString &text);
 
 // True when aSize bytes at a and b are the same. For names, which are short: eight bytes at a
-// time without a call, the last eight overlapping the ones before.
+// time without a call, the last eight overlapping the ones before; a shorter name as two
+// words of four or two bytes that overlap.
 inline bool SameNameBytes(const char *a, const char *b, qsizetype aSize)
 {
-    const auto word = [](const char *at) {
-        std::uint64_t w;
-        std::memcpy(&w, at, sizeof w);
-        return w;
+    const auto same = [a, b](qsizetype at, auto word) {
+        decltype(word) x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
     };
     if (aSize >= 8) {
         for (qsizetype i = 0; i + 8 < aSize; i += 8)
-            if (word(a + i) != word(b + i))
+            if (!same(i, std::uint64_t()))
                 return false;
-        return word(a + aSize - 8) == word(b + aSize - 8);
+        return same(aSize - 8, std::uint64_t());
     }
-    for (qsizetype i = 0; i < aSize; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
+    if (aSize >= 4)
+        return same(0, std::uint32_t()) && same(aSize - 4, std::uint32_t());
+    if (aSize >= 2)
+        return same(0, std::uint16_t()) && same(aSize - 2, std::uint16_t());
+    return aSize == 0 || *a == *b;
 }

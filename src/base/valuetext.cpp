@@ -94,52 +94,65 @@ template<class Char>
 std::optional<double> SimpleDecimal(const Char *aBegin, const Char *aEnd, bool aCommaToo = false)
 {
     constexpr int kMaxDigits = 15;
-    constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = aBegin != aEnd && *aBegin == '-';
     const Char *p = negative ? aBegin + 1 : aBegin;
     quint64 mantissa = 0;
-    int digits = 0;
-    int fraction = -1; // digits after the point; none yet
-    for (; p != aEnd; ++p) {
-        if (*p >= '0' && *p <= '9') {
+    // The digits before the point, then those after it.
+    const auto readDigits = [&p, aEnd, &mantissa] {
+        const Char *const first = p;
+        for (; p != aEnd && unsigned(*p - '0') <= 9; ++p)
             mantissa = mantissa * 10 + quint64(*p - '0');
-            ++digits;
-            if (fraction >= 0)
-                ++fraction;
-        } else if ((*p == '.' || (aCommaToo && *p == ',')) && fraction < 0 && digits > 0) {
-            fraction = 0;
-        } else {
+        return int(p - first);
+    };
+    const int whole = readDigits();
+    int fraction = 0;
+    if (p != aEnd && whole > 0 && (*p == '.' || (aCommaToo && *p == ','))) {
+        ++p;
+        fraction = readDigits();
+        if (fraction == 0)
             return std::nullopt;
-        }
     }
-    if (digits == 0 || digits > kMaxDigits || fraction == 0)
+    if (p != aEnd || whole == 0 || whole + fraction > kMaxDigits)
         return std::nullopt;
-    const double v = double(mantissa) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+    const double v = double(mantissa) / kPowersOfTen[fraction];
     return negative ? -v : v;
+}
+
+// Nearly every number in the program's files is a few plain digits, which cannot overflow.
+template<class Text>
+std::optional<qint64> PlainDigits(Text text)
+{
+    constexpr qsizetype kSafeDigits = 18;
+    if (text.isEmpty() || text.size() > kSafeDigits)
+        return std::nullopt;
+    qint64 v = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
 }
 
 } // namespace
 
 qint64 ParseInteger(QStringView text)
 {
-    // Nearly every number in the program's files is a few plain digits, which cannot overflow.
-    constexpr qsizetype kSafeDigits = 18;
-    if (!text.isEmpty() && text.size() <= kSafeDigits) {
-        qint64 v = 0;
-        qsizetype i = 0;
-        for (; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
-                break;
-            v = v * 10 + (c - u'0');
-        }
-        if (i == text.size())
-            return v;
-    }
+    if (const std::optional<qint64> digits = PlainDigits(text))
+        return *digits;
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok, 10);
     return ok ? v : 0;
+}
+
+qint64 ParseInteger(QLatin1StringView text)
+{
+    if (const std::optional<qint64> digits = PlainDigits(text))
+        return *digits;
+    return ParseInteger(QString(text));
 }
 
 double ParseDecimal(QStringView text)
@@ -184,6 +197,19 @@ double ParseDecimal(QStringView text)
     if (ec != std::errc() || ptr != end || !std::isfinite(v))
         return 0;
     return v;
+}
+
+double ParseDecimal(QLatin1StringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    // The simple form straight from the bytes, anything else as the text they make.
+    const char *begin = text.data();
+    if (*begin == '+')
+        ++begin;
+    if (const std::optional<double> simple = SimpleDecimal(begin, text.data() + text.size(), true))
+        return *simple;
+    return ParseDecimal(QString(text));
 }
 
 QString PrefixIfNotEmpty(const QString &prefix, const QString &text)

@@ -13,13 +13,16 @@ QString FormatFixed(double x, int decimals, bool signedForm = false, bool emptyW
 QString FormatGeneral(double x);
 // Decimal integer with optional blanks and sign; anything else gives 0.
 qint64 ParseInteger(QStringView text);
-// The QString forms also take what converts to a QString only, such as a QLatin1String.
+// The same for ASCII text given as its bytes, without a conversion where it needs none.
+qint64 ParseInteger(QLatin1StringView text);
+// The QString forms also take what converts to a QString only.
 inline qint64 ParseInteger(const QString &text)
 {
     return ParseInteger(QStringView(text));
 }
 // Blanks removed, first "," and first "." taken as decimal point; unreadable gives 0.
 double ParseDecimal(QStringView text);
+double ParseDecimal(QLatin1StringView text);
 inline double ParseDecimal(const QString &text)
 {
     return ParseDecimal(QStringView(text));

@@ -9,6 +9,7 @@
 #include "orders/kundenauftragwerte.h"
 
 #include <QVarLengthArray>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -24,7 +25,8 @@ QString BoolText(bool value)
     return QString(BoolDigit(value));
 }
 
-bool BoolFromText(QStringView text)
+template<class Text>
+bool BoolFromText(Text text)
 {
     return ParseInteger(text) > 0;
 }
@@ -37,7 +39,8 @@ QString DateTimeText(TDateTime value)
 }
 
 // Read by position: yyyymmddhhnnss, a missing part counts as 0.
-TDateTime DateTimeFromText(QStringView text)
+template<class Text>
+TDateTime DateTimeFromText(Text text)
 {
     const auto part = [&text](int from, int length) { return int(ParseInteger(text.mid(from, length))); };
     const int year = part(0, 4), month = part(4, 2), day = part(6, 2);
@@ -102,39 +105,57 @@ QString OptionElement(const QString &name, const QString &itemName, const QStrin
 }
 
 // What the reader does with the content of an element, by its path: plain functions, one
-// for each field, so that a look-up in the table leads straight to the field.
-using TContentReader = void (*)(TWerte &, QStringView);
+// for each field and kind of text, so that a look-up in the table leads straight to the field.
+// The ASCII text of the plain scanner is read from its bytes.
+struct TContentReader
+{
+    void (*Ascii)(TWerte &, QLatin1StringView);
+    void (*Wide)(TWerte &, QStringView);
+};
 
-template<auto Set>
-void Text(TWerte &o, QStringView v)
+// An ASCII text as a string; one equal to a text read before shares its memory. Many orders
+// hold the same names and codes of lenses, coatings and colours: thousands of orders then
+// hold one copy, and reading them makes none. A few slots by length and outer letters, each
+// keeping the last text that came to it.
+QString SharedText(QLatin1StringView aText)
 {
-    (o.*Set)(v.toString());
+    if (aText.isEmpty())
+        return aText.toString();
+    constexpr size_t kSlots = 64;
+    thread_local std::array<QString, kSlots> kept;
+    const size_t slot = size_t(aText.size()) * 31 + uchar(aText.front().toLatin1()) * 7
+                        + uchar(aText.back().toLatin1());
+    QString &text = kept[slot % kSlots];
+    if (text != aText)
+        text = aText.toString();
+    return text;
 }
-template<auto Set>
-void Decimal(TWerte &o, QStringView v)
+
+QString TextOf(QStringView aText)
 {
-    (o.*Set)(ParseDecimal(v));
+    return aText.toString();
 }
-template<auto Set>
-void Integer(TWerte &o, QStringView v)
+
+QString TextOf(QLatin1StringView aText)
 {
-    (o.*Set)(qint32(ParseInteger(v)));
+    return SharedText(aText);
 }
+
+// The readers of the fields, for either kind of text.
 template<auto Set>
-void Boolean(TWerte &o, QStringView v)
-{
-    (o.*Set)(BoolFromText(v));
-}
+constexpr auto Text = [](TWerte &o, auto v) { (o.*Set)(TextOf(v)); };
 template<auto Set>
-void Date(TWerte &o, QStringView v)
-{
-    (o.*Set)(DateTimeFromText(v));
-}
+constexpr auto Decimal = [](TWerte &o, auto v) { (o.*Set)(ParseDecimal(v)); };
+template<auto Set>
+constexpr auto Integer = [](TWerte &o, auto v) { (o.*Set)(qint32(ParseInteger(v))); };
+template<auto Set>
+constexpr auto Boolean = [](TWerte &o, auto v) { (o.*Set)(BoolFromText(v)); };
+template<auto Set>
+constexpr auto Date = [](TWerte &o, auto v) { (o.*Set)(DateTimeFromText(v)); };
 
 // Reads one part of a diameter (1, 2 or 0 for elliptic) through the side's getter and setter.
 template<auto Get, auto Set, int Part>
-void DiameterPart(TWerte &o, QStringView v)
-{
+constexpr auto DiameterPart = [](TWerte &o, auto v) {
     Tgpl6Durchmesser dm = (o.*Get)();
     if constexpr (Part == 1)
         dm.dm1 = qint32(ParseInteger(v));
@@ -143,20 +164,14 @@ void DiameterPart(TWerte &o, QStringView v)
     else
         dm.elliptisch = BoolFromText(v);
     (o.*Set)(dm);
-}
+};
 
 // Reads one value of an eye: the order's eye and the eye's field.
 using TEye = TLYROrderAuge &(TWerte::*)();
 template<TEye Eye, auto Field>
-void EyeDecimal(TWerte &o, QStringView v)
-{
-    (o.*Eye)().*Field = ParseDecimal(v);
-}
+constexpr auto EyeDecimal = [](TWerte &o, auto v) { (o.*Eye)().*Field = ParseDecimal(v); };
 template<TEye Eye, auto Field>
-void EyeInteger(TWerte &o, QStringView v)
-{
-    (o.*Eye)().*Field = qint32(ParseInteger(v));
-}
+constexpr auto EyeInteger = [](TWerte &o, auto v) { (o.*Eye)().*Field = qint32(ParseInteger(v)); };
 
 // The refraction of one eye, and its fitting height in the frame.
 template<TEye Eye, class Add>
@@ -177,14 +192,14 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
 {
     static const TnxXMLPathTable<TContentReader> readers = [] {
         TnxXMLPathTable<TContentReader> r;
-        const auto add = [&r](const QByteArray &path, TContentReader reader) {
+        const auto add = [&r](const QByteArray &path, auto reader) {
             // Spelt as the program writes them, which the table finds quickest.
-            r.Insert(QStringLiteral("/LYROrder/") + QString::fromLatin1(path), reader);
+            r.Insert(QStringLiteral("/LYROrder/") + QString::fromLatin1(path), TContentReader{reader, reader});
         };
         add("order-id", Integer<&TWerte::SetAuftragsNr>);
         add("orderdetails/kommision", Text<&TWerte::SetKommission>);
         add("orderdetails/Bestellstatus",
-            [](TWerte &o, QStringView v) { o.SetBestellStatus(BestellstatusFromCode(ParseInteger(v))); });
+            [](TWerte &o, auto v) { o.SetBestellStatus(BestellstatusFromCode(ParseInteger(v))); });
         add("orderdetails/ErstelltAm", Date<&TWerte::SetErstelltAm>);
         add("orderdetails/GeaendertAm", Date<&TWerte::SetGeaendertAm>);
         add("orderdetails/BestelltAm", Date<&TWerte::SetBestelltAm>);
@@ -233,8 +248,7 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
         add("Tracer/AZG", Decimal<&TWerte::SetAZG>);
         add("Tracer/Mindestranddicke", Decimal<&TWerte::SetMindestranddicke>);
         add("Tracer/Poliert", Boolean<&TWerte::SetGlasPoliert>);
-        add("Tracer/FassungsTyp",
-            [](TWerte &o, QStringView v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
+        add("Tracer/FassungsTyp", [](TWerte &o, auto v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
         add("Tracer/Tracerdata128", Text<&TWerte::SetTracerdata128>);
         add("Tracer/TracerdataNidek", Text<&TWerte::SetTracerdataNidek>);
         add("Individual/Progression", Integer<&TWerte::SetProgression>);
@@ -284,16 +298,8 @@ public:
 
     bool OnStartTag(QLatin1StringView aName, bool aEmpty) override { return StartTag(aName, aEmpty); }
     void OnAttribute(QLatin1StringView aName, QLatin1StringView aValue) override { Attribute(aName, aValue); }
-    void OnText(QStringView aText) override
-    {
-        const TNode *node = fOpen.last().Node;
-        const TContentReader *reader = node ? node->Value() : nullptr;
-        if (!reader)
-            return;
-        (*reader)(fWerte, aText);
-        if (node == Nodes().OrderId)
-            fOrderIdRead = ParseInteger(aText);
-    }
+    void OnText(QStringView aText) override { ReadText(aText, &TContentReader::Wide); }
+    void OnAsciiText(QLatin1StringView aText) override { ReadText(aText, &TContentReader::Ascii); }
     void OnEndTag() override { fOpen.removeLast(); }
 
     // True for a whole order: a document well-formed to its end (aComplete), the root
@@ -310,6 +316,19 @@ private:
     static bool Same(Text aText, QStringView aKnown)
     {
         return XmlNamesEqual(aText, aKnown);
+    }
+
+    // The text of the innermost element through the reader of its kind of text.
+    template<class Text, class Read>
+    void ReadText(Text aText, Read TContentReader::*aRead)
+    {
+        const TNode *node = fOpen.last().Node;
+        const TContentReader *reader = node ? node->Value() : nullptr;
+        if (!reader)
+            return;
+        (reader->*aRead)(fWerte, aText);
+        if (node == Nodes().OrderId)
+            fOrderIdRead = ParseInteger(aText);
     }
 
     // True when the element's texts are read.

@@ -62,8 +62,10 @@ TEST(ValueText, ParseInteger)
     const std::pair<const char *, qint64> cases[] = {
         {"", 0}, {"0", 0}, {"12", 12}, {"  12  ", 12}, {"-7", -7}, {"+7", 7}, {"1.5", 0}, {"abc", 0}, {"12a", 0},
     };
-    for (const auto &[text, expected] : cases)
+    for (const auto &[text, expected] : cases) {
         EXPECT_EQ(ParseInteger(QLatin1String(text)), expected) << text;
+        EXPECT_EQ(ParseInteger(QString::fromLatin1(text)), expected) << text;
+    }
 }
 
 // Up to 18 digits take a short way; past it the full conversion, which sees an overflow.
@@ -87,8 +89,10 @@ TEST(ValueText, ParseDecimal)
         {"", 0},      {"37,8", 37.8}, {"37.8", 37.8}, {" - 1, 25 ", -1.25}, {"+2", 2},
         {"1,2.5", 0}, {"x", 0},       {".5", 0.5},    {"-0,75", -0.75},
     };
-    for (const auto &[text, expected] : cases)
+    for (const auto &[text, expected] : cases) {
         EXPECT_DOUBLE_EQ(ParseDecimal(QLatin1String(text)), expected) << text;
+        EXPECT_DOUBLE_EQ(ParseDecimal(QString::fromLatin1(text)), expected) << text;
+    }
 }
 
 // Plain decimals take a short way; it must give the very double the full conversion gives,
@@ -115,8 +119,9 @@ TEST(ValueText, ParseDecimalGivesTheFullConversionsDouble)
         const auto [end, error] = std::from_chars(full.data(), full.data() + full.size(), expected);
         if (error != std::errc() || end != full.data() + full.size())
             expected = 0;
-        const double parsed = ParseDecimal(QLatin1String(text.data(), qsizetype(text.size())));
-        EXPECT_EQ(std::bit_cast<quint64>(parsed), std::bit_cast<quint64>(expected)) << text;
+        const QLatin1String latin1(text.data(), qsizetype(text.size()));
+        for (const double parsed : {ParseDecimal(latin1), ParseDecimal(QString(latin1))})
+            EXPECT_EQ(std::bit_cast<quint64>(parsed), std::bit_cast<quint64>(expected)) << text;
     }
 }
 

@@ -377,6 +377,10 @@ TEST(OrderDocument, OwnFilesReadAsByTheFullParser)
         // Not well-formed half-way.
         "<LYROrder><order-id>4</order-id><lens side=\"both\"><code>B</code></lens><memo>x &unbekannt; y</memo>"
         "</LYROrder>",
+        // Texts one after the other that differ only inside, and the first again.
+        "<LYROrder><order-id>6</order-id><lens><code>ABC</code><name>Gleitsicht 1.6</name></lens></LYROrder>",
+        "<LYROrder><order-id>7</order-id><lens><code>AXC</code><name>Gleitsicht 1.5</name></lens></LYROrder>",
+        "<LYROrder><order-id>8</order-id><lens><code>ABC</code><name>Gleitsicht 1.6</name></lens></LYROrder>",
     };
     for (const char *body : bodies) {
         TLYROrderKundenauftragWerte plain, full;
