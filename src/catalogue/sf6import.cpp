@@ -78,7 +78,7 @@ public:
     T *operator()(const TSf6Line &aLine, const auto &c)
     {
         const QByteArrayView spalten = aLine.Prefix(Code.lesart.bis);
-        if (!fGueltig || spalten != fSpalten) {
+        if (!fGueltig || !TSf6Line::SamePrefix(spalten, fSpalten)) {
             fSpalten = spalten;
             fTreffer = fSuche(Code.Wert(c));
             fGueltig = true;
@@ -367,7 +367,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     qsizetype vorigeZeilen = 0;
     for (const TSf6Line line : m.LensPrice) {
         const QByteArrayView praefix = line.Prefix(6);
-        const bool neuesGlas = ersteZeile || praefix != code;
+        const bool neuesGlas = ersteZeile || !TSf6Line::SamePrefix(praefix, code);
         if (neuesGlas) {
             ersteZeile = false;
             code = praefix;
