@@ -88,7 +88,8 @@ private:
     using TFelder = std::remove_cvref_t<decltype(Felder)>;
     static constexpr std::size_t kAnzahl = std::tuple_size_v<TFelder>;
 
-    // What field I remembers: its value and columns where it is merkbar and has at most eight of them.
+    // What field I remembers: its value with its columns, for a text, date or diameter the
+    // object keeps in at most eight columns.
     template<std::size_t I>
     static constexpr auto Gedaechtnis()
     {
