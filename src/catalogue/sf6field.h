@@ -9,6 +9,7 @@
 #include <functional>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 // How a column is read; each is called with a TSf6ColumnsOf (or a view over one).
 enum class TSf6Lesart { Code, Trimmed, Raw, Integer, Flag, Date, Diameter };
@@ -134,12 +135,15 @@ struct TSf6Field
     Ziel ziel;
 
     // The value as the record holds it.
-    auto Wert(const auto &c) const
+    auto Wert(const auto &c) const { return AlsWert(lesart(c)); }
+    // What the columns read as the record holds it.
+    template<class Gelesen>
+    auto AlsWert(Gelesen &&aGelesen) const
     {
         if constexpr (std::is_member_object_pointer_v<Feld>)
-            return static_cast<typename sf6field::TMemberTyp<Feld>::Typ>(lesart(c));
+            return static_cast<typename sf6field::TMemberTyp<Feld>::Typ>(std::forward<Gelesen>(aGelesen));
         else
-            return lesart(c);
+            return std::forward<Gelesen>(aGelesen);
     }
     template<class Record>
     void InRecord(Record &r, const auto &c) const

@@ -23,6 +23,7 @@
 #include "catalogue/preisgruppen.h"
 #include "catalogue/prismencylinder.h"
 #include "catalogue/produktgruppe.h"
+#include "catalogue/sf6objektleser.h"
 #include "catalogue/sf6recordfields.h"
 #include "catalogue/xfdf.h"
 
@@ -77,7 +78,7 @@ public:
     T *operator()(const TSf6Line &aLine, const auto &c)
     {
         const QByteArrayView spalten = aLine.Prefix(Code.lesart.bis);
-        if (!fGueltig || spalten != fSpalten) {
+        if (!fGueltig || !TSf6Line::SamePrefix(spalten, fSpalten)) {
             fSpalten = spalten;
             fTreffer = fSuche(Code.Wert(c));
             fGueltig = true;
@@ -316,6 +317,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     Tgpl6DataLieferbereichsbezeichnungsliste &lieferbereiche = aRoot.LieferbereichsListe();
     qint32 naechsteLieferbereichsId = lieferbereiche.NextFreeId();
     TTrefferJeLauf<Tgpl6DataGlas, kSf6LensRangeCode> rangeGlas(glasByEdv);
+    TSf6ObjektLeser<kSf6LensRangeFields> rangeLeser;
     for (const TSf6Line line : m.LensRange) {
         Sf6WithColumns(line, [&](const auto &c) {
             // Every index up to the largest one seen gets a name.
@@ -326,7 +328,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
                 naechsteLieferbereichsId = lb->fId + 1;
             }
             if (Tgpl6DataGlas *glas = rangeGlas(line, c))
-                Sf6ReadObjekt(*glas->WirkungsListe().AddWirkung(), c, kSf6LensRangeFields);
+                rangeLeser.InObjekt(*glas->WirkungsListe().AddWirkung(), c);
         });
     }
     m.LensRange.Clear();
@@ -365,7 +367,7 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     qsizetype vorigeZeilen = 0;
     for (const TSf6Line line : m.LensPrice) {
         const QByteArrayView praefix = line.Prefix(6);
-        const bool neuesGlas = ersteZeile || praefix != code;
+        const bool neuesGlas = ersteZeile || !TSf6Line::SamePrefix(praefix, code);
         if (neuesGlas) {
             ersteZeile = false;
             code = praefix;

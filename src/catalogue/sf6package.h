@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -24,6 +26,24 @@ public:
     bool OneBytePerCharacter() const;
     // The bytes of the first aCharacters characters: equal prefixes are equal texts.
     QByteArrayView Prefix(int aCharacters) const;
+    // Whether two prefixes hold the same bytes; four to eight of them, as a code's
+    // columns mostly have, are compared inline, since the import compares the code
+    // of every line with the previous line's.
+    [[gnu::always_inline]] static bool SamePrefix(QByteArrayView a, QByteArrayView b)
+    {
+        const qsizetype n = a.size();
+        if (n != b.size())
+            return false;
+        if (n >= 4 && n <= 8) {
+            const auto vier = [](const char *aBytes) {
+                quint32 wort = 0;
+                std::memcpy(&wort, aBytes, sizeof wort);
+                return wort;
+            };
+            return ((vier(a.data()) ^ vier(b.data())) | (vier(a.data() + n - 4) ^ vier(b.data() + n - 4))) == 0;
+        }
+        return n == 0 || std::memcmp(a.data(), b.data(), std::size_t(n)) == 0;
+    }
     QString Text() const;
 
 private:

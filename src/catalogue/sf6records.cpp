@@ -3,6 +3,7 @@
 #include "base/valuetext.h"
 #include "catalogue/glaspreis.h"
 #include "catalogue/sf6columns.h"
+#include "catalogue/sf6festespalten.h"
 #include "catalogue/sf6recordfields.h"
 
 #include <QHash>
@@ -161,22 +162,6 @@ template<class Columns>
     SetLensPricePreis(c, preis, ziffern, digits, aPreisZuCents, aPreis, aCents);
 }
 
-// The number in aAnzahl columns from aText on, when each holds a digit. Forced inline
-// with a constant count, so that the loop unrolls without a branch per digit.
-[[gnu::always_inline]] inline bool FesteZiffern(const char *aText, int aAnzahl, qint64 &aWert)
-{
-    quint64 wert = 0;
-    bool ziffern = true;
-#pragma GCC unroll 16
-    for (int i = 0; i < aAnzahl; ++i) {
-        const unsigned ziffer = unsigned(uchar(aText[i])) - unsigned('0');
-        ziffern &= ziffer <= 9;
-        wert = wert * 10 + ziffer;
-    }
-    aWert = qint64(wert);
-    return ziffern;
-}
-
 // The number in the seven columns from aText on, when each holds a digit: read as one
 // 64-bit word with the column before them, which a price column always has, taken as
 // a leading zero. Half the instructions of FesteZiffern for the five prices of a line.
@@ -281,22 +266,14 @@ void TSf6LensPriceReader::ReadAllButCode(const TSf6Line &aLine, TSf6DataLensPric
     const auto &[dm, sphGruppe, cylGruppe, lieferbereich] = kSf6LensPriceFieldsButCode;
     const int dmVon = c.Spalte(dm.lesart.von);
     const qsizetype dmLaenge = c.Spalte(dm.lesart.bis) - dmVon + 1;
-    if (bytes.size() < c.Spalte(letzterPreis.Bis()) || dmLaenge > qsizetype(fDmSpalten.size())
-        || !aLine.OneBytePerCharacter()) {
-        fDmLaenge = 0;
+    if (bytes.size() < c.Spalte(letzterPreis.Bis()) || dmLaenge > kDmSpalten || !aLine.OneBytePerCharacter()) {
         ReadColumns(aLine, aRecord, aPreise);
         return;
     }
     const char *zeile = bytes.data();
     // Always the five columns from the diameter's first on, which the line has: where
     // the diameter has four, equal five are equal four.
-    const char *dmSpalten = zeile + dmVon - 1;
-    if (dmLaenge != fDmLaenge || std::memcmp(dmSpalten, fDmSpalten.data(), fDmSpalten.size()) != 0) {
-        fDm = dm.Wert(c);
-        std::memcpy(fDmSpalten.data(), dmSpalten, fDmSpalten.size());
-        fDmLaenge = dmLaenge;
-    }
-    sf6field::Setze(aRecord, dm.feld, fDm);
+    sf6field::Setze(aRecord, dm.feld, fDm.Wert(zeile + dmVon - 1, [&] { return dm.Wert(c); }));
     ZahlInRecord(aRecord, sphGruppe, zeile, c);
     ZahlInRecord(aRecord, cylGruppe, zeile, c);
     ZahlInRecord(aRecord, lieferbereich, zeile, c);

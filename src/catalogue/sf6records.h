@@ -5,6 +5,7 @@
 #include "base/exceptions.h"
 #include "catalogue/durchmesser.h"
 #include "catalogue/gpl6enums.h"
+#include "catalogue/sf6gemerktespalte.h"
 
 #include <QString>
 #include <QStringList>
@@ -288,12 +289,10 @@ private:
 
     int fVersatz;
     double fPreisteiler;
-    // The lines of a lens repeat a few diameters: the previous line read in place, its
-    // five columns from the diameter's first on and its diameter; fDmLaenge (the
-    // diameter's columns) is 0 while there is none.
-    std::array<char, 5> fDmSpalten{};
-    qsizetype fDmLaenge = 0;
-    Tgpl6Durchmesser fDm;
+    // The lines of a lens repeat a few diameters: the diameter of the line read in place
+    // last, with the five columns from the diameter's first on.
+    static constexpr qsizetype kDmSpalten = 5;
+    TSf6GemerkteSpalte<Tgpl6Durchmesser, kDmSpalten> fDm;
 };
 
 // "Options.Dat": one coating or option.

@@ -59,3 +59,20 @@ TEST(Sf6Text, EqualPrefixesAreEqualCodes)
     EXPECT_EQ((*it).Prefix(6), QByteArrayView("\xC3\x84"
                                               "B2"));
 }
+
+TEST(Sf6Text, SamePrefixComparesAsTheBytes)
+{
+    // Every length up to ten bytes, one byte more, a change at each place: the inline comparison of
+    // four to eight bytes reads two overlapping words.
+    const QByteArray code("ABCDEFGHIJK");
+    for (qsizetype n = 0; n < code.size(); ++n) {
+        const QByteArrayView a(code.constData(), n);
+        EXPECT_TRUE(TSf6Line::SamePrefix(a, QByteArray(a.data(), a.size()))) << n;
+        EXPECT_FALSE(TSf6Line::SamePrefix(a, code.left(n + 1))) << n;
+        for (qsizetype i = 0; i < n; ++i) {
+            QByteArray anders = a.toByteArray();
+            anders[i] = 'x';
+            EXPECT_FALSE(TSf6Line::SamePrefix(a, anders)) << n << " " << i;
+        }
+    }
+}
