@@ -31,7 +31,9 @@ public:
     // False, after telling the user, when the base directory cannot be made the current directory.
     bool Verzeichnis();
     // A catalogue that cannot be imported is told; the program goes on with an empty one.
-    void KatalogLaden();
+    // The import runs on a thread of its own while aNebenher runs on this one; aNebenher
+    // must not touch the catalogue, nor anything else the import uses.
+    void KatalogLaden(const std::function<void()> &aNebenher = {});
     // Tells the step, then aLaden reads the orders (a window may read them as it is made).
     void AuftraegeLaden(const std::function<void()> &aLaden);
     // Old orders go on the configured weekday; what cannot be done waits for the next start.
