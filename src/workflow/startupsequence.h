@@ -1,7 +1,8 @@
 #pragma once
 // The program's start-up up to its windows, in the fixed order: the base directory
-// becomes the current directory, the catalogue is imported, the orders are read and old
-// ones cleaned up. Each step tells its text for the splash window.
+// becomes the current directory, the catalogue is imported (the order files may be read
+// beside it), the orders are taken and old ones cleaned up. Each step tells its text for
+// the splash window.
 
 #include "base/datetime.h"
 
