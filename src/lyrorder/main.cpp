@@ -146,10 +146,13 @@ int main(int argc, char **argv)
     });
     if (!startup.Verzeichnis())
         return 1;
-    startup.KatalogLaden();
-    // The main window reads the orders as it is made; the mail sender is its own.
+    // The order files are read while the catalogue is imported; the orders ask the
+    // catalogue for nothing until the main window shows them.
+    TLYROrderAuftragsspeicher::TAuftraege gelesen;
+    startup.KatalogLaden([&gelesen] { gelesen = TLYROrderAuftragsspeicher::AuftraegeLesen(Gpl6DataVorhanden()); });
+    // The main window takes the orders as it is made; the mail sender is its own.
     std::unique_ptr<TFormHauptfenster> hauptfenster;
-    startup.AuftraegeLaden([&] { hauptfenster = std::make_unique<TFormHauptfenster>(notices); });
+    startup.AuftraegeLaden([&] { hauptfenster = std::make_unique<TFormHauptfenster>(notices, std::move(gelesen)); });
     startup.AlteAuftraegeLoeschen(hauptfenster->Speicher());
     RestoreWindowPlacement(*hauptfenster);
     auto download = std::make_unique<TUpdateDownload>(updateEinstellungen, notices);

@@ -35,17 +35,9 @@ TLYROrderKundenAuftrag *TLYROrderAuftragsspeicher::Auftrag(const TLYROrderAuftra
     return fBeschaedigte.value(aRef.DateiName);
 }
 
-bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
+TLYROrderAuftragsspeicher::TAuftraege TLYROrderAuftragsspeicher::AuftraegeLesen(const Tgpl6Dataobject *aKatalog)
 {
-    if (fHolds > 0) {
-        fReloadPending = true;
-        return false;
-    }
-    fReloadPending = false;
-    if (fOnBeforeReload)
-        fOnBeforeReload();
-
-    std::vector<std::unique_ptr<TLYROrderKundenAuftrag>> auftraege;
+    TAuftraege auftraege;
     const QString dir = OrderDir();
     if (QFileInfo(dir).isDir()) {
         // Directories too: whatever carries an order file's name is shown, as damaged
@@ -67,12 +59,27 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
         });
         auftraege.reserve(entries.size());
         for (const TEntry &entry : entries) {
-            auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(fKatalog);
+            auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(aKatalog);
             // Another workstation may have deleted it since the listing.
             if (auftrag->LYRXmlLoadFromFolder(folder, entry.entry))
                 auftraege.push_back(std::move(auftrag));
         }
     }
+    return auftraege;
+}
+
+bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
+{
+    if (fHolds > 0) {
+        fReloadPending = true;
+        return false;
+    }
+    fReloadPending = false;
+    if (fOnBeforeReload)
+        fOnBeforeReload();
+
+    TAuftraege auftraege = fGelesen ? std::move(*fGelesen) : AuftraegeLesen(fKatalog);
+    fGelesen.reset();
 
     AuftragListeAlleAuftraege.Clear();
     // Hits name orders of the old load by their place.

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TAutodeleteVorgaben;
@@ -63,6 +64,15 @@ public:
     bool LoadAlleAuftraege();
     void ListenAbleiten();
 
+    using TAuftraege = std::vector<std::unique_ptr<TLYROrderKundenAuftrag>>;
+    // The orders of the orders directory as LoadAlleAuftraege reads them, outside any store.
+    // Each order only keeps aKatalog's address, so they may be read while the catalogue is
+    // still being filled elsewhere, as long as nothing asks them for a text meanwhile.
+    static TAuftraege AuftraegeLesen(const Tgpl6Dataobject *aKatalog);
+    // The next load takes aAuftraege, read by AuftraegeLesen with this store's catalogue,
+    // instead of reading the orders directory again.
+    void GelesenVorgeben(TAuftraege aAuftraege) { fGelesen = std::move(aAuftraege); }
+
     // Called before a reload, while the old orders are still there, and after it,
     // once the new orders and lists are in place. They must not throw.
     void SetOnBeforeReload(TNotifyHandler aHandler) { fOnBeforeReload = std::move(aHandler); }
@@ -106,7 +116,8 @@ private:
     void SucheAbleiten();
 
     const Tgpl6Dataobject *fKatalog = nullptr;
-    std::vector<std::unique_ptr<TLYROrderKundenAuftrag>> fAuftraege;
+    TAuftraege fAuftraege;
+    std::optional<TAuftraege> fGelesen;
     QHash<qint32, TLYROrderKundenAuftrag *> fNachNummer;
     // Damaged files by name: several may share a number, none may hide an order.
     QHash<QString, TLYROrderKundenAuftrag *> fBeschaedigte;

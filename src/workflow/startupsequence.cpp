@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <future>
 
 QString TStartupSequence::BaseDirFehler(const QString &aBaseDir)
 {
@@ -36,8 +37,12 @@ bool TStartupSequence::Run(TLYROrderAuftragsspeicher &aSpeicher, TDateTime aNow)
 {
     if (!Verzeichnis())
         return false;
-    KatalogLaden();
-    AuftraegeLaden([&aSpeicher] { aSpeicher.LoadAlleAuftraege(); });
+    TLYROrderAuftragsspeicher::TAuftraege gelesen;
+    KatalogLaden([&aSpeicher, &gelesen] { gelesen = TLYROrderAuftragsspeicher::AuftraegeLesen(aSpeicher.Katalog()); });
+    AuftraegeLaden([&aSpeicher, &gelesen] {
+        aSpeicher.GelesenVorgeben(std::move(gelesen));
+        aSpeicher.LoadAlleAuftraege();
+    });
     AlteAuftraegeLoeschen(aSpeicher, aNow);
     return true;
 }
@@ -78,11 +83,27 @@ void TStartupSequence::Progress(const QString &aText) const
         fProgress(aText);
 }
 
-void TStartupSequence::KatalogLaden()
+void TStartupSequence::KatalogLaden(const std::function<void()> &aNebenher)
 {
     Progress(QStringLiteral("Datenbank laden"));
+    // Where the threads meet. The settings and the catalogue's root are looked up here,
+    // so the import's thread reads nothing this thread may change meanwhile; from then
+    // on only that thread touches the catalogue, until get() has returned, which also
+    // hands over all it wrote. aNebenher keeps to its own objects meanwhile. Should
+    // aNebenher throw, the future waits for the import as it goes: no thread outlives
+    // this call.
+    std::future<bool> einlesen;
     try {
-        fKatalogGeladen = LoadSf6Package(Gpl6Data(), SF6PackageFile());
+        const QString datei = SF6PackageFile();
+        Tgpl6Dataobject &katalog = Gpl6Data();
+        einlesen = std::async(std::launch::async, [&katalog, datei] { return LoadSf6Package(katalog, datei); });
+    } catch (const std::exception &) {
+        // Told below, as an import that failed.
+    }
+    if (aNebenher)
+        aNebenher();
+    try {
+        fKatalogGeladen = einlesen.valid() && einlesen.get();
     } catch (const std::exception &) {
         fKatalogGeladen = false;
     }

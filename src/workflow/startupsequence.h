@@ -1,7 +1,8 @@
 #pragma once
 // The program's start-up up to its windows, in the fixed order: the base directory
-// becomes the current directory, the catalogue is imported, the orders are read and old
-// ones cleaned up. Each step tells its text for the splash window.
+// becomes the current directory, the catalogue is imported (the order files may be read
+// beside it), the orders are taken and old ones cleaned up. Each step tells its text for
+// the splash window.
 
 #include "base/datetime.h"
 
@@ -31,7 +32,9 @@ public:
     // False, after telling the user, when the base directory cannot be made the current directory.
     bool Verzeichnis();
     // A catalogue that cannot be imported is told; the program goes on with an empty one.
-    void KatalogLaden();
+    // The import runs on a thread of its own while aNebenher runs on this one; aNebenher
+    // must not touch the catalogue, nor anything else the import uses.
+    void KatalogLaden(const std::function<void()> &aNebenher = {});
     // Tells the step, then aLaden reads the orders (a window may read them as it is made).
     void AuftraegeLaden(const std::function<void()> &aLaden);
     // Old orders go on the configured weekday; what cannot be done waits for the next start.

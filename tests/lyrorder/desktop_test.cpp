@@ -116,6 +116,34 @@ TEST(Desktop, AMissingBaseDirIsToldAndNothingIsCreated)
     EXPECT_TRUE(QDir(parent.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
+// A catalogue that cannot be read is told before the main window comes, which then
+// shows without it.
+TEST(Desktop, ADamagedCatalogueIsToldBeforeTheWindowComes)
+{
+    TXDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    QTemporaryDir shop;
+    CopyDemo(shop.path());
+    const QString katalog = shop.filePath(QStringLiteral("Data/LYR-DE.ZIP"));
+    ASSERT_TRUE(QFileInfo::exists(katalog));
+    WriteFileBytes(katalog, "kein ZIP");
+
+    QProcess program;
+    StartProgram(program, shop.path(), display.Environment());
+    const QString meldung = display.WaitForWindow(QStringLiteral("Information"));
+    ASSERT_FALSE(meldung.isEmpty()) << "the damaged catalogue was not told";
+    EXPECT_TRUE(display
+                    .XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                              QLatin1Char('^') + kTitle + QLatin1Char('$')})
+                    .isEmpty())
+        << "the main window came before the notice";
+    ASSERT_TRUE(display.Answer(meldung));
+    EXPECT_FALSE(display.WaitForWindow(kTitle).isEmpty());
+    EXPECT_TRUE(WaitUntilShown(program));
+    program.kill();
+    program.waitForFinished();
+}
+
 // The program as a person works it, on a display of its own.
 TEST(Desktop, StartRaiseAndCloseOnTheDemo)
 {

@@ -42,7 +42,8 @@ QIcon Bild(const char *aName)
 
 } // namespace
 
-TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *aParent)
+TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen,
+                                     std::optional<TLYROrderAuftragsspeicher::TAuftraege> aGelesen, QWidget *aParent)
     : QMainWindow(aParent)
     , fMeldungen(aMeldungen)
     // The process's catalogue names the lens of an order that holds only its code.
@@ -79,6 +80,8 @@ TFormHauptfenster::TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *
         return Liste(aTab)->ShownRow(0);
     };
     fAblauf->OnZustandGeaendert = [this](const TAnsichtszustand &aZustand) { Zeichnen(aZustand); };
+    if (aGelesen)
+        fSpeicher.GelesenVorgeben(std::move(*aGelesen));
     fAblauf->AuftraegeNeuLaden();
 
     Liste(tabZuBestellen)->SetIniHeaderData(IniL().Lv_header1());

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -33,8 +34,11 @@ class TFormHauptfenster : public QMainWindow
 
 public:
     // Loads the orders and takes the stored list layout; the settings must be open.
-    // aMeldungen answers every question of the window and outlives it.
-    explicit TFormHauptfenster(TNoticesAndQuestions &aMeldungen, QWidget *aParent = nullptr);
+    // aMeldungen answers every question of the window and outlives it. aGelesen, read
+    // with the process's catalogue, stands for the orders directory in the first load.
+    explicit TFormHauptfenster(TNoticesAndQuestions &aMeldungen,
+                               std::optional<TLYROrderAuftragsspeicher::TAuftraege> aGelesen = std::nullopt,
+                               QWidget *aParent = nullptr);
     ~TFormHauptfenster() override;
 
     TLYROrderAuftragsspeicher &Speicher() { return fSpeicher; }
