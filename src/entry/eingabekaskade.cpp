@@ -14,6 +14,7 @@
 #include "catalogue/produktgruppe.h"
 #include "entry/eingabeeinstellungen.h"
 #include "entry/eingabefelder.h"
+#include "entry/eintragsindex.h"
 
 namespace {
 
@@ -59,12 +60,8 @@ void TAuftragEingabe::CbGlasChange()
             if (const Tgpl6DataProduktgruppe *gruppe = fKatalog.ProduktgruppenListe().ProduktgruppeObjectByName(name))
                 sonder = sonder || gruppe->LieferbareGlaeser().IsGlasEdvCodeLieferbar(code);
         SonderFelderAnzeigen(sonder);
-        fBeschNichtLieferbar.Clear();
-        for (const QString &besch : fAbfragen.LieferbareBeschichtungen(glas->GetEDVCode(1)).NichtLieferbar())
-            fBeschNichtLieferbar.Add(besch);
-        for (const QString &besch :
-             fEinstellungen.BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            fBeschNichtLieferbar.Add(besch);
+        fBeschNichtLieferbar = fAbfragen.LieferbareBeschichtungen(glas->GetEDVCode(1)).NichtLieferbar()
+                               + fEinstellungen.BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         const bool progression = glas->OrderOptions().OptionsMuss().Contains(ooftProgressionslaenge);
         SetVisible(Felder::edCBProgr, progression);
         if (progression)
@@ -219,12 +216,13 @@ void TAuftragEingabe::FarbListe()
 namespace {
 
 // The names of the coatings of one kind for the lens's material, without those not
-// deliverable with it.
+// deliverable with it (in any letter case).
 QStringList BeschichtungsNamen(const TBeschichtungsIndex &aBeschichtungen, const Tgpl6DataGlas &aGlas,
-                               Tgpl6FormelBeschichtungsTyp aTyp, const TnxSortedStringList &aNichtLieferbar)
+                               Tgpl6FormelBeschichtungsTyp aTyp, const QStringList &aNichtLieferbar)
 {
     QStringList codes = aBeschichtungen.Codes({aTyp}, {aGlas.GetMaterial(), emegal});
-    codes.removeIf([&](const QString &code) { return aNichtLieferbar.Contains(code); });
+    TEintragsIndex nichtLieferbar;
+    codes.removeIf([&](const QString &code) { return nichtLieferbar.IndexOf(aNichtLieferbar, code) >= 0; });
     return aBeschichtungen.Namen(codes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The items of a drop-down's list by their text in any letter case, for a list that is
-// searched again and again while it stays the same, such as the lens list.
+// The texts of a list by their text in any letter case, for a list that is searched again
+// and again while it stays the same: the lens list, the codes not deliverable, the names
+// of required coatings.
 
 #include <QString>
 #include <QStringList>
