@@ -215,15 +215,18 @@ void TAuftragEingabe::FarbListe()
 
 namespace {
 
-// The names of the coatings of one kind for the lens's material, without those not
-// deliverable with it (in any letter case).
-QStringList BeschichtungsNamen(const TBeschichtungsIndex &aBeschichtungen, const Tgpl6DataGlas &aGlas,
-                               Tgpl6FormelBeschichtungsTyp aTyp, const QStringList &aNichtLieferbar)
+// Fills the emptied box with the names of the coatings of one kind for the lens's material,
+// without those not deliverable with it (in any letter case), and the empty item, as
+// AddItems places them.
+void BeschichtungsListeFuellen(TEingabeFeld &aBox, const TBeschichtungsIndex &aBeschichtungen,
+                               const Tgpl6DataGlas &aGlas, Tgpl6FormelBeschichtungsTyp aTyp,
+                               const QStringList &aNichtLieferbar)
 {
     QStringList codes = aBeschichtungen.Codes({aTyp}, {aGlas.GetMaterial(), emegal});
     TEintragsIndex nichtLieferbar;
     codes.removeIf([&](const QString &code) { return nichtLieferbar.IndexOf(aNichtLieferbar, code) >= 0; });
-    return aBeschichtungen.Namen(codes);
+    aBox.Items = aBox.Sorted ? aBeschichtungen.NamenSortiert(codes) : aBeschichtungen.Namen(codes);
+    aBox.AddItem(QString());
 }
 
 } // namespace
@@ -233,8 +236,7 @@ void TAuftragEingabe::VergListe()
     const QString box = Felder::CbVerg;
     ClearBox(box);
     if (const Tgpl6DataGlas *glas = GewaehltesGlas())
-        FeldRef(box).AddItems(BeschichtungsNamen(fAbfragen.Beschichtungen(), *glas, btEt, fBeschNichtLieferbar)
-                              << QString());
+        BeschichtungsListeFuellen(FeldRef(box), fAbfragen.Beschichtungen(), *glas, btEt, fBeschNichtLieferbar);
     CbVergChange();
     SetText(Felder::EdVergEDV, QString());
 }
@@ -244,8 +246,7 @@ void TAuftragEingabe::OptionListen()
     const QString box = Felder::CbOption1Name;
     ClearBox(box);
     if (const Tgpl6DataGlas *glas = GewaehltesGlas())
-        FeldRef(box).AddItems(BeschichtungsNamen(fAbfragen.Beschichtungen(), *glas, BtSonstiges, fBeschNichtLieferbar)
-                              << QString());
+        BeschichtungsListeFuellen(FeldRef(box), fAbfragen.Beschichtungen(), *glas, BtSonstiges, fBeschNichtLieferbar);
     FeldRef(Felder::CbOption2Name).Items = Feld(box).Items;
     FeldRef(Felder::CbOption3Name).Items = Feld(box).Items;
 }
