@@ -8,6 +8,7 @@ namespace {
 // and worth its index.
 constexpr qsizetype kSuchenOhneIndex = 2;
 
+// Letter case is compared character by character, so texts of other lengths never agree.
 bool Gleich(const QString &aItem, const QString &aText)
 {
     return aItem.size() == aText.size() && aItem.compare(aText, Qt::CaseInsensitive) == 0;
