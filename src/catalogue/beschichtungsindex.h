@@ -26,11 +26,19 @@ public:
     const TEdvCodeSet &Tints() const;
     // As the list's BeschichtungsnamenFromEdvCodes without colour names.
     QStringList Namen(const QStringList &aCodes) const;
+    // The same names in the order SortTextsCollated gives them.
+    QStringList NamenSortiert(const QStringList &aCodes) const;
 
 private:
+    // The positions of the entries of the codes, each once, in list order.
+    QList<qsizetype> Positionen(const QStringList &aCodes) const;
+    QStringList NamenAn(const QList<qsizetype> &aPositionen) const;
+
     const Tgpl6DataBeschichtungsliste &fListe;
     mutable std::map<std::pair<unsigned long, unsigned long>, QStringList> fCodes;
     mutable std::optional<TEdvCodeSet> fTints;
     // The positions of the entries by their code, in list order; blank codes too.
     mutable std::optional<std::unordered_map<QString, QList<qsizetype>, TEdvCodeHash, TEdvCodeEqual>> fPositionen;
+    // Each entry's place when all names are sorted by SortTextsCollated.
+    mutable std::optional<QList<qsizetype>> fRang;
 };

@@ -7,3 +7,5 @@
 int CompareTextCollated(const QString &a, const QString &b);
 // Sorts in that order, equal texts keeping their order; each text is folded once.
 void SortTextsCollated(QStringList &aTexte);
+// The positions of aTexte in the order SortTextsCollated gives them.
+QList<qsizetype> CollatedOrder(const QStringList &aTexte);

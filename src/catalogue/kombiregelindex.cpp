@@ -33,6 +33,16 @@ TKombiRegelIndex::TKombiRegelIndex(const Tgpl6DataKombinationsListe &aRegeln) : 
 void TKombiRegelIndex::FillKombiListFilterGlas(const QString &aGlasEdv, const QString &aAdresse,
                                                QList<Tgpl6DataKombination *> &aListe) const
 {
+    if (!fLetzte || fLetzte->glasEdv != aGlasEdv || fLetzte->adresse != aAdresse) {
+        fLetzte.emplace(TLetzte{aGlasEdv, aAdresse, {}});
+        Suchen(aGlasEdv, aAdresse, fLetzte->regeln);
+    }
+    aListe = fLetzte->regeln;
+}
+
+void TKombiRegelIndex::Suchen(const QString &aGlasEdv, const QString &aAdresse,
+                              QList<Tgpl6DataKombination *> &aListe) const
+{
     const QString code = Vergleichstext(aGlasEdv);
     // A lens code with a wildcard matches patterns of any text; it is no lens of the catalogue.
     if (code.contains(u'*')) {

@@ -29,6 +29,8 @@ public:
                                  QList<Tgpl6DataKombination *> &aListe) const;
 
 private:
+    void Suchen(const QString &aGlasEdv, const QString &aAdresse, QList<Tgpl6DataKombination *> &aListe) const;
+
     const Tgpl6DataKombinationsListe &fRegeln;
     // List positions of the rules whose lens code has no wildcard, by the code as the
     // pattern comparison sees it.
@@ -36,4 +38,12 @@ private:
     // List positions of the rules whose lens pattern has one, by the text before it.
     QHash<QString, QList<qsizetype>> fMuster;
     std::optional<TBeschichtungsIndex> fBeschichtungen;
+    // The checks of one choice ask for the same lens's rules several times over.
+    struct TLetzte
+    {
+        QString glasEdv;
+        QString adresse;
+        QList<Tgpl6DataKombination *> regeln;
+    };
+    mutable std::optional<TLetzte> fLetzte;
 };

@@ -5,7 +5,6 @@
 // and saving one customer order. The dialog and lyrorder-cli both act on it.
 
 #include "base/datetime.h"
-#include "base/stringhelpers.h"
 #include "entry/eingabeformular.h"
 #include "entry/katalogabfragen.h"
 #include "shape/nxlensform.h"
@@ -187,7 +186,7 @@ private:
     bool fAutoKommission = false;
     bool fIsEinstaerken = false;
     // The coatings not deliverable with the current lens, with the preset's blocked ones.
-    TnxSortedStringList fBeschNichtLieferbar;
+    QStringList fBeschNichtLieferbar;
     TnxLensForm fnxLensForm;
     // Coating, colour and the three options per lens, right then left, as last loaded
     // or shown: the pair labels show only their sum, and each lens keeps its own.

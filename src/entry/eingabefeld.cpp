@@ -53,11 +53,7 @@ QString TEingabeFeld::Formatiert(double aValue) const
 
 qsizetype TEingabeFeld::ItemIndex(const QString &aText) const
 {
-    // Letter case is compared character by character, so texts of other lengths never agree.
-    for (qsizetype i = 0; i < Items.size(); ++i)
-        if (Items[i].size() == aText.size() && Items[i].compare(aText, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return fEintraege.IndexOf(Items, aText);
 }
 
 std::optional<QString> TEingabeFeld::Eintrag() const

@@ -2,6 +2,8 @@
 // The state of one control of the order entry form: what it shows, its list, whether
 // it is shown, enabled and marked, and for number edits their range and format.
 
+#include "entry/eintragsindex.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +77,9 @@ struct TEingabeFeld
     qsizetype AddItem(const QString &aText);
     // As AddItem for each text in turn, sorting once.
     void AddItems(const QStringList &aTexte);
+
+private:
+    mutable TEintragsIndex fEintraege;
 };
 
 // A number as the reasons write it: aDecimals digits, "+" before a positive value with

@@ -128,7 +128,8 @@ bool TEingabeFormular::Auswaehlen(const QString &aName, const QString &aItem)
         return false;
     TEingabeFeld &feld = FeldRef(aName);
     const qsizetype index = feld.ItemIndex(aItem);
-    feld.Text = index >= 0 ? feld.Items[index] : aItem;
+    // Read without writing access: the list stays shared with its copies, not copied anew.
+    feld.Text = index >= 0 ? feld.Items.at(index) : aItem;
     Ausloesen(aName);
     return true;
 }
@@ -178,7 +179,7 @@ void TEingabeFormular::Select(const QString &aName, const QString &aText, bool a
     qsizetype index = feld.ItemIndex(aText);
     if (index < 0 && aHinzufuegen)
         index = feld.AddItem(aText);
-    feld.Text = index >= 0 ? feld.Items[index] : QString();
+    feld.Text = index >= 0 ? feld.Items.at(index) : QString();
 }
 
 void TEingabeFormular::SetMaxvalue(const QString &aName, double aValue)

@@ -14,6 +14,7 @@
 #include "catalogue/produktgruppe.h"
 #include "entry/eingabeeinstellungen.h"
 #include "entry/eingabefelder.h"
+#include "entry/eintragsindex.h"
 
 namespace {
 
@@ -59,12 +60,8 @@ void TAuftragEingabe::CbGlasChange()
             if (const Tgpl6DataProduktgruppe *gruppe = fKatalog.ProduktgruppenListe().ProduktgruppeObjectByName(name))
                 sonder = sonder || gruppe->LieferbareGlaeser().IsGlasEdvCodeLieferbar(code);
         SonderFelderAnzeigen(sonder);
-        fBeschNichtLieferbar.Clear();
-        for (const QString &besch : fAbfragen.LieferbareBeschichtungen(glas->GetEDVCode(1)).NichtLieferbar())
-            fBeschNichtLieferbar.Add(besch);
-        for (const QString &besch :
-             fEinstellungen.BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            fBeschNichtLieferbar.Add(besch);
+        fBeschNichtLieferbar = fAbfragen.LieferbareBeschichtungen(glas->GetEDVCode(1)).NichtLieferbar()
+                               + fEinstellungen.BeschEdvSperreListe().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         const bool progression = glas->OrderOptions().OptionsMuss().Contains(ooftProgressionslaenge);
         SetVisible(Felder::edCBProgr, progression);
         if (progression)
@@ -218,14 +215,18 @@ void TAuftragEingabe::FarbListe()
 
 namespace {
 
-// The names of the coatings of one kind for the lens's material, without those not
-// deliverable with it.
-QStringList BeschichtungsNamen(const TBeschichtungsIndex &aBeschichtungen, const Tgpl6DataGlas &aGlas,
-                               Tgpl6FormelBeschichtungsTyp aTyp, const TnxSortedStringList &aNichtLieferbar)
+// Fills the emptied box with the names of the coatings of one kind for the lens's material,
+// without those not deliverable with it (in any letter case), and the empty item, as
+// AddItems places them.
+void BeschichtungsListeFuellen(TEingabeFeld &aBox, const TBeschichtungsIndex &aBeschichtungen,
+                               const Tgpl6DataGlas &aGlas, Tgpl6FormelBeschichtungsTyp aTyp,
+                               const QStringList &aNichtLieferbar)
 {
     QStringList codes = aBeschichtungen.Codes({aTyp}, {aGlas.GetMaterial(), emegal});
-    codes.removeIf([&](const QString &code) { return aNichtLieferbar.Contains(code); });
-    return aBeschichtungen.Namen(codes);
+    TEintragsIndex nichtLieferbar;
+    codes.removeIf([&](const QString &code) { return nichtLieferbar.IndexOf(aNichtLieferbar, code) >= 0; });
+    aBox.Items = aBox.Sorted ? aBeschichtungen.NamenSortiert(codes) : aBeschichtungen.Namen(codes);
+    aBox.AddItem(QString());
 }
 
 } // namespace
@@ -235,8 +236,7 @@ void TAuftragEingabe::VergListe()
     const QString box = Felder::CbVerg;
     ClearBox(box);
     if (const Tgpl6DataGlas *glas = GewaehltesGlas())
-        FeldRef(box).AddItems(BeschichtungsNamen(fAbfragen.Beschichtungen(), *glas, btEt, fBeschNichtLieferbar)
-                              << QString());
+        BeschichtungsListeFuellen(FeldRef(box), fAbfragen.Beschichtungen(), *glas, btEt, fBeschNichtLieferbar);
     CbVergChange();
     SetText(Felder::EdVergEDV, QString());
 }
@@ -246,8 +246,7 @@ void TAuftragEingabe::OptionListen()
     const QString box = Felder::CbOption1Name;
     ClearBox(box);
     if (const Tgpl6DataGlas *glas = GewaehltesGlas())
-        FeldRef(box).AddItems(BeschichtungsNamen(fAbfragen.Beschichtungen(), *glas, BtSonstiges, fBeschNichtLieferbar)
-                              << QString());
+        BeschichtungsListeFuellen(FeldRef(box), fAbfragen.Beschichtungen(), *glas, BtSonstiges, fBeschNichtLieferbar);
     FeldRef(Felder::CbOption2Name).Items = Feld(box).Items;
     FeldRef(Felder::CbOption3Name).Items = Feld(box).Items;
 }

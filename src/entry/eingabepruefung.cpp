@@ -16,6 +16,7 @@
 #include "catalogue/kombination.h"
 #include "entry/eingabeeinstellungen.h"
 #include "entry/eingabefelder.h"
+#include "entry/eintragsindex.h"
 
 #include <algorithm>
 #include <optional>
@@ -210,10 +211,12 @@ void TAuftragEingabe::PruefeKatalog()
         // Whether a list offers one of them; the option boxes share their list, so the
         // last answer is kept.
         std::optional<std::pair<QStringList, bool>> zuletzt;
+        TEintragsIndex geforderteNamen;
         const auto bietetAn = [&](const QStringList &aItems) {
             if (!zuletzt || zuletzt->first != aItems)
-                zuletzt = {aItems, std::any_of(aItems.cbegin(), aItems.cend(),
-                                               [&](const QString &item) { return namen.Contains(item); })};
+                zuletzt = {aItems, std::any_of(aItems.cbegin(), aItems.cend(), [&](const QString &item) {
+                               return geforderteNamen.IndexOf(namen.Strings(), item) >= 0;
+                           })};
             return zuletzt->second;
         };
         // Offered but not chosen: the box that should hold one of them is wrong.

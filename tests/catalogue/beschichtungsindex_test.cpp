@@ -2,6 +2,7 @@
 
 #include "catalogue/beschichtungsindex.h"
 
+#include "catalogue/gpl6text.h"
 #include "kleinerkatalog.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,23 @@ TEST(BeschichtungsIndex, AnswersAsTheCoatingList)
         QStringList erwartet;
         b.BeschichtungsnamenFromEdvCodes(codes, erwartet, false);
         EXPECT_EQ(index.Namen(codes), erwartet) << qPrintable(codes.join(u','));
+    }
+}
+
+TEST(BeschichtungsIndex, SortedNamesAreTheNamesSortedAsTheBoxesSortThem)
+{
+    TKleinerKatalog k;
+    // Names equal in any letter case keep their list order; one name for two codes.
+    const char *namen[][2] = {{"Z1", "zirkon"}, {"B1", "Blau"},  {"Z2", "Zirkon"}, {"AE", "Ärmel"},
+                              {"Z3", "ZIRKON"}, {"A1", "armel"}, {"B2", "Blau"},   {"X1", "10 Extra"}};
+    for (const auto &[code, name] : namen)
+        k.Option(QLatin1String(code), QString::fromUtf8(name));
+    const TBeschichtungsIndex index(k.Beschichtungen());
+    for (const QStringList &codes : {QStringList{"Z3", "Z1", "B2", "AE", "A1", "X1", "B1", "Z2"},
+                                     QStringList{"z2", "Z3", "B2"}, QStringList{"A1", "AE", "NIX"}, QStringList{}}) {
+        QStringList erwartet = index.Namen(codes);
+        SortTextsCollated(erwartet);
+        EXPECT_EQ(index.NamenSortiert(codes), erwartet) << qPrintable(codes.join(u','));
     }
 }
 

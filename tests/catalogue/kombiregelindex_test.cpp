@@ -50,6 +50,22 @@ TEST(KombiRegelIndex, FindsTheRulesTheListFinds)
     EXPECT_EQ(AusDemIndex(index, "GL1", QString()).size(), 9);
 }
 
+TEST(KombiRegelIndex, AnswersAlikeWhenTheSameLensIsAskedAgain)
+{
+    TKleinerKatalog k;
+    k.Regel("GL1", "A01", W6, W6, koLieferbar);
+    k.Regel("GL*", "A02", W6, W6, koLieferbar);
+    k.Regel("GL1", "B01", W6, W6, koNichtLieferbar)->fUngueltigeAdressenEdvCodes.append(k.Adresse());
+    const TKombiRegelIndex index(k.Regeln());
+    const QString andere = QStringLiteral("XYZ");
+    const std::pair<const char *, QString> fragen[] = {{"GL1", k.Adresse()}, {"GL1", k.Adresse()},
+                                                       {"GL1", andere},      {"GL2", andere},
+                                                       {"GL1", andere},      {"GL1", k.Adresse()}};
+    for (const auto &[glas, adresse] : fragen)
+        EXPECT_EQ(AusDemIndex(index, QLatin1String(glas), adresse), AusDerListe(k, QLatin1String(glas), adresse))
+            << glas << ", " << qPrintable(adresse);
+}
+
 #ifdef LYR_DEMO_CATALOGUE
 // Every lens of the generated demo catalogue with each of its options and colours.
 TEST(KombiRegelIndex, TheCheckAnswersAlikeOnTheDemoCatalogue)
