@@ -71,6 +71,8 @@ TLYROrderAuftragsspeicher::TAuftraege TLYROrderAuftragsspeicher::AuftraegeLesen(
 bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
 {
     if (fHolds > 0) {
+        // Orders read beforehand would be old by the time the holds end.
+        fGelesen.reset();
         fReloadPending = true;
         return false;
     }

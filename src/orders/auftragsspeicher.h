@@ -70,7 +70,7 @@ public:
     // still being filled elsewhere, as long as nothing asks them for a text meanwhile.
     static TAuftraege AuftraegeLesen(const Tgpl6Dataobject *aKatalog);
     // The next load takes aAuftraege, read by AuftraegeLesen with this store's catalogue,
-    // instead of reading the orders directory again.
+    // instead of reading the orders directory again; a load put off by a hold drops them.
     void GelesenVorgeben(TAuftraege aAuftraege) { fGelesen = std::move(aAuftraege); }
 
     // Called before a reload, while the old orders are still there, and after it,

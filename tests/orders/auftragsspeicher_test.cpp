@@ -185,6 +185,25 @@ TEST_F(OrderStoreTest, HeldNumbersFindTheNewOrdersAfterAReload)
     EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{0, 0, 1001, 2001}));
 }
 
+// Orders read beforehand stand for the folder in the next load only when it runs then:
+// a load put off by a hold reads the folder as it is when the hold ends.
+TEST_F(OrderStoreTest, OrdersReadBeforehandServeOnlyTheLoadThatRunsNow)
+{
+    SaveOrder(1001, LYROrderKaBsWirdBestellt);
+    fStore.GelesenVorgeben(TLYROrderAuftragsspeicher::AuftraegeLesen(fStore.Katalog()));
+    SaveOrder(1002, LYROrderKaBsWirdBestellt);
+    ASSERT_TRUE(fStore.LoadAlleAuftraege());
+    EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{1001}));
+
+    fStore.GelesenVorgeben(TLYROrderAuftragsspeicher::AuftraegeLesen(fStore.Katalog()));
+    {
+        TLYROrderAuftragsspeicher::TReloadHold hold(fStore);
+        EXPECT_FALSE(fStore.LoadAlleAuftraege());
+        SaveOrder(1003, LYROrderKaBsWirdBestellt);
+    }
+    EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{1001, 1002, 1003}));
+}
+
 TEST_F(OrderStoreTest, MissingOrdersDirectoryGivesAnEmptyStore)
 {
     ASSERT_TRUE(QDir(Path(QStringLiteral("order"))).removeRecursively());
