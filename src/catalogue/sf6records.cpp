@@ -273,7 +273,7 @@ void TSf6LensPriceReader::ReadAllButCode(const TSf6Line &aLine, TSf6DataLensPric
     const char *zeile = bytes.data();
     // Always the five columns from the diameter's first on, which the line has: where
     // the diameter has four, equal five are equal four.
-    sf6field::Setze(aRecord, dm.feld, fDm.Wert(zeile + dmVon - 1, [&] { return dm.Wert(c); }));
+    sf6field::Setze(aRecord, dm.feld, fDm.Wert(zeile + dmVon - 1, [&dmFeld = dm, &c] { return dmFeld.Wert(c); }));
     ZahlInRecord(aRecord, sphGruppe, zeile, c);
     ZahlInRecord(aRecord, cylGruppe, zeile, c);
     ZahlInRecord(aRecord, lieferbereich, zeile, c);
