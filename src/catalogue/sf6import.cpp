@@ -410,8 +410,11 @@ void Importieren(Tgpl6Dataobject &aRoot, TSf6PackageTexts &m)
     }
     m.OptionsPrice.Clear();
     Tgpl6DataKombinationsListe &kombinationen = aRoot.KombinationsListe();
+    // Rules in a row mostly repeat their codes and wildcards.
+    TSf6ObjektLeser<kSf6CombinationFields> kombiLeser;
+    TSf6DataCombination r;
     for (const TSf6Line line : m.Combination) {
-        const TSf6DataCombination r = TSf6DataCombination::FromLine(line);
+        Sf6WithColumns(line, [&](const auto &c) { kombiLeser.InObjekt(r, c); });
         kombinationen.SetKombi(r.EDVCode, r.EdvCodeSchicht1, r.Lieferbarkeit, r.EdvCodeFarbe, r.EdvCodeSchicht3,
                                r.EdvCodeSchicht2);
     }

@@ -29,6 +29,14 @@ requires(L != TSf6Lesart::Integer && L != TSf6Lesart::Flag
 {
 };
 
+// So is the value of a column reader that says it follows from its columns von ... bis
+// alone when the line has them whole.
+template<class Lesart, class Feld, class Ziel>
+requires(Lesart::kAusSpalten && !std::is_same_v<Ziel, TSf6NurRecord>) struct TMerkbar<TSf6Field<Lesart, Feld, Ziel>>
+    : std::true_type
+{
+};
+
 template<class Lesart>
 struct TEnumLesart : std::false_type
 {

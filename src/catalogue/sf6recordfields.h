@@ -140,7 +140,10 @@ struct TSf6Leer
 // Older packages end the line after the coatings and mean every colour.
 struct TSf6KombiFarbe
 {
-    QString operator()(const auto &c) const { return c.Length() < 26 ? QStringLiteral("***") : c.Code(26, 28); }
+    // A line that has these columns whole has its colour in them.
+    static constexpr bool kAusSpalten = true;
+    int von = 26, bis = 28;
+    QString operator()(const auto &c) const { return c.Length() < von ? QStringLiteral("***") : c.Code(von, bis); }
 };
 
 // The catalogue keeps names and codes in its first language.
@@ -405,14 +408,16 @@ inline constexpr auto kSf6OptionsPriceFields = std::tuple{
     Sf6Field(TSf6Preis{5}, TSf6Fields5Feld<R_OptionsPrice, double>{&R_OptionsPrice::Preis, 5}),
 };
 
+// The import reads a rule's lines into the record itself, which it then hands to the
+// rule list: the record is its own object here.
 using R_Combination = TSf6DataCombination;
 inline constexpr auto kSf6CombinationFields = std::tuple{
-    Sf6Field(TSf6Code{1, 6}, &R_Combination::EDVCode),
-    Sf6Field(TSf6Enum<Tgpl6Kombination>{7, 7}, &R_Combination::Lieferbarkeit),
-    Sf6Field(TSf6Code{8, 13}, &R_Combination::EdvCodeSchicht1),
-    Sf6Field(TSf6Code{14, 19}, &R_Combination::EdvCodeSchicht2),
-    Sf6Field(TSf6Code{20, 25}, &R_Combination::EdvCodeSchicht3),
-    Sf6Field(TSf6KombiFarbe{}, &R_Combination::EdvCodeFarbe),
+    Sf6Field(TSf6Code{1, 6}, &R_Combination::EDVCode, &R_Combination::EDVCode),
+    Sf6Field(TSf6Enum<Tgpl6Kombination>{7, 7}, &R_Combination::Lieferbarkeit, &R_Combination::Lieferbarkeit),
+    Sf6Field(TSf6Code{8, 13}, &R_Combination::EdvCodeSchicht1, &R_Combination::EdvCodeSchicht1),
+    Sf6Field(TSf6Code{14, 19}, &R_Combination::EdvCodeSchicht2, &R_Combination::EdvCodeSchicht2),
+    Sf6Field(TSf6Code{20, 25}, &R_Combination::EdvCodeSchicht3, &R_Combination::EdvCodeSchicht3),
+    Sf6Field(TSf6KombiFarbe{}, &R_Combination::EdvCodeFarbe, &R_Combination::EdvCodeFarbe),
 };
 
 using R_Information = TSf6DataInformation;

@@ -113,3 +113,41 @@ TEST(Sf6ObjektLeser, ReadsPowerRangesAsTheColumnTable)
         ExpectSameRange(gelesen, erwartet, line);
     }
 }
+
+TEST(Sf6ObjektLeser, ReadsRulesAsTheColumnTable)
+{
+    // One reader into one record over rules in a row, as the import reads them: repeated
+    // and changed codes, wildcards, blanks, lines that end before or inside the colour.
+    const QString plain =
+        Sf6Line().Put(1, "GL1").Put(7, 1, 1).Put(8, "HC").Put(14, "******").Put(20, "******").Put(26, "***");
+    const QStringList lines = {
+        plain,
+        plain,
+        Sf6Line(plain).Put(1, "******").Put(7, 2, 1).Put(8, "T*****").Put(26, "B25"),
+        Sf6Line(plain).Put(1, "******").Put(7, "x").Put(8, "T*****").Put(26, " B "),
+        Sf6Line(plain).Put(8, QStringLiteral("H") + QChar(0xE4) + QStringLiteral("C")).Put(14, "      "),
+        Sf6Line(plain).Text().left(27),
+        Sf6Line(plain).Put(26, "B25").Text().left(26),
+        Sf6Line(plain).Text().left(25),
+        Sf6Line(plain).Text().left(10),
+        plain,
+    };
+    TSf6ObjektLeser<kSf6CombinationFields> leser;
+    TSf6DataCombination gelesen;
+    for (const QString &line : lines) {
+        const QByteArray bytes = line.toLatin1();
+        const TSf6ByteColumns c(bytes);
+        leser.InObjekt(gelesen, c);
+        TSf6DataCombination erwartet;
+        Sf6ReadRecord(erwartet, c, kSf6CombinationFields);
+        const std::string text = line.toStdString();
+        EXPECT_EQ(gelesen.Lieferbarkeit, erwartet.Lieferbarkeit) << text;
+        const auto codes = [](const TSf6DataCombination &r) {
+            return QStringList{r.EDVCode, r.EdvCodeSchicht1, r.EdvCodeSchicht2, r.EdvCodeSchicht3, r.EdvCodeFarbe};
+        };
+        for (qsizetype i = 0; i < 5; ++i) {
+            EXPECT_EQ(codes(gelesen)[i], codes(erwartet)[i]) << text;
+            EXPECT_EQ(codes(gelesen)[i].isNull(), codes(erwartet)[i].isNull()) << text;
+        }
+    }
+}
