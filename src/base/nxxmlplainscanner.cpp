@@ -3,98 +3,18 @@
 #include "base/nxxmltext.h"
 #include "base/textcodec.h"
 
-#include <QtAlgorithms>
 #include <algorithm>
-#include <array>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
-// The classes of the bytes this scanner takes: names of ASCII characters only, so that a
-// name's bytes are its characters (where TnxXMLParser reads more, it stops), and plain text,
-// ASCII that is copied as it is.
-enum : unsigned char { kNameStart = 1, kNameChar = 2, kSpace = 4, kPlainText = 8 };
-constexpr std::array<unsigned char, 256> kClasses = [] {
-    std::array<unsigned char, 256> classes{};
-    for (int c = 'a'; c <= 'z'; ++c)
-        classes[size_t(c)] = classes[size_t(c - 'a' + 'A')] = kNameStart | kNameChar;
-    classes['_'] = kNameStart | kNameChar;
-    for (int c = '0'; c <= '9'; ++c)
-        classes[size_t(c)] = kNameChar;
-    classes['-'] = classes['.'] = kNameChar;
-    classes[' '] |= kSpace;
-    classes['\t'] |= kSpace;
-    classes['\r'] |= kSpace;
-    classes['\n'] |= kSpace;
-    for (int c = 0; c < 0x80; ++c)
-        if (c != '<' && c != '&' && c != ']')
-            classes[size_t(c)] |= kPlainText;
-    return classes;
-}();
-
-inline bool Is(char c, unsigned char aClass)
-{
-    return (kClasses[uchar(c)] & aClass) != 0;
-}
+using namespace NxXmlPlain;
 
 constexpr char kDeclaration[] = "<?xml version=\"1.0\"?>";
 
 bool StartsWith(const char *p, const char *e, const char *text, size_t size)
 {
     return size_t(e - p) >= size && std::memcmp(p, text, size) == 0;
-}
-
-#ifdef __SSE2__
-// The first of 16 bytes at p whose mask bit is clear (aMask: one bit per byte, set for the
-// bytes that belong to the run); null when all of them belong to it.
-inline const char *FirstOutside(const char *p, int aMask)
-{
-    return aMask == 0xFFFF ? nullptr : p + qCountTrailingZeroBits(uint(~aMask));
-}
-
-// The bytes of a name, as kNameChar: ASCII letters, digits, "_", "-" and ".".
-inline int NameBytes(__m128i b)
-{
-    const __m128i lower = _mm_or_si128(b, _mm_set1_epi8(0x20));
-    // Signed comparisons: bytes above ASCII are below every bound.
-    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
-                                         _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-    // "-", "." and the digits lie together, with "/" among them.
-    const __m128i digitOrMark = _mm_andnot_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('/')),
-                                                 _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8('-' - 1)),
-                                                               _mm_cmplt_epi8(b, _mm_set1_epi8('9' + 1))));
-    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letter, digitOrMark), _mm_cmpeq_epi8(b, _mm_set1_epi8('_'))));
-}
-
-// The bytes of plain text, as kPlainText: ASCII but "<", "&" and "]".
-inline int PlainTextBytes(__m128i b)
-{
-    const __m128i markup = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('<')),
-                                                     _mm_cmpeq_epi8(b, _mm_set1_epi8('&'))),
-                                        _mm_cmpeq_epi8(b, _mm_set1_epi8(']')));
-    return ~_mm_movemask_epi8(_mm_or_si128(markup, b)) & 0xFFFF;
-}
-#endif
-
-// The first byte from p on that is not of aClass: sixteen bytes at a time where the document
-// has them and the processor can, so that names and texts need no step per byte.
-template<unsigned char Class>
-const char *RunEnd(const char *p, const char *e)
-{
-#ifdef __SSE2__
-    for (; e - p >= 16; p += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const int inside = Class == kNameChar ? NameBytes(block) : PlainTextBytes(block);
-        if (const char *end = FirstOutside(p, inside))
-            return end;
-    }
-#endif
-    while (p != e && Is(*p, Class))
-        ++p;
-    return p;
 }
 
 } // namespace
@@ -104,11 +24,10 @@ void TnxXMLPlainHandler::OnAsciiText(QLatin1StringView aText)
     OnText(aText.toString());
 }
 
-bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, TnxXMLPlainHandler &aHandler)
+bool TnxXMLPlainScanner::Begin(QByteArrayView aBytes)
 {
     p = aBytes.data();
     e = p + aBytes.size();
-    fHandler = &aHandler;
     fDepth = 0;
     if (StartsWith(p, e, "<?", 2)) {
         if (!StartsWith(p, e, kDeclaration, sizeof kDeclaration - 1))
@@ -116,23 +35,7 @@ bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, TnxXMLPlainHandler &aHan
         p += sizeof kDeclaration - 1;
     }
     SkipSpace();
-    if (!StartTag())
-        return false;
-    while (fDepth != 0) {
-        if (p == e)
-            return false;
-        if (*p != '<') {
-            if (!Text())
-                return false;
-        } else if (e - p >= 2 && p[1] == '/') {
-            if (!EndTag())
-                return false;
-        } else if (!StartTag()) {
-            return false;
-        }
-    }
-    SkipSpace();
-    return p == e;
+    return true;
 }
 
 void TnxXMLPlainScanner::SkipSpace()
@@ -141,32 +44,15 @@ void TnxXMLPlainScanner::SkipSpace()
         ++p;
 }
 
-inline void TnxXMLPlainScanner::Open(const TOpen &aOpen)
-{
-    if (fDepth == fOpen.size())
-        MoreRoomToOpen();
-    fOpen[fDepth++] = aOpen;
-}
-
 void TnxXMLPlainScanner::MoreRoomToOpen()
 {
     fOpen.resize(fDepth * 2 + 16);
 }
 
-bool TnxXMLPlainScanner::StartTag()
+// A start tag that does not end right after its name: its attributes, and whether it is empty.
+bool TnxXMLPlainScanner::TagWithAttributes(const char *aName, const char *aNameEnd, TTag &aTag)
 {
-    // p is at "<"; only the root may start where nothing is open.
-    if (e - p < 2 || !Is(p[1], kNameStart))
-        return false;
-    const char *const name = p + 1;
-    const char *q = RunEnd<kNameChar>(name + 1, e);
-    const qsizetype nameSize = q - name;
-    // Most tags have no attributes.
-    if (q != e && *q == '>') {
-        p = q + 1;
-        Open({name, nameSize, fHandler->OnStartTag(QLatin1StringView(name, nameSize), false)});
-        return true;
-    }
+    const char *q = aNameEnd;
     fAttributes.clear();
     bool empty = false;
     for (;;) {
@@ -216,43 +102,20 @@ bool TnxXMLPlainScanner::StartTag()
         fAttributes.push_back({attribute, attributeValue});
     }
     p = q;
-    const bool textWanted = fHandler->OnStartTag(QLatin1StringView(name, nameSize), empty);
-    for (const TAttribute &attribute : fAttributes)
-        fHandler->OnAttribute(attribute.Name, attribute.Value);
-    if (!empty)
-        Open({name, nameSize, textWanted});
+    aTag = {QLatin1StringView(aName, aNameEnd), empty};
     return true;
 }
 
-bool TnxXMLPlainScanner::EndTag()
+// The rest of a text from aStart that is not plain ASCII up to the next tag (p stands where
+// its plain start ends): references resolved, Windows-1252 decoded, in aText, valid up to the
+// next text. False for a text the scanner does not take.
+bool TnxXMLPlainScanner::TextWithReferences(const char *aStart, QStringView &aText)
 {
-    // p is at "</"; the open element's name and ">" must follow as they are.
-    const TOpen &open = fOpen[fDepth - 1];
-    if (e - p < open.Size + 3 || p[open.Size + 2] != '>')
-        return false;
-    if (!SameNameBytes(p + 2, open.Name, open.Size))
-        return false;
-    p += open.Size + 3;
-    --fDepth;
-    fHandler->OnEndTag();
-    return true;
-}
-
-bool TnxXMLPlainScanner::Text()
-{
-    // Most texts are plain ASCII up to the next tag: the handler gets their bytes.
-    const char *const start = p;
-    p = RunEnd<kPlainText>(p, e);
-    if (p != e && *p == '<') {
-        if (fOpen[fDepth - 1].TextWanted)
-            fHandler->OnAsciiText(QLatin1StringView(start, p));
-        return true;
-    }
     // References only shorten a text: room for the rest of the document holds it.
-    if (fText.size() < size_t(e - start))
-        fText.resize(size_t(e - start));
+    if (fText.size() < size_t(e - aStart))
+        fText.resize(size_t(e - aStart));
     QChar *const first = fText.data();
-    QChar *out = std::transform(start, p, first, [](char c) { return QChar(char16_t(c)); });
+    QChar *out = std::transform(aStart, p, first, [](char c) { return QChar(char16_t(c)); });
     bool references = false;
     for (;;) {
         while (p != e && Is(*p, kPlainText))
@@ -274,8 +137,6 @@ bool TnxXMLPlainScanner::Text()
             ++p;
         }
     }
-    if (!fOpen[fDepth - 1].TextWanted)
-        return true;
     const QStringView text(first, out - first);
     // Only a reference can leave an escaped line break ("&amp;#13;").
     if (references && text.contains(u'&')) {
@@ -283,9 +144,9 @@ bool TnxXMLPlainScanner::Text()
         fEscapedText.truncate(0);
         fEscapedText.append(text);
         RestoreEscapedLineBreaks(fEscapedText);
-        fHandler->OnText(fEscapedText);
+        aText = fEscapedText;
     } else {
-        fHandler->OnText(text);
+        aText = text;
     }
     return true;
 }

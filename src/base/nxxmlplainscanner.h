@@ -1,11 +1,100 @@
 #pragma once
 // Scanner that reads the plain 8-bit documents the program writes straight from their bytes.
 
+#include "base/nxxmltext.h"
+
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
+#include <QtAlgorithms>
+#include <array>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// The byte classes and runs the scanner reads with.
+namespace NxXmlPlain {
+
+// The classes of the bytes this scanner takes: names of ASCII characters only, so that a
+// name's bytes are its characters (where TnxXMLParser reads more, it stops), and plain text,
+// ASCII that is copied as it is.
+enum : unsigned char { kNameStart = 1, kNameChar = 2, kSpace = 4, kPlainText = 8 };
+inline constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[size_t(c)] = classes[size_t(c - 'a' + 'A')] = kNameStart | kNameChar;
+    classes['_'] = kNameStart | kNameChar;
+    for (int c = '0'; c <= '9'; ++c)
+        classes[size_t(c)] = kNameChar;
+    classes['-'] = classes['.'] = kNameChar;
+    classes[' '] |= kSpace;
+    classes['\t'] |= kSpace;
+    classes['\r'] |= kSpace;
+    classes['\n'] |= kSpace;
+    for (int c = 0; c < 0x80; ++c)
+        if (c != '<' && c != '&' && c != ']')
+            classes[size_t(c)] |= kPlainText;
+    return classes;
+}();
+
+inline bool Is(char c, unsigned char aClass)
+{
+    return (kClasses[uchar(c)] & aClass) != 0;
+}
+
+#ifdef __SSE2__
+// The first of 16 bytes at p whose mask bit is clear (aMask: one bit per byte, set for the
+// bytes that belong to the run); null when all of them belong to it.
+inline const char *FirstOutside(const char *p, int aMask)
+{
+    return aMask == 0xFFFF ? nullptr : p + qCountTrailingZeroBits(uint(~aMask));
+}
+
+// The bytes of a name, as kNameChar: ASCII letters, digits, "_", "-" and ".".
+inline int NameBytes(__m128i b)
+{
+    const __m128i lower = _mm_or_si128(b, _mm_set1_epi8(0x20));
+    // Signed comparisons: bytes above ASCII are below every bound.
+    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                         _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+    // "-", "." and the digits lie together, with "/" among them.
+    const __m128i digitOrMark = _mm_andnot_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('/')),
+                                                 _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8('-' - 1)),
+                                                               _mm_cmplt_epi8(b, _mm_set1_epi8('9' + 1))));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letter, digitOrMark), _mm_cmpeq_epi8(b, _mm_set1_epi8('_'))));
+}
+
+// The bytes of plain text, as kPlainText: ASCII but "<", "&" and "]".
+inline int PlainTextBytes(__m128i b)
+{
+    const __m128i markup = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('<')),
+                                                     _mm_cmpeq_epi8(b, _mm_set1_epi8('&'))),
+                                        _mm_cmpeq_epi8(b, _mm_set1_epi8(']')));
+    return ~_mm_movemask_epi8(_mm_or_si128(markup, b)) & 0xFFFF;
+}
+#endif
+
+// The first byte from p on that is not of aClass: sixteen bytes at a time where the document
+// has them and the processor can, so that names and texts need no step per byte.
+template<unsigned char Class>
+const char *RunEnd(const char *p, const char *e)
+{
+#ifdef __SSE2__
+    for (; e - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int inside = Class == kNameChar ? NameBytes(block) : PlainTextBytes(block);
+        if (const char *end = FirstOutside(p, inside))
+            return end;
+    }
+#endif
+    while (p != e && Is(*p, Class))
+        ++p;
+    return p;
+}
+
+} // namespace NxXmlPlain
 
 // Receives what TnxXMLPlainScanner reads, element by element. Names and attribute values are
 // the document's bytes, ASCII only, valid during the call.
@@ -42,8 +131,10 @@ protected:
 class TnxXMLPlainScanner
 {
 public:
-    // True when the whole document was reported and it is well-formed to its end.
-    bool ScanAll(QByteArrayView aBytes, TnxXMLPlainHandler &aHandler);
+    // True when the whole document was reported and it is well-formed to its end. Made for the
+    // handler's own type, so that a final handler's calls need no look-up.
+    template<class THandler>
+    bool ScanAll(QByteArrayView aBytes, THandler &aHandler);
 
 private:
     struct TOpen
@@ -57,18 +148,29 @@ private:
         QLatin1StringView Name;
         QLatin1StringView Value;
     };
+    // A start tag with attributes as read; they are in fAttributes.
+    struct TTag
+    {
+        QLatin1StringView Name;
+        bool Empty;
+    };
 
+    bool Begin(QByteArrayView aBytes);
     void Open(const TOpen &aOpen);
     void MoreRoomToOpen();
-    bool StartTag();
-    bool EndTag();
-    bool Text();
+    template<class THandler>
+    bool StartTag(THandler &aHandler);
+    bool TagWithAttributes(const char *aName, const char *aNameEnd, TTag &aTag);
+    template<class THandler>
+    bool EndTag(THandler &aHandler);
+    template<class THandler>
+    bool Text(THandler &aHandler);
+    bool TextWithReferences(const char *aStart, QStringView &aText);
     void SkipSpace();
     bool AppendReference(const char *&aAt, const char *aEnd, QChar *&aOut) const;
 
     const char *p = nullptr;
     const char *e = nullptr;
-    TnxXMLPlainHandler *fHandler = nullptr;
     // Reused from one document to the next. The open elements are the first fDepth of fOpen.
     std::vector<TOpen> fOpen;
     size_t fDepth = 0;
@@ -76,3 +178,91 @@ private:
     std::vector<QChar> fText;
     QString fEscapedText;
 };
+
+template<class THandler>
+bool TnxXMLPlainScanner::ScanAll(QByteArrayView aBytes, THandler &aHandler)
+{
+    if (!Begin(aBytes) || !StartTag(aHandler))
+        return false;
+    while (fDepth != 0) {
+        if (p == e)
+            return false;
+        if (*p != '<') {
+            if (!Text(aHandler))
+                return false;
+        } else if (e - p >= 2 && p[1] == '/') {
+            if (!EndTag(aHandler))
+                return false;
+        } else if (!StartTag(aHandler)) {
+            return false;
+        }
+    }
+    SkipSpace();
+    return p == e;
+}
+
+inline void TnxXMLPlainScanner::Open(const TOpen &aOpen)
+{
+    if (fDepth == fOpen.size())
+        MoreRoomToOpen();
+    fOpen[fDepth++] = aOpen;
+}
+
+template<class THandler>
+bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
+{
+    // p is at "<"; only the root may start where nothing is open.
+    if (e - p < 2 || !NxXmlPlain::Is(p[1], NxXmlPlain::kNameStart))
+        return false;
+    const char *const name = p + 1;
+    const char *const q = NxXmlPlain::RunEnd<NxXmlPlain::kNameChar>(name + 1, e);
+    // Most tags have no attributes.
+    if (q != e && *q == '>') {
+        p = q + 1;
+        Open({name, q - name, aHandler.OnStartTag(QLatin1StringView(name, q), false)});
+        return true;
+    }
+    TTag tag;
+    if (!TagWithAttributes(name, q, tag))
+        return false;
+    const bool textWanted = aHandler.OnStartTag(tag.Name, tag.Empty);
+    for (const TAttribute &attribute : fAttributes)
+        aHandler.OnAttribute(attribute.Name, attribute.Value);
+    if (!tag.Empty)
+        Open({name, tag.Name.size(), textWanted});
+    return true;
+}
+
+template<class THandler>
+bool TnxXMLPlainScanner::EndTag(THandler &aHandler)
+{
+    // p is at "</"; the open element's name and ">" must follow as they are.
+    const TOpen &open = fOpen[fDepth - 1];
+    if (e - p < open.Size + 3 || p[open.Size + 2] != '>')
+        return false;
+    if (!SameNameBytes(p + 2, open.Name, open.Size))
+        return false;
+    p += open.Size + 3;
+    --fDepth;
+    aHandler.OnEndTag();
+    return true;
+}
+
+template<class THandler>
+bool TnxXMLPlainScanner::Text(THandler &aHandler)
+{
+    // Most texts are plain ASCII up to the next tag: the handler gets their bytes.
+    const char *const start = p;
+    p = NxXmlPlain::RunEnd<NxXmlPlain::kPlainText>(p, e);
+    if (p != e && *p == '<') {
+        if (fOpen[fDepth - 1].TextWanted)
+            aHandler.OnAsciiText(QLatin1StringView(start, p));
+        return true;
+    }
+    QStringView text;
+    if (!TextWithReferences(start, text))
+        return false;
+    if (fOpen[fDepth - 1].TextWanted)
+        aHandler.OnText(text);
+    return true;
+}

@@ -107,11 +107,26 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
 
 void TLYROrderAuftragsspeicher::ListenAbleiten()
 {
-    AuftragListeAlleAuftraege.FillAuftragsListe(AuftragListeZuBestellen,
-                                                {LYROrderKaBsWirdBestellt, LYROrderKaBsNichtBestellen});
-    AuftragListeAlleAuftraege.FillAuftragsListe(
-        AuftragListeBestellt, {LYROrderKaBsIstBestelltDFUE, LYROrderKaBsIstBestelltFax, LYROrderKaBsIstBestelltTel});
-    AuftragListeAlleAuftraege.FillAuftragsListe(AuftragListeVorhanden, {LYROrderKaBsVorhanden});
+    // One pass and one look-up per order for the three lists: the store holds thousands.
+    struct TZiel
+    {
+        TLYROrderKundenauftragListe &Liste;
+        TLYROrderKundenAuftragBestellstatusSet Status;
+    };
+    const TZiel ziele[] = {{AuftragListeZuBestellen, {LYROrderKaBsWirdBestellt, LYROrderKaBsNichtBestellen}},
+                           {AuftragListeBestellt,
+                            {LYROrderKaBsIstBestelltDFUE, LYROrderKaBsIstBestelltFax, LYROrderKaBsIstBestelltTel}},
+                           {AuftragListeVorhanden, {LYROrderKaBsVorhanden}}};
+    for (const TZiel &ziel : ziele)
+        ziel.Liste.Clear();
+    for (const TLYROrderAuftragsRef &ref : AuftragListeAlleAuftraege) {
+        const TLYROrderKundenAuftrag *auftrag = Auftrag(ref);
+        if (!auftrag)
+            continue;
+        for (const TZiel &ziel : ziele)
+            if (ziel.Status.Contains(auftrag->BestellStatus()))
+                ziel.Liste.Add(ref);
+    }
     SucheAbleiten();
 }
 

@@ -267,7 +267,7 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
 // Reads an order document into the values, from the full parser's parts or from the plain
 // scanner, and what decides whether it is whole. It follows the open elements through the
 // table node by node, so no path is compared.
-class TOrderReader : public TnxXMLPartHandler, public TnxXMLPlainHandler
+class TOrderReader final : public TnxXMLPartHandler, public TnxXMLPlainHandler
 {
 public:
     using TNode = TnxXMLPathTable<TContentReader>::TNode;
