@@ -98,12 +98,13 @@ void TStartupSequence::KatalogLaden(const std::function<void()> &aNebenher)
         Tgpl6Dataobject &katalog = Gpl6Data();
         einlesen = std::async(std::launch::async, [&katalog, datei] { return LoadSf6Package(katalog, datei); });
     } catch (const std::exception &) {
-        // Told below, as an import that failed.
+        // No thread to be had (or no name of the package): the import runs, or fails,
+        // here below, after aNebenher.
     }
     if (aNebenher)
         aNebenher();
     try {
-        fKatalogGeladen = einlesen.valid() && einlesen.get();
+        fKatalogGeladen = einlesen.valid() ? einlesen.get() : LoadSf6Package(Gpl6Data(), SF6PackageFile());
     } catch (const std::exception &) {
         fKatalogGeladen = false;
     }
