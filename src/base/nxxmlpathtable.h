@@ -97,7 +97,29 @@ public:
     };
 
     // aPath as the scanner reports it: "/" before every element's name.
-    void Insert(QStringView aPath, T aValue)
+    void Insert(QStringView aPath, T aValue) { Add(aPath)->fValue = std::move(aValue); }
+    // A path whose element is of no interest, stored without a value: documents that hold it
+    // find it as quickly as the others, rather than searching for it in vain.
+    void InsertWithoutValue(QStringView aPath) { Add(aPath); }
+
+    // Above the outermost element: its children are the root elements of the paths.
+    const TNode &Root() const { return fRoot; }
+
+    // What is stored for the path; null when nothing is.
+    const T *Find(QStringView aPath) const
+    {
+        const TNode *node = &fRoot;
+        for (const QStringView name : Names(aPath))
+            if (!(node = node->Child(name)))
+                return nullptr;
+        return node->Value();
+    }
+
+private:
+    static auto Names(QStringView aPath) { return aPath.mid(1).tokenize(u'/'); }
+
+    // The node of aPath, added with those above it where they are missing.
+    TNode *Add(QStringView aPath)
     {
         TNode *node = &fRoot;
         for (const QStringView name : Names(aPath)) {
@@ -115,24 +137,8 @@ public:
             }
             node = child;
         }
-        node->fValue = std::move(aValue);
+        return node;
     }
-
-    // Above the outermost element: its children are the root elements of the paths.
-    const TNode &Root() const { return fRoot; }
-
-    // What is stored for the path; null when nothing is.
-    const T *Find(QStringView aPath) const
-    {
-        const TNode *node = &fRoot;
-        for (const QStringView name : Names(aPath))
-            if (!(node = node->Child(name)))
-                return nullptr;
-        return node->Value();
-    }
-
-private:
-    static auto Names(QStringView aPath) { return aPath.mid(1).tokenize(u'/'); }
 
     TNode fRoot;
 };

@@ -196,6 +196,10 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
             // Spelt as the program writes them, which the table finds quickest.
             r.Insert(QStringLiteral("/LYROrder/") + QString::fromLatin1(path), TContentReader{reader, reader});
         };
+        // Written by the program and not read: they come from other values of the order.
+        const auto unread = [&r](const QByteArray &path) {
+            r.InsertWithoutValue(QStringLiteral("/LYROrder/") + QString::fromLatin1(path));
+        };
         add("order-id", Integer<&TWerte::SetAuftragsNr>);
         add("orderdetails/kommision", Text<&TWerte::SetKommission>);
         add("orderdetails/Bestellstatus",
@@ -243,12 +247,14 @@ const TnxXMLPathTable<TContentReader> &ContentReaders()
         add("EKPreise/EKOpt3R", Decimal<&TWerte::SetEKPreisOpt3R>);
         add("EKPreise/EKOpt3L", Decimal<&TWerte::SetEKPreisOpt3L>);
         add("Tracer/Fertigrandung", Boolean<&TWerte::SetFertigrandung>);
+        for (const char *const copy : {"PdR", "PdL", "HoeheR", "HoeheL"})
+            unread(QByteArray("Tracer/") + copy);
         add("Tracer/ScheibenBreite", Decimal<&TWerte::SetScheibenBreite>);
         add("Tracer/ScheibenHoehe", Decimal<&TWerte::SetScheibenHoehe>);
         add("Tracer/AZG", Decimal<&TWerte::SetAZG>);
-        add("Tracer/Mindestranddicke", Decimal<&TWerte::SetMindestranddicke>);
-        add("Tracer/Poliert", Boolean<&TWerte::SetGlasPoliert>);
         add("Tracer/FassungsTyp", [](TWerte &o, auto v) { o.SetFassungstyp(FassungstypFromCode(ParseInteger(v))); });
+        add("Tracer/Poliert", Boolean<&TWerte::SetGlasPoliert>);
+        add("Tracer/Mindestranddicke", Decimal<&TWerte::SetMindestranddicke>);
         add("Tracer/Tracerdata128", Text<&TWerte::SetTracerdata128>);
         add("Tracer/TracerdataNidek", Text<&TWerte::SetTracerdataNidek>);
         add("Individual/Progression", Integer<&TWerte::SetProgression>);

@@ -54,3 +54,25 @@ TEST(NxXmlPathTable, SearchFromTheLastChildFindsEverySibling)
             EXPECT_EQ(r.Child(name, last), r.Child(name)) << QString::fromUtf16(name).toStdString();
     EXPECT_NE(r.Child(u"BB"), nullptr);
 }
+
+// A path stored without a value is found as an element, holds nothing, and leaves what is
+// stored below or at an existing path as it was.
+TEST(NxXmlPathTable, PathWithoutValueIsFoundAndHoldsNothing)
+{
+    TnxXMLPathTable<int> table;
+    table.Insert(QStringLiteral("/r/a/b"), 1);
+    table.Insert(QStringLiteral("/r/d"), 2);
+    table.InsertWithoutValue(QStringLiteral("/r/c"));
+    table.InsertWithoutValue(QStringLiteral("/r/a"));
+    table.InsertWithoutValue(QStringLiteral("/r/d"));
+    const auto *c = table.Root().Child(u"r")->Child(u"C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Value(), nullptr);
+    EXPECT_EQ(c->Child(u"b"), nullptr);
+    EXPECT_EQ(table.Find(u"/r/c"), nullptr);
+    EXPECT_EQ(table.Find(u"/r/a"), nullptr);
+    ASSERT_NE(table.Find(u"/r/a/b"), nullptr);
+    EXPECT_EQ(*table.Find(u"/r/a/b"), 1);
+    ASSERT_NE(table.Find(u"/r/d"), nullptr);
+    EXPECT_EQ(*table.Find(u"/r/d"), 2);
+}
