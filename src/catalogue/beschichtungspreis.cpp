@@ -12,7 +12,6 @@
 
 Tgpl6DataBeschichtungspreis::Tgpl6DataBeschichtungspreis(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
     : TCustomgpl6Object(aRootgpl6Dataobject, aParent)
-    , fLokaleFormel(std::make_unique<Tgpl6DataFormelLokalBeschichtung>(aRootgpl6Dataobject, this))
 {
     ClearData(false);
 }
@@ -27,10 +26,19 @@ void Tgpl6DataBeschichtungspreis::ClearData(bool InitData)
     fMaterial = emegal;
     fMehrstaerken = bemEgal;
     fPreisBezeichnungsID = 0;
-    fLokaleFormel->ClearData(InitData);
+    if (fLokaleFormel)
+        fLokaleFormel->ClearData(InitData);
     FPreisquelle = pqtGlobaleFormel;
     fPreis = 0;
     fGlasBonusfaehig = true;
+}
+
+Tgpl6DataFormelLokalBeschichtung &Tgpl6DataBeschichtungspreis::LokaleFormel() const
+{
+    if (!fLokaleFormel)
+        fLokaleFormel = std::make_unique<Tgpl6DataFormelLokalBeschichtung>(
+            Rootgpl6Dataobject(), const_cast<Tgpl6DataBeschichtungspreis *>(this));
+    return *fLokaleFormel;
 }
 
 Tgpl6BeschichtungEinMehr Tgpl6DataBeschichtungspreis::GetMehrstaerken() const

@@ -43,7 +43,8 @@ public:
     // The price, none when the cell holds none (a cell made on demand).
     std::optional<double> PreisWennVorhanden() const;
 
-    Tgpl6DataFormelLokalBeschichtung &LokaleFormel() const { return *fLokaleFormel; }
+    // Made on first use: the import fills no formula.
+    Tgpl6DataFormelLokalBeschichtung &LokaleFormel() const;
     // Set by the lookup: whether the lens asked for has a bonus-eligible power range.
     bool fGlasBonusfaehig = true;
 
@@ -55,7 +56,7 @@ private:
     Tgpl6Material fMaterial = emegal;
     Tgpl6BeschichtungEinMehr fMehrstaerken = bemEgal;
     qint32 fPreisBezeichnungsID = 0;
-    std::unique_ptr<Tgpl6DataFormelLokalBeschichtung> fLokaleFormel;
+    mutable std::unique_ptr<Tgpl6DataFormelLokalBeschichtung> fLokaleFormel;
     TGpl6PreisquelleTyp FPreisquelle = pqtGlobaleFormel;
     double fPreis = 0;
 };

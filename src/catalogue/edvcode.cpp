@@ -1,10 +1,5 @@
 #include "catalogue/edvcode.h"
 
-static inline QChar AsciiUpper(QChar c)
-{
-    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
-}
-
 static qsizetype LengthWithoutTrailingBlanks(const QString &aCode)
 {
     qsizetype n = aCode.size();

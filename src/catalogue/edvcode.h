@@ -8,6 +8,11 @@
 #include <set>
 #include <unordered_set>
 
+// The character upper-cased when it is an ASCII letter.
+inline QChar AsciiUpper(QChar c)
+{
+    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
+}
 // The code with ASCII letters upper-cased.
 QString EdvUpper(QString aCode);
 // Empty or blank.

@@ -10,6 +10,7 @@
 #include "catalogue/lieferbare.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 static const QString kBeschWildcard = QStringLiteral("******");
@@ -201,26 +202,41 @@ bool Tgpl6DataKombination::IsAdresseCodeSubcodeGueltig(const QString &aAdresse, 
     return true;
 }
 
-// aText cut or filled with blanks to aWidth characters, appended to aZiel.
-static void AppendFixed(QString &aZiel, const QString &aText, qsizetype aWidth)
+// aText cut or filled with blanks to aWidth characters, written at aZiel; gives the end.
+static QChar *PutFixed(QChar *aZiel, const QString &aText, qsizetype aWidth, bool aUpper)
 {
     const qsizetype n = qMin(aText.size(), aWidth);
-    aZiel.append(aText.constData(), n);
-    aZiel.resize(aZiel.size() + aWidth - n, u' ');
+    const QChar *text = aText.constData();
+    for (qsizetype i = 0; i < n; ++i)
+        *aZiel++ = aUpper ? AsciiUpper(text[i]) : text[i];
+    return std::fill_n(aZiel, aWidth - n, QChar(u' '));
+}
+
+QString Tgpl6DataKombination::MakeSortString(bool aUpper) const
+{
+    // Written in place into one string: the rules are sorted by it on every resort.
+    char ziffern[3];
+    const char *ende = std::to_chars(ziffern, ziffern + sizeof ziffern, unsigned(fLieferbarkeit)).ptr;
+    const qsizetype stellen = ende - ziffern;
+    QString s(6 + stellen + 6 + 6 + 6 + 3, Qt::Uninitialized);
+    QChar *p = PutFixed(s.data(), fGlasEDVCode, 6, aUpper);
+    for (const char *z = ziffern; z != ende; ++z)
+        *p++ = QLatin1Char(*z);
+    p = PutFixed(p, fBesch1EDVCode, 6, aUpper);
+    p = PutFixed(p, fBesch2EDVCode, 6, aUpper);
+    p = PutFixed(p, fBesch3EDVCode, 6, aUpper);
+    PutFixed(p, fFarbeEdvCode, 3, aUpper);
+    return s;
 }
 
 QString Tgpl6DataKombination::SortString() const
 {
-    // Built in one string: the rules are sorted by it on every resort.
-    QString s;
-    s.reserve(6 + 11 + 6 + 6 + 6 + 3);
-    AppendFixed(s, fGlasEDVCode, 6);
-    s.append(QString::number(int(fLieferbarkeit)));
-    AppendFixed(s, fBesch1EDVCode, 6);
-    AppendFixed(s, fBesch2EDVCode, 6);
-    AppendFixed(s, fBesch3EDVCode, 6);
-    AppendFixed(s, fFarbeEdvCode, 3);
-    return s;
+    return MakeSortString(false);
+}
+
+QString Tgpl6DataKombination::SortKey() const
+{
+    return MakeSortString(true);
 }
 
 Tgpl6DataKombinationsListe::Tgpl6DataKombinationsListe(Tgpl6Dataobject *aRootgpl6Dataobject, TCustomgpl6Node *aParent)
@@ -255,9 +271,8 @@ void Tgpl6DataKombinationsListe::Resort(bool doTempEnableResort)
     if ((!FEnableResort && !doTempEnableResort) || Count() == 0)
         return;
     // Keys made once, upper-cased, so the comparison is a plain one.
-    SortByKey([](const TCustomgpl6Object *aKombi) {
-        return EdvUpper(static_cast<const Tgpl6DataKombination *>(aKombi)->SortString());
-    });
+    SortByKey(
+        [](const TCustomgpl6Object *aKombi) { return static_cast<const Tgpl6DataKombination *>(aKombi)->SortKey(); });
 }
 
 template<class Change>

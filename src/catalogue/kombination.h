@@ -59,6 +59,8 @@ public:
     // Lens code (6), availability digit, the three coating codes (6 each) and the colour (3),
     // each padded with blanks and cut to its width.
     QString SortString() const;
+    // The sort string with ASCII letters upper-cased: what the list sorts by.
+    QString SortKey() const;
 
     bool fMarkiert = false;
     // Maker addresses (code/subcode/country texts) the rule does not apply to.
@@ -67,6 +69,7 @@ public:
 private:
     friend class Tgpl6DataKombinationsListe;
     void Changed();
+    QString MakeSortString(bool aUpper) const;
     QString &BeschSlot(int aIndex, const QString &aContext);
 
     Tgpl6Kombination fLieferbarkeit = koNichtLieferbar;

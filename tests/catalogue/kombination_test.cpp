@@ -41,6 +41,26 @@ TEST_F(KombinationTest, SortKeyPadsAndCutsEveryPart)
     EXPECT_EQ(k->Besch3EDVCode(), "C0345678");
 }
 
+TEST_F(KombinationTest, SortKeyIsTheSortStringUpperCased)
+{
+    const struct
+    {
+        const char16_t *glas, *besch1, *besch3, *farbe;
+        int lieferbarkeit;
+    } faelle[] = {
+        {u"gl1", u"a01", u"", u"f1", 1},
+        {u"glas-lang", u"\u00e4b\u00dfz", u"c0345678", u"farbe", 2},
+        {u"", u"", u"", u"", 0},
+        {u"\u00fcml", u"x", u"yz", u"q", 200},
+    };
+    for (const auto &fall : faelle) {
+        const Tgpl6DataKombination *k = regeln().SetKombi(
+            QString::fromUtf16(fall.glas), QString::fromUtf16(fall.besch1), Tgpl6Kombination(fall.lieferbarkeit),
+            QString::fromUtf16(fall.farbe), QString::fromUtf16(fall.besch3), "b2");
+        EXPECT_EQ(k->SortKey(), EdvUpper(k->SortString())) << k->SortString().toStdString();
+    }
+}
+
 TEST_F(KombinationTest, RulesSortWildcardLensFirstThenByAvailability)
 {
     regeln().SetKombi("GL1", "A03", koNurLieferbar, "***", "", "");

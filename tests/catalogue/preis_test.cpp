@@ -2,6 +2,7 @@
 
 #include "catalogue/beschichtung.h"
 #include "catalogue/beschichtungspreis.h"
+#include "catalogue/formel.h"
 #include "catalogue/glaspreis.h"
 #include "catalogue/gpl6dataobject.h"
 #include "catalogue/lieferbereichsbezeichnung.h"
@@ -259,6 +260,19 @@ TEST_F(BeschichtungspreisTest, DeletingAColumnKeepsTheOtherCellsFindable)
     preise().DeletePreisBezeichnung(1);
     EXPECT_EQ(preise().GetBeschichtungspreis(bstEgal, bemEgal, false, "", 1, emKunststoff), nullptr);
     EXPECT_EQ(preise().GetBeschichtungspreis(bstEgal, bemEgal, false, "GL1", 2, emegal), zwei);
+}
+
+TEST_F(BeschichtungspreisTest, ACellsFormulaIsItsOwnAndClearedWithIt)
+{
+    Tgpl6DataBeschichtungspreis *k = preise().GetBeschichtungspreis(bstEgal, bemEgal, true, "", 1, emKunststoff);
+    Tgpl6DataBeschichtungspreis *s = preise().GetBeschichtungspreis(bstEgal, bemEgal, true, "", 1, emSilikat);
+    EXPECT_TRUE(k->LokaleFormel().fFormel.isEmpty());
+    k->LokaleFormel().fFormel = "A+1";
+    EXPECT_EQ(&k->LokaleFormel(), &k->LokaleFormel());
+    EXPECT_EQ(k->LokaleFormel().Parent(), k);
+    EXPECT_TRUE(s->LokaleFormel().fFormel.isEmpty());
+    k->ClearData(false);
+    EXPECT_TRUE(k->LokaleFormel().fFormel.isEmpty());
 }
 
 } // namespace
