@@ -120,6 +120,15 @@ std::optional<double> SimpleDecimal(const Char *aBegin, const Char *aEnd, bool a
     return negative ? -v : v;
 }
 
+// SimpleDecimal after an optional "+".
+template<class Char>
+std::optional<double> SimpleSignedDecimal(const Char *aBegin, const Char *aEnd, bool aCommaToo = false)
+{
+    if (aBegin != aEnd && *aBegin == '+')
+        ++aBegin;
+    return SimpleDecimal(aBegin, aEnd, aCommaToo);
+}
+
 // Nearly every number in the program's files is a few plain digits, which cannot overflow.
 template<class Text>
 std::optional<qint64> PlainDigits(Text text)
@@ -161,13 +170,8 @@ double ParseDecimal(QStringView text)
         return 0;
     // Most numbers are a sign, digits and one point or comma and nothing else: read as they
     // stand; anything else takes the way below, which gives such a number the same value.
-    {
-        const char16_t *begin = text.utf16();
-        if (*begin == u'+')
-            ++begin;
-        if (const std::optional<double> simple = SimpleDecimal(begin, text.utf16() + text.size(), true))
-            return *simple;
-    }
+    if (const std::optional<double> simple = SimpleSignedDecimal(text.utf16(), text.utf16() + text.size(), true))
+        return *simple;
     // Blanks removed and the first "," taken as the point, into a stack buffer:
     // this runs for every number of every order file and catalogue line.
     char buf[64];
@@ -204,10 +208,7 @@ double ParseDecimal(QLatin1StringView text)
     if (text.isEmpty())
         return 0;
     // The simple form straight from the bytes, anything else as the text they make.
-    const char *begin = text.data();
-    if (*begin == '+')
-        ++begin;
-    if (const std::optional<double> simple = SimpleDecimal(begin, text.data() + text.size(), true))
+    if (const std::optional<double> simple = SimpleSignedDecimal(text.data(), text.data() + text.size(), true))
         return *simple;
     return ParseDecimal(QString(text));
 }

@@ -9,6 +9,16 @@
 
 namespace {
 
+// Texts equal one by one, a null text only where the other is null too.
+void ExpectSameTexts(const QStringList &a, const QStringList &b, const std::string &aLine)
+{
+    ASSERT_EQ(a.size(), b.size()) << aLine;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i], b[i]) << aLine;
+        EXPECT_EQ(a[i].isNull(), b[i].isNull()) << aLine;
+    }
+}
+
 // Doubles compared by their bits: the fast reading must give the very same value.
 void ExpectSameRange(const Tgpl6DataGlasWirkung &a, const Tgpl6DataGlasWirkung &b, const QString &aLine)
 {
@@ -28,10 +38,7 @@ void ExpectSameRange(const Tgpl6DataGlasWirkung &a, const Tgpl6DataGlasWirkung &
     const auto codes = [](const Tgpl6DataGlasWirkung &w) {
         return QStringList{w.fSchichtCode1, w.fSchichtCode2, w.fSchichtCode3, w.fSchichtCode4, w.fSchichtCode5};
     };
-    for (qsizetype i = 0; i < 5; ++i) {
-        EXPECT_EQ(codes(a)[i], codes(b)[i]) << line;
-        EXPECT_EQ(codes(a)[i].isNull(), codes(b)[i].isNull()) << line;
-    }
+    ExpectSameTexts(codes(a), codes(b), line);
     EXPECT_EQ(a.fSchichtImPreis, b.fSchichtImPreis) << line;
     EXPECT_EQ(bits(a.fLieferbarAb), bits(b.fLieferbarAb)) << line;
     EXPECT_EQ(bits(a.fLieferbarBis), bits(b.fLieferbarBis)) << line;
@@ -145,9 +152,6 @@ TEST(Sf6ObjektLeser, ReadsRulesAsTheColumnTable)
         const auto codes = [](const TSf6DataCombination &r) {
             return QStringList{r.EDVCode, r.EdvCodeSchicht1, r.EdvCodeSchicht2, r.EdvCodeSchicht3, r.EdvCodeFarbe};
         };
-        for (qsizetype i = 0; i < 5; ++i) {
-            EXPECT_EQ(codes(gelesen)[i], codes(erwartet)[i]) << text;
-            EXPECT_EQ(codes(gelesen)[i].isNull(), codes(erwartet)[i].isNull()) << text;
-        }
+        ExpectSameTexts(codes(gelesen), codes(erwartet), text);
     }
 }
