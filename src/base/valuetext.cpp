@@ -1,7 +1,6 @@
 #include "base/valuetext.h"
 
 #include <charconv>
-#include <optional>
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
@@ -88,10 +87,11 @@ namespace {
 
 // Digits with at most one point inside them, as nearly every number of the program's
 // files is written: below 2^53 and divided by an exact power of ten, the quotient is
-// the correctly rounded value that the full conversion gives too. Nothing otherwise.
-// With aCommaToo a "," serves as the point as well.
+// the correctly rounded value that the full conversion gives too. False otherwise.
+// With aCommaToo a "," serves as the point as well. The value comes back through aValue:
+// a returned optional would pass through memory, which costs more than reading the digits.
 template<class Char>
-std::optional<double> SimpleDecimal(const Char *aBegin, const Char *aEnd, bool aCommaToo = false)
+bool SimpleDecimal(const Char *aBegin, const Char *aEnd, double &aValue, bool aCommaToo = false)
 {
     constexpr int kMaxDigits = 15;
     static constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -112,46 +112,49 @@ std::optional<double> SimpleDecimal(const Char *aBegin, const Char *aEnd, bool a
         ++p;
         fraction = readDigits();
         if (fraction == 0)
-            return std::nullopt;
+            return false;
     }
     if (p != aEnd || whole == 0 || whole + fraction > kMaxDigits)
-        return std::nullopt;
+        return false;
     const double v = double(mantissa) / kPowersOfTen[fraction];
-    return negative ? -v : v;
+    aValue = negative ? -v : v;
+    return true;
 }
 
 // SimpleDecimal after an optional "+".
 template<class Char>
-std::optional<double> SimpleSignedDecimal(const Char *aBegin, const Char *aEnd, bool aCommaToo = false)
+bool SimpleSignedDecimal(const Char *aBegin, const Char *aEnd, double &aValue, bool aCommaToo = false)
 {
     if (aBegin != aEnd && *aBegin == '+')
         ++aBegin;
-    return SimpleDecimal(aBegin, aEnd, aCommaToo);
+    return SimpleDecimal(aBegin, aEnd, aValue, aCommaToo);
 }
 
 // Nearly every number in the program's files is a few plain digits, which cannot overflow.
+// As SimpleDecimal, the value comes back through aValue.
 template<class Text>
-std::optional<qint64> PlainDigits(Text text)
+bool PlainDigits(Text text, qint64 &aValue)
 {
     constexpr qsizetype kSafeDigits = 18;
     if (text.isEmpty() || text.size() > kSafeDigits)
-        return std::nullopt;
+        return false;
     qint64 v = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c < u'0' || c > u'9')
-            return std::nullopt;
+            return false;
         v = v * 10 + (c - u'0');
     }
-    return v;
+    aValue = v;
+    return true;
 }
 
 } // namespace
 
 qint64 ParseInteger(QStringView text)
 {
-    if (const std::optional<qint64> digits = PlainDigits(text))
-        return *digits;
+    if (qint64 digits; PlainDigits(text, digits))
+        return digits;
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok, 10);
     return ok ? v : 0;
@@ -159,8 +162,8 @@ qint64 ParseInteger(QStringView text)
 
 qint64 ParseInteger(QLatin1StringView text)
 {
-    if (const std::optional<qint64> digits = PlainDigits(text))
-        return *digits;
+    if (qint64 digits; PlainDigits(text, digits))
+        return digits;
     return ParseInteger(QString(text));
 }
 
@@ -170,8 +173,8 @@ double ParseDecimal(QStringView text)
         return 0;
     // Most numbers are a sign, digits and one point or comma and nothing else: read as they
     // stand; anything else takes the way below, which gives such a number the same value.
-    if (const std::optional<double> simple = SimpleSignedDecimal(text.utf16(), text.utf16() + text.size(), true))
-        return *simple;
+    if (double simple; SimpleSignedDecimal(text.utf16(), text.utf16() + text.size(), simple, true))
+        return simple;
     // Blanks removed and the first "," taken as the point, into a stack buffer:
     // this runs for every number of every order file and catalogue line.
     char buf[64];
@@ -193,8 +196,8 @@ double ParseDecimal(QStringView text)
     const char *end = buf + n;
     if (begin != end && *begin == '+')
         ++begin;
-    if (const std::optional<double> simple = SimpleDecimal(begin, end))
-        return *simple;
+    if (double simple; SimpleDecimal(begin, end, simple))
+        return simple;
     double v = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
     // A second separator makes the text unreadable; so do infinities and NaN.
@@ -208,8 +211,8 @@ double ParseDecimal(QLatin1StringView text)
     if (text.isEmpty())
         return 0;
     // The simple form straight from the bytes, anything else as the text they make.
-    if (const std::optional<double> simple = SimpleSignedDecimal(text.data(), text.data() + text.size(), true))
-        return *simple;
+    if (double simple; SimpleSignedDecimal(text.data(), text.data() + text.size(), simple, true))
+        return simple;
     return ParseDecimal(QString(text));
 }
 
