@@ -52,6 +52,18 @@ public:
                 return next;
             return Find(aName, aLast, same);
         }
+        // The child after aLast in the table's order (the first one without aLast); null after the last.
+        const TNode *NextChild(const TNode *aLast) const
+        {
+            const TNode *const next = aLast ? aLast + 1 : fChildren.data();
+            return next != fChildren.data() + fChildren.size() ? next : nullptr;
+        }
+        // The bytes "name>" of this element's start tag as the table spells it; empty unless
+        // the name is of ASCII letters, digits, "_", "-" and "." and starts with a letter or "_".
+        QLatin1StringView StartTag() const
+        {
+            return fStartTag ? QLatin1StringView(fAscii.data(), fAsciiSize + 1) : QLatin1StringView();
+        }
         // What is stored for this element's path; null when nothing is.
         const T *Value() const { return fValue ? &*fValue : nullptr; }
 
@@ -88,9 +100,10 @@ public:
         }
 
         // The name's bytes when it is short and all ASCII (else the size is -1), kept in the
-        // node for the comparison.
-        std::array<char, 32> fAscii{};
+        // node for the comparison, and followed by ">" for StartTag.
+        std::array<char, 33> fAscii{};
         qsizetype fAsciiSize = -1;
+        bool fStartTag = false;
         QString fName;
         std::optional<T> fValue;
         std::vector<TNode> fChildren;
@@ -128,11 +141,17 @@ private:
                 node->fChildren.push_back({});
                 child = &node->fChildren.back();
                 child->fName = name.toString();
-                if (name.size() <= qsizetype(child->fAscii.size())
+                if (name.size() < qsizetype(child->fAscii.size())
                     && std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
                     std::transform(name.begin(), name.end(), child->fAscii.begin(),
                                    [](QChar c) { return char(c.unicode()); });
+                    child->fAscii[size_t(name.size())] = '>';
                     child->fAsciiSize = name.size();
+                    const auto letter = [](QChar c) { return c.isLetter() || c == u'_'; };
+                    child->fStartTag = !name.isEmpty() && letter(name.front())
+                                       && std::all_of(name.begin(), name.end(), [&letter](QChar c) {
+                                              return letter(c) || c.isDigit() || c == u'-' || c == u'.';
+                                          });
                 }
             }
             node = child;

@@ -115,11 +115,11 @@ bool TnxXMLPlainScanner::TextWithReferences(const char *aStart, QStringView &aTe
     if (fText.size() < size_t(e - aStart))
         fText.resize(size_t(e - aStart));
     QChar *const first = fText.data();
-    QChar *out = std::transform(aStart, p, first, [](char c) { return QChar(char16_t(c)); });
+    QChar *out = first;
+    p = aStart;
     bool references = false;
     for (;;) {
-        while (p != e && Is(*p, kPlainText))
-            *out++ = QChar(char16_t(*p++));
+        CopyPlainText(out);
         // A text that runs into the end of the document is cut short.
         if (p == e)
             return false;
@@ -149,6 +149,29 @@ bool TnxXMLPlainScanner::TextWithReferences(const char *aStart, QStringView &aTe
         aText = text;
     }
     return true;
+}
+
+// Copies the plain text from p on to out as characters, up to the first byte that is not plain
+// text; both move past it. Sixteen bytes at a time where the document has them: fText has room
+// for the rest of the document from the text's start, and out never stands further from its
+// start than p does.
+void TnxXMLPlainScanner::CopyPlainText(QChar *&aOut)
+{
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; e - p >= 16; p += 16, aOut += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8), _mm_unpackhi_epi8(block, zero));
+        if (const char *end = FirstOutside(p, PlainTextBytes(block))) {
+            aOut += end - p;
+            p = end;
+            return;
+        }
+    }
+#endif
+    while (p != e && Is(*p, kPlainText))
+        *aOut++ = QChar(char16_t(*p++));
 }
 
 // Resolves the reference at aAt ("&"), a character's or one of the five predefined, and

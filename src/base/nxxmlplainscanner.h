@@ -115,6 +115,12 @@ public:
     // The end tag of the innermost open element.
     virtual void OnEndTag() = 0;
 
+    // A handler that knows which tag mostly comes next may say so, and ScanAll, made for its
+    // type, then reads that tag with one comparison and no scan of its name:
+    //   QLatin1StringView ExpectedStartTag(): the bytes "name>" of the start tag it expects
+    //     next, a name this scanner takes; empty when it expects none.
+    //   bool OnExpectedStartTag(): called instead of OnStartTag when exactly that tag follows.
+
 protected:
     ~TnxXMLPlainHandler() = default;
 };
@@ -166,6 +172,7 @@ private:
     template<class THandler>
     bool Text(THandler &aHandler);
     bool TextWithReferences(const char *aStart, QStringView &aText);
+    void CopyPlainText(QChar *&aOut);
     void SkipSpace();
     bool AppendReference(const char *&aAt, const char *aEnd, QChar *&aOut) const;
 
@@ -212,6 +219,15 @@ template<class THandler>
 bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
 {
     // p is at "<"; only the root may start where nothing is open.
+    if constexpr (requires { aHandler.ExpectedStartTag(); }) {
+        const QLatin1StringView expected = aHandler.ExpectedStartTag();
+        if (!expected.isEmpty() && e - p > expected.size() && SameNameBytes(p + 1, expected.data(), expected.size())) {
+            const char *const name = p + 1;
+            p = name + expected.size();
+            Open({name, expected.size() - 1, aHandler.OnExpectedStartTag()});
+            return true;
+        }
+    }
     if (e - p < 2 || !NxXmlPlain::Is(p[1], NxXmlPlain::kNameStart))
         return false;
     const char *const name = p + 1;

@@ -24,7 +24,8 @@ void RestoreEscapedLineBreaks(QString &text);
 // True when aSize bytes at a and b are the same. For names, which are short: eight bytes at a
 // time without a call, the last eight overlapping the ones before; a shorter name as two
 // words of four or two bytes that overlap.
-inline bool SameNameBytes(const char *a, const char *b, qsizetype aSize)
+// Inlined always: called for every tag, it costs more as a call than its few comparisons.
+Q_ALWAYS_INLINE bool SameNameBytes(const char *a, const char *b, qsizetype aSize)
 {
     const auto same = [a, b](qsizetype at, auto word) {
         decltype(word) x, y;

@@ -277,6 +277,13 @@ class TOrderReader final : public TnxXMLPartHandler, public TnxXMLPlainHandler
 {
 public:
     using TNode = TnxXMLPathTable<TContentReader>::TNode;
+    // An open element: where it stands in the table (null below an element the table does not
+    // hold) and the child of it found last, where the search for the next one starts.
+    struct TOpen
+    {
+        const TNode *Node;
+        const TNode *LastChild;
+    };
 
     explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte), fDocument{&Nodes().Document, nullptr} {}
 
@@ -337,16 +344,41 @@ private:
             fOrderIdRead = ParseInteger(aText);
     }
 
+public:
+    // The program writes the elements in the table's order: the next one there is mostly the
+    // next one in the file.
+    QLatin1StringView ExpectedStartTag()
+    {
+        const TOpen &parent = Parent();
+        fExpected = parent.Node ? parent.Node->NextChild(parent.LastChild) : nullptr;
+        return fExpected ? fExpected->StartTag() : QLatin1StringView();
+    }
+    bool OnExpectedStartTag()
+    {
+        if (fOpen.isEmpty())
+            fOrderRoot = Same(fExpected->StartTag().chopped(1), u"lyrorder");
+        return Enter(fExpected, false);
+    }
+
+private:
+    TOpen &Parent() { return fOpen.isEmpty() ? fDocument : fOpen.last(); }
+
     // True when the element's texts are read.
     template<class Name>
     bool StartTag(Name aName, bool aEmpty)
     {
         if (fOpen.isEmpty())
             fOrderRoot = Same(aName, u"lyrorder");
-        TOpen &parent = fOpen.isEmpty() ? fDocument : fOpen.last();
-        fTag = parent.Node ? parent.Node->Child(aName, parent.LastChild) : nullptr;
+        const TOpen &parent = Parent();
+        return Enter(parent.Node ? parent.Node->Child(aName, parent.LastChild) : nullptr, aEmpty);
+    }
+
+    // The tag just read stands at aTag in the table (null when it holds none there).
+    bool Enter(const TNode *aTag, bool aEmpty)
+    {
+        fTag = aTag;
         if (fTag)
-            parent.LastChild = fTag;
+            Parent().LastChild = fTag;
         if (!aEmpty)
             fOpen.append({fTag, nullptr});
         return fTag && fTag->Value();
@@ -386,17 +418,12 @@ private:
     }
 
     TWerte &fWerte;
-    // An open element: where it stands in the table (null below an element the table does not
-    // hold) and the child of it found last, where the search for the next one starts.
-    struct TOpen
-    {
-        const TNode *Node;
-        const TNode *LastChild;
-    };
     TOpen fDocument;
     QVarLengthArray<TOpen, 16> fOpen;
     // Where the last tag stands, for its attributes.
     const TNode *fTag = nullptr;
+    // The tag ExpectedStartTag named last.
+    const TNode *fExpected = nullptr;
     bool fOrderRoot = false;
     // As written, before it is cut to the field's size.
     std::optional<qint64> fOrderIdRead;

@@ -76,3 +76,18 @@ TEST(NxXmlPathTable, PathWithoutValueIsFoundAndHoldsNothing)
     ASSERT_NE(table.Find(u"/r/d"), nullptr);
     EXPECT_EQ(*table.Find(u"/r/d"), 2);
 }
+
+// The children in the table's order, each with the start tag a scanner may compare at once:
+// only for a name the plain scanner takes, which never holds a blank or starts with a digit.
+TEST(NxXmlPathTable, ChildrenInOrderWithTheirStartTags)
+{
+    TnxXMLPathTable<int> table;
+    for (const char *path : {"/r/order-id", "/r/_a.1", "/r/1a", "/r/a b", "/r/Höhe"})
+        table.Insert(QString::fromUtf8(path), 1);
+    const auto &r = *table.Root().Child(u"r");
+    std::vector<QString> tags;
+    for (const auto *child = r.NextChild(nullptr); child; child = r.NextChild(child))
+        tags.push_back(child->StartTag().toString());
+    EXPECT_EQ(tags, (std::vector<QString>{QStringLiteral("order-id>"), QStringLiteral("_a.1>"), QString(), QString(),
+                                          QString()}));
+}

@@ -70,10 +70,33 @@ private:
     std::vector<QString> fOpen;
 };
 
+// The same, guessing the next tag from a list in turn, as a handler that knows its documents does.
+class TGuessingRecorder : public TPlainRecorder
+{
+public:
+    QLatin1StringView ExpectedStartTag()
+    {
+        static const QByteArray kGuesses[] = {"a>", "b>", "LYROrder>", "order-id>", "k>", "a_1>", "b-2.c>", "bb>"};
+        fGuess = QLatin1StringView(kGuesses[fNext++ % std::size(kGuesses)]);
+        return fGuess;
+    }
+    bool OnExpectedStartTag()
+    {
+        ++Hits;
+        return OnStartTag(fGuess.chopped(1), false);
+    }
+    int Hits = 0;
+
+private:
+    size_t fNext = 0;
+    QLatin1StringView fGuess;
+};
+
 } // namespace
 
 // What the scanner takes must read exactly as the full parser reads it; where it stops, it has
-// reported no more than the first parts of what the full parser reports.
+// reported no more than the first parts of what the full parser reports; a handler that guesses
+// the next tag, rightly or wrongly, reads the same.
 TEST(NxXmlPlainScanner, ReadsAsTheFullParserOrStops)
 {
     const struct
@@ -125,6 +148,7 @@ TEST(NxXmlPlainScanner, ReadsAsTheFullParserOrStops)
         {"<?xml version=\"2.0\"?><a/>", false},
         {"</a>", false},
     };
+    int guessedRight = 0;
     for (const auto &c : cases) {
         const QByteArray bytes(c.xml);
         TPlainRecorder plain;
@@ -142,7 +166,12 @@ TEST(NxXmlPlainScanner, ReadsAsTheFullParserOrStops)
             EXPECT_EQ(plain.Parts, Lines(full.Parts.begin(), full.Parts.begin() + qsizetype(plain.Parts.size())))
                 << c.xml;
         }
+        TGuessingRecorder guessing;
+        EXPECT_EQ(TnxXMLPlainScanner().ScanAll(bytes, guessing), taken) << c.xml;
+        EXPECT_EQ(guessing.Parts, plain.Parts) << c.xml;
+        guessedRight += guessing.Hits;
     }
+    EXPECT_GT(guessedRight, 5);
 }
 
 // One scanner reads one document after the other, as the order store does.
