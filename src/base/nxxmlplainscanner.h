@@ -166,6 +166,8 @@ private:
     void MoreRoomToOpen();
     template<class THandler>
     bool StartTag(THandler &aHandler);
+    template<class THandler>
+    bool ScannedStartTag(THandler &aHandler);
     bool TagWithAttributes(const char *aName, const char *aNameEnd, TTag &aTag);
     template<class THandler>
     bool EndTag(THandler &aHandler);
@@ -215,8 +217,9 @@ inline void TnxXMLPlainScanner::Open(const TOpen &aOpen)
     fOpen[fDepth++] = aOpen;
 }
 
+// The tag a handler expects is read here, in the loop; any other is scanned by a call of its own.
 template<class THandler>
-bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
+Q_ALWAYS_INLINE bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
 {
     // p is at "<"; only the root may start where nothing is open.
     if constexpr (requires { aHandler.ExpectedStartTag(); }) {
@@ -228,6 +231,12 @@ bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
             return true;
         }
     }
+    return ScannedStartTag(aHandler);
+}
+
+template<class THandler>
+Q_NEVER_INLINE bool TnxXMLPlainScanner::ScannedStartTag(THandler &aHandler)
+{
     if (e - p < 2 || !NxXmlPlain::Is(p[1], NxXmlPlain::kNameStart))
         return false;
     const char *const name = p + 1;
