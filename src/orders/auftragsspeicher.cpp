@@ -58,11 +58,25 @@ TLYROrderAuftragsspeicher::TAuftraege TLYROrderAuftragsspeicher::AuftraegeLesen(
             return a.number != b.number ? a.number < b.number : a.entry.Name < b.entry.Name;
         });
         auftraege.reserve(entries.size());
-        for (const TEntry &entry : entries) {
-            auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(aKatalog);
-            // Another workstation may have deleted it since the listing.
-            if (auftrag->LYRXmlLoadFromFolder(folder, entry.entry))
-                auftraege.push_back(std::move(auftrag));
+        // A few files read one after the other, then read as orders: the system's work and the
+        // program's each find what they need still at hand. Their buffers serve again, and
+        // one that a huge foreign file made large is given back.
+        constexpr qsizetype kStapel = 32;
+        constexpr qsizetype kBehalten = qsizetype(1) << 20;
+        thread_local std::array<QByteArray, kStapel> bytes;
+        std::array<TRegularFileRead, kStapel> reads;
+        for (qsizetype from = 0; from < entries.size(); from += kStapel) {
+            const qsizetype count = std::min(kStapel, entries.size() - from);
+            for (qsizetype i = 0; i < count; ++i)
+                reads[size_t(i)] = folder.Read(entries[from + i].entry, bytes[size_t(i)]);
+            for (qsizetype i = 0; i < count; ++i) {
+                auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(aKatalog);
+                // Another workstation may have deleted it since the listing.
+                if (auftrag->LYRXmlLoadGelesen(entries[from + i].entry.Name, reads[size_t(i)], bytes[size_t(i)]))
+                    auftraege.push_back(std::move(auftrag));
+                if (bytes[size_t(i)].capacity() > kBehalten)
+                    bytes[size_t(i)] = QByteArray();
+            }
         }
     }
     return auftraege;

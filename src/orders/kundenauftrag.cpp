@@ -168,20 +168,6 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
     return LYRXmlLoadGelesen(QFileInfo(aFileName).fileName(), read, bytes);
 }
 
-bool TLYROrderKundenAuftrag::LYRXmlLoadFromFolder(const TRegularFileFolder &aFolder,
-                                                  const TRegularFileFolder::TEntry &aEntry)
-{
-    // The store reads its whole folder through here: one buffer serves every file, and
-    // one that a huge foreign file made large is given back.
-    constexpr qsizetype kBehalten = qsizetype(1) << 20;
-    thread_local QByteArray bytes;
-    const TRegularFileRead read = aFolder.Read(aEntry, bytes);
-    const bool gelesen = LYRXmlLoadGelesen(aEntry.Name, read, bytes);
-    if (bytes.capacity() > kBehalten)
-        bytes = QByteArray();
-    return gelesen;
-}
-
 bool TLYROrderKundenAuftrag::LYRXmlLoadGelesen(const QString &aDateiName, TRegularFileRead aRead,
                                                const QByteArray &aBytes)
 {

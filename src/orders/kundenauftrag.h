@@ -37,8 +37,9 @@ public:
     // is not its order number followed by ".nio" (see Beschaedigt).
     bool LYRXmlLoadFromFile(const QString &aFileName);
     bool LYRXmlLoadFromFile(qint32 aAuftragsNr);
-    // The same for the file of that name in the folder (the store reads all of its folder).
-    bool LYRXmlLoadFromFolder(const TRegularFileFolder &aFolder, const TRegularFileFolder::TEntry &aEntry);
+    // The same for what reading the file of that bare name gave (the store reads its whole
+    // folder, many files at a time).
+    bool LYRXmlLoadGelesen(const QString &aDateiName, TRegularFileRead aRead, const QByteArray &aBytes);
     // Reads the document from bytes as a file would be read; a document that is
     // not a complete order document with a number above 0 leaves the order damaged.
     void LYRXmlLoadFromBytes(const QByteArray &aBytes);
@@ -131,8 +132,6 @@ public:
 private:
     // The values are about to change: the search text is made anew, the count goes up.
     void WerteAendern();
-    // Takes in what reading the file of that bare name gave.
-    bool LYRXmlLoadGelesen(const QString &aDateiName, TRegularFileRead aRead, const QByteArray &aBytes);
     void AlsBeschaedigtMarkieren(qint32 aDateiNr);
     // The order file's bytes of this order; raises when it cannot be saved.
     QByteArray Dokument();
