@@ -287,6 +287,31 @@ TEST_F(OrderTest, HandWrittenFilesAreRead)
                               + "</Bestellstatus></orderdetails></LYROrder>");
         EXPECT_EQ(s.BestellStatus(), c.status) << c.code;
     }
+
+    // Dates by position, yyyymmddhhnnss, a missing part counting as 0; none where a part is
+    // out of range.
+    const struct
+    {
+        const char *text;
+        QDateTime expected; // invalid for no date
+    } dateCases[] = {
+        {"202402290805", {{2024, 2, 29}, {8, 5}}},
+        {"20240229080530", {{2024, 2, 29}, {8, 5, 30}}},
+        {"20240229", {{2024, 2, 29}, {0, 0}}},
+        {"2024022", {{2024, 2, 2}, {0, 0}}},
+        {"20240229&#48;805", {{2024, 2, 29}, {8, 5}}},
+        {"202402290805301", {{2024, 2, 29}, {8, 5, 30}}},
+        {"202413010000", {}},
+        {"202402290860", {}},
+        {"2024-02-29", {}},
+        {"", {}},
+    };
+    for (const auto &c : dateCases) {
+        TLYROrderKundenAuftrag d;
+        d.LYRXmlLoadFromBytes(QByteArray("<LYROrder><order-id>1</order-id><orderdetails><ErstelltAm>") + c.text
+                              + "</ErstelltAm></orderdetails></LYROrder>");
+        EXPECT_DOUBLE_EQ(d.ErstelltAm(), c.expected.isValid() ? DaysFromDateTime(c.expected) : 0) << c.text;
+    }
 }
 
 TEST_F(OrderTest, DamagedOrMissingFilesKeepWhatWasRead)
