@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 TLYROrderAuftragsspeicher::TReloadHold::TReloadHold(TLYROrderAuftragsspeicher &aSpeicher) : fSpeicher(aSpeicher)
 {
@@ -59,16 +60,18 @@ TLYROrderAuftragsspeicher::TAuftraege TLYROrderAuftragsspeicher::AuftraegeLesen(
         });
         auftraege.reserve(entries.size());
         // A few files read one after the other, then read as orders: the system's work and the
-        // program's each find what they need still at hand. Their buffers serve again, and
-        // one that a huge foreign file made large is given back.
+        // program's each find what they need still at hand. Their buffers serve again; a batch
+        // ends early at a megabyte, and a buffer that a huge foreign file made large is given back.
         constexpr qsizetype kStapel = 32;
         constexpr qsizetype kBehalten = qsizetype(1) << 20;
         thread_local std::array<QByteArray, kStapel> bytes;
         std::array<TRegularFileRead, kStapel> reads;
-        for (qsizetype from = 0; from < entries.size(); from += kStapel) {
-            const qsizetype count = std::min(kStapel, entries.size() - from);
-            for (qsizetype i = 0; i < count; ++i)
-                reads[size_t(i)] = folder.Read(entries[from + i].entry, bytes[size_t(i)]);
+        for (qsizetype from = 0, count = 0; from < entries.size(); from += count) {
+            qsizetype gelesen = 0;
+            for (count = 0; count < kStapel && from + count < entries.size() && gelesen <= kBehalten; ++count) {
+                reads[size_t(count)] = folder.Read(entries[from + count].entry, bytes[size_t(count)]);
+                gelesen += bytes[size_t(count)].size();
+            }
             for (qsizetype i = 0; i < count; ++i) {
                 auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(aKatalog);
                 // Another workstation may have deleted it since the listing.

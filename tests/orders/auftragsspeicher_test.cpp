@@ -204,6 +204,35 @@ TEST_F(OrderStoreTest, OrdersReadBeforehandServeOnlyTheLoadThatRunsNow)
     EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{1001, 1002, 1003}));
 }
 
+// The store reads its files a few at a time: every one of many is read whole as its own order,
+// a damaged one among them and one of megabytes (which ends a batch early) included.
+TEST_F(OrderStoreTest, ManyFilesAreEachReadAsTheirOwnOrder)
+{
+    constexpr int kAnzahl = 70;
+    const QByteArray grosseNotiz(1536 * 1024, 'x');
+    for (int nr = 1; nr <= kAnzahl; ++nr) {
+        const QByteArray notiz = nr == 5 ? grosseNotiz : QByteArray::number(nr * 7);
+        WriteFile(QStringLiteral("order/%1.nio").arg(nr), nr == 40 ? QByteArray("<LYROrder><order-id>40</order-id>")
+                                                                   : "<LYROrder><order-id>" + QByteArray::number(nr)
+                                                                         + "</order-id><memo>" + notiz
+                                                                         + "</memo></LYROrder>");
+    }
+    fStore.LoadAlleAuftraege();
+    ASSERT_EQ(fStore.AuftragListeAlleAuftraege.Count(), kAnzahl);
+    for (int nr = 1; nr <= kAnzahl; ++nr) {
+        const TLYROrderKundenAuftrag *auftrag = fStore.Auftrag(TLYROrderAuftragsRef{nr, QString()});
+        if (nr == 40) {
+            EXPECT_EQ(auftrag, nullptr);
+            continue;
+        }
+        ASSERT_NE(auftrag, nullptr) << nr;
+        EXPECT_EQ(auftrag->Notiz(), nr == 5 ? QString::fromLatin1(grosseNotiz) : QString::number(nr * 7)) << nr;
+    }
+    const TLYROrderKundenAuftrag *kaputt = fStore.Auftrag(TLYROrderAuftragsRef{40, QStringLiteral("40.nio")});
+    ASSERT_NE(kaputt, nullptr);
+    EXPECT_TRUE(kaputt->Beschaedigt());
+}
+
 TEST_F(OrderStoreTest, MissingOrdersDirectoryGivesAnEmptyStore)
 {
     ASSERT_TRUE(QDir(Path(QStringLiteral("order"))).removeRecursively());
