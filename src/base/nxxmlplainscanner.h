@@ -119,7 +119,10 @@ public:
     // type, then reads that tag with one comparison and no scan of its name:
     //   QLatin1StringView ExpectedStartTag(): the bytes "name>" of the start tag it expects
     //     next, a name this scanner takes; empty when it expects none.
-    //   bool OnExpectedStartTag(): called instead of OnStartTag when exactly that tag follows.
+    //   QLatin1StringView OtherExpectedStartTag(): where the tag is not the one expected, the
+    //     one expected next to it (a few are asked for); empty when there is none.
+    //   bool OnExpectedStartTag(): called instead of OnStartTag when exactly the tag expected
+    //     last follows.
 
 protected:
     ~TnxXMLPlainHandler() = default;
@@ -223,12 +226,19 @@ Q_ALWAYS_INLINE bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
 {
     // p is at "<"; only the root may start where nothing is open.
     if constexpr (requires { aHandler.ExpectedStartTag(); }) {
-        const QLatin1StringView expected = aHandler.ExpectedStartTag();
-        if (!expected.isEmpty() && e - p > expected.size() && SameNameBytes(p + 1, expected.data(), expected.size())) {
-            const char *const name = p + 1;
-            p = name + expected.size();
-            Open({name, expected.size() - 1, aHandler.OnExpectedStartTag()});
-            return true;
+        // Elements left out where they are empty make the first guess miss; the next few are
+        // still cheaper to compare than a name to scan and look up.
+        constexpr int kGuesses = 4;
+        QLatin1StringView expected = aHandler.ExpectedStartTag();
+        for (int guess = 1; !expected.isEmpty(); expected = aHandler.OtherExpectedStartTag()) {
+            if (e - p > expected.size() && SameNameBytes(p + 1, expected.data(), expected.size())) {
+                const char *const name = p + 1;
+                p = name + expected.size();
+                Open({name, expected.size() - 1, aHandler.OnExpectedStartTag()});
+                return true;
+            }
+            if (++guess > kGuesses)
+                break;
         }
     }
     return ScannedStartTag(aHandler);

@@ -90,8 +90,9 @@ namespace {
 // the correctly rounded value that the full conversion gives too. False otherwise.
 // With aCommaToo a "," serves as the point as well. The value comes back through aValue:
 // a returned optional would pass through memory, which costs more than reading the digits.
+// Inlined always, as is: it runs for every number of every file read.
 template<class Char>
-bool SimpleDecimal(const Char *aBegin, const Char *aEnd, double &aValue, bool aCommaToo = false)
+Q_ALWAYS_INLINE bool SimpleDecimal(const Char *aBegin, const Char *aEnd, double &aValue, bool aCommaToo = false)
 {
     constexpr int kMaxDigits = 15;
     static constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,

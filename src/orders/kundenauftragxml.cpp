@@ -365,7 +365,14 @@ public:
         fExpected = parent.Node ? parent.Node->NextChild(parent.LastChild) : nullptr;
         return fExpected ? fExpected->StartTag() : QLatin1StringView();
     }
-    bool OnExpectedStartTag()
+    // Elements the program leaves out when empty: the one after it in the table.
+    QLatin1StringView OtherExpectedStartTag()
+    {
+        fExpected = Parent().Node->NextChild(fExpected);
+        return fExpected ? fExpected->StartTag() : QLatin1StringView();
+    }
+    // Called for nearly every tag, inside the scanner's loop.
+    Q_ALWAYS_INLINE bool OnExpectedStartTag()
     {
         if (fOpen.isEmpty())
             fOrderRoot = Same(fExpected->StartTag().chopped(1), u"lyrorder");
@@ -386,7 +393,7 @@ private:
     }
 
     // The tag just read stands at aTag in the table (null when it holds none there).
-    bool Enter(const TNode *aTag, bool aEmpty)
+    Q_ALWAYS_INLINE bool Enter(const TNode *aTag, bool aEmpty)
     {
         fTag = aTag;
         if (fTag)

@@ -80,6 +80,8 @@ public:
         fGuess = QLatin1StringView(kGuesses[fNext++ % std::size(kGuesses)]);
         return fGuess;
     }
+    // Every third guess has no other.
+    QLatin1StringView OtherExpectedStartTag() { return fNext % 3 == 0 ? QLatin1StringView() : ExpectedStartTag(); }
     bool OnExpectedStartTag()
     {
         ++Hits;
