@@ -184,8 +184,7 @@ void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
     a.SetVergName(name(Felder::CbVerg));
     a.SetVergEDV(beschichtung(Felder::EdVergEDV));
     a.SetLo2(Checked(Felder::ChkLo2));
-    const auto option = [&](int aNr, void (A::*aName)(const QString &), void (A::*aEdv)(const QString &),
-                            void (A::*aWert)(const double &)) {
+    const auto option = [&](int aNr, void (A::*aName)(QString), void (A::*aEdv)(QString), void (A::*aWert)(double)) {
         (a.*aName)(name(Felder::OptionName(aNr)));
         (a.*aEdv)(beschichtung(Felder::OptionEdv(aNr)));
         const QString wertFeld = Felder::OptionWert(aNr);
@@ -221,7 +220,7 @@ void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)
         a.SetTracerdata128(QString());
         a.SetTracerdataNidek(QString());
         // A box measure of 0 on the first page leaves the stored one.
-        const auto behalten = [&](const QString &aFeld, void (A::*aSetzen)(const double &)) {
+        const auto behalten = [&](const QString &aFeld, void (A::*aSetzen)(double)) {
             const double v = Value(aFeld);
             if (!IsZeroValue(v))
                 (a.*aSetzen)(v);

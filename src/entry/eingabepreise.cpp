@@ -19,8 +19,8 @@ struct TPaarPreis
     const QString &codeFeld;
     double (TLYROrderKundenAuftrag::*rechts)() const;
     double (TLYROrderKundenAuftrag::*links)() const;
-    void (TLYROrderKundenAuftrag::*setRechts)(const double &);
-    void (TLYROrderKundenAuftrag::*setLinks)(const double &);
+    void (TLYROrderKundenAuftrag::*setRechts)(double);
+    void (TLYROrderKundenAuftrag::*setLinks)(double);
 };
 
 const TPaarPreis kPaarPreise[] = {

@@ -7,17 +7,19 @@
 #include "orders/orderenums.h"
 
 #include <QString>
+#include <utility>
 
-// A value with a plain getter and a plain setter over the field f<Name>.
+// A value with a plain getter and a plain setter over the field f<Name>. The setter takes its
+// value to keep: a text read for it is moved in, not shared once more.
 #define LYR_ORDER_PROPERTY(Type, Name) \
 public: \
     Type Name() const \
     { \
         return f##Name; \
     } \
-    void Set##Name(const Type &aValue) \
+    void Set##Name(Type aValue) \
     { \
-        f##Name = aValue; \
+        f##Name = std::move(aValue); \
     } \
 \
 private: \
