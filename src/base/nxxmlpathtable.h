@@ -3,6 +3,7 @@
 // looked up element by element without regard to case.
 
 #include "base/nxxmltext.h"
+#include "base/shortbytes.h"
 
 #include <QLatin1StringView>
 #include <QString>
@@ -44,7 +45,7 @@ public:
         const TNode *Child(QLatin1StringView aName, const TNode *aLast = nullptr) const
         {
             const auto same = [aName](const TNode &c) {
-                return c.fAsciiSize == aName.size() && SameNameBytes(c.fAscii.data(), aName.data(), aName.size());
+                return c.fAsciiSize == aName.size() && SameShortBytes(c.fAscii.data(), aName.data(), aName.size());
             };
             // Mostly the one after aLast, asked without a search.
             const TNode *const next = aLast ? aLast + 1 : fChildren.data();

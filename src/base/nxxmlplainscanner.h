@@ -2,6 +2,7 @@
 // Scanner that reads the plain 8-bit documents the program writes straight from their bytes.
 
 #include "base/nxxmltext.h"
+#include "base/shortbytes.h"
 
 #include <QByteArrayView>
 #include <QLatin1StringView>
@@ -231,7 +232,7 @@ Q_ALWAYS_INLINE bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
         constexpr int kGuesses = 4;
         QLatin1StringView expected = aHandler.ExpectedStartTag();
         for (int guess = 1; !expected.isEmpty(); expected = aHandler.OtherExpectedStartTag()) {
-            if (e - p > expected.size() && SameNameBytes(p + 1, expected.data(), expected.size())) {
+            if (e - p > expected.size() && SameShortBytes(p + 1, expected.data(), expected.size())) {
                 const char *const name = p + 1;
                 p = name + expected.size();
                 Open({name, expected.size() - 1, aHandler.OnExpectedStartTag()});
@@ -275,7 +276,7 @@ bool TnxXMLPlainScanner::EndTag(THandler &aHandler)
     const TOpen &open = fOpen[fDepth - 1];
     if (e - p < open.Size + 3 || p[open.Size + 2] != '>')
         return false;
-    if (!SameNameBytes(p + 2, open.Name, open.Size))
+    if (!SameShortBytes(p + 2, open.Name, open.Size))
         return false;
     p += open.Size + 3;
     --fDepth;

@@ -2,13 +2,12 @@
 // Reads the members of an SF6 data package (a ZIP of fixed-column text files).
 
 #include "base/nxvclzip.h"
+#include "base/shortbytes.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-
-#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -26,23 +25,11 @@ public:
     bool OneBytePerCharacter() const;
     // The bytes of the first aCharacters characters: equal prefixes are equal texts.
     QByteArrayView Prefix(int aCharacters) const;
-    // Whether two prefixes hold the same bytes; four to eight of them, as a code's
-    // columns mostly have, are compared inline, since the import compares the code
+    // Whether two prefixes hold the same bytes, compared inline: the import compares the code
     // of every line with the previous line's.
-    [[gnu::always_inline]] static bool SamePrefix(QByteArrayView a, QByteArrayView b)
+    Q_ALWAYS_INLINE static bool SamePrefix(QByteArrayView a, QByteArrayView b)
     {
-        const qsizetype n = a.size();
-        if (n != b.size())
-            return false;
-        if (n >= 4 && n <= 8) {
-            const auto vier = [](const char *aBytes) {
-                quint32 wort = 0;
-                std::memcpy(&wort, aBytes, sizeof wort);
-                return wort;
-            };
-            return ((vier(a.data()) ^ vier(b.data())) | (vier(a.data() + n - 4) ^ vier(b.data() + n - 4))) == 0;
-        }
-        return n == 0 || std::memcmp(a.data(), b.data(), std::size_t(n)) == 0;
+        return a.size() == b.size() && SameShortBytes(a.data(), b.data(), a.size());
     }
     QString Text() const;
 
