@@ -42,19 +42,7 @@ QString DateTimeText(TDateTime value)
 template<class Text>
 TDateTime DateTimeFromText(Text text)
 {
-    // As the program writes them, all digits: each part read from them where it stands.
-    const auto digit = [&text](qsizetype i) { return int(text[i].unicode()) - '0'; };
-    bool digits = true;
-    for (qsizetype i = 0; i < text.size() && digits; ++i)
-        digits = unsigned(digit(i)) <= 9;
-    const auto part = [&text, digits, &digit](int from, int length) {
-        if (!digits)
-            return int(ParseInteger(text.mid(from, length)));
-        int value = 0;
-        for (qsizetype i = from; i < std::min<qsizetype>(from + length, text.size()); ++i)
-            value = value * 10 + digit(i);
-        return value;
-    };
+    const auto part = [&text](int from, int length) { return int(ParseInteger(text.mid(from, length))); };
     const int year = part(0, 4), month = part(4, 2), day = part(6, 2);
     const int hour = part(8, 2), minute = part(10, 2), second = part(12, 2);
     TDateTime value = 0;
