@@ -100,21 +100,9 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
     TAuftraege auftraege = fGelesen ? std::move(*fGelesen) : AuftraegeLesen(fKatalog);
     fGelesen.reset();
 
-    AuftragListeAlleAuftraege.Clear();
     // Hits name orders of the old load by their place.
     fFruehereTreffer.clear();
-    fNachNummer.clear();
-    fBeschaedigte.clear();
     fAuftraege = std::move(auftraege);
-    fNachNummer.reserve(qsizetype(fAuftraege.size()));
-    for (const auto &auftrag : fAuftraege) {
-        // A whole order's file name is its number, so no two share one.
-        if (auftrag->Beschaedigt())
-            fBeschaedigte.insert(auftrag->DateiName(), auftrag.get());
-        else
-            fNachNummer.insert(auftrag->AuftragsNr(), auftrag.get());
-        AuftragListeAlleAuftraege.Add(auftrag->AuftragsRef());
-    }
     ListenAbleiten();
 
     if (fOnAfterReload)
@@ -124,7 +112,7 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
 
 void TLYROrderAuftragsspeicher::ListenAbleiten()
 {
-    // One pass and one look-up per order for the three lists: the store holds thousands.
+    // One pass over the orders for the look-ups and every list: the store holds thousands.
     struct TZiel
     {
         TLYROrderKundenauftragListe &Liste;
@@ -134,12 +122,20 @@ void TLYROrderAuftragsspeicher::ListenAbleiten()
                            {AuftragListeBestellt,
                             {LYROrderKaBsIstBestelltDFUE, LYROrderKaBsIstBestelltFax, LYROrderKaBsIstBestelltTel}},
                            {AuftragListeVorhanden, {LYROrderKaBsVorhanden}}};
+    AuftragListeAlleAuftraege.Clear();
     for (const TZiel &ziel : ziele)
         ziel.Liste.Clear();
-    for (const TLYROrderAuftragsRef &ref : AuftragListeAlleAuftraege) {
-        const TLYROrderKundenAuftrag *auftrag = Auftrag(ref);
-        if (!auftrag)
-            continue;
+    fNachNummer.clear();
+    fBeschaedigte.clear();
+    fNachNummer.reserve(qsizetype(fAuftraege.size()));
+    for (const auto &auftrag : fAuftraege) {
+        // A whole order's file name is its number, so no two share one.
+        if (auftrag->Beschaedigt())
+            fBeschaedigte.insert(auftrag->DateiName(), auftrag.get());
+        else
+            fNachNummer.insert(auftrag->AuftragsNr(), auftrag.get());
+        const TLYROrderAuftragsRef ref = auftrag->AuftragsRef();
+        AuftragListeAlleAuftraege.Add(ref);
         for (const TZiel &ziel : ziele)
             if (ziel.Status.Contains(auftrag->BestellStatus()))
                 ziel.Liste.Add(ref);

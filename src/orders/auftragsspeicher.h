@@ -62,7 +62,6 @@ public:
     // and the lists stay valid. While a hold exists nothing is read and the result
     // is false: the reload follows when the last hold ends.
     bool LoadAlleAuftraege();
-    void ListenAbleiten();
 
     using TAuftraege = std::vector<std::unique_ptr<TLYROrderKundenAuftrag>>;
     // The orders of the orders directory as LoadAlleAuftraege reads them, outside any store.
@@ -113,6 +112,8 @@ public:
     TLYROrderKundenauftragListe AuftragListeSuchen{*this};
 
 private:
+    // The look-ups and the lists of the orders of the current load.
+    void ListenAbleiten();
     void SucheAbleiten();
 
     const Tgpl6Dataobject *fKatalog = nullptr;
