@@ -231,15 +231,16 @@ Q_ALWAYS_INLINE bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
         // still cheaper to compare than a name to scan and look up.
         constexpr int kGuesses = 4;
         QLatin1StringView expected = aHandler.ExpectedStartTag();
-        for (int guess = 1; !expected.isEmpty(); expected = aHandler.OtherExpectedStartTag()) {
+        for (int guess = 1; !expected.isEmpty(); ++guess) {
             if (e - p > expected.size() && SameShortBytes(p + 1, expected.data(), expected.size())) {
                 const char *const name = p + 1;
                 p = name + expected.size();
                 Open({name, expected.size() - 1, aHandler.OnExpectedStartTag()});
                 return true;
             }
-            if (++guess > kGuesses)
+            if (guess == kGuesses)
                 break;
+            expected = aHandler.OtherExpectedStartTag();
         }
     }
     return ScannedStartTag(aHandler);
