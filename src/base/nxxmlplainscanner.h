@@ -124,6 +124,9 @@ public:
     //     one expected next to it (a few are asked for); empty when there is none.
     //   bool OnExpectedStartTag(): called instead of OnStartTag when exactly the tag expected
     //     last follows.
+    //   void OnExpectedTextElement(QLatin1StringView aText): optional; called instead of
+    //     OnExpectedStartTag, OnAsciiText (where the text is wanted and not empty) and OnEndTag
+    //     when the element expected holds plain ASCII text alone, read at once with its end tag.
 
 protected:
     ~TnxXMLPlainHandler() = default;
@@ -235,6 +238,16 @@ Q_ALWAYS_INLINE bool TnxXMLPlainScanner::StartTag(THandler &aHandler)
             if (e - p > expected.size() && SameShortBytes(p + 1, expected.data(), expected.size())) {
                 const char *const name = p + 1;
                 p = name + expected.size();
+                if constexpr (requires { aHandler.OnExpectedTextElement(expected); }) {
+                    // Most elements hold a value and nothing else: "name>" stands again after "</".
+                    const char *const end = NxXmlPlain::RunEnd<NxXmlPlain::kPlainText>(p, e);
+                    if (e - end > expected.size() + 1 && end[0] == '<' && end[1] == '/'
+                        && SameShortBytes(end + 2, expected.data(), expected.size())) {
+                        aHandler.OnExpectedTextElement(QLatin1StringView(p, end));
+                        p = end + 2 + expected.size();
+                        return true;
+                    }
+                }
                 Open({name, expected.size() - 1, aHandler.OnExpectedStartTag()});
                 return true;
             }

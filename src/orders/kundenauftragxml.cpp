@@ -8,7 +8,6 @@
 #include "base/xmlwrite.h"
 #include "orders/kundenauftragwerte.h"
 
-#include <QVarLengthArray>
 #include <array>
 #include <limits>
 #include <optional>
@@ -277,15 +276,15 @@ class TOrderReader final : public TnxXMLPartHandler, public TnxXMLPlainHandler
 {
 public:
     using TNode = TnxXMLPathTable<TContentReader>::TNode;
-    // An open element: where it stands in the table (null below an element the table does not
-    // hold) and the child of it found last, where the search for the next one starts.
+    // An open element the table holds, or the document above the root: where it stands in the
+    // table, and the child of it found last, where the search for the next one starts.
     struct TOpen
     {
         const TNode *Node;
         const TNode *LastChild;
     };
 
-    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte), fDocument{&Nodes().Document, nullptr} {}
+    explicit TOrderReader(TWerte &aWerte) : fWerte(aWerte), fNodes(Nodes()) { fOpen[0] = {&fNodes.Document, nullptr}; }
 
     void OnPart(const TnxXMLPart &aPart) override
     {
@@ -300,8 +299,7 @@ public:
             break;
         case ptContent:
         case ptCData:
-            if (!fOpen.isEmpty())
-                OnText(aPart.Value);
+            OnText(aPart.Value);
             break;
         case ptEndTag:
             OnEndTag();
@@ -313,7 +311,13 @@ public:
     void OnAttribute(QLatin1StringView aName, QLatin1StringView aValue) override { Attribute(aName, aValue); }
     void OnText(QStringView aText) override { ReadText(aText, &TContentReader::Wide); }
     void OnAsciiText(QLatin1StringView aText) override { ReadText(aText, &TContentReader::Ascii); }
-    void OnEndTag() override { fOpen.removeLast(); }
+    void OnEndTag() override
+    {
+        if (fUnbekannt > 0)
+            --fUnbekannt;
+        else if (fTop != fOpen.data())
+            --fTop;
+    }
 
     // True for a whole order: a document well-formed to its end (aComplete), the root
     // "LYROrder" and an order-id above 0 that fits the number.
@@ -335,12 +339,20 @@ private:
     template<class Text, class Read>
     void ReadText(Text aText, Read TContentReader::*aRead)
     {
-        const TNode *node = fOpen.last().Node;
-        const TContentReader *reader = node ? node->Value() : nullptr;
+        if (fUnbekannt > 0)
+            return;
+        ReadContent(fTop->Node, aText, aRead);
+    }
+
+    // The text of the element at aNode, which the table holds (the document holds none).
+    template<class Text, class Read>
+    void ReadContent(const TNode *aNode, Text aText, Read TContentReader::*aRead)
+    {
+        const TContentReader *reader = aNode->Value();
         if (!reader)
             return;
         (reader->*aRead)(fWerte, aText);
-        if (node == Nodes().OrderId)
+        if (aNode == fNodes.OrderId)
             fOrderIdRead = ParseInteger(aText);
     }
 
@@ -349,35 +361,46 @@ public:
     // next one in the file.
     QLatin1StringView ExpectedStartTag()
     {
-        const TOpen &parent = Parent();
-        fExpected = parent.Node ? parent.Node->NextChild(parent.LastChild) : nullptr;
+        fExpected = fUnbekannt == 0 ? fTop->Node->NextChild(fTop->LastChild) : nullptr;
         return fExpected ? fExpected->StartTag() : QLatin1StringView();
     }
     // Elements the program leaves out when empty: the one after it in the table.
     QLatin1StringView OtherExpectedStartTag()
     {
-        fExpected = Parent().Node->NextChild(fExpected);
+        fExpected = fTop->Node->NextChild(fExpected);
         return fExpected ? fExpected->StartTag() : QLatin1StringView();
     }
     // Called for nearly every tag, inside the scanner's loop.
     Q_ALWAYS_INLINE bool OnExpectedStartTag()
     {
-        if (fOpen.isEmpty())
-            fOrderRoot = Same(fExpected->StartTag().chopped(1), u"lyrorder");
+        ExpectedEntered();
         return Enter(fExpected, false);
+    }
+    // The same for an element of plain text alone, read with its end tag.
+    Q_ALWAYS_INLINE void OnExpectedTextElement(QLatin1StringView aText)
+    {
+        ExpectedEntered();
+        fTag = fExpected;
+        fTop->LastChild = fExpected;
+        if (!aText.isEmpty())
+            ReadContent(fExpected, aText, &TContentReader::Ascii);
     }
 
 private:
-    TOpen &Parent() { return fOpen.isEmpty() ? fDocument : fOpen.last(); }
+    // An expected tag is one the table holds, so nothing unknown is open around it.
+    Q_ALWAYS_INLINE void ExpectedEntered()
+    {
+        if (fTop == fOpen.data())
+            fOrderRoot = Same(fExpected->StartTag().chopped(1), u"lyrorder");
+    }
 
     // True when the element's texts are read.
     template<class Name>
     bool StartTag(Name aName, bool aEmpty)
     {
-        if (fOpen.isEmpty())
+        if (fTop == fOpen.data() && fUnbekannt == 0)
             fOrderRoot = Same(aName, u"lyrorder");
-        const TOpen &parent = Parent();
-        return Enter(parent.Node ? parent.Node->Child(aName, parent.LastChild) : nullptr, aEmpty);
+        return Enter(fUnbekannt == 0 ? fTop->Node->Child(aName, fTop->LastChild) : nullptr, aEmpty);
     }
 
     // The tag just read stands at aTag in the table (null when it holds none there).
@@ -385,16 +408,20 @@ private:
     {
         fTag = aTag;
         if (fTag)
-            Parent().LastChild = fTag;
-        if (!aEmpty)
-            fOpen.append({fTag, nullptr});
+            fTop->LastChild = fTag;
+        if (!aEmpty) {
+            if (fTag && fTop + 1 != fOpen.data() + fOpen.size())
+                *++fTop = {fTag, nullptr};
+            else
+                ++fUnbekannt;
+        }
         return fTag && fTag->Value();
     }
 
     template<class Text>
     void Attribute(Text aName, Text aValue)
     {
-        if (fTag == Nodes().Lens && Same(aName, u"side"))
+        if (fTag == fNodes.Lens && Same(aName, u"side"))
             ReadSide(aValue);
     }
 
@@ -425,8 +452,13 @@ private:
     }
 
     TWerte &fWerte;
-    TOpen fDocument;
-    QVarLengthArray<TOpen, 16> fOpen;
+    const TNodes &fNodes;
+    // The document and the open elements inside it that the table holds, up to fTop; deeper
+    // than the table's paths, elements are only counted, in fUnbekannt, as are those below an
+    // element it does not hold.
+    std::array<TOpen, 16> fOpen;
+    TOpen *fTop = fOpen.data();
+    int fUnbekannt = 0;
     // Where the last tag stands, for its attributes.
     const TNode *fTag = nullptr;
     // The tag ExpectedStartTag named last.

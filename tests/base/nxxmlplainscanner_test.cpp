@@ -94,6 +94,21 @@ private:
     QLatin1StringView fGuess;
 };
 
+// The same, taking an element of plain text alone at once where the guess was right.
+class TElementRecorder : public TGuessingRecorder
+{
+public:
+    void OnExpectedTextElement(QLatin1StringView aText)
+    {
+        ++Elements;
+        OnExpectedStartTag();
+        if (!aText.isEmpty())
+            OnAsciiText(aText);
+        OnEndTag();
+    }
+    int Elements = 0;
+};
+
 } // namespace
 
 // What the scanner takes must read exactly as the full parser reads it; where it stops, it has
@@ -116,6 +131,7 @@ TEST(NxXmlPlainScanner, ReadsAsTheFullParserOrStops)
         {"<LyrOrder><ORDER-ID>1</ORDER-ID></LyrOrder>", true},
         {"<a_1><b-2.c>x</b-2.c></a_1>", true},
         {"<a/>", true},
+        {"<a><b></b><bb>x y</bb><b>\r\n</b><a>z<b>1</b></a></a>", true},
         // Left to the full parser, though well-formed.
         {"<a><!-- c --><b>x</b></a>", false},
         {"<a>x<!--c-->y</a>", false},
@@ -149,8 +165,13 @@ TEST(NxXmlPlainScanner, ReadsAsTheFullParserOrStops)
         {"<a></b></a>", false},
         {"<?xml version=\"2.0\"?><a/>", false},
         {"</a>", false},
+        {"<a><b>x</bb></a>", false},
+        {"<a><bb>x</b></a>", false},
+        {"<a><b>x</b>", false},
+        {"<a><b>x</b", false},
     };
     int guessedRight = 0;
+    int elementsAtOnce = 0;
     for (const auto &c : cases) {
         const QByteArray bytes(c.xml);
         TPlainRecorder plain;
@@ -172,8 +193,13 @@ TEST(NxXmlPlainScanner, ReadsAsTheFullParserOrStops)
         EXPECT_EQ(TnxXMLPlainScanner().ScanAll(bytes, guessing), taken) << c.xml;
         EXPECT_EQ(guessing.Parts, plain.Parts) << c.xml;
         guessedRight += guessing.Hits;
+        TElementRecorder elements;
+        EXPECT_EQ(TnxXMLPlainScanner().ScanAll(bytes, elements), taken) << c.xml;
+        EXPECT_EQ(elements.Parts, plain.Parts) << c.xml;
+        elementsAtOnce += elements.Elements;
     }
     EXPECT_GT(guessedRight, 5);
+    EXPECT_GT(elementsAtOnce, 5);
 }
 
 // One scanner reads one document after the other, as the order store does.

@@ -362,6 +362,7 @@ TEST(OrderDocument, WhatCountsAsAWholeOrderDocument)
         {"<LYROrder><order-id>7</order-id></LYROrder><LYROrder/>", true},
         {"<Bestellung><order-id>7</order-id></Bestellung>", true},
         {"<LYROrder></LYROrder>", true},
+        {"<LYROrder><x><order-id>7</order-id></x></LYROrder>", true},
         {"<LYROrder><order-id>0</order-id></LYROrder>", true},
         {"<LYROrder><order-id>-7</order-id></LYROrder>", true},
         {"<LYROrder><order-id>sieben</order-id></LYROrder>", true},
@@ -419,6 +420,25 @@ TEST(OrderDocument, OwnFilesReadAsByTheFullParser)
                   KundenauftragAusXml(declaration + "<!---->" + body, full))
             << body;
         EXPECT_TRUE(plain == full) << body;
+    }
+}
+
+// An element is read where the program writes it, not where its name stands inside another
+// element; elements nested deeper than any it writes are passed over.
+TEST(OrderDocument, ElementsAreReadOnlyWhereTheyBelong)
+{
+    const QByteArray body =
+        "<LYROrder><order-id>9</order-id><x><order-id>5</order-id><lens><code>Z</code></lens></x><lens><code>Y</code>"
+        "<a><b><c><d><e><f><g><h><i><j><k><l><m><n><o><p><q>tief</q></p></o></n></m></l></k></j></i></h></g></f>"
+        "</e></d></c></b></a><name>N</name></lens><x><comment>X</comment></x><comment>C</comment></LYROrder>";
+    // Straight from the bytes, and by the full parser.
+    for (const QByteArray &prolog : {QByteArray(), QByteArray("<!---->")}) {
+        TLYROrderKundenauftragWerte w;
+        EXPECT_TRUE(KundenauftragAusXml(prolog + body, w)) << prolog.constData();
+        EXPECT_EQ(w.AuftragsNr(), 9);
+        EXPECT_EQ(w.GlasEDV(), QStringLiteral("Y"));
+        EXPECT_EQ(w.GetGlasName(), QStringLiteral("N"));
+        EXPECT_EQ(w.Kommentar(), QStringLiteral("C"));
     }
 }
 
