@@ -9,6 +9,21 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// ".nio" at the end in any letter case, compared in place: the folder holds thousands of names.
+bool HatAuftragsEndung(QStringView aName)
+{
+    if (aName.size() < 4)
+        return false;
+    const auto buchstabe = [&aName](qsizetype aAt, char16_t aKlein) { return (aName[aAt].unicode() | 0x20) == aKlein; };
+    const qsizetype punkt = aName.size() - 4;
+    return aName[punkt] == u'.' && buchstabe(punkt + 1, u'n') && buchstabe(punkt + 2, u'i')
+           && buchstabe(punkt + 3, u'o');
+}
+
+} // namespace
+
 TLYROrderAuftragsspeicher::TReloadHold::TReloadHold(TLYROrderAuftragsspeicher &aSpeicher) : fSpeicher(aSpeicher)
 {
     ++fSpeicher.fHolds;
@@ -53,7 +68,7 @@ TLYROrderAuftragsspeicher::TAuftraege TLYROrderAuftragsspeicher::AuftraegeLesen(
         const TRegularFileFolder folder(dir);
         // Every kind of entry, without asking the file system about each.
         for (TRegularFileFolder::TEntry &entry : folder.Entries())
-            if (const QString &name = entry.Name; name.endsWith(u".nio", Qt::CaseInsensitive))
+            if (const QString &name = entry.Name; HatAuftragsEndung(name))
                 entries.append({ParseInteger(QStringView(name).first(name.size() - 4)), std::move(entry)});
         std::sort(entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) {
             return a.number != b.number ? a.number < b.number : a.entry.Name < b.entry.Name;
@@ -75,7 +90,8 @@ TLYROrderAuftragsspeicher::TAuftraege TLYROrderAuftragsspeicher::AuftraegeLesen(
             for (qsizetype i = 0; i < count; ++i) {
                 auto auftrag = std::make_unique<TLYROrderKundenAuftrag>(aKatalog);
                 // Another workstation may have deleted it since the listing.
-                if (auftrag->LYRXmlLoadGelesen(entries[from + i].entry.Name, reads[size_t(i)], bytes[size_t(i)]))
+                if (auftrag->LYRXmlLoadGelesen(std::move(entries[from + i].entry.Name), reads[size_t(i)],
+                                               bytes[size_t(i)]))
                     auftraege.push_back(std::move(auftrag));
                 if (bytes[size_t(i)].capacity() > kBehalten)
                     bytes[size_t(i)] = QByteArray();

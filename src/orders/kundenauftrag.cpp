@@ -168,13 +168,12 @@ bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)
     return LYRXmlLoadGelesen(QFileInfo(aFileName).fileName(), read, bytes);
 }
 
-bool TLYROrderKundenAuftrag::LYRXmlLoadGelesen(const QString &aDateiName, TRegularFileRead aRead,
-                                               const QByteArray &aBytes)
+bool TLYROrderKundenAuftrag::LYRXmlLoadGelesen(QString aDateiName, TRegularFileRead aRead, const QByteArray &aBytes)
 {
     WerteAendern();
     if (aRead == rfMissing)
         return false;
-    fDateiName = aDateiName;
+    fDateiName = std::move(aDateiName);
     const qint32 dateiNr = NummerAusDateiname(fDateiName);
     fGelesenNr = dateiNr;
     fGelesenPruefsumme = Pruefsumme(aBytes);

@@ -39,7 +39,7 @@ public:
     bool LYRXmlLoadFromFile(qint32 aAuftragsNr);
     // The same for what reading the file of that bare name gave (the store reads its whole
     // folder, many files at a time).
-    bool LYRXmlLoadGelesen(const QString &aDateiName, TRegularFileRead aRead, const QByteArray &aBytes);
+    bool LYRXmlLoadGelesen(QString aDateiName, TRegularFileRead aRead, const QByteArray &aBytes);
     // Reads the document from bytes as a file would be read; a document that is
     // not a complete order document with a number above 0 leaves the order damaged.
     void LYRXmlLoadFromBytes(const QByteArray &aBytes);

@@ -115,7 +115,7 @@ public:
     // The lens name as the order holds it; orders/glasangaben.h asks the catalogue
     // for it when the order holds only the code.
     QString GetGlasName() const { return fGlasName; }
-    void SetGlasName(const QString &aValue) { fGlasName = aValue; }
+    void SetGlasName(QString aValue) { fGlasName = std::move(aValue); }
 
     LYR_ORDER_PROPERTY(QString, GlasEDV)
     LYR_ORDER_PROPERTY(QString, FarbName)

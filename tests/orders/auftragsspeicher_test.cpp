@@ -56,27 +56,31 @@ TEST_F(OrderStoreTest, MixedDirectoryGivesTheThreeTabs)
         QStringLiteral("order/1003.nio"),
         "<LYROrder><order-id>1003</order-id><orderdetails><Bestellstatus>20</Bestellstatus></orderdetails></LYROrder>");
     // Not order files: a lock, other extensions. A directory and a foreign file
-    // under an order file's name are damaged orders.
+    // under an order file's name (in any letter case) are damaged orders.
     WriteFile(QStringLiteral("order/1001.nio.lck"), "1\nx\ny\n");
     WriteFile(QStringLiteral("order/notizen.txt"), "x");
+    WriteFile(QStringLiteral("order/1004.nia"), "x");
+    WriteFile(QStringLiteral("order/nio"), "x");
+    WriteFile(QStringLiteral("order/Kopie.NiO"), "x");
     QDir(Path(QStringLiteral("order"))).mkdir(QStringLiteral("alt.nio"));
     WriteFile(QStringLiteral("order/kaputt.nio"), QByteArray("\x00\x01 kein XML", 12));
 
     fStore.LoadAlleAuftraege();
-    EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{0, 0, 99, 1001, 1002, 1003}));
-    EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{0, 0, 99, 1001}));
-    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(0)->AuftragsNrText(), QStringLiteral("alt.nio"));
-    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(1)->AuftragsNrText(), QStringLiteral("kaputt.nio"));
-    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(1)->Bestellstatusstring(), QStringLiteral("Datei beschädigt"));
-    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(2)->AuftragsNrText(), QStringLiteral("99"));
+    EXPECT_EQ(Numbers(fStore.AuftragListeAlleAuftraege), (QList<qint32>{0, 0, 0, 99, 1001, 1002, 1003}));
+    EXPECT_EQ(Numbers(fStore.AuftragListeZuBestellen), (QList<qint32>{0, 0, 0, 99, 1001}));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(0)->AuftragsNrText(), QStringLiteral("Kopie.NiO"));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(1)->AuftragsNrText(), QStringLiteral("alt.nio"));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(2)->AuftragsNrText(), QStringLiteral("kaputt.nio"));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(2)->Bestellstatusstring(), QStringLiteral("Datei beschädigt"));
+    EXPECT_EQ(fStore.AuftragListeZuBestellen.Auftrag(3)->AuftragsNrText(), QStringLiteral("99"));
     EXPECT_EQ(Numbers(fStore.AuftragListeBestellt), (QList<qint32>{1002}));
     EXPECT_EQ(fStore.AuftragListeVorhanden.Count(), 0);
-    EXPECT_EQ(fStore.OffenCaption(), QStringLiteral("Offen (4)"));
+    EXPECT_EQ(fStore.OffenCaption(), QStringLiteral("Offen (5)"));
     EXPECT_EQ(fStore.BestelltCaption(), QStringLiteral("Bestellt (1)"));
     EXPECT_EQ(fStore.VorhandenCaption(), QStringLiteral("Vorhanden (0)"));
-    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.NichtBestellenMenge(), 3);
+    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.NichtBestellenMenge(), 4);
     EXPECT_EQ(fStore.AuftragListeAlleAuftraege.BestellbareAuftraege(), 4);
-    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.Auftrag(6), nullptr);
+    EXPECT_EQ(fStore.AuftragListeAlleAuftraege.Auftrag(7), nullptr);
     // The damaged file is shown, never rewritten.
     EXPECT_EQ(ReadFile(QStringLiteral("order/kaputt.nio")), QByteArray("\x00\x01 kein XML", 12));
 }
