@@ -80,7 +80,7 @@ inline int PlainTextBytes(__m128i b)
 // The first byte from p on that is not of aClass: sixteen bytes at a time where the document
 // has them and the processor can, so that names and texts need no step per byte.
 template<unsigned char Class>
-const char *RunEnd(const char *p, const char *e)
+Q_ALWAYS_INLINE const char *RunEnd(const char *p, const char *e)
 {
 #ifdef __SSE2__
     for (; e - p >= 16; p += 16) {

@@ -85,52 +85,6 @@ QString FormatGeneral(double x)
 
 namespace {
 
-// Digits with at most one point inside them, as nearly every number of the program's
-// files is written: below 2^53 and divided by an exact power of ten, the quotient is
-// the correctly rounded value that the full conversion gives too. False otherwise.
-// With aCommaToo a "," serves as the point as well. The value comes back through aValue:
-// a returned optional would pass through memory, which costs more than reading the digits.
-// Inlined always, as is: it runs for every number of every file read.
-template<class Char>
-Q_ALWAYS_INLINE bool SimpleDecimal(const Char *aBegin, const Char *aEnd, double &aValue, bool aCommaToo = false)
-{
-    constexpr int kMaxDigits = 15;
-    static constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = aBegin != aEnd && *aBegin == '-';
-    const Char *p = negative ? aBegin + 1 : aBegin;
-    quint64 mantissa = 0;
-    // The digits before the point, then those after it.
-    const auto readDigits = [&p, aEnd, &mantissa] {
-        const Char *const first = p;
-        for (; p != aEnd && unsigned(*p - '0') <= 9; ++p)
-            mantissa = mantissa * 10 + quint64(*p - '0');
-        return int(p - first);
-    };
-    const int whole = readDigits();
-    int fraction = 0;
-    if (p != aEnd && whole > 0 && (*p == '.' || (aCommaToo && *p == ','))) {
-        ++p;
-        fraction = readDigits();
-        if (fraction == 0)
-            return false;
-    }
-    if (p != aEnd || whole == 0 || whole + fraction > kMaxDigits)
-        return false;
-    const double v = double(mantissa) / kPowersOfTen[fraction];
-    aValue = negative ? -v : v;
-    return true;
-}
-
-// SimpleDecimal after an optional "+".
-template<class Char>
-bool SimpleSignedDecimal(const Char *aBegin, const Char *aEnd, double &aValue, bool aCommaToo = false)
-{
-    if (aBegin != aEnd && *aBegin == '+')
-        ++aBegin;
-    return SimpleDecimal(aBegin, aEnd, aValue, aCommaToo);
-}
-
 // Nearly every number in the program's files is a few plain digits, which cannot overflow.
 // As SimpleDecimal, the value comes back through aValue.
 template<class Text>
@@ -174,7 +128,7 @@ double ParseDecimal(QStringView text)
         return 0;
     // Most numbers are a sign, digits and one point or comma and nothing else: read as they
     // stand; anything else takes the way below, which gives such a number the same value.
-    if (double simple; SimpleSignedDecimal(text.utf16(), text.utf16() + text.size(), simple, true))
+    if (double simple; ValueTextSimple::SignedDecimal(text.utf16(), text.utf16() + text.size(), simple, true))
         return simple;
     // Blanks removed and the first "," taken as the point, into a stack buffer:
     // this runs for every number of every order file and catalogue line.
@@ -197,7 +151,7 @@ double ParseDecimal(QStringView text)
     const char *end = buf + n;
     if (begin != end && *begin == '+')
         ++begin;
-    if (double simple; SimpleDecimal(begin, end, simple))
+    if (double simple; ValueTextSimple::Decimal(begin, end, simple))
         return simple;
     double v = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
@@ -207,13 +161,8 @@ double ParseDecimal(QStringView text)
     return v;
 }
 
-double ParseDecimal(QLatin1StringView text)
+double ParseDecimalAsText(QLatin1StringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    // The simple form straight from the bytes, anything else as the text they make.
-    if (double simple; SimpleSignedDecimal(text.data(), text.data() + text.size(), simple, true))
-        return simple;
     return ParseDecimal(QString(text));
 }
 
