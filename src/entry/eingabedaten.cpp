@@ -145,15 +145,15 @@ TLYROrderAuge TAuftragEingabe::AugeSpeichern(bool aBestellt, const Felder::TSeit
     if (!aBestellt)
         return {};
     const auto ganz = [&](const QString &aFeld) { return qint32(RoundHalfEven(Value(aFeld))); };
-    return {.Vorhanden = true,
-            .Sph = Value(aSeite.Sph),
+    return {.Sph = Value(aSeite.Sph),
             .Cyl = Value(aSeite.Cyl),
-            .Achse = ganz(aSeite.Achse),
             .Add = Value(aSeite.Add),
             .Prisma = Value(aSeite.Prisma),
-            .Basis = ganz(aSeite.Basis),
             .Pd = Value(aSeite.Pd),
-            .Hoehe = Value(aSeite.Hoehe)};
+            .Hoehe = Value(aSeite.Hoehe),
+            .Achse = ganz(aSeite.Achse),
+            .Basis = ganz(aSeite.Basis),
+            .Vorhanden = true};
 }
 
 void TAuftragEingabe::SaveData(TLYROrderKundenAuftrag &a)

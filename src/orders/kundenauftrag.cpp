@@ -132,14 +132,14 @@ const QSet<TLYROrderKundenAuftrag *> &TLYROrderKundenAuftrag::MarkierteAuftraege
 
 void TLYROrderKundenAuftrag::WerteAendern()
 {
-    fSuchText.reset();
+    fSuchText = QString();
     ++gAenderungsstand;
 }
 
 const QString &TLYROrderKundenAuftrag::SuchText()
 {
-    if (fSuchText)
-        return *fSuchText;
+    if (!fSuchText.isNull())
+        return fSuchText;
     QStringList felder;
     if (fBeschaedigt) {
         felder << AuftragsNrText();
@@ -158,7 +158,7 @@ const QString &TLYROrderKundenAuftrag::SuchText()
     for (QString &feld : felder)
         feld = SearchForm(feld);
     fSuchText = felder.join(QChar(0x1F));
-    return *fSuchText;
+    return fSuchText;
 }
 
 bool TLYROrderKundenAuftrag::LYRXmlLoadFromFile(const QString &aFileName)

@@ -8,7 +8,6 @@
 #include "orders/kundenauftragwerte.h"
 
 #include <QSet>
-#include <optional>
 
 class Tgpl6Dataobject;
 
@@ -145,13 +144,14 @@ private:
     void PruefenUnveraendert() const;
 
     const Tgpl6Dataobject *fKatalog = nullptr;
-    bool fBeschaedigt = false;
     QString fDateiName;
     // The number and a checksum of the order file as last read or written; number 0
     // when none. A checksum, not the bytes: the store holds every order.
     qint32 fGelesenNr = 0;
+    bool fBeschaedigt = false;
     size_t fGelesenPruefsumme = 0;
     QString fFehler;
-    std::optional<QString> fSuchText;
+    // Null until it is built.
+    QString fSuchText;
     TLYROrderKundenauftragDatei fDatei;
 };

@@ -56,15 +56,16 @@ struct TLYROrderAuge
     // Turns a minus cylinder into a plus cylinder; true when it did.
     bool PlusZylinder();
 
-    bool Vorhanden = false;
+    // The numbers before the whole ones and the flag, so that no room lies between them.
     double Sph = 0;
     double Cyl = 0;
-    qint32 Achse = 0;
     double Add = 0;
     double Prisma = 0;
-    qint32 Basis = 0;
     double Pd = 0;
     double Hoehe = 0;
+    qint32 Achse = 0;
+    qint32 Basis = 0;
+    bool Vorhanden = false;
 };
 
 class TLYROrderKundenauftragWerte
@@ -120,7 +121,6 @@ public:
     LYR_ORDER_PROPERTY(QString, GlasEDV)
     LYR_ORDER_PROPERTY(QString, FarbName)
     LYR_ORDER_PROPERTY(QString, FarbEDV)
-    LYR_ORDER_PROPERTY(bool, Lo2)
     LYR_ORDER_PROPERTY(QString, VergName)
     LYR_ORDER_PROPERTY(QString, VergEDV)
     LYR_ORDER_PROPERTY(QString, Option1Name)
@@ -147,27 +147,37 @@ public:
     LYR_ORDER_PROPERTY(double, Fassungsscheibenwinkel)
     LYR_ORDER_PROPERTY(double, Fassungsvorneigung)
     LYR_ORDER_PROPERTY(double, HSA)
-    LYR_ORDER_PROPERTY(bool, Fertigrandung)
     LYR_ORDER_PROPERTY(double, ScheibenBreite)
     LYR_ORDER_PROPERTY(double, ScheibenHoehe)
     LYR_ORDER_PROPERTY(double, AZG)
-    LYR_ORDER_PROPERTY(TLYROrderFassungstyp, Fassungstyp)
 
 public:
     QString FassungstypStr() const { return FassungstypText(fFassungstyp); }
     void SetFassungstypStr(const QString &aValue) { fFassungstyp = FassungstypFromText(aValue); }
 
-    LYR_ORDER_PROPERTY(bool, GlasPoliert)
     LYR_ORDER_PROPERTY(double, Mindestranddicke)
     LYR_ORDER_PROPERTY(QString, Tracerdata128)
     LYR_ORDER_PROPERTY(QString, TracerdataNidek)
-    LYR_ORDER_PROPERTY(qint32, Progression)
     LYR_ORDER_PROPERTY(double, Inset)
     LYR_ORDER_PROPERTY(QString, Designtyp)
     LYR_ORDER_PROPERTY(double, ReadDistance)
     LYR_ORDER_PROPERTY(QString, Gravur)
     LYR_ORDER_PROPERTY(QString, Kommentar)
+
+protected:
+    // A damaged order file takes the number of its name without touching the other values.
+    qint32 fAuftragsNr = 0;
+    TLYROrderKundenAuftragBestellstatus fBestellStatus = LYROrderKaBsWirdBestellt;
+
+public:
+    // Flags and small numbers side by side, next to the order's number and status: the store
+    // holds thousands of orders.
+    LYR_ORDER_PROPERTY(bool, Lo2)
+    LYR_ORDER_PROPERTY(bool, Fertigrandung)
+    LYR_ORDER_PROPERTY(bool, GlasPoliert)
     LYR_ORDER_PROPERTY(bool, Markiert)
+    LYR_ORDER_PROPERTY(TLYROrderFassungstyp, Fassungstyp)
+    LYR_ORDER_PROPERTY(qint32, Progression)
 
 public:
     // Display and derived values.
@@ -185,11 +195,6 @@ public:
     void AddToProtokoll(const QString &aLine, TDateTime aTimestamp = 0);
     // Turns minus cylinders into plus cylinders; true when a side was converted.
     bool CheckPlusMinusCylinder();
-
-protected:
-    // A damaged order file takes the number of its name without touching the other values.
-    qint32 fAuftragsNr = 0;
-    TLYROrderKundenAuftragBestellstatus fBestellStatus = LYROrderKaBsWirdBestellt;
 
 private:
     TLYROrderAuge fRechts;
