@@ -1,6 +1,7 @@
 #include "orders/auftragsspeicher.h"
 
 #include "app/directories.h"
+#include "base/prefetch.h"
 #include "base/stringhelpers.h"
 #include "base/valuetext.h"
 #include "orders/autodeletevorgaben.h"
@@ -22,6 +23,19 @@ bool HatAuftragsEndung(QStringView aName)
            && buchstabe(punkt + 3, u'o');
 }
 
+// Frees the orders one after the other, the memory of the next ones fetched meanwhile:
+// freeing thousands of orders otherwise waits for memory at each of them.
+void AuftraegeFreigeben(TLYROrderAuftragsspeicher::TAuftraege &aAuftraege)
+{
+    constexpr size_t kVoraus = 2;
+    for (size_t i = 0; i < aAuftraege.size(); ++i) {
+        if (i + kVoraus < aAuftraege.size())
+            PrefetchBytes(aAuftraege[i + kVoraus].get(), sizeof(TLYROrderKundenAuftrag));
+        aAuftraege[i].reset();
+    }
+    aAuftraege.clear();
+}
+
 } // namespace
 
 TLYROrderAuftragsspeicher::TReloadHold::TReloadHold(TLYROrderAuftragsspeicher &aSpeicher) : fSpeicher(aSpeicher)
@@ -37,7 +51,10 @@ TLYROrderAuftragsspeicher::TReloadHold::~TReloadHold()
 
 TLYROrderAuftragsspeicher::TLYROrderAuftragsspeicher(const Tgpl6Dataobject *aKatalog) : fKatalog(aKatalog) {}
 
-TLYROrderAuftragsspeicher::~TLYROrderAuftragsspeicher() = default;
+TLYROrderAuftragsspeicher::~TLYROrderAuftragsspeicher()
+{
+    AuftraegeFreigeben(fAuftraege);
+}
 
 TLYROrderKundenAuftrag *TLYROrderAuftragsspeicher::Auftrag(qint32 aAuftragsNr) const
 {
@@ -118,6 +135,7 @@ bool TLYROrderAuftragsspeicher::LoadAlleAuftraege()
 
     // Hits name orders of the old load by their place.
     fFruehereTreffer.clear();
+    AuftraegeFreigeben(fAuftraege);
     fAuftraege = std::move(auftraege);
     ListenAbleiten();
 
@@ -144,7 +162,12 @@ void TLYROrderAuftragsspeicher::ListenAbleiten()
     fNachNummer.clear();
     fBeschaedigte.clear();
     fNachNummer.reserve(qsizetype(fAuftraege.size()));
-    for (const auto &auftrag : fAuftraege) {
+    // Orders a few places ahead are fetched meanwhile: each is one wait for memory otherwise.
+    constexpr size_t kVoraus = 8;
+    for (size_t i = 0; i < fAuftraege.size(); ++i) {
+        if (i + kVoraus < fAuftraege.size())
+            fAuftraege[i + kVoraus]->ListenfelderVorausladen();
+        const std::unique_ptr<TLYROrderKundenAuftrag> &auftrag = fAuftraege[i];
         // A whole order's file name is its number, so no two share one.
         if (auftrag->Beschaedigt())
             fBeschaedigte.insert(auftrag->DateiName(), auftrag.get());

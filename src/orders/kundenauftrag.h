@@ -2,6 +2,7 @@
 // One customer order: its values together with the state of the file it was read
 // from, its XML order file, protocol, backups, deletion and lock.
 
+#include "base/prefetch.h"
 #include "base/regularfile.h"
 #include "orders/auftragsref.h"
 #include "orders/kundenauftragdatei.h"
@@ -27,6 +28,9 @@ public:
     const Tgpl6Dataobject *Katalog() const { return fKatalog; }
     // What the order store finds this order by after a reload.
     TLYROrderAuftragsRef AuftragsRef() const;
+    // Has the processor fetch the fields the store's lists read (number, status, whether
+    // damaged) ahead of reading them: the store goes through thousands of orders in a row.
+    void ListenfelderVorausladen() const { Prefetch(&fBeschaedigt); }
 
     // Persistence.
     QString LYRXmlGetAuftragsFileName() const;
@@ -143,13 +147,14 @@ private:
     // Raises when the file no longer holds what this object last read or wrote.
     void PruefenUnveraendert() const;
 
-    const Tgpl6Dataobject *fKatalog = nullptr;
-    QString fDateiName;
+    // First, next to the number and status the values end with: the store's lists read them.
+    bool fBeschaedigt = false;
     // The number and a checksum of the order file as last read or written; number 0
     // when none. A checksum, not the bytes: the store holds every order.
     qint32 fGelesenNr = 0;
-    bool fBeschaedigt = false;
     size_t fGelesenPruefsumme = 0;
+    const Tgpl6Dataobject *fKatalog = nullptr;
+    QString fDateiName;
     QString fFehler;
     // Null until it is built.
     QString fSuchText;

@@ -164,14 +164,20 @@ public:
     LYR_ORDER_PROPERTY(QString, Gravur)
     LYR_ORDER_PROPERTY(QString, Kommentar)
 
+private:
+    TLYROrderAuge fRechts;
+    TLYROrderAuge fLinks;
+    QString fGlasName;
+
 protected:
+    // Last, where a derived order's own fields follow them: the store's lists read these
+    // of thousands of orders in a row.
     // A damaged order file takes the number of its name without touching the other values.
     qint32 fAuftragsNr = 0;
     TLYROrderKundenAuftragBestellstatus fBestellStatus = LYROrderKaBsWirdBestellt;
 
 public:
-    // Flags and small numbers side by side, next to the order's number and status: the store
-    // holds thousands of orders.
+    // Flags and small numbers side by side, next to the order's number and status.
     LYR_ORDER_PROPERTY(bool, Lo2)
     LYR_ORDER_PROPERTY(bool, Fertigrandung)
     LYR_ORDER_PROPERTY(bool, GlasPoliert)
@@ -195,11 +201,6 @@ public:
     void AddToProtokoll(const QString &aLine, TDateTime aTimestamp = 0);
     // Turns minus cylinders into plus cylinders; true when a side was converted.
     bool CheckPlusMinusCylinder();
-
-private:
-    TLYROrderAuge fRechts;
-    TLYROrderAuge fLinks;
-    QString fGlasName;
 };
 
 #undef LYR_ORDER_PROPERTY
