@@ -86,6 +86,70 @@ std::optional<TRegularFileRead> ReadRegularFileAt(int aDirFd, const char *aName,
     }
     return ReadToEnd(fd, st.st_size, aBytes);
 }
+
+// Reads a file that the folder's listing found to be a regular file, without asking its kind
+// first: a store reads thousands of them. Opened without following a link and without
+// waiting, so that a link put in its place since the listing is not opened here (nothing:
+// the caller reads it the careful way) and a pipe cannot block; its kind is asked where
+// anything else could show, when it reads empty, fails, or passes a megabyte (a pipe that
+// never ends), and only a regular file is read on from there.
+std::optional<TRegularFileRead> ReadListedRegularFileAt(int aDirFd, const char *aName, QByteArray &aBytes)
+{
+    aBytes.truncate(0);
+    const int fd = ::openat(aDirFd, aName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0)
+        return std::nullopt;
+    constexpr qsizetype kFirstBlock = 16384;
+    constexpr qsizetype kUnchecked = qsizetype(1) << 20;
+    // Its memory serves again when the caller passes the same array for the next file.
+    aBytes.resize(qMax(aBytes.capacity(), kFirstBlock));
+    qsizetype size = 0;
+    ssize_t got = 0;
+    for (;;) {
+        if (size == aBytes.size()) {
+            if (size >= kUnchecked)
+                break;
+            aBytes.resize(size * 2);
+        }
+        got = ::read(fd, aBytes.data() + size, size_t(aBytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += got;
+    }
+    if (got == 0 && size > 0) {
+        ::close(fd);
+        aBytes.truncate(size);
+        return rfRead;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        aBytes.clear();
+        return rfNotRegular;
+    }
+    if (got < 0) {
+        ::close(fd);
+        aBytes.clear();
+        return rfUnreadable;
+    }
+    if (got == 0) {
+        ::close(fd);
+        aBytes.truncate(0);
+        return rfRead;
+    }
+    // A regular file of more than a megabyte: the rest as any other file's.
+    QByteArray rest;
+    const TRegularFileRead read = ReadToEnd(fd, st.st_size - off_t(size), rest);
+    if (read != rfRead) {
+        aBytes.clear();
+        return read;
+    }
+    aBytes.truncate(size);
+    aBytes.append(rest);
+    return rfRead;
+}
 #else
 TRegularFileRead ReadAll(QFile &aFile, QByteArray &aBytes)
 {
@@ -152,11 +216,11 @@ QList<TRegularFileFolder::TEntry> TRegularFileFolder::Entries() const
         // name given opens.
         const QByteArrayView bytes(name);
         if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
-            names.append({QString::fromLatin1(bytes), QByteArray()});
+            names.append({QString::fromLatin1(bytes), QByteArray(), entry->d_type == DT_REG});
         } else {
             QString decoded = QFile::decodeName(name);
             QByteArray local = QFile::encodeName(decoded);
-            names.append({std::move(decoded), std::move(local)});
+            names.append({std::move(decoded), std::move(local), entry->d_type == DT_REG});
         }
     }
     ::closedir(dir);
@@ -176,6 +240,9 @@ TRegularFileRead TRegularFileFolder::Read(const TEntry &aEntry, QByteArray &aByt
         ascii.back() = 0;
     }
     const char *const localName = aEntry.LocalName.isNull() ? ascii.constData() : aEntry.LocalName.constData();
+    if (aEntry.ListedRegular)
+        if (const auto read = ReadListedRegularFileAt(fFd, localName, aBytes))
+            return *read;
     const auto read = ReadRegularFileAt(fFd, localName, aBytes, aLinks);
     return read ? *read : WhyNotOpened(fDir + u'/' + aEntry.Name);
 }

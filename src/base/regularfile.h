@@ -34,17 +34,22 @@ public:
     TRegularFileFolder &operator=(const TRegularFileFolder &) = delete;
 
     // An entry of the folder: its name, and the bytes that open it; none (null) for a name of
-    // ASCII characters, whose characters are its bytes.
+    // ASCII characters, whose characters are its bytes. Listed, as the listing tells, as a
+    // regular file: such an entry is read without asking its kind again (see Read).
     struct TEntry
     {
         QString Name;
         QByteArray LocalName;
+        bool ListedRegular = false;
     };
     // All entries but "." and "..", in the file system's order; none when the folder
     // cannot be read.
     QList<TEntry> Entries() const;
     // As ReadRegularFile for the file of that name in the folder.
     TRegularFileRead Read(const QString &aName, QByteArray &aBytes, TSymLinks aLinks = slFollow) const;
+    // The same for a listed entry. One listed as a regular file is opened without following a
+    // link and read to its end at once; its kind is asked only where something else could
+    // have taken its place since the listing: when it reads empty, fails or passes a megabyte.
     TRegularFileRead Read(const TEntry &aEntry, QByteArray &aBytes, TSymLinks aLinks = slFollow) const;
 
 private:
