@@ -99,7 +99,7 @@ std::optional<TRegularFileRead> ReadListedRegularFileAt(int aDirFd, const char *
     const int fd = ::openat(aDirFd, aName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0)
         return std::nullopt;
-    constexpr qsizetype kFirstBlock = 16384;
+    constexpr qsizetype kFirstBlock = 4096;
     constexpr qsizetype kUnchecked = qsizetype(1) << 20;
     // Its memory serves again when the caller passes the same array for the next file.
     aBytes.resize(qMax(aBytes.capacity(), kFirstBlock));
