@@ -148,11 +148,10 @@ private:
                                    [](QChar c) { return char(c.unicode()); });
                     child->fAscii[size_t(name.size())] = '>';
                     child->fAsciiSize = name.size();
-                    const auto letter = [](QChar c) { return c.isLetter() || c == u'_'; };
-                    child->fStartTag = !name.isEmpty() && letter(name.front())
-                                       && std::all_of(name.begin(), name.end(), [&letter](QChar c) {
-                                              return letter(c) || c.isDigit() || c == u'-' || c == u'.';
-                                          });
+                    const char *const ascii = child->fAscii.data();
+                    child->fStartTag = !name.isEmpty() && NxXmlPlain::Is(ascii[0], NxXmlPlain::kNameStart)
+                                       && std::all_of(ascii, ascii + name.size(),
+                                                      [](char c) { return NxXmlPlain::Is(c, NxXmlPlain::kNameChar); });
                 }
             }
             node = child;

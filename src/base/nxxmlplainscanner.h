@@ -15,35 +15,8 @@
 #include <emmintrin.h>
 #endif
 
-// The byte classes and runs the scanner reads with.
+// The runs of bytes the scanner reads with (their classes are in nxxmltext.h).
 namespace NxXmlPlain {
-
-// The classes of the bytes this scanner takes: names of ASCII characters only, so that a
-// name's bytes are its characters (where TnxXMLParser reads more, it stops), and plain text,
-// ASCII that is copied as it is.
-enum : unsigned char { kNameStart = 1, kNameChar = 2, kSpace = 4, kPlainText = 8 };
-inline constexpr std::array<unsigned char, 256> kClasses = [] {
-    std::array<unsigned char, 256> classes{};
-    for (int c = 'a'; c <= 'z'; ++c)
-        classes[size_t(c)] = classes[size_t(c - 'a' + 'A')] = kNameStart | kNameChar;
-    classes['_'] = kNameStart | kNameChar;
-    for (int c = '0'; c <= '9'; ++c)
-        classes[size_t(c)] = kNameChar;
-    classes['-'] = classes['.'] = kNameChar;
-    classes[' '] |= kSpace;
-    classes['\t'] |= kSpace;
-    classes['\r'] |= kSpace;
-    classes['\n'] |= kSpace;
-    for (int c = 0; c < 0x80; ++c)
-        if (c != '<' && c != '&' && c != ']')
-            classes[size_t(c)] |= kPlainText;
-    return classes;
-}();
-
-inline bool Is(char c, unsigned char aClass)
-{
-    return (kClasses[uchar(c)] & aClass) != 0;
-}
 
 #ifdef __SSE2__
 // The first of 16 bytes at p whose mask bit is clear (aMask: one bit per byte, set for the

@@ -28,6 +28,21 @@ TRegularFileRead WhyNotOpened(const QString &aFileName)
 }
 
 #ifdef Q_OS_UNIX
+// One read of the open file into aBytes after its first aSize bytes, which it doubles where
+// they are full, and aSize moved on by what came; what read(2) gave, an interruption retried.
+ssize_t ReadMore(int aFd, QByteArray &aBytes, qsizetype &aSize)
+{
+    if (aSize == aBytes.size())
+        aBytes.resize(qMax<qsizetype>(aSize * 2, 1));
+    ssize_t got;
+    do
+        got = ::read(aFd, aBytes.data() + aSize, size_t(aBytes.size() - aSize));
+    while (got < 0 && errno == EINTR);
+    if (got > 0)
+        aSize += got;
+    return got;
+}
+
 // Reads the open file to its end into aBytes; closes it. Stores and folders read thousands
 // of small files, so this reads straight into the result, whose memory serves again when
 // the caller passes the same array for the next file: the size the file had when opened
@@ -40,20 +55,13 @@ TRegularFileRead ReadToEnd(int aFd, off_t aSize, QByteArray &aBytes)
     aBytes.resize(qsizetype(qBound<off_t>(0, aSize, kFirstBlockLimit)) + 1);
     qsizetype size = 0;
     for (;;) {
-        if (size == aBytes.size())
-            aBytes.resize(size * 2);
-        const ssize_t got = ::read(aFd, aBytes.data() + size, size_t(aBytes.size() - size));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = ReadMore(aFd, aBytes, size);
         if (got < 0) {
             ::close(aFd);
             aBytes.clear();
             return rfUnreadable;
         }
-        if (got == 0)
-            break;
-        size += got;
-        if (size == aSize)
+        if (got == 0 || size == aSize)
             break;
     }
     ::close(aFd);
@@ -104,50 +112,27 @@ std::optional<TRegularFileRead> ReadListedRegularFileAt(int aDirFd, const char *
     // Its memory serves again when the caller passes the same array for the next file.
     aBytes.resize(qMax(aBytes.capacity(), kFirstBlock));
     qsizetype size = 0;
-    ssize_t got = 0;
-    for (;;) {
-        if (size == aBytes.size()) {
-            if (size >= kUnchecked)
-                break;
-            aBytes.resize(size * 2);
+    ssize_t got;
+    do
+        got = ReadMore(fd, aBytes, size);
+    while (got > 0 && size < kUnchecked);
+    if (got != 0 || size == 0) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            aBytes.clear();
+            return rfNotRegular;
         }
-        got = ::read(fd, aBytes.data() + size, size_t(aBytes.size() - size));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        size += got;
+        // A regular file of more than a megabyte: on to its end.
+        while (got > 0)
+            got = ReadMore(fd, aBytes, size);
     }
-    if (got == 0 && size > 0) {
-        ::close(fd);
-        aBytes.truncate(size);
-        return rfRead;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        aBytes.clear();
-        return rfNotRegular;
-    }
+    ::close(fd);
     if (got < 0) {
-        ::close(fd);
         aBytes.clear();
         return rfUnreadable;
     }
-    if (got == 0) {
-        ::close(fd);
-        aBytes.truncate(0);
-        return rfRead;
-    }
-    // A regular file of more than a megabyte: the rest as any other file's.
-    QByteArray rest;
-    const TRegularFileRead read = ReadToEnd(fd, st.st_size - off_t(size), rest);
-    if (read != rfRead) {
-        aBytes.clear();
-        return read;
-    }
     aBytes.truncate(size);
-    aBytes.append(rest);
     return rfRead;
 }
 #else

@@ -86,7 +86,7 @@ QString FormatGeneral(double x)
 namespace {
 
 // Nearly every number in the program's files is a few plain digits, which cannot overflow.
-// As SimpleDecimal, the value comes back through aValue.
+// As ValueTextSimple::Decimal, the value comes back through aValue.
 template<class Text>
 bool PlainDigits(Text text, qint64 &aValue)
 {

@@ -373,33 +373,32 @@ public:
     // Called for nearly every tag, inside the scanner's loop.
     Q_ALWAYS_INLINE bool OnExpectedStartTag()
     {
-        ExpectedEntered();
+        Root(fExpected->StartTag().chopped(1));
         return Enter(fExpected, false);
     }
-    // The same for an element of plain text alone, read with its end tag.
+    // The same for an element of plain text alone, read with its end tag: entered as an empty
+    // tag, which opens nothing.
     Q_ALWAYS_INLINE void OnExpectedTextElement(QLatin1StringView aText)
     {
-        ExpectedEntered();
-        fTag = fExpected;
-        fTop->LastChild = fExpected;
-        if (!aText.isEmpty())
+        Root(fExpected->StartTag().chopped(1));
+        if (Enter(fExpected, true) && !aText.isEmpty())
             ReadContent(fExpected, aText, &TContentReader::Ascii);
     }
 
 private:
-    // An expected tag is one the table holds, so nothing unknown is open around it.
-    Q_ALWAYS_INLINE void ExpectedEntered()
+    // A tag where nothing is open yet is the root, which names an order document.
+    template<class Name>
+    Q_ALWAYS_INLINE void Root(Name aName)
     {
-        if (fTop == fOpen.data())
-            fOrderRoot = Same(fExpected->StartTag().chopped(1), u"lyrorder");
+        if (fTop == fOpen.data() && fUnbekannt == 0)
+            fOrderRoot = Same(aName, u"lyrorder");
     }
 
     // True when the element's texts are read.
     template<class Name>
     bool StartTag(Name aName, bool aEmpty)
     {
-        if (fTop == fOpen.data() && fUnbekannt == 0)
-            fOrderRoot = Same(aName, u"lyrorder");
+        Root(aName);
         return Enter(fUnbekannt == 0 ? fTop->Node->Child(aName, fTop->LastChild) : nullptr, aEmpty);
     }
 
